@@ -1,0 +1,33 @@
+# make run: install what is missing, build and start the game.
+# make test: install what is missing, build and run the tests (no display or sound card needed).
+PRESET ?= release
+ARGS ?=
+
+.PHONY: deps configure build run test asan format format-check clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure:
+	@test -f build/$(PRESET)/build.ninja || cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: deps build
+	./build/$(PRESET)/bin/tessarok $(ARGS)
+
+test: deps build
+	@ctest --preset $(PRESET)
+
+asan:
+	@$(MAKE) --no-print-directory test PRESET=asan
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+clean:
+	rm -rf build

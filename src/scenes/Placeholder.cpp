@@ -1,0 +1,2 @@
+#include "platform/core/Log.h"
+namespace TessarokGame{}
