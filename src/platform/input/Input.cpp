@@ -221,8 +221,8 @@ void Input::Process()
     g_State.mouseDelta = {0, 0};
     g_State.wheel = {0, 0};
     g_State.frameEvents.clear();
-    std::erase_if(g_State.touches,
-                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(g_State.touches, [](const Touch& t)
+                  { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (auto& t : g_State.touches)
     {
         t.phase = TouchPhase::Stationary;
@@ -302,7 +302,8 @@ int Input::TouchCount()
 const Touch& Input::GetTouch(int index)
 {
     if (index < 0 || index >= TouchCount())
-        throw ArgumentOutOfRange(fmt::format("Touch index {} is out of range (touch count {}).", index, TouchCount()));
+        throw ArgumentOutOfRange(
+            fmt::format("Touch index {} is out of range (touch count {}).", index, TouchCount()));
     return g_State.touches[static_cast<std::size_t>(index)];
 }
 const std::vector<Touch>& Input::Touches()

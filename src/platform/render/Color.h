@@ -15,8 +15,9 @@ struct Color
     /// From 0xRRGGBB.
     static constexpr Color Rgb(std::uint32_t rgb, float alpha = 1)
     {
-        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-                static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
     /// "#RRGGBB" or "#RRGGBBAA"; nothing for any other text.
     static std::optional<Color> Parse(std::string_view hex);

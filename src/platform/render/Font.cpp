@@ -21,7 +21,8 @@ constexpr int kMaxPixels = 512;
 FT_Library Library()
 {
     // One library for the process; FreeType frees it at exit with the faces.
-    static FT_Library library = [] {
+    static FT_Library library = []
+    {
         FT_Library lib = nullptr;
         if (FT_Init_FreeType(&lib) != 0)
             throw Exception("The font library could not start.");
@@ -170,7 +171,8 @@ std::string Fonts::Find(const std::string& fileName)
             return path.string();
     }
     const char* package = fileName.starts_with("Bebas") ? kPlaces[0].package : kPlaces[1].package;
-    throw Exception(fmt::format("Font file '{}' is missing: install the Debian package {}.", fileName, package));
+    throw Exception(
+        fmt::format("Font file '{}' is missing: install the Debian package {}.", fileName, package));
 }
 
 Font& Fonts::Display()

@@ -148,8 +148,8 @@ struct Renderer2D::Impl
             return;
         glBindTexture(GL_TEXTURE_2D, texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     it->second->Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, it->second->Pixels().data());
         p.version = it->second->Version();
     }
 };
@@ -189,7 +189,8 @@ Renderer2D::Renderer2D() : m_Impl(std::make_unique<Impl>())
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint16_t)),
                  indices.data(), GL_STATIC_DRAW);
-    auto attrib = [](GLuint index, GLint count, GLenum type, bool normalized, std::size_t offset) {
+    auto attrib = [](GLuint index, GLint count, GLenum type, bool normalized, std::size_t offset)
+    {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, type, normalized ? GL_TRUE : GL_FALSE, sizeof(Vertex),
                               reinterpret_cast<const void*>(offset));
@@ -281,8 +282,9 @@ void Renderer2D::Quad(const Rect& rect, const Rect& uv, const Color (&colors)[4]
     {
         glm::vec2 p = corners[i];
         glm::vec2 t = uv.min + (p - rect.min) * uvScale;
-        m.vertices.push_back({p.x, p.y, t.x, t.y, colors[i].Packed(), packedBorder, p.x - center.x, p.y - center.y,
-                              shaped ? half.x : 0.0f, half.y, radius, borderWidth, static_cast<float>(mode)});
+        m.vertices.push_back({p.x, p.y, t.x, t.y, colors[i].Packed(), packedBorder, p.x - center.x,
+                              p.y - center.y, shaped ? half.x : 0.0f, half.y, radius, borderWidth,
+                              static_cast<float>(mode)});
     }
 }
 
@@ -299,8 +301,8 @@ void Renderer2D::Flush()
     m.SyncPage(texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Vertex)), m.vertices.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.vertices.size() * sizeof(Vertex)),
+                 m.vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     glBindVertexArray(0);
     m.vertices.clear();
@@ -325,7 +327,8 @@ void Renderer2D::DrawRoundedRect(const Rect& rect, float radius, Color fill, flo
     Quad(rect, {}, c, 0, 0, radius, borderWidth, border, true);
 }
 
-void Renderer2D::DrawTexture(const Texture& texture, const Rect& rect, Color tint, const Rect& uv, float radius)
+void Renderer2D::DrawTexture(const Texture& texture, const Rect& rect, Color tint, const Rect& uv,
+                             float radius)
 {
     const Color c[4] = {tint, tint, tint, tint};
     Rect t = uv;
@@ -334,19 +337,23 @@ void Renderer2D::DrawTexture(const Texture& texture, const Rect& rect, Color tin
     Quad(rect, t, c, texture.Handle(), 1, radius, 0, Color::Clear(), radius > 0);
 }
 
-void Renderer2D::DrawNineSlice(const Texture& texture, const Rect& rect, glm::vec4 borders, Color tint, float scale)
+void Renderer2D::DrawNineSlice(const Texture& texture, const Rect& rect, glm::vec4 borders, Color tint,
+                               float scale)
 {
     glm::vec2 size = texture.Size();
     // Corners shrink together when the rectangle is smaller than they are.
     float fit = std::min({1.0f, rect.Width() / std::max(1.0f, (borders.x + borders.z) * scale),
                           rect.Height() / std::max(1.0f, (borders.y + borders.w) * scale)});
-    float xs[4] = {rect.min.x, rect.min.x + borders.x * scale * fit, rect.max.x - borders.z * scale * fit, rect.max.x};
-    float ys[4] = {rect.min.y, rect.min.y + borders.y * scale * fit, rect.max.y - borders.w * scale * fit, rect.max.y};
+    float xs[4] = {rect.min.x, rect.min.x + borders.x * scale * fit, rect.max.x - borders.z * scale * fit,
+                   rect.max.x};
+    float ys[4] = {rect.min.y, rect.min.y + borders.y * scale * fit, rect.max.y - borders.w * scale * fit,
+                   rect.max.y};
     float us[4] = {0, borders.x / size.x, 1 - borders.z / size.x, 1};
     float vs[4] = {0, borders.y / size.y, 1 - borders.w / size.y, 1};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
-            DrawTexture(texture, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, tint, {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}});
+            DrawTexture(texture, {{xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}}, tint,
+                        {{us[x], vs[y]}, {us[x + 1], vs[y + 1]}});
 }
 
 void Renderer2D::DrawText(const TextLayout& layout, glm::vec2 topLeft, float alpha)

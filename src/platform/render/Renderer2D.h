@@ -51,8 +51,8 @@ public:
                      const Rect& uv = {{0, 0}, {1, 1}}, float radius = 0);
     /// Corners keep their size, edges and middle stretch. `borders` are left, top, right and
     /// bottom in texture pixels, drawn `scale` times as large.
-    void DrawNineSlice(const Texture& texture, const Rect& rect, glm::vec4 borders, Color tint = Color::White(),
-                       float scale = 1);
+    void DrawNineSlice(const Texture& texture, const Rect& rect, glm::vec4 borders,
+                       Color tint = Color::White(), float scale = 1);
     /// Text laid out at this target's pixel size, its box's top left at `topLeft`.
     void DrawText(const TextLayout& layout, glm::vec2 topLeft, float alpha = 1);
 
@@ -72,8 +72,8 @@ public:
 private:
     struct Vertex;
     struct Impl;
-    void Quad(const Rect& rect, const Rect& uv, const Color (&colors)[4], unsigned texture, int mode, float radius,
-              float borderWidth, Color border, bool shaped);
+    void Quad(const Rect& rect, const Rect& uv, const Color (&colors)[4], unsigned texture, int mode,
+              float radius, float borderWidth, Color border, bool shaped);
     void Flush();
     void ApplyClip();
 

@@ -98,7 +98,8 @@ TextLayout LayoutText(Font& font, std::string_view text, const TextSettings& set
     const float lineStep = std::round(metrics.lineHeight * settings.lineSpacing);
     std::vector<Char> chars = Parse(text, settings.richText, settings.color);
 
-    auto advance = [&](std::size_t i, std::size_t lineStart) {
+    auto advance = [&](std::size_t i, std::size_t lineStart)
+    {
         const Glyph& g = font.GetGlyph(chars[i].cp, px);
         float a = g.advance;
         if (i > lineStart)
@@ -133,6 +134,8 @@ TextLayout LayoutText(Font& font, std::string_view text, const TextSettings& set
                 std::size_t next = end;
                 while (next < chars.size() && IsSpace(chars[next].cp))
                     ++next;
+                while (end > pos && IsSpace(chars[end - 1].cp))
+                    --end; // a run of spaces at the break goes with it
                 lines.push_back({pos, end, 0});
                 pos = next;
                 broke = true;
@@ -163,7 +166,9 @@ TextLayout LayoutText(Font& font, std::string_view text, const TextSettings& set
     float widest = 0;
     for (auto& line : lines)
         widest = std::max(widest, line.width);
-    float height = lines.empty() ? 0 : lineStep * static_cast<float>(lines.size() - 1) + (metrics.ascender - metrics.descender);
+    float height = lines.empty() ? 0
+                                 : lineStep * static_cast<float>(lines.size() - 1) +
+                                       (metrics.ascender - metrics.descender);
     layout.size = {widest, height};
 
     float boxW = settings.box.x > 0 ? settings.box.x : widest;

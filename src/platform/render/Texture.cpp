@@ -12,9 +12,11 @@
 namespace engine
 {
 
-std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba, bool smooth)
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, std::span<const std::uint8_t> rgba,
+                                             bool smooth)
 {
-    if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    if (width <= 0 || height <= 0 ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         throw Exception(fmt::format("A {}x{} texture needs {} bytes of pixels, not {}.", width, height,
                                     width * height * 4, rgba.size()));
     GLuint handle = 0;
@@ -81,7 +83,8 @@ RenderTarget::RenderTarget(int width, int height)
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw Exception(fmt::format("The {}x{} render target is incomplete (status 0x{:x}).", width, height, status));
+        throw Exception(
+            fmt::format("The {}x{} render target is incomplete (status 0x{:x}).", width, height, status));
 }
 
 RenderTarget::~RenderTarget()

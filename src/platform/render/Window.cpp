@@ -24,43 +24,78 @@ Key FromScancode(SDL_Scancode code)
         return static_cast<Key>(static_cast<int>(Key::F1) + (code - SDL_SCANCODE_F1));
     switch (code)
     {
-    case SDL_SCANCODE_0: return Key::Alpha0;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_0:
+        return Key::Alpha0;
+    case SDL_SCANCODE_UP:
+        return Key::Up;
+    case SDL_SCANCODE_DOWN:
+        return Key::Down;
+    case SDL_SCANCODE_LEFT:
+        return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+        return Key::Right;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;
-    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_AC_BACK:
+        return Key::Escape;
+    case SDL_SCANCODE_SPACE:
+        return Key::Space;
     case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER: return Key::Enter;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_INSERT: return Key::Insert;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_CAPSLOCK: return Key::CapsLock;
-    case SDL_SCANCODE_MINUS: return Key::Minus;
-    case SDL_SCANCODE_EQUALS: return Key::Equals;
-    case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
-    case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
-    case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-    case SDL_SCANCODE_APOSTROPHE: return Key::Quote;
-    case SDL_SCANCODE_COMMA: return Key::Comma;
-    case SDL_SCANCODE_PERIOD: return Key::Period;
-    case SDL_SCANCODE_SLASH: return Key::Slash;
-    case SDL_SCANCODE_GRAVE: return Key::BackQuote;
-    default: return Key::None;
+    case SDL_SCANCODE_KP_ENTER:
+        return Key::Enter;
+    case SDL_SCANCODE_TAB:
+        return Key::Tab;
+    case SDL_SCANCODE_BACKSPACE:
+        return Key::Backspace;
+    case SDL_SCANCODE_DELETE:
+        return Key::Delete;
+    case SDL_SCANCODE_INSERT:
+        return Key::Insert;
+    case SDL_SCANCODE_HOME:
+        return Key::Home;
+    case SDL_SCANCODE_END:
+        return Key::End;
+    case SDL_SCANCODE_PAGEUP:
+        return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN:
+        return Key::PageDown;
+    case SDL_SCANCODE_LSHIFT:
+        return Key::LeftShift;
+    case SDL_SCANCODE_RSHIFT:
+        return Key::RightShift;
+    case SDL_SCANCODE_LCTRL:
+        return Key::LeftCtrl;
+    case SDL_SCANCODE_RCTRL:
+        return Key::RightCtrl;
+    case SDL_SCANCODE_LALT:
+        return Key::LeftAlt;
+    case SDL_SCANCODE_RALT:
+        return Key::RightAlt;
+    case SDL_SCANCODE_CAPSLOCK:
+        return Key::CapsLock;
+    case SDL_SCANCODE_MINUS:
+        return Key::Minus;
+    case SDL_SCANCODE_EQUALS:
+        return Key::Equals;
+    case SDL_SCANCODE_LEFTBRACKET:
+        return Key::LeftBracket;
+    case SDL_SCANCODE_RIGHTBRACKET:
+        return Key::RightBracket;
+    case SDL_SCANCODE_BACKSLASH:
+        return Key::Backslash;
+    case SDL_SCANCODE_SEMICOLON:
+        return Key::Semicolon;
+    case SDL_SCANCODE_APOSTROPHE:
+        return Key::Quote;
+    case SDL_SCANCODE_COMMA:
+        return Key::Comma;
+    case SDL_SCANCODE_PERIOD:
+        return Key::Period;
+    case SDL_SCANCODE_SLASH:
+        return Key::Slash;
+    case SDL_SCANCODE_GRAVE:
+        return Key::BackQuote;
+    default:
+        return Key::None;
     }
 }
 
@@ -68,9 +103,12 @@ MouseButton FromSdlButton(Uint8 button)
 {
     switch (button)
     {
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+        return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+        return MouseButton::Middle;
+    default:
+        return MouseButton::Left;
     }
 }
 } // namespace
@@ -127,7 +165,8 @@ Window::Window(const WindowOptions& options) : m_Impl(std::make_unique<Impl>())
     // SDL falls back to drawing into memory when there is no display; a window nobody sees
     // must be asked for.
     if (!driverChosen && (driver == "offscreen" || driver == "dummy"))
-        throw Exception("No display found: set DISPLAY, or run with SDL_VIDEODRIVER=offscreen to draw off screen.");
+        throw Exception(
+            "No display found: set DISPLAY, or run with SDL_VIDEODRIVER=offscreen to draw off screen.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -183,7 +222,8 @@ void Window::PollEvents()
                 m_Resized = true;
                 Input::Push(InputEvent::Resize(glm::vec2(DrawableSize())));
             }
-            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                     e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             {
                 m_Focused = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
                 Input::Push(InputEvent::Focus(m_Focused));
@@ -205,9 +245,9 @@ void Window::PollEvents()
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 break;
-            Input::Push(InputEvent::MouseMove(m_Impl->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
-                                              m_Impl->ToPixels(static_cast<float>(e.motion.xrel),
-                                                               static_cast<float>(e.motion.yrel))));
+            Input::Push(InputEvent::MouseMove(
+                m_Impl->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                m_Impl->ToPixels(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel))));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -216,7 +256,8 @@ void Window::PollEvents()
                 break;
             glm::vec2 p = m_Impl->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             MouseButton b = FromSdlButton(e.button.button);
-            Input::Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b) : InputEvent::MouseUp(p, b));
+            Input::Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b)
+                                                      : InputEvent::MouseUp(p, b));
             break;
         }
         case SDL_MOUSEWHEEL:
