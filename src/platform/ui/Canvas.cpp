@@ -69,7 +69,8 @@ void Canvas::DrawTree(Renderer2D& renderer)
 std::vector<Canvas*> Canvas::All()
 {
     std::vector<Canvas*> result = g_Canvases;
-    std::stable_sort(result.begin(), result.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    std::stable_sort(result.begin(), result.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     return result;
 }
 

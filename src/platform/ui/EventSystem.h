@@ -34,7 +34,8 @@ class EventSystem
 public:
     /// Installs input and the UI into `engine` until it shuts down; `renderer` may be null
     /// (nothing is drawn), and `target` draws into a render target instead of the window.
-    static EventSystem& Install(Engine& engine, Renderer2D* renderer = nullptr, RenderTarget* target = nullptr);
+    static EventSystem& Install(Engine& engine, Renderer2D* renderer = nullptr,
+                                RenderTarget* target = nullptr);
     /// The installed one, or null.
     static EventSystem* Current();
 

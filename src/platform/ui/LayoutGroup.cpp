@@ -40,7 +40,8 @@ glm::vec2 LayoutGroup::AlignmentFraction() const
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::Measure(Widget& self, float innerWidth, float innerHeight)
+std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::Measure(Widget& self, float innerWidth,
+                                                                float innerHeight)
 {
     std::vector<Item> items;
     for (Widget* w : LayoutChildren(self))
@@ -133,9 +134,12 @@ glm::vec2 GridLayoutGroup::Preferred(Widget& self, float width)
     std::size_t n = LayoutChildren(self).size();
     float innerWidth = width - padding.left - padding.right;
     int cols = Columns(std::isfinite(innerWidth) ? innerWidth : 1e9f, n);
-    int rows = n == 0 ? 0 : static_cast<int>((n + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
+    int rows =
+        n == 0 ? 0
+               : static_cast<int>((n + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
     int shownCols = std::min(cols, static_cast<int>(n));
-    auto span = [](int k, float cell, float gap) { return k <= 0 ? 0.0f : static_cast<float>(k) * cell + static_cast<float>(k - 1) * gap; };
+    auto span = [](int k, float cell, float gap)
+    { return k <= 0 ? 0.0f : static_cast<float>(k) * cell + static_cast<float>(k - 1) * gap; };
     return {span(shownCols, cellSize.x, spacing.x) + padding.left + padding.right,
             span(rows, cellSize.y, spacing.y) + padding.top + padding.bottom};
 }
@@ -149,9 +153,11 @@ void GridLayoutGroup::Arrange(Widget& self)
     glm::vec2 innerMin = r.min + glm::vec2(padding.left, padding.top);
     glm::vec2 inner = r.Size() - glm::vec2(padding.left + padding.right, padding.top + padding.bottom);
     int cols = Columns(inner.x, children.size());
-    int rows = static_cast<int>((children.size() + static_cast<std::size_t>(cols) - 1) / static_cast<std::size_t>(cols));
+    int rows = static_cast<int>((children.size() + static_cast<std::size_t>(cols) - 1) /
+                                static_cast<std::size_t>(cols));
     int shownCols = std::min(cols, static_cast<int>(children.size()));
-    glm::vec2 block{static_cast<float>(shownCols) * cellSize.x + static_cast<float>(shownCols - 1) * spacing.x,
+    glm::vec2 block{static_cast<float>(shownCols) * cellSize.x +
+                        static_cast<float>(shownCols - 1) * spacing.x,
                     static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y};
     glm::vec2 start = innerMin + glm::max(glm::vec2(0), inner - block) * AlignmentFraction();
     for (std::size_t i = 0; i < children.size(); ++i)

@@ -46,7 +46,13 @@ const TextLayout& Text::Layout()
 {
     float scale = Scale();
     glm::vec2 box = GetRect().Size();
-    CacheKey key{text, fontSize, scale, lineSpacing, minFontSize, box, &ResolvedFont(),
+    CacheKey key{text,
+                 fontSize,
+                 scale,
+                 lineSpacing,
+                 minFontSize,
+                 box,
+                 &ResolvedFont(),
                  (wrap ? 1 : 0) | (richText ? 2 : 0) | (bestFit ? 4 : 0) | static_cast<int>(horizontal) << 4 |
                      static_cast<int>(vertical) << 6,
                  color};

@@ -1,6 +1,6 @@
+#include "platform/render/TextLayout.h"
 #include "platform/core/Errors.h"
 #include "platform/render/Font.h"
-#include "platform/render/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ TEST(TextLayout, ColorTagsColourTheirGlyphsAndTakeNoRoom)
     ASSERT_EQ(layout.glyphs.size(), 5u);
     EXPECT_EQ(layout.glyphs[0].color, Color(1, 0, 0, 0.5f));
     EXPECT_EQ(layout.glyphs[1].color, Color(1, 0, 0, 0.5f));
-    EXPECT_NEAR(layout.glyphs[2].color.a, 0.5f * 128.0f / 255.0f, 1e-5f) << "the tag's alpha multiplies the text's";
+    EXPECT_NEAR(layout.glyphs[2].color.a, 0.5f * 128.0f / 255.0f, 1e-5f)
+        << "the tag's alpha multiplies the text's";
     EXPECT_EQ(layout.glyphs[2].color.g, 1.0f);
     EXPECT_EQ(layout.glyphs[3].color, Color(1, 0, 0, 0.5f)) << "closing the inner tag returns to the outer";
     EXPECT_EQ(layout.glyphs[4].color, Color(1, 1, 1, 0.5f));
@@ -96,7 +97,9 @@ TEST(TextLayout, AlignsInItsBox)
     };
     const Case cases[] = {
         {HorizontalAlign::Left, VerticalAlign::Top, {0, 0}},
-        {HorizontalAlign::Center, VerticalAlign::Middle, {std::round((400 - w) / 2), std::round((300 - h) / 2)}},
+        {HorizontalAlign::Center,
+         VerticalAlign::Middle,
+         {std::round((400 - w) / 2), std::round((300 - h) / 2)}},
         {HorizontalAlign::Right, VerticalAlign::Bottom, {std::round(400 - w), std::round(300 - h)}},
     };
     for (const auto& c : cases)
@@ -126,11 +129,13 @@ TEST(TextLayout, DisplayFaceFallsBackToRealHangulSyllables)
     ASSERT_GE(hangul.page, 0);
     // A drawn syllable covers a fair part of its box; a blank one covers none.
     const auto& pixels = display.Pages()[static_cast<std::size_t>(hangul.page)]->Pixels();
-    int x0 = static_cast<int>(hangul.uv0.x * GlyphAtlas::kSize), y0 = static_cast<int>(hangul.uv0.y * GlyphAtlas::kSize);
+    int x0 = static_cast<int>(hangul.uv0.x * GlyphAtlas::kSize),
+        y0 = static_cast<int>(hangul.uv0.y * GlyphAtlas::kSize);
     int covered = 0;
     for (int y = 0; y < static_cast<int>(hangul.size.y); ++y)
         for (int x = 0; x < static_cast<int>(hangul.size.x); ++x)
-            covered += pixels[static_cast<std::size_t>(y0 + y) * GlyphAtlas::kSize + static_cast<std::size_t>(x0 + x)] > 128;
+            covered += pixels[static_cast<std::size_t>(y0 + y) * GlyphAtlas::kSize +
+                              static_cast<std::size_t>(x0 + x)] > 128;
     EXPECT_GT(covered, static_cast<int>(hangul.size.x * hangul.size.y) / 5);
 
     // Glyphs are made at the size drawn, not scaled: twice the pixels, twice the glyph.
