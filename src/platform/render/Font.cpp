@@ -57,8 +57,10 @@ struct Font::Impl
     }
 };
 
-Font::Font(const std::vector<std::string>& paths) : m_Impl(std::make_unique<Impl>()), m_Paths(paths)
+Font::Font(const std::vector<std::string>& paths, const std::vector<float>& scales)
+    : m_Impl(std::make_unique<Impl>()), m_Paths(paths), m_Scales(scales)
 {
+    m_Scales.resize(paths.size(), 1.0f);
     if (paths.empty())
         throw Exception("A font needs at least one file.");
     for (const auto& path : paths)
@@ -101,7 +103,7 @@ const Glyph& Font::GetGlyph(char32_t codepoint, int pixelSize)
     Glyph glyph;
     glyph.face = static_cast<int>(face);
     glyph.index = index;
-    m_Impl->SetSize(face, pixelSize);
+    m_Impl->SetSize(face, FaceSize(face, pixelSize));
     FT_Face f = m_Impl->faces[face];
     if (FT_Load_Glyph(f, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) == 0 &&
         FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) == 0)
@@ -138,17 +140,23 @@ float Font::Kerning(const Glyph& left, const Glyph& right, int pixelSize)
     FT_Face f = m_Impl->faces[face];
     if (!FT_HAS_KERNING(f))
         return 0;
-    m_Impl->SetSize(face, std::clamp(pixelSize, kMinPixels, kMaxPixels));
+    m_Impl->SetSize(face, FaceSize(face, std::clamp(pixelSize, kMinPixels, kMaxPixels)));
     FT_Vector delta{};
     if (FT_Get_Kerning(f, left.index, right.index, FT_KERNING_DEFAULT, &delta) != 0)
         return 0;
     return FromFixed(delta.x);
 }
 
+int Font::FaceSize(std::size_t face, int pixelSize) const
+{
+    return std::max(kMinPixels,
+                    static_cast<int>(std::lround(static_cast<float>(pixelSize) * m_Scales[face])));
+}
+
 FontMetrics Font::Metrics(int pixelSize)
 {
     pixelSize = std::clamp(pixelSize, kMinPixels, kMaxPixels);
-    m_Impl->SetSize(0, pixelSize);
+    m_Impl->SetSize(0, FaceSize(0, pixelSize));
     const FT_Size_Metrics& m = m_Impl->faces[0]->size->metrics;
     return {FromFixed(m.ascender), FromFixed(m.descender), FromFixed(m.height)};
 }
@@ -177,7 +185,8 @@ std::string Fonts::Find(const std::string& fileName)
 
 Font& Fonts::Display()
 {
-    static Font font({Find("BebasNeue-Regular.otf"), Find("NanumBarunGothicBold.ttf")});
+    // Hangul stands taller than the display face's capitals; 0.85 brings them level.
+    static Font font({Find("BebasNeue-Regular.otf"), Find("NanumBarunGothicBold.ttf")}, {1.0f, 0.85f});
     return font;
 }
 

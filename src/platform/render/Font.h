@@ -39,8 +39,10 @@ struct FontMetrics
 class Font
 {
 public:
-    /// Throws `Exception` naming the file that is missing or unreadable.
-    explicit Font(const std::vector<std::string>& paths);
+    /// Throws `Exception` naming the file that is missing or unreadable. `scales` sizes each
+    /// face against the first (missing entries are 1), so that a fallback's letters stand as
+    /// tall as the main face's.
+    explicit Font(const std::vector<std::string>& paths, const std::vector<float>& scales = {});
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -56,9 +58,11 @@ public:
     const std::vector<std::string>& Paths() const { return m_Paths; }
 
 private:
+    int FaceSize(std::size_t face, int pixelSize) const;
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
     std::vector<std::string> m_Paths;
+    std::vector<float> m_Scales;
     std::map<std::pair<int, char32_t>, Glyph> m_Glyphs;
     std::vector<std::unique_ptr<GlyphAtlas>> m_Pages;
 };

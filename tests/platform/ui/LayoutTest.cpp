@@ -40,7 +40,8 @@ TEST_F(UiTest, AnchorsHoldEdgesFrom4To3To21To9)
         float scale;
         float width; // canvas units; the height stays 1080
     };
-    const Case cases[] = {{{1024, 768}, 768.0f / 1080, 1440}, {{1920, 1080}, 1, 1920}, {{2560, 1080}, 1, 2560}};
+    const Case cases[] = {
+        {{1024, 768}, 768.0f / 1080, 1440}, {{1920, 1080}, 1, 1920}, {{2560, 1080}, 1, 2560}};
     for (const auto& c : cases)
     {
         Screen(c.screen);
@@ -106,7 +107,8 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirChildrenAndFittersSizeToThem)
 
     ForceRebuildLayout();
     ExpectRect(a.GetRect(), {{10, 10}, {390, 60}}, "A fills the width inside the padding");
-    ExpectRect(b.GetRect(), {{10, 65}, {390, 95}}, "B follows after the spacing; inactive children take no room");
+    ExpectRect(b.GetRect(), {{10, 65}, {390, 95}},
+               "B follows after the spacing; inactive children take no room");
     ExpectRect(column.GetRect(), {{0, 0}, {400, 105}}, "the fitter sizes the column to its children");
     ExpectRect(loose.GetRect(), {{390, 95}, {400, 105}}, "an ignored child keeps its anchors");
     ExpectRect(r1.GetRect(), {{110, 530}, {210, 570}}, "the row is centred");

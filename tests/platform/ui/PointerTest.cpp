@@ -44,7 +44,10 @@ protected:
         return b;
     }
     /// The middle of a canvas rectangle, in screen pixels.
-    static glm::vec2 At(const Widget& w, glm::vec2 offset = {0, 0}) { return Px(w.GetRect().Center() + offset); }
+    static glm::vec2 At(const Widget& w, glm::vec2 offset = {0, 0})
+    {
+        return Px(w.GetRect().Center() + offset);
+    }
 };
 } // namespace
 
@@ -109,8 +112,8 @@ TEST_F(PointerTest, ScriptHandlersHearPressDragAndHoverInOrder)
     Push(InputEvent::MouseMove(Px({900, 100}), {0, 0})); // off the pad: the drag stays
     Push(InputEvent::MouseUp(Px({900, 100})));
     Frames(1);
-    std::vector<std::string> expected = {"enter:-1", "down:-1", "begin:-1", "drag:-1", "drag:-1",
-                                         "exit:-1",  "up:-1",   "end:-1"};
+    std::vector<std::string> expected = {"enter:-1", "down:-1", "begin:-1", "drag:-1",
+                                         "drag:-1",  "exit:-1", "up:-1",    "end:-1"};
     EXPECT_EQ(rec.log, expected);
     EXPECT_NEAR(rec.lastCanvasPosition.x, 900, 0.01f) << "positions arrive in canvas units";
 
@@ -131,7 +134,8 @@ TEST_F(PointerTest, CanvasGroupsBlockOrPassPointersAndDisableControls)
     overlay.Fill();
     auto& overlayGroup = overlay.Owner().AddComponent<CanvasGroup>();
     Frames(1);
-    auto tap = [&](std::int64_t finger) {
+    auto tap = [&](std::int64_t finger)
+    {
         Push(InputEvent::FingerDown(finger, At(button)));
         Push(InputEvent::FingerUp(finger, At(button)));
         Frames(1);
@@ -259,11 +263,13 @@ TEST_F(PointerTest, TogglesInAGroupKeepOneOn)
         t.Place({0, 0}, {100, 100 + 150.0f * i}, {420, 112});
         t.SetIsOn(i == 0, false);
         t.SetGroup(&group);
-        t.onValueChanged.AddListener([&heard, i](bool on) { heard.push_back(fmt::format("{}{}", i, on ? "+" : "-")); });
+        t.onValueChanged.AddListener([&heard, i](bool on)
+                                     { heard.push_back(fmt::format("{}{}", i, on ? "+" : "-")); });
         toggles.push_back(&t);
     }
     Frames(1);
-    auto tap = [&](Toggle& t) {
+    auto tap = [&](Toggle& t)
+    {
         Push(InputEvent::FingerDown(1, Px(t.GetRect().Center())));
         Push(InputEvent::FingerUp(1, Px(t.GetRect().Center())));
         Frames(1);
