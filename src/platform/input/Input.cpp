@@ -194,7 +194,8 @@ void Input::Install(Engine& engine)
 {
     if (g_State.installedIn == &engine)
         return;
-    Reset();
+    // What was pushed before (the window's first size) is kept; the last engine's state went
+    // with it.
     g_State.installedIn = &engine;
     // The step owns this guard, and the engine owns the step: when the engine shuts down the
     // guard goes with it and clears the state for the next engine.

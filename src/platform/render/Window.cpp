@@ -207,6 +207,9 @@ void Window::PollEvents()
         SetCursorLocked(Input::CursorLocked());
     if (Input::CursorVisible() != m_CursorVisible)
         SetCursorVisible(Input::CursorVisible());
+    // Until the input state knows the size (again, after an engine restart), say it.
+    if (glm::vec2 size(DrawableSize()); Input::ScreenSize() != size)
+        Input::Push(InputEvent::Resize(size));
 
     SDL_Event e;
     while (SDL_PollEvent(&e))

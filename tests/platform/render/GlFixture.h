@@ -54,7 +54,9 @@ protected:
     using Pixel = std::array<int, 4>;
     Pixel At(const std::vector<std::uint8_t>& pixels, int x, int y) const
     {
-        auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Target->Width()) + static_cast<std::size_t>(x)) * 4;
+        auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_Target->Width()) +
+                  static_cast<std::size_t>(x)) *
+                 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
     static bool Near(Pixel p, engine::Color c, int tolerance = 3)
