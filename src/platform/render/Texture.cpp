@@ -83,8 +83,12 @@ RenderTarget::RenderTarget(int width, int height)
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE)
+    {
+        glDeleteFramebuffers(1, &m_Framebuffer);
+        glDeleteRenderbuffers(1, &m_Depth);
         throw Exception(
             fmt::format("The {}x{} render target is incomplete (status 0x{:x}).", width, height, status));
+    }
 }
 
 RenderTarget::~RenderTarget()

@@ -23,10 +23,14 @@ protected:
     {
         try
         {
-            engine::WindowOptions options;
-            options.videoDriver = "offscreen";
-            options.vsync = false;
-            m_Window = std::make_unique<engine::Window>(options);
+            if (!Context().window)
+            {
+                engine::WindowOptions options;
+                options.videoDriver = "offscreen";
+                options.vsync = false;
+                Context().window = std::make_unique<engine::Window>(options);
+            }
+            m_Window = Context().window.get();
             m_Renderer = std::make_unique<engine::Renderer2D>();
             m_Target = std::make_unique<engine::RenderTarget>(1280, 720);
         }
@@ -37,10 +41,10 @@ protected:
     }
     void TearDown() override
     {
-        // Drawing resources go before the context that holds them.
+        // Drawing resources go before the context that holds them. The context itself stays
+        // for the process: the software driver leaves a little behind each time one closes.
         m_Target.reset();
         m_Renderer.reset();
-        m_Window.reset();
     }
 
     /// Where pictures for looking at go: beside the build, never in the sources.
@@ -66,7 +70,17 @@ protected:
                std::abs(p[2] - byte(c.b)) <= tolerance;
     }
 
-    std::unique_ptr<engine::Window> m_Window;
+    struct Shared
+    {
+        std::unique_ptr<engine::Window> window;
+    };
+    static Shared& Context()
+    {
+        static Shared* shared = new Shared; // never freed: it outlives every test
+        return *shared;
+    }
+
+    engine::Window* m_Window = nullptr;
     std::unique_ptr<engine::Renderer2D> m_Renderer;
     std::unique_ptr<engine::RenderTarget> m_Target;
 };
