@@ -16,10 +16,12 @@ namespace
 // destroyed, so nothing here outlives an engine.
 std::vector<Canvas*> g_Canvases;
 
-void DrawWidgets(GameObject& object, DrawContext& ctx)
+void DrawWidgets(GameObject& object, DrawContext& ctx, bool root)
 {
     if (!object.ActiveSelf())
         return;
+    if (!root && object.GetComponent<Canvas>())
+        return; // a canvas inside another draws itself, in its own order
     float alpha = ctx.alpha;
     if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled())
         ctx.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
@@ -31,7 +33,7 @@ void DrawWidgets(GameObject& object, DrawContext& ctx)
         ctx.renderer.PushClip(ctx.ToPixels(widget->GetRect()));
     if (ctx.alpha > 0)
         for (Transform* child : object.GetTransform().Children())
-            DrawWidgets(child->Owner(), ctx);
+            DrawWidgets(child->Owner(), ctx, false);
     if (clip)
         ctx.renderer.PopClip();
     ctx.alpha = alpha;
@@ -63,7 +65,7 @@ void Canvas::RebuildLayout(glm::vec2 screenSize)
 void Canvas::DrawTree(Renderer2D& renderer)
 {
     DrawContext ctx{renderer, m_Scale, 1};
-    DrawWidgets(Owner(), ctx);
+    DrawWidgets(Owner(), ctx, true);
 }
 
 std::vector<Canvas*> Canvas::All()

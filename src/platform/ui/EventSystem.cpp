@@ -18,10 +18,10 @@ namespace
 EventSystem* g_Current = nullptr;
 Engine* g_Engine = nullptr;
 
-void Walk(GameObject& object, glm::vec2 p, GameObject*& best)
+void Walk(GameObject& object, glm::vec2 p, GameObject*& best, bool root)
 {
-    if (!object.ActiveSelf())
-        return;
+    if (!object.ActiveSelf() || (!root && object.GetComponent<Canvas>()))
+        return; // a canvas inside another is hit in its own turn
     for (auto* g : object.GetComponents<CanvasGroup>())
         if (g->Enabled() && !g->blocksRaycasts)
             return;
@@ -32,7 +32,7 @@ void Walk(GameObject& object, glm::vec2 p, GameObject*& best)
     if (widget && widget->clipChildren && !inside)
         return;
     for (Transform* child : object.GetTransform().Children())
-        Walk(child->Owner(), p, best);
+        Walk(child->Owner(), p, best, false);
 }
 
 /// The first enabled component from `start` up the hierarchy that handles H.
@@ -127,7 +127,7 @@ GameObject* EventSystem::Raycast(glm::vec2 screen, Canvas** canvasOut) const
     {
         Canvas* canvas = *it;
         GameObject* best = nullptr;
-        Walk(canvas->Owner(), canvas->ScreenToCanvas(screen), best);
+        Walk(canvas->Owner(), canvas->ScreenToCanvas(screen), best, true);
         if (best)
         {
             if (canvasOut)

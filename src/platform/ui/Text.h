@@ -59,8 +59,13 @@ private:
         Color color;
         bool operator==(const CacheKey&) const = default;
     };
+    CacheKey KeyFor(glm::vec2 box, float scale) const;
+
     CacheKey m_Key;
     TextLayout m_Layout;
+    // Layout asks for the preferred size more than once a pass; the last answer is kept.
+    mutable CacheKey m_PreferredKey;
+    mutable glm::vec2 m_Preferred{0};
     float m_FittedSize = 0;
 };
 

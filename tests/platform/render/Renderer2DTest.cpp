@@ -19,6 +19,19 @@ TEST_F(GlTest, ShapesClipsTexturesAndPngsDrawWhereTheyShould)
     const std::uint8_t checker[16] = {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255};
     auto texture = Texture::FromPixels(2, 2, checker, false);
     r.DrawTexture(*texture, {{800, 0}, {840, 40}});
+    // Nine-slice: red corners, green edges, a blue middle, one texture pixel each, 8 times as large.
+    std::vector<std::uint8_t> nine;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+        {
+            int edges = (x != 1) + (y != 1);
+            std::uint32_t rgb = edges == 2 ? 0xFF0000 : edges == 1 ? 0x00FF00 : 0x0000FF;
+            nine.insert(nine.end(),
+                        {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8 & 0xFF),
+                         static_cast<std::uint8_t>(rgb & 0xFF), 255});
+        }
+    auto sliced = Texture::FromPixels(3, 3, nine, false);
+    r.DrawNineSlice(*sliced, {{900, 100}, {1100, 160}}, glm::vec4(1), Color::White(), 8);
     r.End();
     auto px = r.ReadPixels();
 
@@ -42,6 +55,12 @@ TEST_F(GlTest, ShapesClipsTexturesAndPngsDrawWhereTheyShould)
     EXPECT_TRUE(Near(At(px, 805, 5), Color::White())) << "texture top left";
     EXPECT_TRUE(Near(At(px, 825, 5), Color::Black())) << "texture top right";
     EXPECT_TRUE(Near(At(px, 805, 25), Color::Black())) << "rows run top down";
+    EXPECT_TRUE(Near(At(px, 903, 103), Color::Rgb(0xFF0000))) << "corner";
+    EXPECT_TRUE(Near(At(px, 1095, 155), Color::Rgb(0xFF0000))) << "corner";
+    EXPECT_TRUE(Near(At(px, 1000, 103), Color::Rgb(0x00FF00))) << "top edge, stretched";
+    EXPECT_TRUE(Near(At(px, 903, 130), Color::Rgb(0x00FF00))) << "left edge";
+    EXPECT_TRUE(Near(At(px, 1000, 130), Color::Rgb(0x0000FF))) << "middle";
+    EXPECT_TRUE(Near(At(px, 909, 130), Color::Rgb(0x0000FF))) << "corners keep their 8 pixels";
 
     // A screenshot reads back as the same picture.
     std::string path = PicturePath("shapes.png");

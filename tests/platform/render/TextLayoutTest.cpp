@@ -80,6 +80,16 @@ TEST(TextLayout, ColorTagsColourTheirGlyphsAndTakeNoRoom)
     EXPECT_EQ(StripTags("<color=#112233>x</color>", false), U"<color=#112233>x</color>");
 }
 
+TEST(TextLayout, KernsPairsFromTheFontsTables)
+{
+    for (Font* font : {&Fonts::Body(), &Fonts::Display()})
+    {
+        const Glyph& a = font->GetGlyph(U'A', kPx);
+        const Glyph& v = font->GetGlyph(U'V', kPx);
+        EXPECT_LT(Width(*font, "AV"), a.advance + v.advance) << font->Paths()[0];
+    }
+}
+
 TEST(TextLayout, AlignsInItsBox)
 {
     Font& font = Fonts::Body();
