@@ -1,4 +1,5 @@
 #include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Widget.h"
 
@@ -78,8 +79,8 @@ void Layout::Place(Widget& widget, const Rect& parent)
     for (Transform* child : object.GetTransform().Children())
     {
         GameObject& c = child->Owner();
-        if (!c.ActiveSelf())
-            continue;
+        if (!c.ActiveSelf() || c.GetComponent<Canvas>())
+            continue; // a canvas inside another lays itself out over the screen
         if (auto* w = c.GetComponent<Widget>())
             Place(*w, widget.m_Rect);
     }
