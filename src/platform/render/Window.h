@@ -25,7 +25,21 @@ struct WindowOptions
 /// The window and its OpenGL ES 3.0 context. Makes our input events from the system's and
 /// pushes them to `Input`, applies the cursor requests of `Input`, and reports quit, resize and
 /// focus. One window at a time. Without a display it throws `Exception` with one line that
-/// says so.
+/// says so. A main loop:
+///
+///     TuneAllocator();
+///     Window window(options);              // the context is current from here on
+///     Renderer2D renderer;
+///     Engine engine;
+///     ui::EventSystem::Install(engine, &renderer);
+///     while (!window.QuitRequested())
+///     {
+///         window.PollEvents();             // to Input; taken in by the frame's Input phase
+///         engine.Frame(seconds);           // routes pointers, runs the game, draws the UI
+///         window.Swap();
+///     }
+///
+/// Drawing resources (renderer, textures, targets) go before the window.
 class Window
 {
 public:
