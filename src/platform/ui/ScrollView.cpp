@@ -73,7 +73,7 @@ void ScrollView::OnScroll(const PointerEvent& e)
         return;
     glm::vec2 steps = e.scrollDelta;
     if (horizontal && !vertical && steps.x == 0)
-        steps.x = steps.y; // a plain wheel scrolls a row sideways
+        steps.x = -steps.y; // a plain wheel scrolls a row sideways: away goes towards its start
     // Away from the user shows what lies above: the content moves down.
     SetContentPosition(content->anchoredPosition + glm::vec2(-steps.x, steps.y) * scrollSensitivity);
     m_Velocity = {0, 0};

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -286,4 +287,35 @@ TEST_F(PointerTest, TogglesInAGroupKeepOneOn)
     group.allowSwitchOff = true;
     tap(*toggles[1]);
     EXPECT_EQ(group.ActiveToggle(), nullptr);
+}
+
+TEST_F(PointerTest, SidewaysListScrollsAlongXOnly)
+{
+    ScrollView& view = CreateScrollView(RootT());
+    view.Place({0, 0}, {0, 0}, {600, 200});
+    view.horizontal = true;
+    view.vertical = false;
+    Widget& content = *view.content;
+    content.Owner().GetComponent<VerticalLayoutGroup>()->SetEnabled(false);
+    content.Owner().GetComponent<ContentSizeFitter>()->SetEnabled(false);
+    content.Place({0, 0}, {0, 0}, {1500, 184}); // 1500 wide in a 584-wide viewport
+    Frames(1);
+
+    glm::vec2 start = Px({300, 100});
+    Push(InputEvent::FingerDown(1, start));
+    Push(InputEvent::FingerMove(1, start + glm::vec2(-10, 0)));
+    Push(InputEvent::FingerMove(1, start + glm::vec2(-160, 40))); // the vertical part is ignored
+    Frames(1);
+    EXPECT_NEAR(content.anchoredPosition.x, -225, 0.01f);
+    EXPECT_EQ(content.anchoredPosition.y, 0.0f);
+    Push(InputEvent::FingerMove(1, start + glm::vec2(-2000, 0)));
+    Frames(1);
+    EXPECT_NEAR(content.anchoredPosition.x, -(1500 - 584), 0.01f) << "held at the right end";
+    Push(InputEvent::FingerUp(1, start + glm::vec2(-2000, 0)));
+    Frames(1);
+    // A plain wheel turned away from the user goes back towards the start.
+    Push(InputEvent::MouseMove(Px({300, 100}), {0, 0}));
+    Push(InputEvent::Wheel({0, 1}));
+    Frames(1);
+    EXPECT_NEAR(content.anchoredPosition.x, -(1500 - 584) + 60, 0.01f);
 }
