@@ -20,7 +20,9 @@ struct TextLayout;
 
 /// Batched 2D drawing with OpenGL ES 3.0, in pixels of the target, origin top left, y down.
 /// Shapes are drawn with antialiased edges; solid shapes join any batch, textured ones break
-/// it when the texture changes. Needs a current context for its whole life.
+/// it when the texture changes. Needs a current context for its whole life. It keeps a texture
+/// for each glyph atlas page it has drawn, so every font it draws must outlive it (the faces of
+/// `Fonts` live for the process).
 class Renderer2D
 {
 public:
