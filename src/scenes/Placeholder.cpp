@@ -1,2 +1,4 @@
 #include "platform/core/Log.h"
-namespace TessarokGame{}
+namespace TessarokGame
+{
+}

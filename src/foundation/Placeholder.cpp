@@ -1,2 +1,0 @@
-#include "platform/core/Log.h"
-namespace TessarokGame{}
