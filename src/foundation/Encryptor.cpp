@@ -49,7 +49,8 @@ void Encryptor::ClearPassPhrase()
 std::string Encryptor::Encrypt(std::string_view text)
 {
     const auto key = DeriveKey(hash);
-    return engine::Cipher::EncodeBase64(engine::Cipher::EncryptTripleDesEcb(key, engine::Cipher::EncodeAscii(text)));
+    return engine::Cipher::EncodeBase64(
+        engine::Cipher::EncryptTripleDesEcb(key, engine::Cipher::EncodeAscii(text)));
 }
 
 std::string Encryptor::Decrypt(std::string_view text)

@@ -127,7 +127,8 @@ bool PlayerData::IsUpgradeExists(std::string_view weapon, std::string_view upgra
 
 WeaponUpgrade& PlayerData::GetWeaponUpgrade(std::string_view weapon, std::string_view upgrade)
 {
-    return const_cast<WeaponUpgrade&>(static_cast<const PlayerData&>(*this).GetWeaponUpgrade(weapon, upgrade));
+    return const_cast<WeaponUpgrade&>(
+        static_cast<const PlayerData&>(*this).GetWeaponUpgrade(weapon, upgrade));
 }
 
 const WeaponUpgrade& PlayerData::GetWeaponUpgrade(std::string_view weapon, std::string_view upgrade) const
@@ -152,7 +153,8 @@ void PlayerData::CreateWeaponUpgradeIfNotExists(std::string_view weapon, std::st
 void PlayerData::DeleteUpgrade(std::string_view weapon, std::string_view upgrade)
 {
     std::vector<WeaponUpgrade>& slots = GetWeapon(weapon).Upgrades;
-    const auto found = std::find_if(slots.begin(), slots.end(), [&](const WeaponUpgrade& u) { return u.Name == upgrade; });
+    const auto found =
+        std::find_if(slots.begin(), slots.end(), [&](const WeaponUpgrade& u) { return u.Name == upgrade; });
     if (found != slots.end())
         slots.erase(found);
 }

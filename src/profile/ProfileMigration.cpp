@@ -124,7 +124,8 @@ void ConvertFlagsToRecords(PlayerData& data)
         MoveUpgradeFlags(data, weapon);
     for (const std::string_view weapon : LegacyFields::WeaponFlags())
     {
-        if (weapon == W::M9Knife || std::find(StartingWeapons.begin(), StartingWeapons.end(), weapon) != StartingWeapons.end())
+        if (weapon == W::M9Knife ||
+            std::find(StartingWeapons.begin(), StartingWeapons.end(), weapon) != StartingWeapons.end())
             continue;
         if (!data.legacy.IsSet(weapon))
             continue;
@@ -197,7 +198,8 @@ bool ProfileMigration::Run(PlayerData& data)
     }
     for (const SlotReplacement& replacement : SlotReplacements)
         if (data.IsUpgradeExists(replacement.weapon, replacement.oldName))
-            changed |= MigrateNewWeaponUpgrade(data, replacement.weapon, replacement.oldName, replacement.newName);
+            changed |=
+                MigrateNewWeaponUpgrade(data, replacement.weapon, replacement.oldName, replacement.newName);
 
     if (data.skills.empty())
     {
@@ -241,8 +243,8 @@ bool ProfileMigration::Run(PlayerData& data)
     return changed;
 }
 
-bool ProfileMigration::MigrateNewWeaponUpgrade(PlayerData& data, std::string_view weapon, std::string_view oldName,
-                                               std::string_view newName)
+bool ProfileMigration::MigrateNewWeaponUpgrade(PlayerData& data, std::string_view weapon,
+                                               std::string_view oldName, std::string_view newName)
 {
     if (!data.IsUpgradeExists(weapon, oldName))
         return false;

@@ -141,8 +141,9 @@ ProfileStore::LoadResult ProfileStore::Load()
         if (!damage.empty())
         {
             if (const auto movedTo = engine::FileSystem::MoveAside(m_FilePath, "damaged"))
-                engine::Log::Warning("The profile {} cannot be read ({}); moved it to {} and started a new profile",
-                                     m_FilePath.string(), damage, movedTo->string());
+                engine::Log::Warning(
+                    "The profile {} cannot be read ({}); moved it to {} and started a new profile",
+                    m_FilePath.string(), damage, movedTo->string());
             else
             {
                 engine::Log::Warning("The profile {} cannot be read ({}) nor moved aside; playing on a new "
@@ -193,7 +194,8 @@ void ProfileStore::CreateNewSaveFile()
     data.equipment.ownedArmors = {Name(EquipmentNames::MilitaryArmor)};
     data.equipment.ownedAmmoBelts = {Name(EquipmentNames::MilitaryAmmoBelt)};
     data.equipment.ownedMobilityBoots = {Name(EquipmentNames::MilitaryBoots)};
-    data.equipment.ownedMedikits = {Name(EquipmentNames::SurvivalMedikit), Name(EquipmentNames::MilitaryMedikit)};
+    data.equipment.ownedMedikits = {Name(EquipmentNames::SurvivalMedikit),
+                                    Name(EquipmentNames::MilitaryMedikit)};
     // A new profile has no used-up grenades or utilities to convert.
     data.Migration_GrenadeAndUtilityPersist = true;
     data.weapons = CreateInitialWeapons();

@@ -48,14 +48,16 @@ Bytes RunTripleDes(const Cipher::TripleDesKey& key, std::span<const std::uint8_t
     CipherContext context(EVP_CIPHER_CTX_new());
     if (!context)
         Fail("Cannot create a cipher context");
-    if (EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1)
+    if (EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) !=
+        1)
         Fail("Cannot set up Triple DES");
     // PKCS #7 padding is OpenSSL's default; set it anyway, it is part of the format.
     EVP_CIPHER_CTX_set_padding(context.get(), 1);
 
     Bytes output(input.size() + 8);
     int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), CheckedLength(input.size())) != 1)
+    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), CheckedLength(input.size())) !=
+        1)
         Fail(encrypt ? "Triple DES encryption failed" : "Triple DES decryption failed");
     int last = 0;
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)

@@ -91,14 +91,16 @@ void JsonWriter::PutInt(int value)
 void JsonWriter::PutDouble(double value)
 {
     if (!std::isfinite(value))
-        throw FormatError(fmt::format("JSON key '{}': cannot write a number that is not finite", m_State->key));
+        throw FormatError(
+            fmt::format("JSON key '{}': cannot write a number that is not finite", m_State->key));
     m_State->Slot() = value;
 }
 
 void JsonWriter::PutFloat(float value)
 {
     if (!std::isfinite(value))
-        throw FormatError(fmt::format("JSON key '{}': cannot write a number that is not finite", m_State->key));
+        throw FormatError(
+            fmt::format("JSON key '{}': cannot write a number that is not finite", m_State->key));
     // The shortest text that reads back as the same float, so 0.1f is written as 0.1.
     m_State->Slot() = std::strtod(fmt::format("{}", value).c_str(), nullptr);
 }

@@ -21,7 +21,10 @@ class JsonWriter;
 /// int, enum (as its int), double, float, string, another record, a `std::vector` of any of these,
 /// or a `std::optional` of any of these (unset is written as null, and null reads as unset).
 template <class T>
-concept JsonRecord = requires(T& record, JsonWriter& writer) { record.Map(writer); };
+concept JsonRecord = requires(T& record, JsonWriter& writer)
+{
+    record.Map(writer);
+};
 
 enum class JsonStyle
 {
