@@ -203,8 +203,11 @@ void LocalGameServices::LoadAchievements(std::function<void(bool, std::vector<Ac
     bool ok = m_Authenticated && !Fails(Step::Load);
     std::vector<AchievementState> list;
     if (ok)
-        for (auto& [id, entry] : ReadJson(m_Folder / "achievements.json").items())
-            list.push_back({id, entry.value("unlocked", false), entry.value("progress", 0.0)});
+    {
+        const Json all = ReadJson(m_Folder / "achievements.json");
+        for (auto it = all.begin(); it != all.end(); ++it)
+            list.push_back({it.key(), it->value("unlocked", false), it->value("progress", 0.0)});
+    }
     Answer([ok, list = std::move(list), done = std::move(done)] { done(ok, list); });
 }
 
@@ -213,8 +216,11 @@ void LocalGameServices::LoadScores(std::function<void(bool, std::vector<Leaderbo
     bool ok = m_Authenticated && !Fails(Step::Load);
     std::vector<LeaderboardScore> list;
     if (ok)
-        for (auto& [id, entry] : ReadJson(m_Folder / "leaderboards.json").items())
-            list.push_back({id, entry.value("best", std::int64_t{0}), true});
+    {
+        const Json all = ReadJson(m_Folder / "leaderboards.json");
+        for (auto it = all.begin(); it != all.end(); ++it)
+            list.push_back({it.key(), it->value("best", std::int64_t{0}), true});
+    }
     Answer([ok, list = std::move(list), done = std::move(done)] { done(ok, list); });
 }
 
