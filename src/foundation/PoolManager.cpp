@@ -11,7 +11,8 @@ engine::Ref<PoolManager> PoolManager::m_Instance;
 void PoolManager::OnStart()
 {
     m_TotalPoolGroups = m_PoolGroups;
-    m_TotalPoolGroups.insert(m_TotalPoolGroups.end(), m_SceneOnlyPoolGroups.begin(), m_SceneOnlyPoolGroups.end());
+    m_TotalPoolGroups.insert(m_TotalPoolGroups.end(), m_SceneOnlyPoolGroups.begin(),
+                             m_SceneOnlyPoolGroups.end());
     for (auto& group : m_TotalPoolGroups)
         ExtendPool(*group, group->defaultSize);
     m_Instance = this;
@@ -56,7 +57,8 @@ IPooledObject* PoolManager::Linked(const engine::GameObject& copy) const
     return it == m_CachedInterfaces.end() ? nullptr : it->second;
 }
 
-engine::GameObject& PoolManager::Take(const std::string& name, const glm::vec3* position, const glm::quat* rotation)
+engine::GameObject& PoolManager::Take(const std::string& name, const glm::vec3* position,
+                                      const glm::quat* rotation)
 {
     PoolGroup* group = GetPoolGroup(name);
     if (!group)
@@ -86,7 +88,8 @@ engine::GameObject& PoolManager::Get(const std::string& name)
     return Take(name, nullptr, nullptr);
 }
 
-engine::GameObject& PoolManager::Get(const std::string& name, const glm::vec3& position, const glm::quat& rotation)
+engine::GameObject& PoolManager::Get(const std::string& name, const glm::vec3& position,
+                                     const glm::quat& rotation)
 {
     return Take(name, &position, &rotation);
 }

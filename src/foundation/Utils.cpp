@@ -38,7 +38,8 @@ int HexPair(const std::string& text, std::size_t at)
     {
         if (!std::isxdigit(static_cast<unsigned char>(c)))
             throw engine::FormatError("Additional non-parsable characters are at the end of the string.");
-        value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
+        value =
+            value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
     }
     return value;
 }

@@ -5,7 +5,8 @@
 
 #define TESSAROK_EQUIPMENT_NAMES(X)                                                                          \
     X(ArmorPlate)                                                                                            \
-    X(BodyArmor) X(MilitaryArmor) X(SurvivalAmmoBelt) X(PoliceAmmoBelt) X(MilitaryAmmoBelt) X(SurvivalBoots) \
+    X(BodyArmor)                                                                                             \
+    X(MilitaryArmor) X(SurvivalAmmoBelt) X(PoliceAmmoBelt) X(MilitaryAmmoBelt) X(SurvivalBoots)              \
         X(TacticalBoots) X(MilitaryBoots) X(SurvivalMedikit) X(AdrenalineInjector) X(AdvancedMedikit)        \
             X(MilitaryMedikit)
 

@@ -56,18 +56,20 @@ void PlayGamesManager::OnDestroy()
 void PlayGamesManager::SignIn(VoidCallback onSuccess, VoidCallback onFailed)
 {
     engine::Ref<PlayGamesManager> self(this);
-    GameServices::Client().Authenticate([self, onSuccess, onFailed](bool success) {
-        engine::Log::Info("Authentication: {}", success ? "True" : "False");
-        if (self)
+    GameServices::Client().Authenticate(
+        [self, onSuccess, onFailed](bool success)
         {
-            self->m_LoggedIn = true;
-            self->m_Authenticated = success;
-        }
-        if (success && onSuccess)
-            onSuccess();
-        else if (!success && onFailed)
-            onFailed();
-    });
+            engine::Log::Info("Authentication: {}", success ? "True" : "False");
+            if (self)
+            {
+                self->m_LoggedIn = true;
+                self->m_Authenticated = success;
+            }
+            if (success && onSuccess)
+                onSuccess();
+            else if (!success && onFailed)
+                onFailed();
+        });
 }
 
 void PlayGamesManager::Save(const PlayerData& newSaveData, VoidCallback onSuccess, VoidCallback onFailed)
@@ -85,7 +87,9 @@ void PlayGamesManager::Save(const PlayerData& newSaveData, VoidCallback onSucces
     // The text is taken now: the record may change before the open completes.
     std::string json = engine::ToJson(newSaveData);
     client.OpenWithAutomaticConflictResolution(
-        saveKey, [json, onSuccess, onFailed](SavedGameStatus status, SavedGameMetadata game) {
+        saveKey,
+        [json, onSuccess, onFailed](SavedGameStatus status, SavedGameMetadata game)
+        {
             if (status != SavedGameStatus::Success)
             {
                 onFailed();
@@ -97,13 +101,15 @@ void PlayGamesManager::Save(const PlayerData& newSaveData, VoidCallback onSucces
             engine::Log::Info("Saving game data: {}", json);
             std::string line = Encryptor::Encrypt(json);
             std::vector<std::uint8_t> data(line.begin(), line.end());
-            GameServices::Client().CommitUpdate(game, update, std::move(data),
-                                                [onSuccess, onFailed](SavedGameStatus committed, SavedGameMetadata) {
-                                                    if (committed == SavedGameStatus::Success)
-                                                        onSuccess();
-                                                    else
-                                                        onFailed();
-                                                });
+            GameServices::Client().CommitUpdate(
+                game, update, std::move(data),
+                [onSuccess, onFailed](SavedGameStatus committed, SavedGameMetadata)
+                {
+                    if (committed == SavedGameStatus::Success)
+                        onSuccess();
+                    else
+                        onFailed();
+                });
         });
 }
 
@@ -120,57 +126,62 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
         onFailed();
         return;
     }
-    client.OpenWithAutomaticConflictResolution(saveKey, [onSuccess, onFailed](SavedGameStatus status,
-                                                                              SavedGameMetadata game) {
-        if (status != SavedGameStatus::Success)
+    client.OpenWithAutomaticConflictResolution(
+        saveKey,
+        [onSuccess, onFailed](SavedGameStatus status, SavedGameMetadata game)
         {
-            onFailed();
-            return;
-        }
-        GameServices::Client().ReadBinaryData(game, [onSuccess, onFailed](SavedGameStatus read,
-                                                                          std::vector<std::uint8_t> data) {
-            if (read != SavedGameStatus::Success)
+            if (status != SavedGameStatus::Success)
             {
                 onFailed();
                 return;
             }
-            std::string text;
-            for (auto byte : data)
-                text.push_back(byte > 0x7F ? '?' : static_cast<char>(byte));
-            if (text.empty())
-            {
-                onSuccess(nullptr);
-                engine::Log::Info("Read From Cloud: ");
-                return;
-            }
-            std::string json;
-            try
-            {
-                try
+            GameServices::Client().ReadBinaryData(
+                game,
+                [onSuccess, onFailed](SavedGameStatus read, std::vector<std::uint8_t> data)
                 {
-                    json = Encryptor::Decrypt(text);
-                }
-                catch (const engine::FormatError& e)
-                {
-                    engine::Log::Info("FormatException Catched, possible old data format, pass Decryption. This "
-                                      "data will overwriten next saves");
-                    engine::Log::Info("{}", e.what());
-                    json = text;
-                }
-                engine::Log::Info("Read From Cloud: {}", json);
-                auto profile = std::make_shared<PlayerData>();
-                engine::FromJson(json, *profile);
-                onSuccess(profile);
-            }
-            catch (const std::exception& e)
-            {
-                // A copy that does not decipher under our key or does not map onto the record
-                // is reported as a failure rather than leaving the caller without an answer.
-                engine::Log::Warning("The cloud copy could not be read: {}", e.what());
-                onFailed();
-            }
+                    if (read != SavedGameStatus::Success)
+                    {
+                        onFailed();
+                        return;
+                    }
+                    std::string text;
+                    for (auto byte : data)
+                        text.push_back(byte > 0x7F ? '?' : static_cast<char>(byte));
+                    if (text.empty())
+                    {
+                        onSuccess(nullptr);
+                        engine::Log::Info("Read From Cloud: ");
+                        return;
+                    }
+                    std::string json;
+                    try
+                    {
+                        try
+                        {
+                            json = Encryptor::Decrypt(text);
+                        }
+                        catch (const engine::FormatError& e)
+                        {
+                            engine::Log::Info(
+                                "FormatException Catched, possible old data format, pass Decryption. This "
+                                "data will overwriten next saves");
+                            engine::Log::Info("{}", e.what());
+                            json = text;
+                        }
+                        engine::Log::Info("Read From Cloud: {}", json);
+                        auto profile = std::make_shared<PlayerData>();
+                        engine::FromJson(json, *profile);
+                        onSuccess(profile);
+                    }
+                    catch (const std::exception& e)
+                    {
+                        // A copy that does not decipher under our key or does not map onto the record
+                        // is reported as a failure rather than leaving the caller without an answer.
+                        engine::Log::Warning("The cloud copy could not be read: {}", e.what());
+                        onFailed();
+                    }
+                });
         });
-    });
 }
 
 void PlayGamesManager::UnlockAchievement(const std::string& achievementId, VoidCallback onSuccess,
@@ -181,7 +192,8 @@ void PlayGamesManager::UnlockAchievement(const std::string& achievementId, VoidC
         return;
     onSuccess = OrEmpty(std::move(onSuccess));
     onFailed = OrEmpty(std::move(onFailed));
-    client.ReportProgress(achievementId, 100, [onSuccess, onFailed](bool ok) { ok ? onSuccess() : onFailed(); });
+    client.ReportProgress(achievementId, 100,
+                          [onSuccess, onFailed](bool ok) { ok ? onSuccess() : onFailed(); });
 }
 
 void PlayGamesManager::UploadHighscore(const std::string& leaderboardId, int score, VoidCallback onSuccess,

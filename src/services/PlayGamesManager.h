@@ -32,7 +32,8 @@ public:
     void Save(const PlayerData& newSaveData, VoidCallback onSuccess, VoidCallback onFailed);
     void Load(OnPlayerGameDataRead onSuccess, VoidCallback onFailed);
     void UnlockAchievement(const std::string& achievementId, VoidCallback onSuccess, VoidCallback onFailed);
-    void UploadHighscore(const std::string& leaderboardId, int score, VoidCallback onSuccess, VoidCallback onFailed);
+    void UploadHighscore(const std::string& leaderboardId, int score, VoidCallback onSuccess,
+                         VoidCallback onFailed);
 
     void OnCreate() override;
     void OnStart() override;

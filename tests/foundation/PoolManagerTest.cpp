@@ -23,7 +23,9 @@ struct Pooled : Component, IPooledObject
 
 Prefab PooledPrefab(const std::string& name)
 {
-    return {name, [name](Scene& s) -> GameObject& {
+    return {name,
+            [name](Scene& s) -> GameObject&
+            {
                 auto& o = s.CreateObject(name);
                 o.AddComponent<Pooled>();
                 return o;
@@ -120,6 +122,7 @@ TEST_F(PoolManagerTest, ExplosionKeepsItsScaleAndEffectsReturnThemselves)
     EXPECT_TRUE(explosion->ActiveSelf());
     Seconds(1);
     EXPECT_FALSE(explosion->ActiveSelf());
-    EXPECT_THROW(TessarokGame::VFX::VFXGenerator::CreateBlood(static_cast<TessarokGame::BloodType>(7), {}, {}),
-                 Exception);
+    EXPECT_THROW(
+        TessarokGame::VFX::VFXGenerator::CreateBlood(static_cast<TessarokGame::BloodType>(7), {}, {}),
+        Exception);
 }

@@ -34,7 +34,8 @@ TEST(GameSettings, LevelCurveAndTypes)
     EXPECT_EQ(GameSettings::GetREXP(1), 400);
     EXPECT_EQ(GameSettings::GetREXP(34), 7000);
     EXPECT_EQ(GameSettings::GetREXP(35), 7200);
-    static_assert(std::is_same_v<decltype(GameSettings::Skills::Demolition::Grenadier::CostReduction), const float>);
+    static_assert(
+        std::is_same_v<decltype(GameSettings::Skills::Demolition::Grenadier::CostReduction), const float>);
     static_assert(std::is_same_v<decltype(GameSettings::DefaultBruteHP), const float>);
     static_assert(std::is_same_v<decltype(GameSettings::MaxLevel), const int>);
     EXPECT_FLOAT_EQ(GameSettings::Skills::MeleeCombat::Diesel, 7.5f);
@@ -51,7 +52,8 @@ TEST_F(EngineTest, RotatorStandsStillWhenPausedAndRemoveAllChildren)
     EXPECT_EQ(object.GetTransform().LocalRotation(), before);
     Time::SetTimeScale(1);
     Frames(60);
-    EXPECT_NEAR(glm::degrees(glm::angle(object.GetTransform().LocalRotation() * glm::inverse(before))), 90, 0.5);
+    EXPECT_NEAR(glm::degrees(glm::angle(object.GetTransform().LocalRotation() * glm::inverse(before))), 90,
+                0.5);
 
     Utils::RemoveAllChildren(object.GetTransform()); // no children: nothing happens
     Active().CreateObject("a", &object.GetTransform());

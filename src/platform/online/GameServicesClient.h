@@ -63,8 +63,9 @@ public:
 
     /// Opens (creating if needed) a saved game; on a conflict the copy with the longest play
     /// time is kept.
-    virtual void OpenWithAutomaticConflictResolution(
-        const std::string& name, std::function<void(SavedGameStatus, SavedGameMetadata)> done) = 0;
+    virtual void
+    OpenWithAutomaticConflictResolution(const std::string& name,
+                                        std::function<void(SavedGameStatus, SavedGameMetadata)> done) = 0;
     virtual void ReadBinaryData(const SavedGameMetadata& game,
                                 std::function<void(SavedGameStatus, std::vector<std::uint8_t>)> done) = 0;
     virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
@@ -72,8 +73,10 @@ public:
                               std::function<void(SavedGameStatus, SavedGameMetadata)> done) = 0;
 
     /// Progress 100 unlocks.
-    virtual void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) = 0;
-    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) = 0;
+    virtual void ReportProgress(const std::string& achievementId, double progress,
+                                std::function<void(bool)> done) = 0;
+    virtual void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                             std::function<void(bool)> done) = 0;
 
     /// For the game's own achievement and leaderboard screens.
     virtual void LoadAchievements(std::function<void(bool, std::vector<AchievementState>)> done) = 0;

@@ -102,19 +102,22 @@ SavedGameMetadata LocalGameServices::ReadMeta(const std::string& name) const
 void LocalGameServices::Authenticate(std::function<void(bool)> done)
 {
     bool ok = !m_Offline && !Fails(Step::SignIn) && FileSystem::CreateFolders(m_Folder / "saved");
-    Answer([this, ok, done = std::move(done)] {
-        m_Authenticated = ok;
-        if (done)
-            done(ok);
-    });
+    Answer(
+        [this, ok, done = std::move(done)]
+        {
+            m_Authenticated = ok;
+            if (done)
+                done(ok);
+        });
 }
 
 void LocalGameServices::OpenWithAutomaticConflictResolution(
     const std::string& name, std::function<void(SavedGameStatus, SavedGameMetadata)> done)
 {
     // Names come from the game's code; keep them plain so that they cannot leave the folder.
-    bool plain = !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
-    SavedGameStatus status = !m_Authenticated ? SavedGameStatus::AuthenticationError
+    bool plain =
+        !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
+    SavedGameStatus status = !m_Authenticated              ? SavedGameStatus::AuthenticationError
                              : Fails(Step::Open) || !plain ? SavedGameStatus::InternalError
                                                            : SavedGameStatus::Success;
     SavedGameMetadata meta;
@@ -141,7 +144,8 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game,
         else if (read.status == FileSystem::ReadResult::Status::Failed)
             status = SavedGameStatus::InternalError;
     }
-    Answer([status, data = std::move(data), done = std::move(done)]() mutable { done(status, std::move(data)); });
+    Answer([status, data = std::move(data), done = std::move(done)]() mutable
+           { done(status, std::move(data)); });
 }
 
 void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
@@ -160,7 +164,8 @@ void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedG
         std::string bytes(data.begin(), data.end());
         // Data first: a crash between the two leaves the old play time, which only makes the
         // next reconciliation prefer the device's copy.
-        if (!FileSystem::WriteAtomic(SavedDataPath(game.name), bytes) || !WriteJson(SavedMetaPath(game.name), j))
+        if (!FileSystem::WriteAtomic(SavedDataPath(game.name), bytes) ||
+            !WriteJson(SavedMetaPath(game.name), j))
             status = SavedGameStatus::InternalError;
         meta.totalTimePlayed = update.totalTimePlayed;
         meta.description = update.description;
@@ -184,7 +189,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     Answer([ok, done = std::move(done)] { done(ok); });
 }
 
-void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done)
+void LocalGameServices::ReportScore(std::int64_t score, const std::string& leaderboardId,
+                                    std::function<void(bool)> done)
 {
     bool ok = m_Authenticated && !Fails(Step::Score);
     if (ok)
@@ -239,7 +245,8 @@ GameServicesClient& GameServices::Client()
 {
     auto& client = Installed();
     if (!client)
-        client = std::make_unique<LocalGameServices>(std::filesystem::path(Application::PersistentDataPath()) / "services");
+        client = std::make_unique<LocalGameServices>(
+            std::filesystem::path(Application::PersistentDataPath()) / "services");
     return *client;
 }
 

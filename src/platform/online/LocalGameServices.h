@@ -42,14 +42,17 @@ public:
     void Authenticate(std::function<void(bool)> done) override;
     bool IsAuthenticated() const override { return m_Authenticated; }
     bool HasSavedGames() const override { return m_SavedGames; }
-    void OpenWithAutomaticConflictResolution(const std::string& name,
-                                             std::function<void(SavedGameStatus, SavedGameMetadata)> done) override;
+    void OpenWithAutomaticConflictResolution(
+        const std::string& name, std::function<void(SavedGameStatus, SavedGameMetadata)> done) override;
     void ReadBinaryData(const SavedGameMetadata& game,
                         std::function<void(SavedGameStatus, std::vector<std::uint8_t>)> done) override;
-    void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update, std::vector<std::uint8_t> data,
+    void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
+                      std::vector<std::uint8_t> data,
                       std::function<void(SavedGameStatus, SavedGameMetadata)> done) override;
-    void ReportProgress(const std::string& achievementId, double progress, std::function<void(bool)> done) override;
-    void ReportScore(std::int64_t score, const std::string& leaderboardId, std::function<void(bool)> done) override;
+    void ReportProgress(const std::string& achievementId, double progress,
+                        std::function<void(bool)> done) override;
+    void ReportScore(std::int64_t score, const std::string& leaderboardId,
+                     std::function<void(bool)> done) override;
     void LoadAchievements(std::function<void(bool, std::vector<AchievementState>)> done) override;
     void LoadScores(std::function<void(bool, std::vector<LeaderboardScore>)> done) override;
 

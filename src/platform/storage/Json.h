@@ -21,10 +21,21 @@ class JsonWriter;
 /// int, enum (as its int), double, float, string, another record, a `std::vector` of any of these,
 /// or a `std::optional` of any of these (unset is written as null, and null reads as unset).
 template <class T>
-concept JsonRecord = requires(T& record, JsonWriter& writer)
+concept JsonMemberRecord = requires(T& record, JsonWriter& writer)
 {
     record.Map(writer);
 };
+
+/// A record whose fields are named by a free function `JsonMap(mapper, record)`, found by
+/// argument-dependent look-up; for records that have a field called `Map`.
+template <class T>
+concept JsonFreeRecord = requires(T& record, JsonWriter& writer)
+{
+    JsonMap(writer, record);
+};
+
+template <class T>
+concept JsonRecord = JsonMemberRecord<T> || JsonFreeRecord<T>;
 
 enum class JsonStyle
 {
@@ -105,7 +116,10 @@ public:
             static_assert(JsonRecord<T>, "a JSON field must be a value, a list, an optional or a record");
             BeginObject();
             // Map is shared with the reader and so not const; the writer only reads the fields.
-            const_cast<T&>(value).Map(*this);
+            if constexpr (JsonMemberRecord<T>)
+                const_cast<T&>(value).Map(*this);
+            else
+                JsonMap(*this, const_cast<T&>(value));
             End();
         }
     }
@@ -196,7 +210,10 @@ public:
         {
             static_assert(JsonRecord<T>, "a JSON field must be a value, a list, an optional or a record");
             EnterObject();
-            value.Map(*this);
+            if constexpr (JsonMemberRecord<T>)
+                value.Map(*this);
+            else
+                JsonMap(*this, value);
             Leave();
         }
     }
