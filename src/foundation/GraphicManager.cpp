@@ -27,10 +27,12 @@ void GraphicManager::OnStart()
 {
     if (!m_Kept)
         return;
-    engine::Engine::Current().sceneLoaded.AddListener(*this, [this](engine::Scene&) {
-        m_ActiveCamera = engine::Camera::Main();
-        Apply();
-    });
+    engine::Engine::Current().sceneLoaded.AddListener(*this,
+                                                      [this](engine::Scene&)
+                                                      {
+                                                          m_ActiveCamera = engine::Camera::Main();
+                                                          Apply();
+                                                      });
     m_ActiveCamera = engine::Camera::Main();
     Init();
     Load();
@@ -58,7 +60,8 @@ void GraphicManager::Init()
 void GraphicManager::Load()
 {
     m_Quality = static_cast<GraphicQuality>(Store().GetInt("GraphicQuality", 4));
-    m_RenderingDistance = static_cast<GraphicRenderingDistance>(Store().GetInt("GraphicRenderingDistance", 2));
+    m_RenderingDistance =
+        static_cast<GraphicRenderingDistance>(Store().GetInt("GraphicRenderingDistance", 2));
     m_AAMethod = static_cast<GraphicAAMethod>(Store().GetInt("GraphicAAMethod", 1));
     m_VerticalSync = static_cast<GraphicVerticalSync>(Store().GetInt("GraphicVerticalSync", 1));
 }

@@ -39,5 +39,6 @@ private:
     TessarokGame::Graphic::GraphicRenderingDistance m_RenderingDistance =
         TessarokGame::Graphic::GraphicRenderingDistance::Long;
     TessarokGame::Graphic::GraphicAAMethod m_AAMethod = TessarokGame::Graphic::GraphicAAMethod::FXAA;
-    TessarokGame::Graphic::GraphicVerticalSync m_VerticalSync = TessarokGame::Graphic::GraphicVerticalSync::On;
+    TessarokGame::Graphic::GraphicVerticalSync m_VerticalSync =
+        TessarokGame::Graphic::GraphicVerticalSync::On;
 };

@@ -41,8 +41,8 @@ const char* LanguageManager::ResourcePath(::Language language)
 
 std::shared_ptr<LanguageScheme> LanguageManager::LoadTexts(::Language language)
 {
-    std::filesystem::path file =
-        std::filesystem::path(engine::Application::ContentPath()) / (std::string(ResourcePath(language)) + ".json");
+    std::filesystem::path file = std::filesystem::path(engine::Application::ContentPath()) /
+                                 (std::string(ResourcePath(language)) + ".json");
     auto read = engine::FileSystem::ReadText(file);
     if (read.status != engine::FileSystem::ReadResult::Status::Ok)
         throw engine::Exception("Missing text resource " + file.string() + ": " + read.error);

@@ -18,10 +18,12 @@ std::string PlayerDataManager::filePath;
 
 namespace
 {
-const bool g_Registered = engine::StaticReset::Register([] {
-    PlayerDataManager::filePath.clear();
-    ProfileStore::ResetSavedData();
-});
+const bool g_Registered = engine::StaticReset::Register(
+    []
+    {
+        PlayerDataManager::filePath.clear();
+        ProfileStore::ResetSavedData();
+    });
 } // namespace
 
 PlayerDataManager::PlayerDataManager()
@@ -49,23 +51,24 @@ void PlayerDataManager::OnDestroy()
 engine::Routine PlayerDataManager::CoStart()
 {
     co_await DependencyController::WaitUntilDependencyLoaded(GlobalEventManager::kClassName);
-    filePath = (std::filesystem::path(engine::Application::PersistentDataPath()) / ProfileStore::FileName).string();
+    filePath =
+        (std::filesystem::path(engine::Application::PersistentDataPath()) / ProfileStore::FileName).string();
 
     ProfileStore::Hooks hooks;
     hooks.secondsSinceStart = [] { return static_cast<float>(engine::Time::RealTimeSinceStartup()); };
-    hooks.saveToCloud = [](const PlayerData& profile) {
+    hooks.saveToCloud = [](const PlayerData& profile)
+    {
         if (auto* services = PlayGamesManager::Instance())
             services->Save(profile, nullptr, nullptr);
     };
-    hooks.dataLoaded = [this] {
-        Invoke("InvokeDataLoadedEventWithDelay", 0.1f, [this] { InvokeDataLoadedEventWithDelay(); });
-    };
+    hooks.dataLoaded = [this]
+    { Invoke("InvokeDataLoadedEventWithDelay", 0.1f, [this] { InvokeDataLoadedEventWithDelay(); }); };
     m_Store = std::make_unique<ProfileStore>(filePath, std::move(hooks));
 
     // The listener logs the profile when the load's event fires, 0.1 s after the load.
-    GlobalEventManager::Instance()->onLocalDataLoaded->AddListener(*this, [] {
-        engine::Log::Debug("Data Loaded from Disk: {}", engine::ToJson(ProfileStore::SavedData()));
-    });
+    GlobalEventManager::Instance()->onLocalDataLoaded->AddListener(
+        *this,
+        [] { engine::Log::Debug("Data Loaded from Disk: {}", engine::ToJson(ProfileStore::SavedData())); });
     m_Store->Start([] { DependencyController::SetLoaded(kClassName, DependencyType::Global); });
 }
 

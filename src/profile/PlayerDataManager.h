@@ -34,7 +34,10 @@ public:
     void RemoveSaveFile();
     static Equipment GetInitialEquipment() { return ProfileStore::GetInitialEquipment(); }
     static std::vector<Weapon> CreateInitialWeapons() { return ProfileStore::CreateInitialWeapons(); }
-    static std::vector<SkillGroup> CreateInitialSkillGroups() { return ProfileStore::CreateInitialSkillGroups(); }
+    static std::vector<SkillGroup> CreateInitialSkillGroups()
+    {
+        return ProfileStore::CreateInitialSkillGroups();
+    }
 
     ProfileStore* Store() { return m_Store.get(); }
 

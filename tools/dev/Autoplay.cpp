@@ -89,8 +89,8 @@ int RunAutoplay(const AutoplayOptions& options)
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
-    std::cout << fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}}}", JsonString(endScene),
-                             errors, gameSeconds)
+    std::cout << fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}}}",
+                             JsonString(endScene), errors, gameSeconds)
               << std::endl;
     return errors == 0 ? 0 : 1;
 }
