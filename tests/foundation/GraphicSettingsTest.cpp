@@ -78,7 +78,8 @@ TEST_F(GraphicSettingsTest, AppliedAfterEverySceneLoadButNotInTheMenu)
         GraphicRenderingDistance distance;
         float far, fog;
     };
-    for (auto c : {Case{GraphicRenderingDistance::Long, 250, 0.03f}, Case{GraphicRenderingDistance::Short, 50, 0.06f}})
+    for (auto c :
+         {Case{GraphicRenderingDistance::Long, 250, 0.03f}, Case{GraphicRenderingDistance::Short, 50, 0.06f}})
     {
         GraphicManager::Instance()->SetRenderingDistance(c.distance);
         GraphicManager::Instance()->Apply();

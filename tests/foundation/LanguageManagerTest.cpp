@@ -67,8 +67,8 @@ TEST_F(LanguageManagerTest, EveryTextOfBothFilesIsFilled)
         auto texts = LanguageManager::LoadTexts(language);
         EmptyTextFinder finder;
         JsonMap(finder, *texts);
-        EXPECT_TRUE(finder.empty.empty()) << LanguageManager::ResourcePath(language) << " lacks "
-                                          << ::testing::PrintToString(finder.empty);
+        EXPECT_TRUE(finder.empty.empty())
+            << LanguageManager::ResourcePath(language) << " lacks " << ::testing::PrintToString(finder.empty);
         EXPECT_GT(finder.texts, 500);
         EXPECT_GE(texts->Tips.size(), 12u);
     }
@@ -90,10 +90,12 @@ TEST_F(LanguageManagerTest, SettingTheSameLanguageStillReloadsAndTells)
     Ready();
     int told = 0;
     std::string title;
-    LanguageManager::OnLanguageChanged().AddListener([&](const LanguageScheme& texts) {
-        ++told;
-        title = texts.Menu.NewGame;
-    });
+    LanguageManager::OnLanguageChanged().AddListener(
+        [&](const LanguageScheme& texts)
+        {
+            ++told;
+            title = texts.Menu.NewGame;
+        });
     LanguageManager::SetLanguage(Language::Korean);
     EXPECT_EQ(told, 1);
     EXPECT_EQ(title, LanguageManager::Data().Menu.NewGame);
@@ -116,7 +118,8 @@ TEST_F(LanguageManagerTest, StoredValuesFromDamagedOrOldStores)
     };
     // A store with Korean but no marker is reset by the first-run step; an unknown value
     // starts in English.
-    for (auto c : {Case{false, 1, Language::English}, Case{true, 7, Language::English}, Case{true, 1, Language::Korean}})
+    for (auto c : {Case{false, 1, Language::English}, Case{true, 7, Language::English},
+                   Case{true, 1, Language::Korean}})
     {
         Boot();
         Store().DeleteAll();
