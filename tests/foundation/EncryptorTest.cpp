@@ -43,12 +43,13 @@ TEST_F(EncryptorTest, TheKeyComesFromThePassPhrase)
 TEST_F(EncryptorTest, DecryptRefusesWhatItDidNotMake)
 {
     EXPECT_THROW(Encryptor::Decrypt("{\"cash\":1}"), engine::FormatError); // not Base64
-    EXPECT_THROW(Encryptor::Decrypt("QUJDREU="), engine::CryptoError);      // 5 bytes: no whole block
+    EXPECT_THROW(Encryptor::Decrypt("QUJDREU="), engine::CryptoError);     // 5 bytes: no whole block
 }
 
 TEST_F(EncryptorTest, PassPhraseMustBe17PrintableAsciiCharactersAndIsNeverShown)
 {
-    for (const std::string bad : {"TestPassPhrase12", "TestPassPhrase1234", "TestPass\tPhrase12", "TestPassPhr\xC3\xA9se1"})
+    for (const std::string bad :
+         {"TestPassPhrase12", "TestPassPhrase1234", "TestPass\tPhrase12", "TestPassPhr\xC3\xA9se1"})
     {
         try
         {

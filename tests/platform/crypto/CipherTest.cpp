@@ -1,5 +1,5 @@
-#include "platform/core/Errors.h"
 #include "platform/crypto/Cipher.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -98,15 +98,21 @@ TEST(Cipher, TripleDesRefusesAnotherKeyAndBrokenLengths)
 TEST(Cipher, Base64MatchesTheStandardExamples)
 {
     const std::pair<const char*, const char*> examples[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : examples)
     {
         EXPECT_EQ(Cipher::EncodeBase64(Ascii(plain)), encoded);
         EXPECT_EQ(Cipher::DecodeBase64(encoded), Ascii(plain)) << encoded;
     }
-    const Bytes all = [] {
+    const Bytes all = []
+    {
         Bytes b;
         for (int i = 0; i < 256; ++i)
             b.push_back(static_cast<std::uint8_t>(i));
@@ -117,13 +123,14 @@ TEST(Cipher, Base64MatchesTheStandardExamples)
 
 TEST(Cipher, Base64DecodingIsStrict)
 {
-    for (const char* text : {"Zg=", "Z===", "====", "Zg=a", "Zm9v\n", "Zm 9v", "Zm9v====", "@@@@", "{\"a\":1}", "Zm9v-_=="})
+    for (const char* text :
+         {"Zg=", "Z===", "====", "Zg=a", "Zm9v\n", "Zm 9v", "Zm9v====", "@@@@", "{\"a\":1}", "Zm9v-_=="})
         EXPECT_THROW(Cipher::DecodeBase64(text), engine::FormatError) << text;
 }
 
 TEST(Cipher, AsciiReplacesEachForeignCharacterWithOneQuestionMark)
 {
-    EXPECT_EQ(Cipher::EncodeAscii("h\xC3\xA9llo"), Ascii("h?llo"));              // é: two bytes, one character
+    EXPECT_EQ(Cipher::EncodeAscii("h\xC3\xA9llo"), Ascii("h?llo"));            // é: two bytes, one character
     EXPECT_EQ(Cipher::EncodeAscii("\xED\x95\x9C\xEA\xB8\x80."), Ascii("??.")); // two Korean syllables
     EXPECT_EQ(Cipher::DecodeAscii(Bytes{'A', 0xFF, 0x80, 'z'}), "A??z");
 }

@@ -1,5 +1,5 @@
-#include "platform/core/Log.h"
 #include "platform/storage/FileSystem.h"
+#include "platform/core/Log.h"
 #include "platform/storage/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/core/Errors.h"
 #include "platform/storage/Json.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 
@@ -79,11 +79,12 @@ Sample Filled()
 
 TEST(Json, WritesFieldsInDeclarationOrderWithUnsetAsNull)
 {
-    EXPECT_EQ(engine::ToJson(Filled()),
-              R"({"number":-7,"flag":true,"real":440.0,"ratio":0.1,"text":"a \"quoted\" text","maybeText":null,)"
-              R"("maybeList":[],"maybePart":null,"names":["x","y"],"counts":[1,2147483647],)"
-              R"("parts":[{"count":1,"name":"one"},{"count":2,"name":"two"}],"part":{"count":3,"name":"three"},)"
-              R"("colours":[2,0]})");
+    EXPECT_EQ(
+        engine::ToJson(Filled()),
+        R"({"number":-7,"flag":true,"real":440.0,"ratio":0.1,"text":"a \"quoted\" text","maybeText":null,)"
+        R"("maybeList":[],"maybePart":null,"names":["x","y"],"counts":[1,2147483647],)"
+        R"("parts":[{"count":1,"name":"one"},{"count":2,"name":"two"}],"part":{"count":3,"name":"three"},)"
+        R"("colours":[2,0]})");
 }
 
 TEST(Json, IndentedTextReadsBackToTheSameRecord)

@@ -1,5 +1,5 @@
-#include "platform/core/Log.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/core/Log.h"
 #include "platform/storage/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +61,8 @@ TEST_F(SettingsStoreTest, OnlyAnExplicitSaveWrites)
 
 TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
 {
-    for (const std::string damaged : {"{\"FireMode\": 1", "[1, 2]", "{\"FireMode\": true}", "{\"Big\": 1e300}",
-                                      "{\"Big\": 9999999999}", ""})
+    for (const std::string damaged : {"{\"FireMode\": 1", "[1, 2]", "{\"FireMode\": true}",
+                                      "{\"Big\": 1e300}", "{\"Big\": 9999999999}", ""})
     {
         SCOPED_TRACE(damaged);
         TempFolder here;
