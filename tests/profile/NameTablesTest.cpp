@@ -59,10 +59,11 @@ TEST(NameTables, DefaultRecordsOwnTheStartingWeapons)
         if (weapon.Owned)
             owned.insert(weapon.WeaponName);
     }
-    EXPECT_EQ(owned, (std::set<std::string>{"M36", "PPK", "Colt9mmSMG", "SG500", "AKS74U", "RDB", "HuntingRifle",
-                                            "GrenadePistol", "M9Knife", "BugKillerMK1", "RecAR15"}));
-    for (const char* none : {"M9Knife", "ColdSteelBat", "Sledgehammer", "FireAxe", "BallisticKnife", "Warhammer",
-                             "BugKillerMK1", "RecAR15"})
+    EXPECT_EQ(owned,
+              (std::set<std::string>{"M36", "PPK", "Colt9mmSMG", "SG500", "AKS74U", "RDB", "HuntingRifle",
+                                     "GrenadePistol", "M9Knife", "BugKillerMK1", "RecAR15"}));
+    for (const char* none : {"M9Knife", "ColdSteelBat", "Sledgehammer", "FireAxe", "BallisticKnife",
+                             "Warhammer", "BugKillerMK1", "RecAR15"})
         EXPECT_TRUE(PlayerData::CreateWeapon(none).Upgrades.empty()) << none;
 }
 
@@ -87,10 +88,10 @@ TEST(NameTables, MigratedDefaultRecordsHaveAtMostTwoSlots)
     ProfileMigration::Run(data);
 
     const std::map<std::string, Slots> changed = {
-        {"M3", {"ShellCarrier", "ExMag"}},      {"M4", {"ShellCarrier", "ExMag"}},
-        {"Saiga12K", {"Grip", "ExMag"}},        {"MK18", {"HologramSight", "Grip"}},
-        {"M16A4", {"HologramSight", "Grip"}},   {"G3", {"HologramSight", "ExMag"}},
-        {"AKM", {"Grip", "HologramSight"}},     {"AN94", {"HologramSight", "ExMag"}},
+        {"M3", {"ShellCarrier", "ExMag"}},         {"M4", {"ShellCarrier", "ExMag"}},
+        {"Saiga12K", {"Grip", "ExMag"}},           {"MK18", {"HologramSight", "Grip"}},
+        {"M16A4", {"HologramSight", "Grip"}},      {"G3", {"HologramSight", "ExMag"}},
+        {"AKM", {"Grip", "HologramSight"}},        {"AN94", {"HologramSight", "ExMag"}},
         {"M1Carbine", {"ExMag", "HologramSight"}}, {"SVD", {"CheekPad", "TelescopicScope"}},
         {"M24", {"ExMag", "TelescopicScope"}},
     };
@@ -105,7 +106,8 @@ TEST(NameTables, MigratedDefaultRecordsHaveAtMostTwoSlots)
         if (found != changed.end())
             EXPECT_EQ(SlotNames(weapon), found->second) << weapon.WeaponName;
         else
-            EXPECT_EQ(SlotNames(weapon), SlotNames(PlayerData::CreateWeapon(weapon.WeaponName))) << weapon.WeaponName;
+            EXPECT_EQ(SlotNames(weapon), SlotNames(PlayerData::CreateWeapon(weapon.WeaponName)))
+                << weapon.WeaponName;
     }
     EXPECT_EQ(data.weapons.size(), 59u);
     EXPECT_EQ(withSlots, 51);

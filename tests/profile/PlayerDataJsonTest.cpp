@@ -51,15 +51,44 @@ TEST_F(PlayerDataJsonTest, TheFileHoldsAll212FieldsInDeclarationOrder)
     EXPECT_EQ(keys[144], "Skill_AdditionalSupplyments");
     EXPECT_EQ(keys[173], "Skill_Brawler");
     const std::vector<std::string> current(keys.begin() + 174, keys.end());
-    EXPECT_EQ(current,
-              (std::vector<std::string>{
-                  "Migration_GrenadeAndUtilityPersist", "totalPlayTime", "lastUpdatedTime", "spentCash", "totalKills",
-                  "cash", "weaponsUpgraded", "removeAds", "tutorialPlayed", "tutorialSkipped", "exp", "rexp", "level",
-                  "item_doubleExp", "equipment", "weapons", "activeSkillIndex", "skills", "unlocked2ndSkillGroup",
-                  "unlocked3rdSkillGroup", "unlocked4thSkillGroup", "abilities", "killsRevolver", "killsPistol",
-                  "killsSMG", "killsShotgun", "killsRifle", "killsDMR", "killsSniperRifle", "killsExplosive",
-                  "killsSentry", "killsMobileSentry", "killsMelee", "killsBrute", "killsBomber", "killsSWAT",
-                  "killsHunter", "killsCommando"}));
+    EXPECT_EQ(current, (std::vector<std::string>{"Migration_GrenadeAndUtilityPersist",
+                                                 "totalPlayTime",
+                                                 "lastUpdatedTime",
+                                                 "spentCash",
+                                                 "totalKills",
+                                                 "cash",
+                                                 "weaponsUpgraded",
+                                                 "removeAds",
+                                                 "tutorialPlayed",
+                                                 "tutorialSkipped",
+                                                 "exp",
+                                                 "rexp",
+                                                 "level",
+                                                 "item_doubleExp",
+                                                 "equipment",
+                                                 "weapons",
+                                                 "activeSkillIndex",
+                                                 "skills",
+                                                 "unlocked2ndSkillGroup",
+                                                 "unlocked3rdSkillGroup",
+                                                 "unlocked4thSkillGroup",
+                                                 "abilities",
+                                                 "killsRevolver",
+                                                 "killsPistol",
+                                                 "killsSMG",
+                                                 "killsShotgun",
+                                                 "killsRifle",
+                                                 "killsDMR",
+                                                 "killsSniperRifle",
+                                                 "killsExplosive",
+                                                 "killsSentry",
+                                                 "killsMobileSentry",
+                                                 "killsMelee",
+                                                 "killsBrute",
+                                                 "killsBomber",
+                                                 "killsSWAT",
+                                                 "killsHunter",
+                                                 "killsCommando"}));
     for (std::size_t i = 0; i < 174; ++i)
         EXPECT_TRUE(json[keys[i]].is_number_integer()) << keys[i];
 }
@@ -72,14 +101,15 @@ TEST_F(PlayerDataJsonTest, NestedRecordsAndValuesHaveTheirJsonForms)
     EXPECT_EQ(json["lastUpdatedTime"], "-8602016068854775808");
     EXPECT_EQ(json["abilities"], Json::parse("[5]"));
     EXPECT_EQ(Keys(json["equipment"]),
-              (std::vector<std::string>{"primaryWeapon", "secondaryWeapon", "meleeWeapon", "grenade", "ownedGrenades",
-                                        "utility", "ownedUtilities", "armor", "ownedArmors", "ammoBelt",
-                                        "ownedAmmoBelts", "mobilityBoots", "ownedMobilityBoots", "medikit",
-                                        "ownedMedikits"}));
+              (std::vector<std::string>{"primaryWeapon", "secondaryWeapon", "meleeWeapon", "grenade",
+                                        "ownedGrenades", "utility", "ownedUtilities", "armor", "ownedArmors",
+                                        "ammoBelt", "ownedAmmoBelts", "mobilityBoots", "ownedMobilityBoots",
+                                        "medikit", "ownedMedikits"}));
     EXPECT_TRUE(json["equipment"]["grenade"].is_null()); // an unset slot
-    EXPECT_EQ(json["weapons"][0].dump(),
-              R"({"WeaponName":"M36","Owned":true,"Upgrades":[{"Name":"LongBarrel","Attached":false,"Has":false},)"
-              R"({"Name":"FastFire","Attached":true,"Has":true}]})");
+    EXPECT_EQ(
+        json["weapons"][0].dump(),
+        R"({"WeaponName":"M36","Owned":true,"Upgrades":[{"Name":"LongBarrel","Attached":false,"Has":false},)"
+        R"({"Name":"FastFire","Attached":true,"Has":true}]})");
     const std::vector<std::string> skillKeys = Keys(json["skills"][0]);
     ASSERT_EQ(skillKeys.size(), 30u);
     EXPECT_EQ(skillKeys.front(), "AdditionalSupplyments");
@@ -106,7 +136,8 @@ TEST_F(PlayerDataJsonTest, AValueOfTheWrongTypeNamesItsKey)
 {
     try
     {
-        engine::FromJson<PlayerData>(R"({"weapons":[{"WeaponName":"M36","Owned":true},{"WeaponName":"PPK","Owned":"yes"}]})");
+        engine::FromJson<PlayerData>(
+            R"({"weapons":[{"WeaponName":"M36","Owned":true},{"WeaponName":"PPK","Owned":"yes"}]})");
         FAIL() << "accepted";
     }
     catch (const engine::FormatError& e)

@@ -1,5 +1,5 @@
-#include "platform/core/Errors.h"
 #include "profile/PlayerData.h"
+#include "platform/core/Errors.h"
 #include "profile/ProfileFixture.h"
 #include "profile/ProfileStore.h"
 

@@ -1,7 +1,7 @@
+#include "profile/ProfileMigration.h"
 #include "platform/core/Errors.h"
 #include "platform/storage/Json.h"
 #include "profile/ProfileFixture.h"
-#include "profile/ProfileMigration.h"
 #include "profile/ProfileStore.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +74,8 @@ const MigrationCase Cases[] = {
          EXPECT_FALSE(after.GetWeaponUpgrade("Glock17", "ExMag").Has);
      }},
     {"starting weapons keep their ownership; only their upgrades move",
-     [] { return OldFile(R"({"M36":1,"M36_FastFire":1,"Colt9mmSMG_Damage":1,"GrenadePistol_IronSight":1})"); },
+     []
+     { return OldFile(R"({"M36":1,"M36_FastFire":1,"Colt9mmSMG_Damage":1,"GrenadePistol_IronSight":1})"); },
      [](const PlayerData&, const PlayerData& after)
      {
          EXPECT_TRUE(Bought(after, "M36", "FastFire"));
@@ -160,7 +161,8 @@ const MigrationCase Cases[] = {
          EXPECT_EQ(after.equipment.medikit, "SurvivalMedikit");
      }},
     {"legacy skills fill the first loadout, the last five are dropped",
-     [] { return OldFile(R"({"Skill_Painkiller":3,"Skill_Shockwave":1,"Skill_Brawler":2,"skillpoints":9})"); },
+     []
+     { return OldFile(R"({"Skill_Painkiller":3,"Skill_Shockwave":1,"Skill_Brawler":2,"skillpoints":9})"); },
      [](const PlayerData&, const PlayerData& after)
      {
          ASSERT_EQ(after.skills.size(), 4u);
@@ -172,7 +174,11 @@ const MigrationCase Cases[] = {
              EXPECT_EQ(after.legacy[field], 0) << field;
      }},
     {"a loadout without its weapon slots is replaced whole",
-     [] { return OldFile(R"({"equipment":{"primaryWeapon":"MK18","armor":"BodyArmor","ownedArmors":["BodyArmor"]}})"); },
+     []
+     {
+         return OldFile(
+             R"({"equipment":{"primaryWeapon":"MK18","armor":"BodyArmor","ownedArmors":["BodyArmor"]}})");
+     },
      [](const PlayerData&, const PlayerData& after)
      {
          EXPECT_EQ(after.equipment.primaryWeapon, "Colt9mmSMG");

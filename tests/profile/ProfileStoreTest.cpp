@@ -1,8 +1,8 @@
+#include "profile/ProfileStore.h"
 #include "foundation/Encryptor.h"
 #include "platform/storage/Json.h"
 #include "platform/storage/TempFolder.h"
 #include "profile/ProfileFixture.h"
-#include "profile/ProfileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ protected:
         hooks.secondsSinceStart = [this]
         {
             const float readings[] = {40.0f, 100.0f, 300.0f};
-            return clockReadings < 3 ? readings[clockReadings++] : 1000.0f * static_cast<float>(++clockReadings);
+            return clockReadings < 3 ? readings[clockReadings++]
+                                     : 1000.0f * static_cast<float>(++clockReadings);
         };
         hooks.saveToCloud = [this](const PlayerData&) { ++cloudSaves; };
         hooks.dataLoaded = [this] { ++loads; };
@@ -114,7 +115,8 @@ TEST_F(ProfileStoreTest, ALineSplitOverSeveralLinesReadsTheSame)
     const std::string saved = InUse();
     std::string line = TempFolder::Read(file);
     line.pop_back();
-    TempFolder::Write(file, line.substr(0, 10) + "\r\n" + line.substr(10, 500) + "\n" + line.substr(510) + "\n");
+    TempFolder::Write(file,
+                      line.substr(0, 10) + "\r\n" + line.substr(10, 500) + "\n" + line.substr(510) + "\n");
 
     ProfileStore::ResetSavedData();
     EXPECT_EQ(store.Load(), ProfileStore::LoadResult::Loaded);
@@ -143,7 +145,9 @@ TEST_F(ProfileStoreTest, ADamagedFileIsMovedAsideAndANewProfileStarts)
     } cases[] = {
         {"not Base64 nor JSON", "this is not a profile\n"},
         {"empty", ""},
-        {"enciphered under another key", [] {
+        {"enciphered under another key",
+         []
+         {
              Encryptor::SetPassPhrase("AnotherPhrase1234");
              std::string line = Encryptor::Encrypt(R"({"cash":99})") + "\n";
              Encryptor::SetPassPhrase(PassPhrase);
@@ -262,14 +266,16 @@ TEST_F(ProfileStoreTest, TheOpensslToolReadsAndWritesTheProfileFile)
     if (std::system("command -v openssl >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "the openssl program is not installed";
     // The key is the MD5 of the pass phrase, used as a two-key Triple DES key in ECB mode.
-    const std::string key = Shell(std::string("printf %s '") + PassPhrase + "' | openssl md5 -r").substr(0, 32);
+    const std::string key =
+        Shell(std::string("printf %s '") + PassPhrase + "' | openssl md5 -r").substr(0, 32);
     ASSERT_EQ(key.size(), 32u);
 
     ProfileStore store = MakeStore();
     store.Start();
     EXPECT_EQ(Shell("openssl enc -d -des-ede -K " + key + " -a -A -in " + file.string()), InUse());
 
-    const std::string line = Shell("printf %s '{\"cash\":77,\"M36\":1}' | openssl enc -des-ede -K " + key + " -a -A");
+    const std::string line =
+        Shell("printf %s '{\"cash\":77,\"M36\":1}' | openssl enc -des-ede -K " + key + " -a -A");
     TempFolder::Write(file, line + "\n");
     EXPECT_EQ(store.Load(), ProfileStore::LoadResult::Loaded);
     EXPECT_EQ(ProfileStore::SavedData().cash, 77);
