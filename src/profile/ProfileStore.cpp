@@ -106,7 +106,8 @@ ProfileStore::LoadResult ProfileStore::Load()
                              "and the file is left as it is",
                              m_FilePath.string(), read.error);
         m_Writable = false;
-        result = StartNewProfile(LoadResult::Unreadable);
+        CreateNewSaveFile();
+        result = LoadResult::Unreadable;
     }
     else
     {
@@ -151,18 +152,13 @@ ProfileStore::LoadResult ProfileStore::Load()
                                      m_FilePath.string(), damage);
                 m_Writable = false;
             }
-            result = StartNewProfile(LoadResult::Damaged);
+            CreateNewSaveFile();
+            result = LoadResult::Damaged;
         }
     }
     if (m_Hooks.dataLoaded)
         m_Hooks.dataLoaded();
     return result;
-}
-
-ProfileStore::LoadResult ProfileStore::StartNewProfile(LoadResult why)
-{
-    CreateNewSaveFile();
-    return why;
 }
 
 bool ProfileStore::Migrate()

@@ -15,6 +15,8 @@ namespace
 class ProfileStoreTest : public ProfileTest
 {
 protected:
+    static constexpr PlayerData::LocalTime SaveTime{std::chrono::seconds(1798559160)};
+
     /// A store whose clock says 40, 100, 300... seconds since start, one reading per save.
     ProfileStore MakeStore()
     {
@@ -25,6 +27,7 @@ protected:
             return clockReadings < 3 ? readings[clockReadings++]
                                      : 1000.0f * static_cast<float>(++clockReadings);
         };
+        hooks.now = [] { return SaveTime; };
         hooks.saveToCloud = [this](const PlayerData&) { ++cloudSaves; };
         hooks.dataLoaded = [this] { ++loads; };
         return ProfileStore(file, hooks);
@@ -91,7 +94,7 @@ TEST_F(ProfileStoreTest, FirstStartWritesTheFileThreeTimes)
     EXPECT_EQ(data.equipment.ownedAmmoBelts, std::vector<std::string>{"MilitaryAmmoBelt"});
     EXPECT_EQ(data.equipment.ownedMobilityBoots, std::vector<std::string>{"MilitaryBoots"});
     EXPECT_EQ(data.equipment.ownedMedikits, (std::vector<std::string>{"SurvivalMedikit", "MilitaryMedikit"}));
-    ASSERT_TRUE(store.GetLastUpdatedTime().has_value());
+    EXPECT_EQ(store.GetLastUpdatedTime(), SaveTime);
 }
 
 TEST_F(ProfileStoreTest, ALaterStartMigratesNothingAndSavesOnce)
