@@ -4,12 +4,10 @@
 #include <string_view>
 
 // clang-format off
-#define TESSAROK_EQUIPMENT_NAMES(X)                                                                          \
-    X(ArmorPlate)                                                                                            \
-    X(BodyArmor)                                                                                             \
-    X(MilitaryArmor)                                                                                         \
-    X(SurvivalAmmoBelt) X(PoliceAmmoBelt) X(MilitaryAmmoBelt) X(SurvivalBoots) X(TacticalBoots)              \
-        X(MilitaryBoots) X(SurvivalMedikit) X(AdrenalineInjector) X(AdvancedMedikit) X(MilitaryMedikit)
+#define TESSAROK_EQUIPMENT_NAMES(X)                                                           \
+    X(ArmorPlate) X(BodyArmor) X(MilitaryArmor) X(SurvivalAmmoBelt) X(PoliceAmmoBelt)         \
+    X(MilitaryAmmoBelt) X(SurvivalBoots) X(TacticalBoots) X(MilitaryBoots) X(SurvivalMedikit) \
+    X(AdrenalineInjector) X(AdvancedMedikit) X(MilitaryMedikit)
 // clang-format on
 
 /// The names of the armors (3), ammo belts (3), boots (3) and medikits (4), in that order, each

@@ -1,5 +1,7 @@
 #include "profile/ProfileStore.h"
 
+#include "foundation/GameSettings.h"
+
 #include "foundation/Encryptor.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -15,7 +17,7 @@
 namespace
 {
 /// The experience needed to leave level 0, which a new profile stores in `rexp`.
-constexpr int InitialRExp = 200;
+
 
 /// Taken when the game code is loaded: the default clock for the play time.
 const std::chrono::steady_clock::time_point LoadedAt = std::chrono::steady_clock::now();
@@ -106,7 +108,8 @@ ProfileStore::LoadResult ProfileStore::Load()
                              "and the file is left as it is",
                              m_FilePath.string(), read.error);
         m_Writable = false;
-        result = StartNewProfile(LoadResult::Unreadable);
+        CreateNewSaveFile();
+        result = LoadResult::Unreadable;
     }
     else
     {
@@ -151,18 +154,13 @@ ProfileStore::LoadResult ProfileStore::Load()
                                      m_FilePath.string(), damage);
                 m_Writable = false;
             }
-            result = StartNewProfile(LoadResult::Damaged);
+            CreateNewSaveFile();
+            result = LoadResult::Damaged;
         }
     }
     if (m_Hooks.dataLoaded)
         m_Hooks.dataLoaded();
     return result;
-}
-
-ProfileStore::LoadResult ProfileStore::StartNewProfile(LoadResult why)
-{
-    CreateNewSaveFile();
-    return why;
 }
 
 bool ProfileStore::Migrate()
@@ -186,7 +184,7 @@ bool ProfileStore::CheckSaveFileExists() const
 void ProfileStore::CreateNewSaveFile()
 {
     PlayerData data;
-    data.rexp = InitialRExp;
+    data.rexp = GameSettings::InitialRExp;
     data.equipment = GetInitialEquipment();
     data.equipment.medikit = Name(EquipmentNames::SurvivalMedikit);
     // The items without a cash price are owned from the start.

@@ -90,8 +90,6 @@ public:
     static std::vector<SkillGroup> CreateInitialSkillGroups();
 
 private:
-    LoadResult StartNewProfile(LoadResult why);
-
     std::filesystem::path m_FilePath;
     Hooks m_Hooks;
     bool m_Writable = true;

@@ -4,13 +4,11 @@
 #include <string_view>
 
 // clang-format off
-#define TESSAROK_UPGRADE_NAMES(X)                                                                            \
-    X(LongBarrel)                                                                                            \
-    X(FastFire)                                                                                              \
-    X(Suppressor)                                                                                            \
-    X(ExMag) X(HologramSight) X(LaserSight) X(Damage) X(Compensator) X(Grip) X(Stock) X(Speedloader)         \
-        X(ShortBarrel) X(ShortBarrelSpeed) X(ShortStock) X(Muzzlebrake) X(TelescopicScope) X(IronSight)      \
-            X(ExplosiveDamage) X(Body) X(CheekPad) X(ShellCarrier)
+#define TESSAROK_UPGRADE_NAMES(X)                                                                   \
+    X(LongBarrel) X(FastFire) X(Suppressor) X(ExMag) X(HologramSight) X(LaserSight) X(Damage)       \
+    X(Compensator) X(Grip) X(Stock) X(Speedloader) X(ShortBarrel) X(ShortBarrelSpeed) X(ShortStock) \
+    X(Muzzlebrake) X(TelescopicScope) X(IronSight) X(ExplosiveDamage) X(Body) X(CheekPad)           \
+    X(ShellCarrier)
 // clang-format on
 
 /// The names of the weapon upgrades, each equal to its identifier. Speedloader and

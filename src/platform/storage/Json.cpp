@@ -178,6 +178,8 @@ JsonReader::~JsonReader() = default;
 bool JsonReader::Select(std::string_view key)
 {
     State& s = *m_State;
+    if (s.open.empty())
+        return false; // no object entered yet: nothing to select from
     const State::Level& level = s.open.back();
     const auto found = level.node->find(std::string(key));
     if (found == level.node->end())
