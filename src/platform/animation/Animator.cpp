@@ -20,9 +20,9 @@ namespace
 /// Tolerance on positions within a state, in passes: float frame times that add up to an
 /// event's moment reach it even when they fall a hair short.
 constexpr double kEpsilon = 1e-6;
-/// Moves within one layer update (events, exit times, fade ends) before it gives up on the
-/// rest of the frame: only a machine that requests states in a loop at one instant gets there.
-constexpr int kMaxStepsPerUpdate = 4096;
+/// Steps in a row that move no time (a handler that requests a state whose first event asks
+/// for the first state again) before a layer update gives up on the rest of its frame.
+constexpr int kMaxStallsPerUpdate = 1024;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 // What the pose does with a property this update.
 constexpr std::uint8_t kAnimated = 1;
@@ -599,9 +599,8 @@ void Animator::SeekEvents(int layer, Instance& instance, bool inclusive) const
     }
 }
 
-double Animator::NextEvent(int layer, const Instance& instance) const
+double Animator::NextEvent(const Instance& instance) const
 {
-    (void)layer;
     const auto& clip = D().clips[static_cast<std::size_t>(instance.eventClip)];
     if (clip.eventPosition.empty() || (!clip.looping && instance.eventPass >= 1))
         return kNever;
@@ -654,12 +653,14 @@ void Animator::UpdateLayer(int layer, double seconds)
     EvaluateTransitions(layer, L.instances[0].time, false);
 
     double remaining = seconds;
-    for (int steps = 0; remaining > 1e-12; ++steps)
+    int stalls = 0;
+    while (remaining > 1e-12)
     {
-        if (steps == kMaxStepsPerUpdate)
+        if (stalls == kMaxStallsPerUpdate)
         {
-            Log::Error("{}: layer {} changed state {} times in one update; the rest of the frame is dropped.",
-                       Describe(), layer, kMaxStepsPerUpdate);
+            Log::Error("{}: layer {} keeps changing state without time passing; the rest of the frame is "
+                       "dropped.",
+                       Describe(), layer);
             return;
         }
         Instance& current = L.instances[0];
@@ -675,7 +676,7 @@ void Animator::UpdateLayer(int layer, double seconds)
             step = std::min(step, L.fadeDuration - L.fadeElapsed);
         if (rate > 0)
         {
-            step = std::min(step, std::max(0.0, (NextEvent(layer, current) - current.time) / rate));
+            step = std::min(step, std::max(0.0, (NextEvent(current) - current.time) / rate));
             for (int t : state.transitions)
             {
                 const auto& transition = layerData.transitions[static_cast<std::size_t>(t)];
@@ -692,6 +693,7 @@ void Animator::UpdateLayer(int layer, double seconds)
             }
         }
 
+        stalls = step > 0 ? 0 : stalls + 1;
         const double before = current.time;
         current.time += rate * step;
         for (int i = 1; i < L.count; ++i)

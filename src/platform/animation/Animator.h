@@ -29,7 +29,8 @@ namespace engine
 /// game time (frozen at time scale 0) or by real time. Within a frame it moves from event to
 /// event, so that a handler's request, an exit time and the end of a fade take effect at their
 /// own moment however long the frame is. Names are resolved when bound or called; the update
-/// itself looks up no name and allocates nothing.
+/// itself looks up no name and allocates nothing. While its object is inactive it keeps its
+/// state and stands still; requests made meanwhile take effect.
 ///
 /// Blending: a property takes the weighted values of the playing states that animate it; the
 /// share of a state that does not animate it goes to its rest value (a transform's pose when
@@ -205,7 +206,7 @@ private:
     double Rate(int layer, const Instance& instance) const;
     int EventClip(int layer, const Instance& instance) const;
     void SeekEvents(int layer, Instance& instance, bool inclusive) const;
-    double NextEvent(int layer, const Instance& instance) const;
+    double NextEvent(const Instance& instance) const;
     float InstanceWeight(const LayerState& layer, int index) const;
     void BlendWeights(const Data::State& state, int& a, float& wa, int& b, float& wb) const;
 

@@ -43,12 +43,6 @@ void AnimatorSystem::Remove(Animator& animator)
     g_System.hasGaps = true;
 }
 
-std::size_t AnimatorSystem::Count()
-{
-    return static_cast<std::size_t>(
-        std::count_if(g_System.animators.begin(), g_System.animators.end(), [](auto* a) { return a; }));
-}
-
 void AnimatorSystem::UpdateAll()
 {
     Engine& engine = Engine::Current();

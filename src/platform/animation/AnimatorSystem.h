@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 namespace engine
 {
 
@@ -15,8 +13,6 @@ class AnimatorSystem
 public:
     /// The phase step: updates every running animator, each as its own dispatched call.
     static void UpdateAll();
-    /// Animators enabled now.
-    static std::size_t Count();
 
 private:
     friend class Animator;
