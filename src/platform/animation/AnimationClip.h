@@ -28,7 +28,7 @@ struct AnimationCurveBinding
     AnimationCurve curve;
 };
 
-/// A timed piece of animation: curves over [0, length] and events at moments in it. A looping
+/// A timed stretch of animation: curves over [0, length] and events at moments in it. A looping
 /// clip starts again at its end; a one-shot one holds its last pose. Built by content code and
 /// shared by every controller that uses it; not changed once an animator plays it.
 class AnimationClip
