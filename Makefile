@@ -23,11 +23,13 @@ test: deps build
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+SOURCES = find src tests tools benchmarks -name '*.cpp' -o -name '*.h' 2>/dev/null
+
 format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+	@$(SOURCES) | xargs -r clang-format -i
 
 format-check:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	@$(SOURCES) | xargs -r clang-format --dry-run --Werror
 
 clean:
 	rm -rf build

@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev
   librsvg2-bin libstb-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox openssl
+  python3
 )
 
 missing=()

@@ -1,7 +1,34 @@
+#include "Autoplay.h"
+
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
-int main()
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv)
 {
-    engine::Log::Info("Tessarok");
+    CLI::App app{"Tessarok developer tools"};
+    app.require_subcommand(1);
+
+    AutoplayOptions autoplay;
+    auto* play = app.add_subcommand("autoplay", "Run the real game with no devices as fast as it can");
+    play->add_option("--scene", autoplay.scene, "Scene to go to")->required();
+    play->add_option("--seconds", autoplay.seconds, "Game seconds to run in that scene")->required();
+    play->add_option("--seed", autoplay.seed, "Seed of the random source");
+    play->add_option("--data-dir", autoplay.dataDir, "Data folder (default: a temporary one)");
+
+    CLI11_PARSE(app, argc, argv);
+    try
+    {
+        if (*play)
+            return RunAutoplay(autoplay);
+    }
+    catch (const std::exception& e)
+    {
+        std::cerr << "tessarok-dev: " << e.what() << std::endl;
+        return 2;
+    }
     return 0;
 }

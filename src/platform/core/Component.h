@@ -12,6 +12,7 @@ namespace engine
 
 class GameObject;
 class Transform;
+class Collider;
 
 /// A script or engine part attached to a game object. The engine calls its steps:
 /// `OnCreate` once when its object first exists active in a live scene, `OnEnable`/`OnDisable`
@@ -56,6 +57,10 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    /// Physics: another collider entered, stays in or left a trigger volume of this object.
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
 
 private:
     friend class GameObject;

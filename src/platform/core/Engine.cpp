@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ Engine::~Engine()
     m_Persistent.reset();
     sceneLoaded.RemoveAllListeners();
     sceneUnloaded.RemoveAllListeners();
+    StaticReset::RunAll();
     Time::Reset();
     Time::SetTimeScale(1);
     g_Current = nullptr;

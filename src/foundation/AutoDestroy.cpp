@@ -1,0 +1,8 @@
+#include "foundation/AutoDestroy.h"
+
+#include "platform/core/Engine.h"
+
+void AutoDestroy::OnStart()
+{
+    engine::Engine::Current().Destroy(Owner(), time);
+}

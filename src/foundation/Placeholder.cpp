@@ -1,4 +1,0 @@
-#include "platform/core/Log.h"
-namespace TessarokGame
-{
-}

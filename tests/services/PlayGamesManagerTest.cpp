@@ -1,0 +1,159 @@
+#include "support/GameFixture.h"
+
+#include "foundation/DependencyController.h"
+#include "foundation/Encryptor.h"
+#include "platform/online/LocalGameServices.h"
+#include "platform/storage/FileSystem.h"
+#include "platform/storage/Json.h"
+#include "profile/PlayerDataManager.h"
+#include "services/PlayGamesManager.h"
+
+#include <nlohmann/json.hpp>
+
+using engine::online::LocalGameServices;
+
+class PlayGamesManagerTest : public GameTest
+{
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return DependencyController::IsLoaded("PlayerDataManager"); }));
+    }
+    PlayGamesManager& Services() { return *PlayGamesManager::Instance(); }
+    LocalGameServices& Client()
+    {
+        return static_cast<LocalGameServices&>(engine::online::GameServices::Client());
+    }
+    void SignIn()
+    {
+        bool done = false;
+        Services().SignIn([&] { done = true; }, [] {});
+        ASSERT_TRUE(RunUntil([&] { return done; }, 1));
+    }
+    double PlayedMinutes()
+    {
+        auto read = engine::FileSystem::ReadText(m_DataDir / "services" / "saved" / "data1.json");
+        return nlohmann::json::parse(read.text)["totalTimePlayed"].get<double>() / 60;
+    }
+    /// Saves and runs frames until a callback answers; returns which.
+    std::string SaveAndWait()
+    {
+        std::string answer;
+        Services().Save(
+            PlayerDataManager::SavedData(), [&] { answer = "success"; }, [&] { answer = "failed"; });
+        RunUntil([&] { return !answer.empty(); }, 1);
+        return answer;
+    }
+    std::string LoadAndWait(std::shared_ptr<PlayerData>* loaded = nullptr)
+    {
+        std::string answer;
+        Services().Load(
+            [&](std::shared_ptr<PlayerData> data)
+            {
+                answer = data ? "profile" : "none";
+                if (loaded)
+                    *loaded = data;
+            },
+            [&] { answer = "failed"; });
+        RunUntil([&] { return !answer.empty(); }, 1);
+        return answer;
+    }
+};
+
+TEST_F(PlayGamesManagerTest, SignedOutCallsNoCallbackAtAll)
+{
+    int calls = 0;
+    Services().Save(
+        PlayerDataManager::SavedData(), [&] { ++calls; }, [&] { ++calls; });
+    Services().Load([&](std::shared_ptr<PlayerData>) { ++calls; }, [&] { ++calls; });
+    Services().UnlockAchievement(
+        "ach_kills_100", [&] { ++calls; }, [&] { ++calls; });
+    Services().UploadHighscore(
+        "lb_sv_island", 10, [&] { ++calls; }, [&] { ++calls; });
+    Seconds(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(Services().LoggedIn());
+}
+
+TEST_F(PlayGamesManagerTest, AnswersComeOnALaterFrameAndPlayedTimeCountsSaves)
+{
+    bool signedIn = false;
+    Services().SignIn([&] { signedIn = true; }, [] {});
+    EXPECT_FALSE(signedIn);
+    Frames(1);
+    EXPECT_TRUE(signedIn);
+    EXPECT_TRUE(Services().LoggedIn() && Services().Authenticated());
+
+    EXPECT_EQ(LoadAndWait(), "none"); // a first load against an empty saved game
+    for (int i = 1; i <= 62; ++i)
+        ASSERT_EQ(SaveAndWait(), "success");
+    EXPECT_DOUBLE_EQ(PlayedMinutes(), 62);
+
+    std::shared_ptr<PlayerData> loaded;
+    EXPECT_EQ(LoadAndWait(&loaded), "profile");
+    EXPECT_EQ(engine::ToJson(*loaded), engine::ToJson(PlayerDataManager::SavedData()));
+}
+
+TEST_F(PlayGamesManagerTest, PlainJsonCopyIsReadAndTheNextSaveEnciphersIt)
+{
+    SignIn();
+    ASSERT_EQ(SaveAndWait(), "success");
+    auto file = m_DataDir / "services" / "saved" / "data1.bin";
+    PlayerDataManager::SavedData().cash = 4321;
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(file, engine::ToJson(PlayerDataManager::SavedData())));
+    PlayerDataManager::SavedData().cash = 0;
+
+    std::shared_ptr<PlayerData> loaded;
+    EXPECT_EQ(LoadAndWait(&loaded), "profile");
+    EXPECT_EQ(loaded->cash, 4321);
+    ASSERT_EQ(SaveAndWait(), "success");
+    auto line = engine::FileSystem::ReadText(file).text;
+    EXPECT_EQ(line, Encryptor::Encrypt(engine::ToJson(PlayerDataManager::SavedData())));
+}
+
+TEST_F(PlayGamesManagerTest, EachFailingStepAndABadCopyReportFailure)
+{
+    SignIn();
+    ASSERT_EQ(SaveAndWait(), "success");
+    for (auto step :
+         {LocalGameServices::Step::Open, LocalGameServices::Step::Read, LocalGameServices::Step::Commit})
+    {
+        Client().SetFailing(step, true);
+        if (step == LocalGameServices::Step::Read)
+        {
+            EXPECT_EQ(LoadAndWait(), "failed");
+        }
+        else
+        {
+            EXPECT_EQ(SaveAndWait(), "failed");
+            if (step == LocalGameServices::Step::Open)
+            {
+                EXPECT_EQ(LoadAndWait(), "failed");
+            }
+        }
+        Client().SetFailing(step, false);
+    }
+    Client().SetSavedGamesAvailable(false);
+    EXPECT_EQ(SaveAndWait(), "failed");
+    Client().SetSavedGamesAvailable(true);
+
+    // Base64 that does not decipher under the key, and text that is not a profile.
+    for (const char* copy : {"QUJDREVGR0g=", "[1, 2, 3]"})
+    {
+        ASSERT_TRUE(engine::FileSystem::WriteAtomic(m_DataDir / "services" / "saved" / "data1.bin", copy));
+        EXPECT_EQ(LoadAndWait(), "failed") << copy;
+    }
+}
+
+TEST_F(PlayGamesManagerTest, OfflineSignInFails)
+{
+    Client().SetOffline(true);
+    std::string answer;
+    Services().SignIn([&] { answer = "success"; }, [&] { answer = "failed"; });
+    ASSERT_TRUE(RunUntil([&] { return !answer.empty(); }, 1));
+    EXPECT_EQ(answer, "failed");
+    EXPECT_TRUE(Services().LoggedIn());
+    EXPECT_FALSE(Services().Authenticated());
+}

@@ -1,0 +1,61 @@
+#include "GameFixture.h"
+
+#include <cstdlib>
+
+void GameTest::SetUp()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-test-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    m_DataDir = pattern;
+    engine::Log::ResetCounters();
+}
+
+void GameTest::TearDown()
+{
+    m_Engine.reset();
+    m_Bootstrap.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(m_DataDir, ignored);
+}
+
+void GameTest::Boot()
+{
+    GameOptions options;
+    options.dataDir = m_DataDir;
+    options.contentDir = TESSAROK_CONTENT_DIR;
+    m_Bootstrap = std::make_unique<GameBootstrap>(options);
+    m_Engine = std::make_unique<engine::Engine>();
+    m_Bootstrap->Start(*m_Engine);
+}
+
+void GameTest::Restart()
+{
+    m_Engine.reset();
+    m_Bootstrap.reset();
+    Boot();
+}
+
+void GameTest::Frames(int n)
+{
+    for (int i = 0; i < n; ++i)
+        m_Engine->Frame(1.0f / 60.0f);
+}
+
+void GameTest::Seconds(double seconds)
+{
+    double until = engine::Time::GameTime() + seconds - 1e-6;
+    while (engine::Time::GameTime() < until)
+        m_Engine->Frame(1.0f / 60.0f);
+}
+
+bool GameTest::RunUntil(const std::function<bool()>& condition, double maxSeconds)
+{
+    double until = engine::Time::GameTime() + maxSeconds;
+    while (!condition())
+    {
+        if (engine::Time::GameTime() > until)
+            return false;
+        m_Engine->Frame(1.0f / 60.0f);
+    }
+    return true;
+}
