@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Color.h"
+#include "platform/core/Color.h"
 #include "platform/render/Rect.h"
 
 #include <glm/vec2.hpp>

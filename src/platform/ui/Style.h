@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/Color.h"
+#include "platform/core/Color.h"
 
 /// The look that every screen shares: dark panels, one accent colour, one spacing scale and
 /// targets a thumb can hit. Sizes are canvas units of the 1920×1080 reference canvas.
