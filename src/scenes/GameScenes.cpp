@@ -3,14 +3,15 @@
 #include "foundation/ApplicationQuitFixer.h"
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/EscapeManager.h"
+#include "foundation/FadeScreen.h"
 #include "foundation/GameSettingManager.h"
 #include "foundation/GlobalEventManager.h"
 #include "foundation/GraphicManager.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/SceneLoader.h"
 #include "foundation/TemplateManager.h"
 #include "platform/core/Engine.h"
 #include "profile/PlayerDataManager.h"
+#include "scenes/MenuScenes.h"
 #include "services/PlayGamesManager.h"
 
 namespace
@@ -27,6 +28,7 @@ void BuildBoot(engine::Scene& scene)
     AddService<GameSettingManager>(scene, "GameSettingManager");
     AddService<EscapeManager>(scene, "EscapeManager");
     AddService<AsyncSceneLoader>(scene, "AsyncSceneLoader");
+    AddService<FadeScreenManager>(scene, "FadeScreenManager");
     AddService<GlobalEventManager>(scene, "GlobalEventManager");
     AddService<LanguageManager>(scene, "LanguageManager");
     AddService<GraphicManager>(scene, "GraphicManager");
@@ -36,20 +38,11 @@ void BuildBoot(engine::Scene& scene)
     AddService<ApplicationQuitFixer>(scene, "ApplicationQuitFixer");
 }
 
-void BuildMain(engine::Scene& scene)
-{
-    scene.CreateObject("Main");
-}
-
-void BuildSceneLoader(engine::Scene& scene)
-{
-    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
-}
 } // namespace
 
 void RegisterGameScenes(engine::Engine& engine)
 {
     engine.RegisterScene("Boot", BuildBoot);
-    engine.RegisterScene("Main", BuildMain);
-    engine.RegisterScene("SceneLoader", BuildSceneLoader);
+    engine.RegisterScene("Main", BuildMainScene);
+    engine.RegisterScene("SceneLoader", BuildLoadingScene);
 }
