@@ -52,7 +52,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, int voice
 {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
         throw Exception("Audio: this OpenAL offers no loopback rendering.");
-    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     ALCdevice* device = open ? open(nullptr) : nullptr;
     if (!device)
         throw Exception("Audio: the loopback device cannot be opened.");
@@ -70,9 +71,9 @@ bool AudioDevice::Init(void* device, bool loopback, int sampleRate, int voices)
     if (loopback)
     {
         // A test compares levels, so neither a limiter nor head filtering may touch the mix.
-        attrs.insert(attrs.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                   ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT,
-                                   ALC_FALSE});
+        attrs.insert(attrs.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                   ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate, ALC_HRTF_SOFT, ALC_FALSE,
+                                   ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE});
     }
     attrs.push_back(0);
     ALCcontext* context = alcCreateContext(Dev(device), attrs.data());
@@ -179,8 +180,8 @@ unsigned AudioDevice::BufferFor(const AudioClipPtr& clip, bool duplicateMono)
         std::vector<float> both(samples.size() * 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             both[2 * i] = both[2 * i + 1] = samples[i];
-        alBufferData(id, AL_FORMAT_STEREO_FLOAT32, both.data(), static_cast<ALsizei>(both.size() * sizeof(float)),
-                     clip->Frequency());
+        alBufferData(id, AL_FORMAT_STEREO_FLOAT32, both.data(),
+                     static_cast<ALsizei>(both.size() * sizeof(float)), clip->Frequency());
     }
     else
     {
@@ -206,7 +207,8 @@ void AudioDevice::PurgeBuffers()
     std::erase_if(m_Buffers, [](auto& b) { return b.key == nullptr; });
 }
 
-void AudioDevice::Start(int voice, const AudioClipPtr& clip, bool placed, double offset, const VoiceParams& params)
+void AudioDevice::Start(int voice, const AudioClipPtr& clip, bool placed, double offset,
+                        const VoiceParams& params)
 {
     ALuint s = m_Sources[static_cast<std::size_t>(voice)];
     alSourceStop(s);

@@ -171,12 +171,13 @@ AudioSystem& AudioSystem::Open(const AudioOptions& options)
     auto& impl = *g_System->m_Impl;
     auto tie = std::make_shared<EngineTie>();
     impl.tie = tie;
-    impl.phaseStep = Engine::Current().AddPhaseStep(
-        FramePhase::EndOfFrame, [tie] {
-            (void)tie;
-            if (auto* system = AudioSystem::Current())
-                system->Update(Time::UnscaledDeltaTime());
-        });
+    impl.phaseStep = Engine::Current().AddPhaseStep(FramePhase::EndOfFrame,
+                                                    [tie]
+                                                    {
+                                                        (void)tie;
+                                                        if (auto* system = AudioSystem::Current())
+                                                            system->Update(Time::UnscaledDeltaTime());
+                                                    });
     // Listeners that were enabled before the system opened.
     for (auto* listener : Engine::Current().FindObjectsOfType<AudioListener>())
         if (listener->IsActiveAndEnabled())
@@ -414,9 +415,12 @@ void AudioSystem::PauseVoices(const AudioSource& owner, bool paused)
 bool AudioSystem::IsPlaying(const AudioSource& owner) const
 {
     auto& impl = *m_Impl;
-    return std::any_of(impl.voices.begin(), impl.voices.end(), [&](auto& v) {
-        return v.owner == &owner && !v.oneShot && !v.paused && (v.hardware < 0 || !impl.device->Finished(v.hardware));
-    });
+    return std::any_of(impl.voices.begin(), impl.voices.end(),
+                       [&](auto& v)
+                       {
+                           return v.owner == &owner && !v.oneShot && !v.paused &&
+                                  (v.hardware < 0 || !impl.device->Finished(v.hardware));
+                       });
 }
 
 float AudioSystem::PlayTime(const AudioSource& owner) const

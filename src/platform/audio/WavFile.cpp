@@ -46,7 +46,8 @@ WavData ReadWav(const std::string& path)
         throw FormatError(fmt::format("{}: cannot be opened.", path));
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto fail = [&](std::string_view what) { return FormatError(fmt::format("{}: {}", path, what)); };
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         throw fail("not a RIFF WAVE file.");
 
     WavData data;
@@ -98,7 +99,8 @@ WavData ReadWav(const std::string& path)
                     v = static_cast<std::int16_t>(U16(p)) / 32768.0f;
                 else if (bits == 24)
                 {
-                    std::int32_t s = static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) | (static_cast<std::uint32_t>(p[2]) << 24));
+                    std::int32_t s = static_cast<std::int32_t>((p[0] << 8) | (p[1] << 16) |
+                                                               (static_cast<std::uint32_t>(p[2]) << 24));
                     v = static_cast<float>(s / 2147483648.0);
                 }
                 else
@@ -117,18 +119,28 @@ void WriteWav(const std::string& path, const WavData& data, bool pcm16)
     std::uint16_t bits = pcm16 ? 16 : 32;
     std::uint16_t align = static_cast<std::uint16_t>(data.channels * bits / 8);
     std::uint32_t bodySize = static_cast<std::uint32_t>(data.samples.size() * bits / 8);
+    // Float files carry the extended format chunk and a fact chunk, as readers expect.
+    std::uint32_t formatSize = pcm16 ? 16 : 18;
+    std::uint32_t extra = pcm16 ? 0 : 2 + 12;
     std::string out;
-    out.reserve(44 + bodySize);
+    out.reserve(44 + extra + bodySize);
     out += "RIFF";
-    Put32(out, 36 + bodySize);
+    Put32(out, 36 + extra + bodySize);
     out += "WAVEfmt ";
-    Put32(out, 16);
+    Put32(out, formatSize);
     Put16(out, pcm16 ? kFormatPcm : kFormatFloat);
     Put16(out, static_cast<std::uint16_t>(data.channels));
     Put32(out, static_cast<std::uint32_t>(data.sampleRate));
     Put32(out, static_cast<std::uint32_t>(data.sampleRate) * align);
     Put16(out, align);
     Put16(out, bits);
+    if (!pcm16)
+    {
+        Put16(out, 0);
+        out += "fact";
+        Put32(out, 4);
+        Put32(out, static_cast<std::uint32_t>(data.samples.size() / static_cast<std::size_t>(data.channels)));
+    }
     out += "data";
     Put32(out, bodySize);
     for (float v : data.samples)

@@ -5,9 +5,7 @@
 namespace engine
 {
 
-Scene::Scene(std::string name, bool persistent) : m_Name(std::move(name)), m_Persistent(persistent)
-{
-}
+Scene::Scene(std::string name, bool persistent) : m_Name(std::move(name)), m_Persistent(persistent) {}
 
 Scene::~Scene()
 {

@@ -44,7 +44,8 @@ protected:
     {
         std::vector<float> s(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
         for (std::size_t i = 0; i < s.size(); ++i)
-            s[i] = amplitude * static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
+            s[i] = amplitude *
+                   static_cast<float>(std::sin(2 * std::numbers::pi * hz * static_cast<double>(i) / rate));
         return engine::AudioClip::Create("sine", 1, rate, std::move(s));
     }
 

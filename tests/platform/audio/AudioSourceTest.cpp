@@ -158,7 +158,7 @@ struct Placement
     const char* name;
     glm::vec3 source;
     float listenerYaw;
-    double left;  // expected RMS relative to a source at the minimum distance straight ahead
+    double left; // expected RMS relative to a source at the minimum distance straight ahead
     double right;
 };
 } // namespace
@@ -177,7 +177,8 @@ TEST_F(AudioTest, PlacedSourceFallsOffWithDistanceAndPansToItsSide)
     source.minDistance = 2;
     source.maxDistance = 20;
 
-    auto levelAt = [&](glm::vec3 at, float yaw) {
+    auto levelAt = [&](glm::vec3 at, float yaw)
+    {
         object.GetTransform().SetPosition(at);
         ears.GetTransform().SetEulerAngles({0, yaw, 0});
         source.Play();
@@ -220,7 +221,8 @@ TEST_F(AudioTest, PlacedSourceFallsOffWithDistanceAndPansToItsSide)
 TEST_F(AudioTest, VoicesBeyondTheLimitGiveWayByLoudnessAndComeBack)
 {
     Open(AudioMode::Loopback, 2);
-    auto makeLoop = [&](float hz, float volume) -> AudioSource& {
+    auto makeLoop = [&](float hz, float volume) -> AudioSource&
+    {
         auto& s = Active().CreateObject("loop").AddComponent<AudioSource>();
         s.clip = Sine(hz, 0.3f, 1);
         s.loop = true;
