@@ -4,6 +4,9 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 
+#include <cstdlib>
+#include <string>
+
 using namespace engine;
 
 namespace
@@ -294,9 +297,15 @@ TEST_F(AudioTest, SilentModeAcceptsEveryCallAndKeepsTime)
 
 TEST_F(AudioTest, DeviceModeWithTheDummyDriverRunsSilent)
 {
-    // The tests run with SDL_AUDIODRIVER=dummy, as on a machine without a sound card.
-    ASSERT_STREQ(std::getenv("SDL_AUDIODRIVER"), "dummy");
+    // As on a machine without a sound card, or a run that asks for no sound.
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    std::string kept = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_EQ(Open(AudioMode::Device).Mode(), AudioMode::Silent);
+    if (before)
+        setenv("SDL_AUDIODRIVER", kept.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST_F(AudioTest, SourcesWorkBeforeAnySystemIsOpenAndTheEngineShutdownClosesIt)
