@@ -8,16 +8,15 @@ namespace engine
 {
 
 /// How each play of a clip may differ: a pitch factor and a gain in decibels, each drawn from
-/// the engine's seeded random source when the clip starts, so that a repeated sound is never
-/// quite the same and a seeded run still repeats exactly.
+/// the engine's seeded random source when the clip starts (a range whose ends are equal is a
+/// fixed shift and draws nothing), so that a repeated sound is never quite the same and a
+/// seeded run still repeats exactly.
 struct PlayVariation
 {
     float pitchMin = 1;
     float pitchMax = 1;
     float gainDbMin = 0;
     float gainDbMax = 0;
-
-    bool Varies() const { return pitchMin != pitchMax || gainDbMin != gainDbMax; }
 };
 
 /// A named, immutable piece of sound: interleaved float samples, mono or stereo, at its own

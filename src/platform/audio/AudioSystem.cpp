@@ -351,11 +351,10 @@ void AudioSystem::StartVoice(AudioSource& owner, const AudioClipPtr& clip, bool 
     voice.oneShot = oneShot;
     voice.volumeScale = std::max(0.0f, volumeScale);
     // Drawn in every mode, so that a silent run takes the same random numbers as a heard one.
-    if (const auto& variation = clip->Variation(); variation.Varies())
-    {
-        voice.pitchFactor = Random::Range(variation.pitchMin, variation.pitchMax);
-        voice.gainFactor = AudioMixerGroup::DbToGain(Random::Range(variation.gainDbMin, variation.gainDbMax));
-    }
+    const auto& variation = clip->Variation();
+    auto draw = [](float low, float high) { return low == high ? low : Random::Range(low, high); };
+    voice.pitchFactor = draw(variation.pitchMin, variation.pitchMax);
+    voice.gainFactor = AudioMixerGroup::DbToGain(draw(variation.gainDbMin, variation.gainDbMax));
     voice.order = impl.nextOrder++;
     impl.Compute(voice);
 

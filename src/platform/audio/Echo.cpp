@@ -46,7 +46,8 @@ void Echo::Apply(Signal& signal, bool lengthen) const
             line[at * channels + c] = low[c];
             signal.At(i, c) = input[c] + echoed[c] * wet;
         }
-        at = (at + 1) % delay;
+        if (++at == delay)
+            at = 0;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 
 namespace engine
 {
@@ -22,7 +23,8 @@ struct Line
     void Write(float v)
     {
         data[at] = v;
-        at = (at + 1) % data.size();
+        if (++at == data.size())
+            at = 0;
     }
 };
 } // namespace
@@ -38,7 +40,8 @@ void Reverb::Apply(Signal& signal, bool lengthen) const
     float keep = std::clamp(damp, 0.0f, 0.95f);
     auto pre = static_cast<std::size_t>(std::max(predelay, 0.0f) * rate);
 
-    for (int c = 0; c < signal.channels; ++c)
+    // The sides share nothing, so the right one runs on a thread of its own.
+    auto side = [&](int c)
     {
         float offset = c == 1 ? kStereoSpread : 0.0f;
         std::vector<Line> combs;
@@ -77,7 +80,13 @@ void Reverb::Apply(Signal& signal, bool lengthen) const
             }
             signal.At(i, c) = in * dry + y * wet;
         }
-    }
+    };
+    std::future<void> right;
+    if (signal.channels == 2)
+        right = std::async(std::launch::async, side, 1);
+    side(0);
+    if (right.valid())
+        right.get();
 }
 
 } // namespace engine

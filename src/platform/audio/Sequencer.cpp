@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <thread>
 
 namespace engine
 {
@@ -53,59 +54,69 @@ Signal Sequencer::Render(const MusicPiece& piece, bool normalize)
     Signal send(rate, 2, frames);
     Jitter jitter{piece.seed * 0x9E3779B97F4A7C15ull + 77};
 
-    // Each track is rendered on its own thread; the lanes are summed in track order, so the
-    // result is the same however the threads run.
-    std::vector<std::future<Signal>> lanes;
+    // Notes are rendered on several threads at once and mixed in their order, so the result is
+    // the same however the threads run. A track without effects of its own is mixed straight
+    // into the piece; only one with effects needs a lane of its own.
+    const std::size_t batch = std::max(2u, std::thread::hardware_concurrency());
     for (std::size_t t = 0; t < piece.tracks.size(); ++t)
     {
-        std::vector<double> starts;
-        std::vector<float> velocities;
-        for (const MusicNote& note : piece.tracks[t].notes)
-        {
-            starts.push_back(note.beat * secondsPerBeat + piece.humanizeTime * jitter.Next());
-            velocities.push_back(
-                std::clamp(note.velocity * (1.0f + piece.humanizeVelocity * jitter.Next()), 0.0f, 1.0f));
-        }
-        lanes.push_back(
-            std::async(std::launch::async,
-                       [&piece, t, frames, rate, secondsPerBeat, starts = std::move(starts),
-                        velocities = std::move(velocities)]
-                       {
-                           const MusicTrack& track = piece.tracks[t];
-                           const SoundRecipe& instrument = Instrument(piece, track);
-                           Signal lane(rate, 2, frames);
-                           float transpose = std::pow(2.0f, static_cast<float>(track.transpose) / 12.0f);
-                           for (std::size_t n = 0; n < track.notes.size(); ++n)
-                           {
-                               const MusicNote& note = track.notes[n];
-                               NoteContext context;
-                               context.frequency = note.frequency * transpose;
-                               context.gate = static_cast<float>(note.beats * secondsPerBeat) * track.legato;
-                               context.velocity = velocities[n];
-                               context.seed = (t + 1) * 1000003ull + n;
-                               auto at = static_cast<std::size_t>(std::max(0.0, starts[n]) * rate);
-                               if (at >= frames)
-                                   continue;
-                               Signal sound = Synth::RenderNote(instrument, context);
-                               if (sound.Frames() > frames - at)
-                                   sound.Resize(frames - at);
-                               if (sound.channels == 1)
-                                   signal_ops::MixMono(lane, sound.samples, at, 1.0f, track.pan);
-                               else
-                                   signal_ops::Mix(lane, sound, at, 1.0f);
-                           }
-                           Synth::ApplyEffects(lane, track.effects, 440.0f, false);
-                           lane.Resize(frames);
-                           return lane;
-                       }));
-    }
-    for (std::size_t t = 0; t < piece.tracks.size(); ++t)
-    {
-        Signal lane = lanes[t].get();
         const MusicTrack& track = piece.tracks[t];
-        signal_ops::Mix(mix, lane, 0, signal_ops::DbToGain(track.gainDb));
-        if (track.reverbSend > 0)
-            signal_ops::Mix(send, lane, 0, signal_ops::DbToGain(track.gainDb) * track.reverbSend);
+        const SoundRecipe& instrument = Instrument(piece, track);
+        const float transpose = std::pow(2.0f, static_cast<float>(track.transpose) / 12.0f);
+        const bool ownLane = !track.effects.empty();
+        const float gain = signal_ops::DbToGain(track.gainDb);
+        Signal lane = ownLane ? Signal(rate, 2, frames) : Signal();
+        Signal& target = ownLane ? lane : mix;
+
+        std::vector<NoteContext> contexts;
+        std::vector<std::size_t> starts;
+        for (std::size_t n = 0; n < track.notes.size(); ++n)
+        {
+            const MusicNote& note = track.notes[n];
+            double start = note.beat * secondsPerBeat + piece.humanizeTime * jitter.Next();
+            NoteContext context;
+            context.frequency = note.frequency * transpose;
+            context.gate = static_cast<float>(note.beats * secondsPerBeat) * track.legato;
+            context.velocity =
+                std::clamp(note.velocity * (1.0f + piece.humanizeVelocity * jitter.Next()), 0.0f, 1.0f);
+            context.seed = (t + 1) * 1000003ull + n;
+            contexts.push_back(context);
+            starts.push_back(static_cast<std::size_t>(std::max(0.0, start) * rate));
+        }
+        for (std::size_t first = 0; first < contexts.size(); first += batch)
+        {
+            std::vector<std::future<Signal>> sounds;
+            for (std::size_t n = first; n < std::min(first + batch, contexts.size()); ++n)
+                sounds.push_back(std::async(std::launch::async, [&instrument, context = contexts[n]]
+                                            { return Synth::RenderNote(instrument, context); }));
+            for (std::size_t k = 0; k < sounds.size(); ++k)
+            {
+                Signal sound = sounds[k].get();
+                std::size_t at = starts[first + k];
+                if (at >= frames)
+                    continue;
+                if (sound.Frames() > frames - at)
+                    sound.Resize(frames - at);
+                auto place = [&](Signal& into, float g)
+                {
+                    if (sound.channels == 1)
+                        signal_ops::MixMono(into, sound.samples, at, g, track.pan);
+                    else
+                        signal_ops::Mix(into, sound, at, g);
+                };
+                place(target, ownLane ? 1.0f : gain);
+                if (!ownLane && track.reverbSend > 0)
+                    place(send, gain * track.reverbSend);
+            }
+        }
+        if (ownLane)
+        {
+            Synth::ApplyEffects(lane, track.effects, 440.0f, false);
+            lane.Resize(frames);
+            signal_ops::Mix(mix, lane, 0, gain);
+            if (track.reverbSend > 0)
+                signal_ops::Mix(send, lane, 0, gain * track.reverbSend);
+        }
     }
     if (piece.hasReverb)
     {

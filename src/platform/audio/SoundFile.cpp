@@ -128,6 +128,8 @@ Curve ReadCurve(const Node& n, float min, float max)
 {
     if (n.Value().is_number())
         return Curve(n.AsNumber(min, max));
+    if (!n.Value().is_object())
+        n.Fail("expected a number or a curve ({\"from\", \"to\", \"seconds\"} or {\"points\"})");
     n.Only({"from", "to", "seconds", "points", "shape"});
     std::string shapeName = n.String("shape", "exp");
     if (shapeName != "exp" && shapeName != "linear")

@@ -9,14 +9,13 @@ namespace engine
 void Waveshaper::Apply(Signal& signal) const
 {
     float k = std::max(drive, 1e-3f);
-    float norm = std::tanh(k);
     for (float& x : signal.samples)
     {
         float y = x;
         switch (kind)
         {
         case Kind::SoftClip:
-            y = std::tanh(k * x) / norm;
+            y = std::tanh(k * x);
             break;
         case Kind::HardClip:
             y = std::clamp(k * x, -1.0f, 1.0f);

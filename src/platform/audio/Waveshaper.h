@@ -10,7 +10,7 @@ struct Waveshaper
 {
     enum class Kind
     {
-        /// A smooth curve through full scale: ±1 stays ±1, nothing passes beyond it.
+        /// tanh(drive x): smooth, and never beyond full scale, which it nears as the level rises.
         SoftClip,
         HardClip,
         /// Folds what passes full scale back in: a bright, metallic edge.

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Random.h"
 
 #include <cstdlib>
 #include <string>
@@ -339,4 +340,37 @@ TEST_F(AudioTest, PlayingWithoutAClipIsHarmlessAndAOneShotWithoutOneIsAnError)
     source.PlayOneShot(nullptr);
     EXPECT_EQ(Log::ErrorCount(), 1);
     EXPECT_NE(Log::LastError().find("speaker"), std::string::npos);
+}
+
+TEST_F(AudioTest, EachPlayOfAVariedClipDrawsFromTheSeededRandomSource)
+{
+    auto& source = Active().CreateObject("speaker").AddComponent<AudioSource>();
+    auto base = Sine(1000, 0.5f, 1);
+    auto fixed = AudioClip::Create("fixed", 1, kRate, base->Samples(), {1.5f, 1.5f, -6.0206f, -6.0206f});
+    source.PlayOneShot(fixed);
+    auto heard = Listen(0.3f);
+    EXPECT_NEAR(Amplitude(heard, 0, 1500), 0.25, 0.01) << "played at 1.5 times the pitch, 6 dB down";
+
+    auto varied = AudioClip::Create("varied", 1, kRate, base->Samples(), {0.8f, 1.25f, -3, 0});
+    auto take = [&](std::uint64_t seed)
+    {
+        source.Stop();
+        Random::Seed(seed);
+        source.PlayOneShot(varied);
+        auto out = Listen(0.2f);
+        return std::pair{out, Random::Value()};
+    };
+    auto [first, afterFirst] = take(42);
+    auto [again, afterAgain] = take(42);
+    auto [other, afterOther] = take(43);
+    EXPECT_EQ(first, again) << "one seed, one sound";
+    EXPECT_NE(first, other);
+    EXPECT_EQ(afterFirst, afterAgain);
+
+    // A silent run draws the same numbers, so the game after it runs the same.
+    Open(AudioMode::Silent);
+    auto& quiet = Active().CreateObject("speaker").AddComponent<AudioSource>();
+    Random::Seed(42);
+    quiet.PlayOneShot(varied);
+    EXPECT_EQ(Random::Value(), afterFirst);
 }
