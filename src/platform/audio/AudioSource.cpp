@@ -13,8 +13,19 @@ AudioSource::~AudioSource()
         system->StopVoices(*this, false);
 }
 
+bool AudioSource::CanPlay() const
+{
+    if (IsActiveAndEnabled())
+        return true;
+    Log::Warning("The audio source on '{}' is disabled or its object inactive, so it cannot play.",
+                 Owner().Name());
+    return false;
+}
+
 void AudioSource::Play()
 {
+    if (!CanPlay())
+        return;
     auto& system = AudioSystem::Get();
     system.StopVoices(*this, true);
     if (clip)
@@ -28,6 +39,8 @@ void AudioSource::PlayOneShot(const AudioClipPtr& oneShot, float volumeScale)
         Log::Error("PlayOneShot on '{}' was called without a clip.", Owner().Name());
         return;
     }
+    if (!CanPlay())
+        return;
     AudioSystem::Get().StartVoice(*this, oneShot, true, volumeScale);
 }
 

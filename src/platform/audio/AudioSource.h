@@ -10,7 +10,8 @@ namespace engine
 /// Plays clips from its object's position. The fields may be changed at any time; playing
 /// voices take them up at the next audio update (once a frame). A source has one main voice
 /// (`Play`) and any number of one-shot voices (`PlayOneShot`), all within the system's voice
-/// limit. Disabling or destroying the source stops all of them.
+/// limit. Disabling or destroying the source stops all of them, and a disabled source (or one
+/// on an inactive object) does not play: it warns instead.
 class AudioSource : public Component
 {
 public:
@@ -50,6 +51,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    bool CanPlay() const;
 };
 
 } // namespace engine

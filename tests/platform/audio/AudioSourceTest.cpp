@@ -141,6 +141,9 @@ TEST_F(AudioTest, DisablingOrDestroyingASourceSilencesIt)
     source.SetEnabled(false);
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_LT(Rms(Listen(0.1f), 0), 1e-4);
+    source.Play();
+    source.PlayOneShot(source.clip);
+    EXPECT_EQ(Audio().VoiceCount(), 0) << "a disabled source does not play";
 
     source.playOnAwake = true;
     source.SetEnabled(true);

@@ -28,10 +28,11 @@ struct Length
 TEST(SoundFile, RecipeBuildsAClipOfTheExpectedLengthAndPeak)
 {
     const Length cases[] = {
-        {"decay", R"({"layers": [{"source": "sine", "freq": 440, "envelope": {"attack": 0.01, "decay": 0.2}}]})",
+        {"decay",
+         R"({"layers": [{"source": "sine", "freq": 440, "envelope": {"attack": 0.01, "decay": 0.2}}]})",
          48000, 0.21},
-        {"fixed", R"({"seconds": 0.5, "layers": [{"source": "saw", "freq": 220, "envelope": {"decay": 2}}]})", 48000,
-         0.5},
+        {"fixed", R"({"seconds": 0.5, "layers": [{"source": "saw", "freq": 220, "envelope": {"decay": 2}}]})",
+         48000, 0.5},
         {"offset layer", R"({"layers": [
             {"source": "sine", "freq": 440, "envelope": {"attack": 0.001, "decay": 0.05}},
             {"source": "noise", "offset": 0.3, "envelope": {"attack": 0.001, "decay": 0.1}}]})",
@@ -85,9 +86,9 @@ TEST(SoundFile, PartsBecomeNotesAndALoopIsExactlyItsLength)
         double beat, beats;
         float hz, velocity;
     };
-    const Expect keys[] = {{0, 1, 440, 0.8f},        {1.5, 2, 523.25f, 0.8f}, {1.5, 2, 659.26f, 0.8f},
-                           {3.5, 0.5, 392, 1.0f},    {4, 1, 440, 0.8f},       {5.5, 2, 523.25f, 0.8f},
-                           {5.5, 2, 659.26f, 0.8f},  {7.5, 0.5, 392, 1.0f}};
+    const Expect keys[] = {{0, 1, 440, 0.8f},       {1.5, 2, 523.25f, 0.8f}, {1.5, 2, 659.26f, 0.8f},
+                           {3.5, 0.5, 392, 1.0f},   {4, 1, 440, 0.8f},       {5.5, 2, 523.25f, 0.8f},
+                           {5.5, 2, 659.26f, 0.8f}, {7.5, 0.5, 392, 1.0f}};
     const auto& notes = piece.tracks[0].notes;
     ASSERT_EQ(notes.size(), std::size(keys));
     for (std::size_t i = 0; i < notes.size(); ++i)
@@ -149,11 +150,14 @@ TEST(SoundFile, FaultsNameTheFileAndTheKey)
         {R"({"click": {"layers": [}})", "bad.json: malformed JSON at line 1, column 23"},
         {R"({"click": {"layers": [{"source": "sinus"}]}})",
          "bad.json: click.layers[0].source: unknown source 'sinus'"},
-        {R"({"click": {"layers": [{"source": "sine", "frq": 440}]}})", "bad.json: click.layers[0].frq: unknown key"},
-        {R"({"click": {"peak": 3, "layers": [{"source": "sine"}]}})", "bad.json: click.peak: 3 is outside -60..-0.1"},
+        {R"({"click": {"layers": [{"source": "sine", "frq": 440}]}})",
+         "bad.json: click.layers[0].frq: unknown key"},
+        {R"({"click": {"peak": 3, "layers": [{"source": "sine"}]}})",
+         "bad.json: click.peak: 3 is outside -60..-0.1"},
         {R"({"click": {"layers": [{"source": "sine", "freq": "high"}]}})",
          "bad.json: click.layers[0].freq: expected a number or a curve"},
-        {R"({"click": {"rate": 22050, "layers": [{"source": "sine"}]}})", "bad.json: click.rate: sounds are made at"},
+        {R"({"click": {"rate": 22050, "layers": [{"source": "sine"}]}})",
+         "bad.json: click.rate: sounds are made at"},
         {R"({"click": {"effects": []}})", "bad.json: click: 'layers' is missing"},
         {R"({"click": {"layers": [{"source": "noise", "effects": [{"type": "flanger"}]}]}})",
          "bad.json: click.layers[0].effects[0].type: unknown effect 'flanger'"},

@@ -65,11 +65,16 @@ struct Harmonic
 TEST(Synth, WaveformsCarryTheirHarmonicSeries)
 {
     const Harmonic cases[] = {
-        {Waveform::Sine, 1, 1.0},           {Waveform::Sine, 2, 0.0},
-        {Waveform::Square, 1, 4 / kPi},     {Waveform::Square, 2, 0.0},
-        {Waveform::Square, 3, 4 / (3 * kPi)}, {Waveform::Saw, 1, 2 / kPi},
-        {Waveform::Saw, 2, 1 / kPi},        {Waveform::Saw, 3, 2 / (3 * kPi)},
-        {Waveform::Triangle, 1, 8 / (kPi * kPi)}, {Waveform::Triangle, 3, 8 / (9 * kPi * kPi)},
+        {Waveform::Sine, 1, 1.0},
+        {Waveform::Sine, 2, 0.0},
+        {Waveform::Square, 1, 4 / kPi},
+        {Waveform::Square, 2, 0.0},
+        {Waveform::Square, 3, 4 / (3 * kPi)},
+        {Waveform::Saw, 1, 2 / kPi},
+        {Waveform::Saw, 2, 1 / kPi},
+        {Waveform::Saw, 3, 2 / (3 * kPi)},
+        {Waveform::Triangle, 1, 8 / (kPi * kPi)},
+        {Waveform::Triangle, 3, 8 / (9 * kPi * kPi)},
     };
     for (const auto& c : cases)
     {
@@ -131,8 +136,8 @@ TEST(Synth, EnvelopeRisesHoldsFallsAndEndsExactlyAtZero)
 {
     Envelope e{.attack = 0.01f, .hold = 0.02f, .decay = 0.1f, .sustain = 0.5f, .release = 0.2f, .curve = 5};
     const float gate = 0.5f;
-    const std::pair<float, float> levels[] = {{0.0f, 0.0f},  {0.005f, 0.5f}, {0.02f, 1.0f}, {0.13f, 0.5f},
-                                              {0.4f, 0.5f},  {0.7f, 0.0f},   {0.9f, 0.0f}};
+    const std::pair<float, float> levels[] = {{0.0f, 0.0f}, {0.005f, 0.5f}, {0.02f, 1.0f}, {0.13f, 0.5f},
+                                              {0.4f, 0.5f}, {0.7f, 0.0f},   {0.9f, 0.0f}};
     for (auto [t, level] : levels)
         EXPECT_NEAR(e.Level(t, gate), level, 1e-4) << "at " << t;
     EXPECT_LT(e.Level(0.6f, gate), 0.5f);
@@ -190,8 +195,10 @@ TEST(Synth, FiltersShapeTheSpectrumAsDesigned)
 
     // A sweep opens the filter as it goes: white noise is dull at the start and bright at the end.
     Signal noise = Mono(RenderNoise(NoiseColor::White, kRate, 3));
-    Biquad::Filter(noise, Biquad::Type::LowPass, Curve::Ramp(300, 12000, 1, Curve::Shape::Exponential), 0.707f, 0, 2);
-    auto highBand = [&](std::size_t from) {
+    Biquad::Filter(noise, Biquad::Type::LowPass, Curve::Ramp(300, 12000, 1, Curve::Shape::Exponential),
+                   0.707f, 0, 2);
+    auto highBand = [&](std::size_t from)
+    {
         Signal part = Mono({noise.samples.begin() + from, noise.samples.begin() + from + kRate / 10});
         Biquad::Filter(part, Biquad::Type::HighPass, Curve(4000.0f), 0.707f, 0, 2);
         return signal_ops::Rms(part);
@@ -209,7 +216,8 @@ TEST(Synth, NoiseIsSeededAndTiltedByColour)
         {NoiseColor::White, 15}, {NoiseColor::Pink, 0}, {NoiseColor::Brown, -15}};
     for (auto [color, tilt] : tilts)
     {
-        auto octave = [&](float low) {
+        auto octave = [&](float low)
+        {
             Signal s = Mono(RenderNoise(color, 4 * kRate, 9));
             Biquad::Filter(s, Biquad::Type::HighPass, Curve(low), 0.707f, 0, 4);
             Biquad::Filter(s, Biquad::Type::LowPass, Curve(2 * low), 0.707f, 0, 4);
@@ -270,7 +278,8 @@ TEST(Synth, ReverbDecaysOverItsDecayTime)
     std::vector<double> remaining(impulse.Frames() + 1, 0.0);
     for (std::size_t i = impulse.Frames(); i-- > 0;)
         remaining[i] = remaining[i + 1] + double(impulse.At(i, 0)) * impulse.At(i, 0);
-    auto when = [&](double db) {
+    auto when = [&](double db)
+    {
         std::size_t i = 0;
         while (i < impulse.Frames() && 10 * std::log10(remaining[i] / remaining[0]) > db)
             ++i;
@@ -313,7 +322,8 @@ TEST(Synth, FinishingStepsNormaliseResampleAndWrap)
 
     Signal loop = Mono({1, 2, 3, 4, 5, 6, 10, 20, 30});
     signal_ops::WrapTail(loop, 6);
-    EXPECT_EQ(loop.samples, (std::vector<float>{11, 22, 33, 4, 5, 6})) << "what rings past the end starts the loop";
+    EXPECT_EQ(loop.samples, (std::vector<float>{11, 22, 33, 4, 5, 6}))
+        << "what rings past the end starts the loop";
 
     Signal offset = Mono({1.5f, 0.5f, 1.0f});
     signal_ops::RemoveDc(offset);
