@@ -162,7 +162,10 @@ unsigned AudioDevice::BufferFor(const AudioClipPtr& clip, bool duplicateMono)
         // A clip that died left its buffers here, and a new one took its address.
         for (ALuint* id : {&it->native, &it->duplicated})
             if (*id)
-                alDeleteBuffers(1, id), *id = 0;
+            {
+                alDeleteBuffers(1, id);
+                *id = 0;
+            }
         it->clip = clip;
     }
     if (it == m_Buffers.end())
@@ -216,7 +219,9 @@ void AudioDevice::Start(int voice, const AudioClipPtr& clip, bool placed, double
     alSourcei(s, AL_BUFFER, static_cast<ALint>(BufferFor(clip, !panned)));
     alSourcei(s, AL_DIRECT_CHANNELS_SOFT, panned ? AL_FALSE : AL_TRUE);
     Apply(voice, params, placed);
-    alSourcef(s, AL_SEC_OFFSET, static_cast<float>(offset));
+    // A voice resumed at its very end would be an invalid offset: start it on its last frame.
+    double last = static_cast<double>(clip->Frames() > 0 ? clip->Frames() - 1 : 0) / clip->Frequency();
+    alSourcef(s, AL_SEC_OFFSET, static_cast<float>(std::clamp(offset, 0.0, last)));
     alSourcePlay(s);
     CheckError("starting a voice");
 }

@@ -25,6 +25,8 @@ public:
     bool playOnAwake = false;
     bool mute = false;
     /// 0 plays as it is (2D), 1 places the sound at the transform (3D), between blends them.
+    /// Whether a voice is placed at all (above 0) is settled when it starts. Stereo clips are
+    /// not placed, only faded with distance.
     float spatialBlend = 0;
     /// Within `minDistance` a 3D sound is at full volume; beyond it the gain falls as
     /// minDistance / distance, down to its value at `maxDistance`, where it stays.
