@@ -80,8 +80,7 @@ void Engine::RegisterScene(const std::string& name, std::function<void(Scene&)> 
 
 bool Engine::HasScene(const std::string& name) const
 {
-    return std::any_of(m_SceneBuilders.begin(), m_SceneBuilders.end(),
-                       [&](auto& e) { return e.first == name; });
+    return std::any_of(m_SceneBuilders.begin(), m_SceneBuilders.end(), [&](auto& e) { return e.first == name; });
 }
 
 void Engine::LoadScene(const std::string& name)
@@ -227,14 +226,12 @@ void Engine::Unregister(Component& component)
         *it = nullptr;
         m_NeedsCompact = true;
     }
-    std::replace(m_PendingCreate.begin(), m_PendingCreate.end(), &component,
-                 static_cast<Component*>(nullptr));
+    std::replace(m_PendingCreate.begin(), m_PendingCreate.end(), &component, static_cast<Component*>(nullptr));
 }
 
 std::size_t Engine::ComponentCount() const
 {
-    return static_cast<std::size_t>(
-        std::count_if(m_Components.begin(), m_Components.end(), [](auto* c) { return c; }));
+    return static_cast<std::size_t>(std::count_if(m_Components.begin(), m_Components.end(), [](auto* c) { return c; }));
 }
 
 void Engine::OnAttached(Component& component)
@@ -569,14 +566,13 @@ bool Engine::Dispatch(const Component* component, const char* step, const std::f
     catch (const std::exception& e)
     {
         ++m_DispatchErrors;
-        Log::Error("{} in {}.{}: {}", "Exception", component ? component->TypeName() : std::string("engine"),
-                   step, e.what());
+        Log::Error("{} in {}.{}: {}", "Exception", component ? component->TypeName() : std::string("engine"), step,
+                   e.what());
     }
     catch (...)
     {
         ++m_DispatchErrors;
-        Log::Error("Unknown exception in {}.{}", component ? component->TypeName() : std::string("engine"),
-                   step);
+        Log::Error("Unknown exception in {}.{}", component ? component->TypeName() : std::string("engine"), step);
     }
     return false;
 }
@@ -590,8 +586,8 @@ RoutineHandle Engine::StartRoutine(const Component& owner, Routine routine)
         return {};
     if (!owner.Owner().ActiveInHierarchy())
     {
-        Log::Error("Routine of {} couldn't be started because the game object '{}' is inactive.",
-                   owner.TypeName(), owner.Owner().Name());
+        Log::Error("Routine of {} couldn't be started because the game object '{}' is inactive.", owner.TypeName(),
+                   owner.Owner().Name());
         return {};
     }
     auto state = std::make_shared<RoutineState>();
@@ -625,13 +621,11 @@ void Engine::ResumeRoutine(RoutineState& state)
             }
             catch (const std::exception& ex)
             {
-                Log::Error("Exception in routine of {}: {}", state.owner ? state.owner->TypeName() : "engine",
-                           ex.what());
+                Log::Error("Exception in routine of {}: {}", state.owner ? state.owner->TypeName() : "engine", ex.what());
             }
             catch (...)
             {
-                Log::Error("Unknown exception in routine of {}",
-                           state.owner ? state.owner->TypeName() : "engine");
+                Log::Error("Unknown exception in routine of {}", state.owner ? state.owner->TypeName() : "engine");
             }
         }
     }
@@ -690,8 +684,8 @@ void Engine::StopRoutines(const Component& owner)
 
 void Engine::Invoke(const Component& owner, std::string name, float seconds, std::function<void()> f)
 {
-    m_Delayed.push_back({&owner, owner.Token(), std::move(name), Time::GameTime() + seconds,
-                         Time::FrameCount(), std::move(f)});
+    m_Delayed.push_back({&owner, owner.Token(), std::move(name), Time::GameTime() + seconds, Time::FrameCount(),
+                         std::move(f)});
 }
 
 void Engine::CancelInvoke(const Component& owner, std::string_view name, bool all)

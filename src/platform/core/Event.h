@@ -30,10 +30,7 @@ public:
     {
         return Add(m_Listeners, std::move(function), &owner);
     }
-    ListenerId AddPersistentListener(Function function)
-    {
-        return Add(m_Persistent, std::move(function), nullptr);
-    }
+    ListenerId AddPersistentListener(Function function) { return Add(m_Persistent, std::move(function), nullptr); }
 
     void RemoveListener(ListenerId id)
     {
@@ -120,8 +117,7 @@ private:
         if (m_Raising > 0)
             return;
         for (auto* list : {&m_Listeners, &m_Persistent})
-            std::erase_if(*list,
-                          [](const auto& e) { return e->removed || (e->hasOwner && e->owner.expired()); });
+            std::erase_if(*list, [](const auto& e) { return e->removed || (e->hasOwner && e->owner.expired()); });
     }
 
     List m_Listeners;

@@ -44,7 +44,10 @@ public:
     }
     Ref(T& object) : Ref(&object) {}
     template <typename U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.Get()) {}
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : Ref(other.Get())
+    {
+    }
 
     bool IsAlive() const
     {

@@ -5,7 +5,9 @@
 namespace engine
 {
 
-Scene::Scene(std::string name, bool persistent) : m_Name(std::move(name)), m_Persistent(persistent) {}
+Scene::Scene(std::string name, bool persistent) : m_Name(std::move(name)), m_Persistent(persistent)
+{
+}
 
 Scene::~Scene()
 {

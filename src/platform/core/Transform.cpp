@@ -182,8 +182,7 @@ glm::vec3 Transform::QuatToEuler(const glm::quat& q)
         y = std::atan2(-m[0][2], m[0][0]);
         z = 0;
     }
-    auto wrap = [](float deg)
-    {
+    auto wrap = [](float deg) {
         float w = std::fmod(deg, 360.0f);
         return w < 0 ? w + 360.0f : w;
     };

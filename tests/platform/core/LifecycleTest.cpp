@@ -43,9 +43,7 @@ struct Thrower : Component
 TEST_F(EngineTest, BuildScopeRunsCreationAfterFieldsAreSet)
 {
     g_Steps.clear();
-    Prefab prefab{"probe",
-                  [](Scene& s) -> GameObject&
-                  {
+    Prefab prefab{"probe", [](Scene& s) -> GameObject& {
                       auto& o = s.CreateObject("probe");
                       auto& p = o.AddComponent<Probe>();
                       p.label = "p";
@@ -66,9 +64,7 @@ TEST_F(EngineTest, BuildScopeRunsCreationAfterFieldsAreSet)
 TEST_F(EngineTest, InactiveObjectIsCreatedWhenFirstActivated)
 {
     g_Steps.clear();
-    Prefab prefab{"probe",
-                  [](Scene& s) -> GameObject&
-                  {
+    Prefab prefab{"probe", [](Scene& s) -> GameObject& {
                       auto& o = s.CreateObject("probe");
                       o.SetActive(false);
                       o.AddComponent<Probe>().label = "p";
@@ -108,8 +104,9 @@ TEST_F(EngineTest, FrameExceptionEndsOnlyThatCall)
 TEST_F(EngineTest, SceneChangeUnloadsBeforeTheNextSceneIsCreated)
 {
     g_Steps.clear();
-    auto add = [](const char* label)
-    { return [label](Scene& s) { s.CreateObject(label).AddComponent<Probe>().label = label; }; };
+    auto add = [](const char* label) {
+        return [label](Scene& s) { s.CreateObject(label).AddComponent<Probe>().label = label; };
+    };
     Eng().RegisterScene("A", add("a"));
     Eng().RegisterScene("B", add("b"));
     Eng().sceneUnloaded.AddListener([](Scene& s) { g_Steps.push_back("unloaded " + s.Name()); });
@@ -124,8 +121,8 @@ TEST_F(EngineTest, SceneChangeUnloadsBeforeTheNextSceneIsCreated)
     g_Steps.clear();
     Eng().LoadScene("B");
     Frames(1);
-    EXPECT_EQ(g_Steps, (std::vector<std::string>{"a.disable", "a.destroy", "unloaded A", "b.create",
-                                                 "b.enable", "loaded B"}));
+    EXPECT_EQ(g_Steps, (std::vector<std::string>{"a.disable", "a.destroy", "unloaded A", "b.create", "b.enable",
+                                                 "loaded B"}));
     EXPECT_EQ(Eng().ActiveScene().Name(), "B");
     EXPECT_NE(Eng().FindObjectOfType<Probe>(), nullptr);
     EXPECT_EQ(Eng().PersistentScene().ObjectCount(), 1u);
@@ -152,13 +149,11 @@ TEST_F(EngineTest, EventListenersChangeDuringRaiseAndDieWithOwner)
     std::vector<std::string> calls;
     auto& owner = Active().CreateObject("owner");
     ListenerId second = 0;
-    event.AddListener(
-        [&](int v)
-        {
-            calls.push_back("first " + std::to_string(v));
-            event.RemoveListener(second);
-            event.AddListener([&](int w) { calls.push_back("late " + std::to_string(w)); });
-        });
+    event.AddListener([&](int v) {
+        calls.push_back("first " + std::to_string(v));
+        event.RemoveListener(second);
+        event.AddListener([&](int w) { calls.push_back("late " + std::to_string(w)); });
+    });
     second = event.AddListener([&](int) { calls.push_back("second"); });
     event.AddListener(owner, [&](int) { calls.push_back("owned"); });
     event.AddPersistentListener([&](int) { calls.push_back("content"); });
