@@ -3,6 +3,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/GraphicsContext.h"
+#include "platform/render/RenderSettings.h"
 
 #include <SDL2/SDL.h>
 
@@ -133,7 +135,10 @@ struct Window::Impl
     ~Impl()
     {
         if (context)
+        {
+            GraphicsContext::Closed();
             SDL_GL_DeleteContext(context);
+        }
         if (window)
             SDL_DestroyWindow(window);
         if (videoStarted)
@@ -190,8 +195,11 @@ Window::Window(const WindowOptions& options) : m_Impl(std::make_unique<Impl>())
     m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
     if (!m_Impl->context)
         throw Exception(fmt::format("No OpenGL ES 3.0 context could be made ({}).", SDL_GetError()));
+    GraphicsContext::Opened();
     m_Fullscreen = options.fullscreen;
     SetVsync(options.vsync);
+    // The settings take over from the options once they change.
+    m_AppliedVSync = RenderSettings::VSyncCount();
 
     Input::SetTouchScreenPresent(SDL_GetNumTouchDevices() > 0);
     glm::ivec2 size = DrawableSize();
@@ -294,6 +302,12 @@ void Window::PollEvents()
 
 void Window::Swap()
 {
+    if (int vsync = RenderSettings::VSyncCount(); vsync != m_AppliedVSync)
+    {
+        m_AppliedVSync = vsync;
+        if (SDL_GL_SetSwapInterval(vsync) != 0)
+            Log::Warning("Vertical sync {} could not be set: {}", vsync, SDL_GetError());
+    }
     SDL_GL_SwapWindow(m_Impl->window);
 }
 

@@ -50,7 +50,8 @@ public:
 
     /// Takes the system's events (pushing them to `Input`) and applies the cursor requests.
     void PollEvents();
-    /// Shows what was drawn.
+    /// Shows what was drawn. Applies the vertical sync of `RenderSettings` whenever it has
+    /// changed since the window opened or last applied it.
     void Swap();
     /// Binds the window's own surface for drawing.
     void MakeCurrent();
@@ -89,6 +90,7 @@ private:
     bool m_Fullscreen = false;
     bool m_CursorLocked = false;
     bool m_CursorVisible = true;
+    int m_AppliedVSync = 1;
 };
 
 } // namespace engine

@@ -1,0 +1,104 @@
+#include "platform/models/Model.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <functional>
+
+namespace engine
+{
+
+ModelPart& ModelPart::Add(std::string childName, glm::vec3 childPosition, glm::vec3 childRotation)
+{
+    auto child = std::make_unique<ModelPart>();
+    child->name = std::move(childName);
+    child->position = childPosition;
+    child->rotation = childRotation;
+    child->creaseDegrees = creaseDegrees;
+    children.push_back(std::move(child));
+    return *children.back();
+}
+
+ModelPart* ModelPart::Find(std::string_view partName)
+{
+    if (name == partName)
+        return this;
+    for (auto& c : children)
+        if (auto* found = c->Find(partName))
+            return found;
+    return nullptr;
+}
+
+glm::mat4 ModelPart::LocalMatrix() const
+{
+    return MeshBuilder::Pose(position, rotation, scale);
+}
+
+Model::Model(std::string name) : material(Material::Make(name, Color::White()))
+{
+    m_Root.name = std::move(name);
+}
+
+void Model::Finish(const OcclusionSettings& occlusion)
+{
+    std::vector<OcclusionBaker::Item> items;
+    std::function<void(ModelPart&, const glm::mat4&)> build = [&](ModelPart& part, const glm::mat4& parent)
+    {
+        glm::mat4 world = parent * part.LocalMatrix();
+        part.mesh.reset();
+        if (!part.shapes.Empty())
+        {
+            part.mesh = part.shapes.Build(part.creaseDegrees);
+            part.mesh->name = part.name;
+            items.push_back({part.mesh.get(), world});
+        }
+        for (auto& c : part.children)
+            build(*c, world);
+    };
+    build(m_Root, glm::mat4(1));
+    if (occlusion.strength > 0 && occlusion.rays > 0)
+        OcclusionBaker::Bake(items, occlusion);
+    m_Finished = true;
+}
+
+int Model::TriangleCount() const
+{
+    int n = 0;
+    std::function<void(const ModelPart&)> count = [&](const ModelPart& p)
+    {
+        if (p.mesh)
+            n += p.mesh->TriangleCount();
+        for (auto& c : p.children)
+            count(*c);
+    };
+    count(m_Root);
+    return n;
+}
+
+GameObject& Model::Instantiate(Scene& scene, Transform* parent, int layer)
+{
+    if (!m_Finished)
+        Finish();
+    std::function<GameObject&(const ModelPart&, Transform*)> make = [&](const ModelPart& part, Transform* under) -> GameObject&
+    {
+        GameObject& object = scene.CreateObject(part.name, under);
+        object.SetLayer(layer);
+        Transform& t = object.GetTransform();
+        t.SetLocalPosition(part.position);
+        t.SetLocalEulerAngles(part.rotation);
+        t.SetLocalScale(part.scale);
+        if (part.mesh && !part.mesh->indices.empty())
+        {
+            auto& r = object.AddComponent<MeshRenderer>(part.mesh, part.material ? part.material : material);
+            r.castShadows = part.castShadows;
+        }
+        for (auto& c : part.children)
+            make(*c, &t);
+        return object;
+    };
+    return make(m_Root, parent);
+}
+
+} // namespace engine

@@ -1,0 +1,184 @@
+#include "platform/models/OcclusionBaker.h"
+
+#include "platform/render/Mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace engine
+{
+namespace
+{
+struct Tri
+{
+    glm::vec3 a, e1, e2;
+    glm::vec3 min, max;
+    glm::vec3 center;
+};
+
+struct Node
+{
+    glm::vec3 min, max;
+    int left = -1, right = -1; // children, or -1 at a leaf
+    int first = 0, count = 0;  // triangles of a leaf
+};
+
+/// A bounding volume tree over the triangles, split at the median of the longest axis.
+class Tree
+{
+public:
+    explicit Tree(std::vector<Tri> tris) : m_Tris(std::move(tris))
+    {
+        m_Order.resize(m_Tris.size());
+        for (std::size_t i = 0; i < m_Order.size(); ++i)
+            m_Order[i] = static_cast<int>(i);
+        if (!m_Tris.empty())
+            Split(0, static_cast<int>(m_Tris.size()));
+    }
+
+    /// The nearest hit within `maxT`, or a value above it.
+    float Hit(glm::vec3 o, glm::vec3 d, float maxT) const
+    {
+        if (m_Nodes.empty())
+            return maxT + 1;
+        glm::vec3 inv = 1.0f / glm::vec3(std::abs(d.x) < 1e-12f ? 1e-12f : d.x, std::abs(d.y) < 1e-12f ? 1e-12f : d.y,
+                                          std::abs(d.z) < 1e-12f ? 1e-12f : d.z);
+        float best = maxT + 1;
+        int stack[64];
+        int top = 0;
+        stack[top++] = 0;
+        while (top > 0)
+        {
+            const Node& n = m_Nodes[static_cast<std::size_t>(stack[--top])];
+            glm::vec3 t0 = (n.min - o) * inv, t1 = (n.max - o) * inv;
+            glm::vec3 lo = glm::min(t0, t1), hi = glm::max(t0, t1);
+            float enter = std::max({lo.x, lo.y, lo.z, 0.0f}), leave = std::min({hi.x, hi.y, hi.z, best});
+            if (enter > leave)
+                continue;
+            if (n.left < 0)
+            {
+                for (int i = n.first; i < n.first + n.count; ++i)
+                {
+                    const Tri& t = m_Tris[static_cast<std::size_t>(m_Order[static_cast<std::size_t>(i)])];
+                    glm::vec3 p = glm::cross(d, t.e2);
+                    float det = glm::dot(t.e1, p);
+                    if (std::abs(det) < 1e-12f)
+                        continue;
+                    float f = 1.0f / det;
+                    glm::vec3 s = o - t.a;
+                    float u = f * glm::dot(s, p);
+                    if (u < 0 || u > 1)
+                        continue;
+                    glm::vec3 q = glm::cross(s, t.e1);
+                    float v = f * glm::dot(d, q);
+                    if (v < 0 || u + v > 1)
+                        continue;
+                    float hit = f * glm::dot(t.e2, q);
+                    if (hit > 1e-5f && hit < best)
+                        best = hit;
+                }
+            }
+            else if (top < 62)
+            {
+                stack[top++] = n.left;
+                stack[top++] = n.right;
+            }
+        }
+        return best;
+    }
+
+private:
+    int Split(int first, int count)
+    {
+        Node node;
+        node.min = glm::vec3(std::numeric_limits<float>::max());
+        node.max = glm::vec3(-std::numeric_limits<float>::max());
+        for (int i = first; i < first + count; ++i)
+        {
+            const Tri& t = m_Tris[static_cast<std::size_t>(m_Order[static_cast<std::size_t>(i)])];
+            node.min = glm::min(node.min, t.min);
+            node.max = glm::max(node.max, t.max);
+        }
+        int index = static_cast<int>(m_Nodes.size());
+        m_Nodes.push_back(node);
+        if (count <= 4)
+        {
+            m_Nodes[static_cast<std::size_t>(index)].first = first;
+            m_Nodes[static_cast<std::size_t>(index)].count = count;
+            return index;
+        }
+        glm::vec3 size = node.max - node.min;
+        int axis = size.x > size.y ? (size.x > size.z ? 0 : 2) : (size.y > size.z ? 1 : 2);
+        auto begin = m_Order.begin() + first, end = begin + count, mid = begin + count / 2;
+        std::nth_element(begin, mid, end,
+                         [&](int a, int b)
+                         { return m_Tris[static_cast<std::size_t>(a)].center[axis] < m_Tris[static_cast<std::size_t>(b)].center[axis]; });
+        int left = Split(first, count / 2);
+        int right = Split(first + count / 2, count - count / 2);
+        m_Nodes[static_cast<std::size_t>(index)].left = left;
+        m_Nodes[static_cast<std::size_t>(index)].right = right;
+        return index;
+    }
+
+    std::vector<Tri> m_Tris;
+    std::vector<int> m_Order;
+    std::vector<Node> m_Nodes;
+};
+} // namespace
+
+void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSettings& settings)
+{
+    std::vector<Tri> tris;
+    for (const Item& item : items)
+    {
+        const Mesh& m = *item.mesh;
+        for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)
+        {
+            glm::vec3 a = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i]], 1));
+            glm::vec3 b = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i + 1]], 1));
+            glm::vec3 c = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i + 2]], 1));
+            tris.push_back({a, b - a, c - a, glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), (a + b + c) / 3.0f});
+        }
+    }
+    Tree tree(std::move(tris));
+
+    // A fixed cosine-weighted set of directions about +Z (golden-angle spiral).
+    int rays = std::max(settings.rays, 1);
+    std::vector<glm::vec3> local;
+    for (int i = 0; i < rays; ++i)
+    {
+        float r = std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(rays));
+        float a = static_cast<float>(i) * 2.3999632f;
+        local.push_back({r * std::cos(a), r * std::sin(a), std::sqrt(std::max(0.0f, 1 - r * r))});
+    }
+    float reach = std::max(settings.distance, 1e-4f);
+    for (const Item& item : items)
+    {
+        Mesh& m = *item.mesh;
+        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.placement)));
+        m.occlusion.assign(m.positions.size(), 1.0f);
+        for (std::size_t v = 0; v < m.positions.size(); ++v)
+        {
+            glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
+            glm::vec3 n = v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
+            glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+            glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
+            glm::vec3 origin = p + n * (reach * 0.01f);
+            float blocked = 0;
+            for (const auto& l : local)
+            {
+                glm::vec3 d = bx * l.x + by * l.y + n * l.z;
+                float hit = tree.Hit(origin, d, reach);
+                if (settings.ground && d.y < -1e-4f)
+                    hit = std::min(hit, (settings.groundHeight - origin.y) / d.y);
+                if (hit >= 0 && hit < reach)
+                    blocked += 1 - hit / reach * 0.5f;
+            }
+            m.occlusion[v] = std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
+        }
+        m.Changed();
+    }
+}
+
+} // namespace engine

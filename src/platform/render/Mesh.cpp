@@ -1,0 +1,48 @@
+#include "platform/render/Mesh.h"
+
+#include "platform/render/GraphicsContext.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine
+{
+
+Bounds Bounds::Transformed(const glm::mat4& m) const
+{
+    if (Empty())
+        return {};
+    glm::vec3 c = glm::vec3(m * glm::vec4(Center(), 1));
+    glm::vec3 e = Extents();
+    glm::mat3 a(m);
+    glm::vec3 r = glm::abs(a[0]) * e.x + glm::abs(a[1]) * e.y + glm::abs(a[2]) * e.z;
+    Bounds b;
+    b.min = c - r;
+    b.max = c + r;
+    return b;
+}
+
+Mesh::~Mesh()
+{
+    ReleaseGpu();
+}
+
+void Mesh::Changed()
+{
+    m_Bounds = {};
+    for (const auto& p : positions)
+        m_Bounds.Add(p);
+    ++m_Version;
+}
+
+void Mesh::ReleaseGpu() const
+{
+    if (m_Gpu.vao && GraphicsContext::Alive() && m_Gpu.generation == GraphicsContext::Generation())
+    {
+        glDeleteVertexArrays(1, &m_Gpu.vao);
+        glDeleteBuffers(1, &m_Gpu.vbo);
+        glDeleteBuffers(1, &m_Gpu.ibo);
+    }
+    m_Gpu = {};
+}
+
+} // namespace engine

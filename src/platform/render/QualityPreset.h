@@ -1,0 +1,33 @@
+#pragma once
+
+namespace engine
+{
+
+/// What one quality level (0 very low .. 4 very high) draws. The scene renderer reads the
+/// preset of `RenderSettings::QualityLevel()` every frame.
+struct QualityPreset
+{
+    /// The 3D scene is drawn at this fraction of the screen's size and scaled up to it.
+    float resolutionScale = 1;
+    /// Lighting, fog and texture per pixel; below, lighting and fog per vertex.
+    bool pixelLighting = true;
+    /// Sun shadow map size in texels; 0 none.
+    int shadowMapSize = 0;
+    /// Metres from the camera that the shadow map covers.
+    float shadowDistance = 40;
+    /// Soft discs under characters (where there is no shadow map).
+    bool blobShadows = false;
+    /// Finest surface-texture mip level used: 0 full detail, 2 a quarter; -1 no textures.
+    int textureLevel = 0;
+    /// Fraction of the particles that emitters make.
+    float particleBudget = 1;
+    /// The most particles drawn in one frame.
+    int maxParticles = 4000;
+    int pointLights = 4;
+    /// Fraction of each camera's far clip that is drawn; the fog closes before it.
+    float drawDistance = 1;
+
+    static QualityPreset ForLevel(int level);
+};
+
+} // namespace engine
