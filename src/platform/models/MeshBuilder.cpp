@@ -349,6 +349,23 @@ void MeshBuilder::Extrude(const Outline& source, float depth, float bevel)
     }
 }
 
+void MeshBuilder::Plane(glm::vec2 size, int cellsX, int cellsZ)
+{
+    cellsX = std::max(cellsX, 1);
+    cellsZ = std::max(cellsZ, 1);
+    glm::vec2 cell = size / glm::vec2(cellsX, cellsZ);
+    glm::vec2 origin = -size * 0.5f;
+    for (int z = 0; z < cellsZ; ++z)
+        for (int x = 0; x < cellsX; ++x)
+        {
+            glm::vec2 a = origin + cell * glm::vec2(x, z), b = a + cell;
+            // Seen from above (looking down -Y, +X right, +Z up the screen) these wind clockwise.
+            glm::vec3 p0{a.x, 0, a.y}, p1{a.x, 0, b.y}, p2{b.x, 0, b.y}, p3{b.x, 0, a.y};
+            Emit(p0, p1, p2, {a.x, a.y}, {a.x, b.y}, {b.x, b.y});
+            Emit(p0, p2, p3, {a.x, a.y}, {b.x, b.y}, {b.x, a.y});
+        }
+}
+
 void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& m)
 {
     PushTransform(m);

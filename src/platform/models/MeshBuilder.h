@@ -55,6 +55,9 @@ public:
     void Capsule(float radius, float height, int segments, int rings);
     /// The outline (in XY) made solid from z = -depth/2 to +depth/2, its rims cut by `bevel`.
     void Extrude(const Outline& outline, float depth, float bevel = 0);
+    /// A flat rectangle facing +Y, centred on the origin, split into cells so that per-vertex
+    /// lighting and fog have vertices to work with across large ground.
+    void Plane(glm::vec2 size, int cellsX, int cellsZ);
     /// Everything of `other`, moved by `m` (and the current transform).
     void Append(const MeshBuilder& other, const glm::mat4& m = glm::mat4(1));
 
