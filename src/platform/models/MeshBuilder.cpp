@@ -43,7 +43,8 @@ glm::mat4 MeshBuilder::Pose(glm::vec3 position, glm::vec3 eulerDegrees, glm::vec
 void MeshBuilder::Emit(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc)
 {
     const glm::mat4& m = m_Stack.back();
-    glm::vec3 wa = glm::vec3(m * glm::vec4(a, 1)), wb = glm::vec3(m * glm::vec4(b, 1)), wc = glm::vec3(m * glm::vec4(c, 1));
+    glm::vec3 wa = glm::vec3(m * glm::vec4(a, 1)), wb = glm::vec3(m * glm::vec4(b, 1)),
+              wc = glm::vec3(m * glm::vec4(c, 1));
     // A mirroring transform turns the winding inside out: turn it back.
     if (glm::determinant(glm::mat3(m)) < 0)
     {
@@ -172,7 +173,8 @@ void MeshBuilder::Lathe(const std::vector<glm::vec2>& profile, int segments, flo
             glm::vec3 a = at(p0, s), b = at(p0, s + 1), c = at(p1, s + 1), d = at(p1, s);
             float mid = start + 2 * kPi * (static_cast<float>(s) + 0.5f) / static_cast<float>(segments);
             glm::vec3 expected(out2.x * std::cos(mid), out2.y, out2.x * std::sin(mid));
-            float u0 = static_cast<float>(s) / static_cast<float>(segments), u1 = static_cast<float>(s + 1) / static_cast<float>(segments);
+            float u0 = static_cast<float>(s) / static_cast<float>(segments),
+                  u1 = static_cast<float>(s + 1) / static_cast<float>(segments);
             glm::vec2 ua{u0, length}, ub{u1, length}, uc{u1, next}, ud{u0, next};
             auto tri = [&](glm::vec3 x, glm::vec3 y, glm::vec3 z, glm::vec2 ux, glm::vec2 uy, glm::vec2 uz)
             {
@@ -321,7 +323,8 @@ void MeshBuilder::Extrude(const Outline& source, float depth, float bevel)
             glm::vec2 e = c[j] - c[i];
             float next = run + glm::length(e);
             glm::vec3 out(e.y, -e.x, 0);
-            auto quad = [&](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, glm::vec3 expected, float v0, float v1)
+            auto quad = [&](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3, glm::vec3 expected,
+                            float v0, float v1)
             {
                 glm::vec2 u0{run, v0}, u1{next, v0}, u2{next, v1}, u3{run, v1};
                 glm::vec3 nrm = FaceNormal(p0, p1, p2) + FaceNormal(p0, p2, p3);
@@ -341,8 +344,10 @@ void MeshBuilder::Extrude(const Outline& source, float depth, float bevel)
             if (b > 0)
             {
                 glm::vec3 o = glm::normalize(out);
-                quad({f[i], -half}, {f[j], -half}, {c[j], -inner}, {c[i], -inner}, o + glm::vec3(0, 0, -1), -half, -inner);
-                quad({c[i], inner}, {c[j], inner}, {f[j], half}, {f[i], half}, o + glm::vec3(0, 0, 1), inner, half);
+                quad({f[i], -half}, {f[j], -half}, {c[j], -inner}, {c[i], -inner}, o + glm::vec3(0, 0, -1),
+                     -half, -inner);
+                quad({c[i], inner}, {c[j], inner}, {f[j], half}, {f[i], half}, o + glm::vec3(0, 0, 1), inner,
+                     half);
             }
             run = next;
         }
@@ -374,7 +379,8 @@ void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& m)
     for (std::size_t i = 0; i + 2 < src.size(); i += 3)
     {
         m_Color = src[i].color;
-        Emit(src[i].position, src[i + 1].position, src[i + 2].position, src[i].uv, src[i + 1].uv, src[i + 2].uv);
+        Emit(src[i].position, src[i + 1].position, src[i + 2].position, src[i].uv, src[i + 1].uv,
+             src[i + 2].uv);
     }
     m_Color = saved;
     PopTransform();
@@ -388,7 +394,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
     std::vector<bool> valid(triangles);
     for (std::size_t t = 0; t < triangles; ++t)
     {
-        glm::vec3 n = FaceNormal(m_Corners[t * 3].position, m_Corners[t * 3 + 1].position, m_Corners[t * 3 + 2].position);
+        glm::vec3 n = FaceNormal(m_Corners[t * 3].position, m_Corners[t * 3 + 1].position,
+                                 m_Corners[t * 3 + 2].position);
         valid[t] = glm::dot(n, n) > 1e-16f;
         faceNormals[t] = n;
     }
@@ -405,7 +412,8 @@ std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
     {
         if (!valid[i / 3])
             continue;
-        auto [it, added] = welded.try_emplace(key(m_Corners[i].position), static_cast<int>(pointFaces.size()));
+        auto [it, added] =
+            welded.try_emplace(key(m_Corners[i].position), static_cast<int>(pointFaces.size()));
         if (added)
             pointFaces.emplace_back();
         cornerPoint[i] = it->second;

@@ -34,11 +34,13 @@ public:
     void PushTransform(const glm::mat4& m);
     void PopTransform();
     /// Position, Euler degrees (applied Z, X, Y like transforms) and scale as a matrix.
-    static glm::mat4 Pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0), glm::vec3 scale = glm::vec3(1));
+    static glm::mat4 Pose(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0),
+                          glm::vec3 scale = glm::vec3(1));
 
     /// A triangle whose front (normal `cross(b - a, c - a)`) faces the viewer when it winds
     /// clockwise on screen.
-    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua = {}, glm::vec2 ub = {}, glm::vec2 uc = {});
+    void Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua = {}, glm::vec2 ub = {},
+                  glm::vec2 uc = {});
     /// Two triangles a-b-c and a-c-d.
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d);
     /// A box of `size` around `center` with its edges cut at 45° by `bevel`.

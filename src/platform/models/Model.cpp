@@ -81,7 +81,8 @@ GameObject& Model::Instantiate(Scene& scene, Transform* parent, int layer)
 {
     if (!m_Finished)
         Finish();
-    std::function<GameObject&(const ModelPart&, Transform*)> make = [&](const ModelPart& part, Transform* under) -> GameObject&
+    std::function<GameObject&(const ModelPart&, Transform*)> make = [&](const ModelPart& part,
+                                                                        Transform* under) -> GameObject&
     {
         GameObject& object = scene.CreateObject(part.name, under);
         object.SetLayer(layer);

@@ -39,7 +39,8 @@ struct ModelPart
     /// Made by `Model::Finish`; null when the part has no shapes.
     std::shared_ptr<Mesh> mesh;
 
-    ModelPart& Add(std::string childName, glm::vec3 childPosition = glm::vec3(0), glm::vec3 childRotation = glm::vec3(0));
+    ModelPart& Add(std::string childName, glm::vec3 childPosition = glm::vec3(0),
+                   glm::vec3 childRotation = glm::vec3(0));
     /// This part or the first below it of that name, depth first; null when none.
     ModelPart* Find(std::string_view partName);
     glm::mat4 LocalMatrix() const;

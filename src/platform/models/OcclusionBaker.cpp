@@ -42,8 +42,9 @@ public:
     {
         if (m_Nodes.empty())
             return maxT + 1;
-        glm::vec3 inv = 1.0f / glm::vec3(std::abs(d.x) < 1e-12f ? 1e-12f : d.x, std::abs(d.y) < 1e-12f ? 1e-12f : d.y,
-                                          std::abs(d.z) < 1e-12f ? 1e-12f : d.z);
+        glm::vec3 inv =
+            1.0f / glm::vec3(std::abs(d.x) < 1e-12f ? 1e-12f : d.x, std::abs(d.y) < 1e-12f ? 1e-12f : d.y,
+                             std::abs(d.z) < 1e-12f ? 1e-12f : d.z);
         float best = maxT + 1;
         int stack[64];
         int top = 0;
@@ -113,7 +114,10 @@ private:
         auto begin = m_Order.begin() + first, end = begin + count, mid = begin + count / 2;
         std::nth_element(begin, mid, end,
                          [&](int a, int b)
-                         { return m_Tris[static_cast<std::size_t>(a)].center[axis] < m_Tris[static_cast<std::size_t>(b)].center[axis]; });
+                         {
+                             return m_Tris[static_cast<std::size_t>(a)].center[axis] <
+                                    m_Tris[static_cast<std::size_t>(b)].center[axis];
+                         });
         int left = Split(first, count / 2);
         int right = Split(first + count / 2, count - count / 2);
         m_Nodes[static_cast<std::size_t>(index)].left = left;
@@ -138,7 +142,8 @@ void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSetting
             glm::vec3 a = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i]], 1));
             glm::vec3 b = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i + 1]], 1));
             glm::vec3 c = glm::vec3(item.placement * glm::vec4(m.positions[m.indices[i + 2]], 1));
-            tris.push_back({a, b - a, c - a, glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)), (a + b + c) / 3.0f});
+            tris.push_back({a, b - a, c - a, glm::min(a, glm::min(b, c)), glm::max(a, glm::max(b, c)),
+                            (a + b + c) / 3.0f});
         }
     }
     Tree tree(std::move(tris));
@@ -161,7 +166,8 @@ void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSetting
         for (std::size_t v = 0; v < m.positions.size(); ++v)
         {
             glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
-            glm::vec3 n = v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
+            glm::vec3 n =
+                v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
             glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
             glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
             glm::vec3 origin = p + n * (reach * 0.01f);
@@ -175,7 +181,8 @@ void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSetting
                 if (hit >= 0 && hit < reach)
                     blocked += 1 - hit / reach * 0.5f;
             }
-            m.occlusion[v] = std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
+            m.occlusion[v] =
+                std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
         }
         m.Changed();
     }

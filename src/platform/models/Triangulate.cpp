@@ -104,17 +104,21 @@ std::vector<glm::vec2> Outline::Circle(glm::vec2 center, float radius, int segme
     return out;
 }
 
-std::vector<glm::vec2> Outline::RoundedRectangle(glm::vec2 min, glm::vec2 max, float radius, int cornerSegments)
+std::vector<glm::vec2> Outline::RoundedRectangle(glm::vec2 min, glm::vec2 max, float radius,
+                                                 int cornerSegments)
 {
     radius = std::min({radius, (max.x - min.x) * 0.5f, (max.y - min.y) * 0.5f});
     std::vector<glm::vec2> out;
-    glm::vec2 centers[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
-                            {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+    glm::vec2 centers[4] = {{max.x - radius, min.y + radius},
+                            {max.x - radius, max.y - radius},
+                            {min.x + radius, max.y - radius},
+                            {min.x + radius, min.y + radius}};
     for (int c = 0; c < 4; ++c)
         for (int s = 0; s <= cornerSegments; ++s)
         {
-            float a = (static_cast<float>(c) - 1 + static_cast<float>(s) / static_cast<float>(cornerSegments)) *
-                      std::numbers::pi_v<float> * 0.5f;
+            float a =
+                (static_cast<float>(c) - 1 + static_cast<float>(s) / static_cast<float>(cornerSegments)) *
+                std::numbers::pi_v<float> * 0.5f;
             out.push_back(centers[c] + radius * glm::vec2(std::cos(a), std::sin(a)));
         }
     return out;
@@ -159,8 +163,11 @@ std::vector<std::uint32_t> Triangulate(const Outline& outline)
     std::stable_sort(holes.begin(), holes.end(),
                      [](const auto& a, const auto& b)
                      {
-                         auto mx = [](const auto& h)
-                         { return std::max_element(h.begin(), h.end(), [](auto& p, auto& q) { return p.p.x < q.p.x; })->p.x; };
+                         auto mx = [](const auto& h) {
+                             return std::max_element(h.begin(), h.end(),
+                                                     [](auto& p, auto& q) { return p.p.x < q.p.x; })
+                                 ->p.x;
+                         };
                          return mx(a) > mx(b);
                      });
     for (const auto& h : holes)

@@ -17,7 +17,8 @@ struct Outline
     /// A rectangle, a circle of `segments` sides, and a rounded rectangle, for building outlines.
     static std::vector<glm::vec2> Rectangle(glm::vec2 min, glm::vec2 max);
     static std::vector<glm::vec2> Circle(glm::vec2 center, float radius, int segments);
-    static std::vector<glm::vec2> RoundedRectangle(glm::vec2 min, glm::vec2 max, float radius, int cornerSegments = 3);
+    static std::vector<glm::vec2> RoundedRectangle(glm::vec2 min, glm::vec2 max, float radius,
+                                                   int cornerSegments = 3);
 };
 
 /// Twice the signed area: positive for counter-clockwise (x right, y up).

@@ -48,7 +48,8 @@ enum class Uniform
 class GlProgram
 {
 public:
-    GlProgram(const std::string& vertex, const std::string& fragment, const std::vector<std::string>& defines);
+    GlProgram(const std::string& vertex, const std::string& fragment,
+              const std::vector<std::string>& defines);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

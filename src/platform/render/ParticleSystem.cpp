@@ -194,24 +194,29 @@ void ParticleSystem::Simulate(float seconds)
     // Emission over [start, end), cycle by cycle.
     while (start < end)
     {
-        float cycleEnd = std::min(end, (std::floor(start / cycle + 1e-6f) + 1) * cycle);
-        if (!looping && start >= cycle)
+        // Which cycle `start` is in, with a little slack so that time summed from frames
+        // lands a cycle's end where it belongs.
+        float index = std::floor(start / cycle + 1e-5f);
+        if (!looping && index >= 1)
             break;
-        float base = std::floor(start / cycle + 1e-6f) * cycle;
+        float base = index * cycle;
+        float cycleEnd = std::min(end, base + cycle);
         for (const auto& b : bursts)
         {
             float at = base + b.time;
-            if (at >= start && at < cycleEnd)
+            if (at >= start - 1e-5f * cycle && at < cycleEnd - 1e-5f * cycle)
             {
-                int count = b.minCount + static_cast<int>(Next() * static_cast<float>(b.maxCount - b.minCount + 1));
+                int count =
+                    b.minCount + static_cast<int>(Next() * static_cast<float>(b.maxCount - b.minCount + 1));
                 emit(Budgeted(static_cast<float>(std::min(count, b.maxCount))));
             }
         }
-        float span = (looping ? cycleEnd : std::min(cycleEnd, cycle)) - start;
-        m_RateCarry += rateOverTime * std::max(span, 0.0f);
+        m_RateCarry += rateOverTime * std::max(cycleEnd - start, 0.0f);
         int n = static_cast<int>(std::floor(m_RateCarry + 1e-4f));
         m_RateCarry -= static_cast<float>(n);
         emit(Budgeted(static_cast<float>(n)));
+        if (cycleEnd <= start)
+            break;
         start = cycleEnd;
     }
     m_Time = end;

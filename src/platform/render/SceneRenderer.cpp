@@ -79,7 +79,8 @@ SceneRenderer::Impl::Impl()
     std::string env = kEnvironment;
     depth = std::make_unique<GlProgram>(kDepthVertex, kDepthFragment, std::vector<std::string>{});
     sky = std::make_unique<GlProgram>(env + kSkyVertex, env + kSkyFragment, std::vector<std::string>{});
-    particleAlpha = std::make_unique<GlProgram>(env + kQuadVertex, env + kParticleFragment, std::vector<std::string>{});
+    particleAlpha =
+        std::make_unique<GlProgram>(env + kQuadVertex, env + kParticleFragment, std::vector<std::string>{});
     particleAdd = std::make_unique<GlProgram>(env + kQuadVertex, env + kParticleFragment,
                                               std::vector<std::string>{"ADDITIVE"});
     text = std::make_unique<GlProgram>(env + kQuadVertex, env + kTextFragment, std::vector<std::string>{});
@@ -107,7 +108,8 @@ SceneRenderer::Impl::Impl()
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
                           reinterpret_cast<void*>(offsetof(QuadVertex, color)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), reinterpret_cast<void*>(offsetof(QuadVertex, u)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                          reinterpret_cast<void*>(offsetof(QuadVertex, u)));
     glBindVertexArray(0);
 }
 
@@ -145,7 +147,8 @@ GlProgram& SceneRenderer::Impl::Surface(int key)
         if (key & kAdditive)
             defines.push_back("ADDITIVE");
         std::string env = shaders::kEnvironment;
-        slot = std::make_unique<GlProgram>(env + shaders::kSurfaceVertex, env + shaders::kSurfaceFragment, defines);
+        slot = std::make_unique<GlProgram>(env + shaders::kSurfaceVertex, env + shaders::kSurfaceFragment,
+                                           defines);
     }
     return *slot;
 }
@@ -287,7 +290,8 @@ void SceneRenderer::Impl::BindSurfaceTexture(const Material& material)
     {
         it->second = level;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, level == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        level == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     }
 }
 
@@ -306,7 +310,11 @@ struct GpuVertex
 
 std::uint32_t PackNormal(const glm::vec3& n)
 {
-    auto q = [](float v) { return static_cast<std::uint32_t>(static_cast<int>(std::round(std::clamp(v, -1.0f, 1.0f) * 511.0f)) & 1023); };
+    auto q = [](float v)
+    {
+        return static_cast<std::uint32_t>(static_cast<int>(std::round(std::clamp(v, -1.0f, 1.0f) * 511.0f)) &
+                                          1023);
+    };
     return q(n.x) | q(n.y) << 10 | q(n.z) << 20;
 }
 
@@ -333,8 +341,8 @@ void UploadMesh(const Mesh& mesh)
     glBindVertexArray(gpu.vao);
     glGenBuffers(1, &gpu.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(GpuVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
@@ -344,13 +352,14 @@ void UploadMesh(const Mesh& mesh)
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
                           reinterpret_cast<void*>(offsetof(GpuVertex, color)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, u)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                          reinterpret_cast<void*>(offsetof(GpuVertex, u)));
     glGenBuffers(1, &gpu.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     gpu.wideIndices = n > 65535;
     if (gpu.wideIndices)
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4), mesh.indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4),
+                     mesh.indices.data(), GL_STATIC_DRAW);
     else
     {
         std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
@@ -389,8 +398,8 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const glm::mat4& world
     glUniformMatrix3fv(p.Location(Uniform::NormalMatrix), 1, GL_FALSE, &normalMatrix[0][0]);
     glUniform4f(p.Location(Uniform::BaseColor), m.baseColor.r, m.baseColor.g, m.baseColor.b, m.baseColor.a);
     glUniform1f(p.Location(Uniform::UseVertexColor), m.vertexColors ? 1.0f : 0.0f);
-    glUniform3f(p.Location(Uniform::Emission), m.emission.r * m.emissionIntensity, m.emission.g * m.emissionIntensity,
-                m.emission.b * m.emissionIntensity);
+    glUniform3f(p.Location(Uniform::Emission), m.emission.r * m.emissionIntensity,
+                m.emission.g * m.emissionIntensity, m.emission.b * m.emissionIntensity);
     if (int loc = p.Location(Uniform::TexScale); loc >= 0)
         glUniform1f(loc, m.textureScale);
     if (int loc = p.Location(Uniform::TexStrength); loc >= 0)
@@ -495,7 +504,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         float sortDistance = glm::length((b.Empty() ? glm::vec3(world[3]) : b.Center()) - view.position);
         (r->material->blend == BlendMode::Opaque ? opaque : blended).push_back({r, world, sortDistance});
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -550,7 +560,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
             continue;
         (t->overlay ? overlays : items).push_back({Kind::Text, t, world, distance});
     }
-    std::stable_sort(items.begin(), items.end(), [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Blended& a, const Blended& b) { return a.distance > b.distance; });
     int particleBudget = quality.maxParticles;
     auto draw = [&](const Blended& i)
     {
@@ -600,7 +611,8 @@ void SceneRenderer::Impl::Resolve(unsigned framebuffer, glm::ivec2 size, bool fx
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTarget->ColorTexture()->Handle());
     if (int loc = p.Location(Uniform::Texel); loc >= 0)
-        glUniform2f(loc, 1.0f / static_cast<float>(sceneTarget->Width()), 1.0f / static_cast<float>(sceneTarget->Height()));
+        glUniform2f(loc, 1.0f / static_cast<float>(sceneTarget->Width()),
+                    1.0f / static_cast<float>(sceneTarget->Height()));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats->drawCalls;
@@ -615,13 +627,15 @@ SceneRenderer::SceneRenderer() : m_Impl(std::make_unique<Impl>())
 
 SceneRenderer::~SceneRenderer()
 {
-    if (m_Engine && g_InstalledGeneration == g_EngineGeneration && Engine::Exists() && &Engine::Current() == m_Engine)
+    if (m_Engine && g_InstalledGeneration == g_EngineGeneration && Engine::Exists() &&
+        &Engine::Current() == m_Engine)
         m_Engine->RemovePhaseStep(m_PhaseStep);
 }
 
 void SceneRenderer::Install(Engine& engine, RenderTarget* output)
 {
-    if (m_Engine && g_InstalledGeneration == g_EngineGeneration && Engine::Exists() && &Engine::Current() == m_Engine)
+    if (m_Engine && g_InstalledGeneration == g_EngineGeneration && Engine::Exists() &&
+        &Engine::Current() == m_Engine)
         m_Engine->RemovePhaseStep(m_PhaseStep);
     m_Engine = &engine;
     m_Output = output;
@@ -651,7 +665,8 @@ void SceneRenderer::Render()
         for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
             if (c->Enabled())
                 cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
 
     // Point lights: the nearest few to the first screen camera.
     Camera* lead = nullptr;
@@ -679,16 +694,21 @@ void SceneRenderer::Render()
             if (m.lighting.pointCount == 4)
                 break;
             glm::vec3 p = glm::vec3(m.World(l->GetTransform())[3]);
-            m.lighting.pointPos[static_cast<std::size_t>(m.lighting.pointCount)] = glm::vec4(p, 1.0f / l->range);
-            m.lighting.pointColor[static_cast<std::size_t>(m.lighting.pointCount)] = ToVec(l->color, l->intensity);
+            m.lighting.pointPos[static_cast<std::size_t>(m.lighting.pointCount)] =
+                glm::vec4(p, 1.0f / l->range);
+            m.lighting.pointColor[static_cast<std::size_t>(m.lighting.pointCount)] =
+                ToVec(l->color, l->intensity);
             ++m.lighting.pointCount;
         }
         // The sun's shadow map, fitted to the lead camera's view.
         m.shadowValid = false;
         if (m.quality.shadowMapSize > 0 && m.lighting.hasSun && m.lighting.sunShadows)
         {
-            glm::ivec2 leadSize = lead->targetTexture ? glm::ivec2(lead->targetTexture->Width(), lead->targetTexture->Height()) : size;
-            float aspect = leadSize.y > 0 ? static_cast<float>(leadSize.x) / static_cast<float>(leadSize.y) : 1.0f;
+            glm::ivec2 leadSize =
+                lead->targetTexture ? glm::ivec2(lead->targetTexture->Width(), lead->targetTexture->Height())
+                                    : size;
+            float aspect =
+                leadSize.y > 0 ? static_cast<float>(leadSize.x) / static_cast<float>(leadSize.y) : 1.0f;
             m.RenderShadowMap(m.MakeView(*lead, aspect));
         }
     }
@@ -707,7 +727,8 @@ void SceneRenderer::Render()
     float scale = std::clamp(m.quality.resolutionScale, 0.25f, 1.0f);
     glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::vec2(size) * scale + 0.5f), glm::ivec2(1));
     bool offscreen = anyScreen && size.x > 0 && size.y > 0 && (fxaa || sceneSize != size);
-    if (offscreen && (!m.sceneTarget || m.sceneTarget->Width() != sceneSize.x || m.sceneTarget->Height() != sceneSize.y))
+    if (offscreen &&
+        (!m.sceneTarget || m.sceneTarget->Width() != sceneSize.x || m.sceneTarget->Height() != sceneSize.y))
         m.sceneTarget = std::make_unique<RenderTarget>(sceneSize.x, sceneSize.y);
     m_Stats.sceneSize = offscreen ? sceneSize : size;
     m_Stats.fxaa = offscreen && fxaa;
@@ -715,7 +736,8 @@ void SceneRenderer::Render()
     for (Camera* c : cameras)
     {
         if (c->targetTexture)
-            m.DrawCamera(*c, c->targetTexture->Framebuffer(), {c->targetTexture->Width(), c->targetTexture->Height()});
+            m.DrawCamera(*c, c->targetTexture->Framebuffer(),
+                         {c->targetTexture->Width(), c->targetTexture->Height()});
         else if (size.x > 0 && size.y > 0)
             m.DrawCamera(*c, offscreen ? m.sceneTarget->Framebuffer() : output, offscreen ? sceneSize : size);
     }
@@ -756,7 +778,8 @@ void SceneRenderer::RenderCamera(Camera& camera, RenderTarget& target)
     m.BeginFrame();
     m.shadowValid = false;
     if (m.quality.shadowMapSize > 0 && m.lighting.hasSun && m.lighting.sunShadows)
-        m.RenderShadowMap(m.MakeView(camera, static_cast<float>(target.Width()) / static_cast<float>(target.Height())));
+        m.RenderShadowMap(
+            m.MakeView(camera, static_cast<float>(target.Width()) / static_cast<float>(target.Height())));
     m.DrawCamera(camera, target.Framebuffer(), {target.Width(), target.Height()});
     camera.targetTexture = saved;
     glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
@@ -787,7 +810,8 @@ void SceneRenderer::SaveScreenshot(const std::string& path)
     // The frame is opaque whatever the blending left in its alpha.
     for (std::size_t i = 3; i < pixels.size(); i += 4)
         pixels[i] = 255;
-    if (size.x <= 0 || size.y <= 0 || !stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4))
+    if (size.x <= 0 || size.y <= 0 ||
+        !stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4))
         throw Exception(fmt::format("Screenshot '{}' could not be written.", path));
 }
 

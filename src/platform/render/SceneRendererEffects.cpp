@@ -15,7 +15,8 @@
 namespace engine
 {
 
-void SceneRenderer::Impl::DrawParticles(ParticleSystem& s, const glm::mat4& world, const CameraView& view, int& budget)
+void SceneRenderer::Impl::DrawParticles(ParticleSystem& s, const glm::mat4& world, const CameraView& view,
+                                        int& budget)
 {
     const auto& particles = s.Particles();
     if (particles.empty() || budget <= 0)
@@ -66,7 +67,8 @@ void SceneRenderer::Impl::DrawParticles(ParticleSystem& s, const glm::mat4& worl
         glm::vec3 corners[4] = {pos - a + b, pos + a + b, pos + a - b, pos - a - b};
         const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
         for (int k = 0; k < 4; ++k)
-            quads.push_back({corners[k].x, corners[k].y, corners[k].z, packed, us[k], vs[k], s.softness, noise});
+            quads.push_back(
+                {corners[k].x, corners[k].y, corners[k].z, packed, us[k], vs[k], s.softness, noise});
     }
     stats->particles += static_cast<int>(quads.size() / 4);
     GlProgram& program = additive ? *particleAdd : *particleAlpha;
@@ -99,8 +101,8 @@ unsigned SceneRenderer::Impl::PageTexture(const GlyphAtlas& atlas)
     {
         glBindTexture(GL_TEXTURE_2D, p.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas.Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kSize, GlyphAtlas::kSize, 0, GL_RED,
+                     GL_UNSIGNED_BYTE, atlas.Pixels().data());
         p.version = atlas.Version();
     }
     return p.texture;
@@ -126,10 +128,12 @@ void SceneRenderer::Impl::DrawText(TextMesh& t, const glm::mat4& world, const Ca
         up = glm::vec3(world[1]);
     }
     // The block's anchor point sits on the object's origin.
-    float ox = t.alignment == HorizontalAlign::Left ? 0 : t.alignment == HorizontalAlign::Center ? -layout.size.x * 0.5f
-                                                                                             : -layout.size.x;
-    float oy = t.anchor == VerticalAlign::Top ? 0 : t.anchor == VerticalAlign::Middle ? -layout.size.y * 0.5f
-                                                                                   : -layout.size.y;
+    float ox = t.alignment == HorizontalAlign::Left     ? 0
+               : t.alignment == HorizontalAlign::Center ? -layout.size.x * 0.5f
+                                                        : -layout.size.x;
+    float oy = t.anchor == VerticalAlign::Top      ? 0
+               : t.anchor == VerticalAlign::Middle ? -layout.size.y * 0.5f
+                                                   : -layout.size.y;
     const auto& pages = layout.font->Pages();
     text->Use();
     SetShared(*text, view);
@@ -146,8 +150,10 @@ void SceneRenderer::Impl::DrawText(TextMesh& t, const glm::mat4& world, const Ca
         {
             if (g.page != static_cast<int>(page))
                 continue;
-            float x0 = (g.min.x - layout.origin.x + ox) * scale, x1 = (g.max.x - layout.origin.x + ox) * scale;
-            float y0 = -(g.min.y - layout.origin.y + oy) * scale, y1 = -(g.max.y - layout.origin.y + oy) * scale;
+            float x0 = (g.min.x - layout.origin.x + ox) * scale,
+                  x1 = (g.max.x - layout.origin.x + ox) * scale;
+            float y0 = -(g.min.y - layout.origin.y + oy) * scale,
+                  y1 = -(g.max.y - layout.origin.y + oy) * scale;
             std::uint32_t c = PackColor(g.color);
             glm::vec3 corners[4] = {origin + right * x0 + up * y0, origin + right * x1 + up * y0,
                                     origin + right * x1 + up * y1, origin + right * x0 + up * y1};

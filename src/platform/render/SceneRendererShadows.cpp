@@ -24,7 +24,8 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
             glDeleteTextures(1, &shadowTexture);
         glGenTextures(1, &shadowTexture);
         glBindTexture(GL_TEXTURE_2D, shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -49,7 +50,8 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
     for (float d : {view.nearPlane, reach})
         for (float sx : {-1.0f, 1.0f})
             for (float sy : {-1.0f, 1.0f})
-                corners[k++] = view.position + view.forward * d + view.right * (sx * tanX * d) + view.up * (sy * tanY * d);
+                corners[k++] = view.position + view.forward * d + view.right * (sx * tanX * d) +
+                               view.up * (sy * tanY * d);
     glm::vec3 center(0);
     for (auto& c : corners)
         center += c / 8.0f;
@@ -110,7 +112,8 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
     glDisable(GL_POLYGON_OFFSET_FILL);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
+    glm::mat4 bias =
+        glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
     shadowMatrix = bias * lightViewProj;
     shadowTexel = 1.0f / static_cast<float>(size);
     shadowNormalOffset = texel * 1.2f;
@@ -169,7 +172,8 @@ void SceneRenderer::Impl::FlushQuads(GlProgram& program, unsigned texture)
     for (std::size_t start = 0; start < quads.size(); start += kMaxQuads * 4)
     {
         std::size_t count = std::min(quads.size() - start, kMaxQuads * 4);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(QuadVertex)), &quads[start], GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(QuadVertex)), &quads[start],
+                     GL_STREAM_DRAW);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
         ++stats->drawCalls;
         stats->triangles += static_cast<int>(count / 2);

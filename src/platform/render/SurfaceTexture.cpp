@@ -27,7 +27,8 @@ constexpr const char* kNames[] = {"none", "noise", "grain", "planks", "sand", "c
 /// A fixed hash of lattice points: the same picture in every run.
 float Hash(int x, int y, int seed)
 {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2246822519u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -61,7 +62,8 @@ float Fbm(float u, float v, int base, int octaves, int seed)
     int cells = base;
     for (int o = 0; o < octaves; ++o)
     {
-        sum += amp * ValueNoise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, seed + o);
+        sum +=
+            amp * ValueNoise(u * static_cast<float>(cells), v * static_cast<float>(cells), cells, seed + o);
         norm += amp;
         amp *= 0.5f;
         cells *= 2;
@@ -87,10 +89,8 @@ Rgb Generate(Surface s, float u, float v)
     case Surface::Noise:
         return Grey(0.5f + (Fbm(u, v, 4, 5, 11) - 0.5f) * 0.5f);
     case Surface::Grain:
-        return Grey(0.5f + (Fbm(u, v, 32, 3, 21) - 0.5f) * 0.35f + (Hash(static_cast<int>(u * 256),
-                                                                           static_cast<int>(v * 256), 5) -
-                                                                      0.5f) *
-                                                                         0.08f);
+        return Grey(0.5f + (Fbm(u, v, 32, 3, 21) - 0.5f) * 0.35f +
+                    (Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 5) - 0.5f) * 0.08f);
     case Surface::Planks:
     {
         // Four boards across, their ends staggered; long grain streaks and dark seams.
@@ -205,7 +205,9 @@ SurfaceTexture::SurfaceTexture(Surface surface, int size) : m_Surface(surface), 
             float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
             float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size);
             Rgb c = Generate(surface, u, v);
-            std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4;
+            std::size_t i =
+                (static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) *
+                4;
             m_Pixels[i] = byte(c.r);
             m_Pixels[i + 1] = byte(c.g);
             m_Pixels[i + 2] = byte(c.b);

@@ -1,6 +1,6 @@
+#include "platform/render/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/render/Camera.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST(Camera, ProjectsLeftHandedWithZForwardAndXRight)
     EXPECT_NEAR(direction.x, 1, 1e-4);
     EXPECT_NEAR(origin.x, 1.1f, 1e-4);
     camera.ViewportPointToRay({1, 0.5f}, 1, origin, direction);
-    EXPECT_NEAR(glm::degrees(std::atan2(-direction.z, direction.x)), 30, 0.01) << "+X turned right points to -Z";
+    EXPECT_NEAR(glm::degrees(std::atan2(-direction.z, direction.x)), 30, 0.01)
+        << "+X turned right points to -Z";
 
     // A scaled parent does not squash the view.
     auto& parent = engine.ActiveScene().CreateObject("Parent");

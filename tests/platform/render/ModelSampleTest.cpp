@@ -48,8 +48,8 @@ TEST_F(SceneTest, SampleModelsStandInALitSceneWithNamedParts)
         z.GetTransform().SetLocalEulerAngles({0, 235.0f - static_cast<float>(i) * 35, 0});
         if (i != 0)
             continue;
-        for (const char* part : {"Hips", "Torso", "Head", "LeftArm", "LeftForearm", "RightArm", "RightForearm",
-                                 "LeftLeg", "LeftShin", "RightLeg", "RightShin"})
+        for (const char* part : {"Hips", "Torso", "Head", "LeftArm", "LeftForearm", "RightArm",
+                                 "RightForearm", "LeftLeg", "LeftShin", "RightLeg", "RightShin"})
             EXPECT_NE(FindRenderer(z, part), nullptr) << part;
     }
     GameObject& far = shambler->Instantiate(scene);

@@ -25,10 +25,11 @@ std::unique_ptr<Model> Revolver()
     frame.shapes.SetColor(steel);
     frame.shapes.PushTransform(kSide);
     Outline body;
-    body.outer = {{-0.075f, -0.004f}, {-0.062f, 0.026f}, {-0.035f, 0.031f}, {0.07f, 0.031f}, {0.07f, -0.017f},
-                  {0.028f, -0.017f}, {0.022f, -0.05f}, {0.004f, -0.062f}, {-0.018f, -0.058f}, {-0.026f, -0.034f},
-                  {-0.04f, -0.026f}};
-    body.holes.push_back({{-0.016f, -0.024f}, {0.014f, -0.024f}, {0.01f, -0.044f}, {0.0f, -0.05f}, {-0.011f, -0.046f}});
+    body.outer = {{-0.075f, -0.004f}, {-0.062f, 0.026f},  {-0.035f, 0.031f}, {0.07f, 0.031f},
+                  {0.07f, -0.017f},   {0.028f, -0.017f},  {0.022f, -0.05f},  {0.004f, -0.062f},
+                  {-0.018f, -0.058f}, {-0.026f, -0.034f}, {-0.04f, -0.026f}};
+    body.holes.push_back(
+        {{-0.016f, -0.024f}, {0.014f, -0.024f}, {0.01f, -0.044f}, {0.0f, -0.05f}, {-0.011f, -0.046f}});
     body.holes.push_back(Outline::Rectangle({-0.031f, -0.013f}, {0.033f, 0.024f}));
     frame.shapes.Extrude(body, 0.022f, 0.003f);
     frame.shapes.PopTransform();
@@ -41,7 +42,7 @@ std::unique_ptr<Model> Revolver()
     barrel.shapes.PopTransform();
     barrel.shapes.SetColor(darkSteel);
     barrel.shapes.Box({0, -0.013f, 0.055f}, {0.014f, 0.014f, 0.11f}, 0.003f); // ejector rod housing
-    barrel.shapes.Box({0, 0.0105f, 0.065f}, {0.006f, 0.004f, 0.13f}, 0.001f);  // sight rib
+    barrel.shapes.Box({0, 0.0105f, 0.065f}, {0.006f, 0.004f, 0.13f}, 0.001f); // sight rib
     barrel.shapes.SetColor(sight);
     barrel.shapes.Box({0, 0.016f, 0.122f}, {0.004f, 0.01f, 0.012f}, 0.001f);
     barrel.shapes.SetColor(darkSteel);
@@ -54,13 +55,15 @@ std::unique_ptr<Model> Revolver()
     cylinder.creaseDegrees = 35;
     cylinder.shapes.SetColor(bright);
     cylinder.shapes.PushTransform(MeshBuilder::Pose({0, 0, 0}, {90, 0, 0}));
-    cylinder.shapes.Lathe({{0, -0.03f}, {0.016f, -0.03f}, {0.0195f, -0.026f}, {0.0195f, 0.026f}, {0.016f, 0.03f}, {0, 0.03f}},
-                          12, 15);
+    cylinder.shapes.Lathe(
+        {{0, -0.03f}, {0.016f, -0.03f}, {0.0195f, -0.026f}, {0.0195f, 0.026f}, {0.016f, 0.03f}, {0, 0.03f}},
+        12, 15);
     cylinder.shapes.SetColor(Color::Rgb(0x15181C));
     for (int i = 0; i < 6; ++i)
     {
         float a = glm::radians(60.0f * static_cast<float>(i));
-        cylinder.shapes.PushTransform(MeshBuilder::Pose({0.0115f * std::cos(a), 0.0305f, 0.0115f * std::sin(a)}));
+        cylinder.shapes.PushTransform(
+            MeshBuilder::Pose({0.0115f * std::cos(a), 0.0305f, 0.0115f * std::sin(a)}));
         cylinder.shapes.Cylinder(0.0042f, 0.002f, 6);
         cylinder.shapes.PopTransform();
     }
@@ -71,8 +74,9 @@ std::unique_ptr<Model> Revolver()
     grip.shapes.SetColor(wood);
     grip.shapes.PushTransform(kSide);
     Outline handle;
-    handle.outer = {{-0.074f, 0.0f}, {-0.038f, -0.026f}, {-0.03f, -0.05f}, {-0.042f, -0.095f}, {-0.056f, -0.118f},
-                    {-0.08f, -0.122f}, {-0.098f, -0.108f}, {-0.096f, -0.07f}, {-0.086f, -0.03f}};
+    handle.outer = {{-0.074f, 0.0f},    {-0.038f, -0.026f}, {-0.03f, -0.05f},
+                    {-0.042f, -0.095f}, {-0.056f, -0.118f}, {-0.08f, -0.122f},
+                    {-0.098f, -0.108f}, {-0.096f, -0.07f},  {-0.086f, -0.03f}};
     grip.shapes.Extrude(handle, 0.03f, 0.006f);
     grip.shapes.SetColor(bright);
     grip.shapes.PushTransform(MeshBuilder::Pose({-0.06f, -0.06f, 0}, {0, 0, 0}));
@@ -84,7 +88,8 @@ std::unique_ptr<Model> Revolver()
     hammer.shapes.SetColor(darkSteel);
     hammer.shapes.PushTransform(kSide);
     Outline spur;
-    spur.outer = {{0.004f, -0.01f}, {0.008f, 0.012f}, {-0.006f, 0.03f}, {-0.02f, 0.032f}, {-0.01f, 0.02f}, {-0.006f, -0.008f}};
+    spur.outer = {{0.004f, -0.01f}, {0.008f, 0.012f}, {-0.006f, 0.03f},
+                  {-0.02f, 0.032f}, {-0.01f, 0.02f},  {-0.006f, -0.008f}};
     hammer.shapes.Extrude(spur, 0.008f, 0.0015f);
     hammer.shapes.PopTransform();
 
@@ -92,7 +97,8 @@ std::unique_ptr<Model> Revolver()
     trigger.shapes.SetColor(darkSteel);
     trigger.shapes.PushTransform(kSide);
     Outline blade;
-    blade.outer = {{-0.003f, 0.0f}, {0.004f, 0.0f}, {0.002f, -0.012f}, {-0.004f, -0.02f}, {-0.008f, -0.019f}, {-0.002f, -0.01f}};
+    blade.outer = {{-0.003f, 0.0f},   {0.004f, 0.0f},     {0.002f, -0.012f},
+                   {-0.004f, -0.02f}, {-0.008f, -0.019f}, {-0.002f, -0.01f}};
     trigger.shapes.Extrude(blade, 0.006f, 0.001f);
     trigger.shapes.PopTransform();
 
@@ -160,11 +166,13 @@ std::unique_ptr<Model> Shambler(int variant)
         bool left = side < 0;
         float x = 0.27f * static_cast<float>(side);
         // Shambling: arms reach forward, one higher than the other.
-        ModelPart& arm = torso.Add(left ? "LeftArm" : "RightArm", {x, 0.46f, 0},
-                                   {left ? -70.0f : -55.0f, static_cast<float>(side) * 6, static_cast<float>(side) * 6});
+        ModelPart& arm =
+            torso.Add(left ? "LeftArm" : "RightArm", {x, 0.46f, 0},
+                      {left ? -70.0f : -55.0f, static_cast<float>(side) * 6, static_cast<float>(side) * 6});
         arm.shapes.SetColor(shirt);
         arm.shapes.Box({0, -0.14f, 0}, {0.13f, 0.32f, 0.13f}, 0.035f);
-        ModelPart& fore = arm.Add(left ? "LeftForearm" : "RightForearm", {0, -0.29f, 0}, {left ? -15.0f : -30.0f, 0, 0});
+        ModelPart& fore =
+            arm.Add(left ? "LeftForearm" : "RightForearm", {0, -0.29f, 0}, {left ? -15.0f : -30.0f, 0, 0});
         fore.shapes.SetColor(skin);
         fore.shapes.Box({0, -0.13f, 0}, {0.1f, 0.28f, 0.1f}, 0.03f);
         fore.shapes.Box({0, -0.3f, 0.01f}, {0.11f, 0.1f, 0.06f}, 0.02f); // hand
@@ -175,7 +183,8 @@ std::unique_ptr<Model> Shambler(int variant)
                                   {left ? -8.0f : 10.0f, 0, static_cast<float>(side) * 3});
         leg.shapes.SetColor(pants);
         leg.shapes.Box({0, -0.21f, 0}, {0.15f, 0.44f, 0.16f}, 0.035f);
-        ModelPart& shin = leg.Add(left ? "LeftShin" : "RightShin", {0, -0.43f, 0}, {left ? 14.0f : 4.0f, 0, 0});
+        ModelPart& shin =
+            leg.Add(left ? "LeftShin" : "RightShin", {0, -0.43f, 0}, {left ? 14.0f : 4.0f, 0, 0});
         shin.shapes.SetColor(pants);
         shin.shapes.Box({0, -0.2f, 0}, {0.13f, 0.4f, 0.14f}, 0.03f);
         shin.shapes.SetColor(shoe);

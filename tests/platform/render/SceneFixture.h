@@ -63,16 +63,17 @@ protected:
         return camera;
     }
 
-    engine::MeshRenderer& Shape(const std::string& name, const engine::MeshBuilder& shapes, glm::vec3 position,
-                                std::shared_ptr<engine::Material> material, float crease = 30)
+    engine::MeshRenderer& Shape(const std::string& name, const engine::MeshBuilder& shapes,
+                                glm::vec3 position, std::shared_ptr<engine::Material> material,
+                                float crease = 30)
     {
         auto& object = Active().CreateObject(name);
         object.GetTransform().SetLocalPosition(position);
         return object.AddComponent<engine::MeshRenderer>(shapes.Build(crease), std::move(material));
     }
 
-    engine::MeshRenderer& Box(const std::string& name, glm::vec3 position, glm::vec3 size, engine::Color color,
-                              float bevel = 0)
+    engine::MeshRenderer& Box(const std::string& name, glm::vec3 position, glm::vec3 size,
+                              engine::Color color, float bevel = 0)
     {
         engine::MeshBuilder b;
         b.SetColor(color);

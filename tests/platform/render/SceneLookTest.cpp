@@ -6,7 +6,6 @@
 
 using namespace engine;
 
-
 TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
 {
     Scene& scene = Active();
@@ -32,8 +31,10 @@ TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
     planks->texture = Surface::Planks;
     planks->mapping = TextureMapping::World;
     planks->textureScale = 0.8f;
-    for (auto [p, s] : {std::pair{glm::vec3(-2.2f, 0.5f, 6), 1.0f}, {glm::vec3(-1.1f, 0.4f, 6.4f), 0.8f},
-                        {glm::vec3(-1.8f, 1.4f, 6.1f), 0.8f}, {glm::vec3(3.5f, 0.6f, 9), 1.2f}})
+    for (auto [p, s] : {std::pair{glm::vec3(-2.2f, 0.5f, 6), 1.0f},
+                        {glm::vec3(-1.1f, 0.4f, 6.4f), 0.8f},
+                        {glm::vec3(-1.8f, 1.4f, 6.1f), 0.8f},
+                        {glm::vec3(3.5f, 0.6f, 9), 1.2f}})
     {
         MeshBuilder crate;
         crate.SetColor(Color::Rgb(0xA8743F));
@@ -80,7 +81,8 @@ TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
         auto shambler = samples::Shambler(i);
         shambler->Finish({.rays = 24, .distance = 0.3f, .ground = true});
         GameObject& z = shambler->Instantiate(scene);
-        z.GetTransform().SetLocalPosition({-3.5f + static_cast<float>(i) * 2.1f, 0, 9.0f + static_cast<float>(i % 2) * 2.5f});
+        z.GetTransform().SetLocalPosition(
+            {-3.5f + static_cast<float>(i) * 2.1f, 0, 9.0f + static_cast<float>(i % 2) * 2.5f});
         z.GetTransform().SetLocalEulerAngles({0, 180 + static_cast<float>(i) * 12 - 24, 0});
         z.AddComponent<BlobShadow>().radius = 0.45f;
     }
@@ -89,7 +91,8 @@ TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
     {
         auto shambler = samples::Shambler(i);
         GameObject& z = shambler->Instantiate(scene);
-        z.GetTransform().SetLocalPosition({-12.0f + static_cast<float>(i) * 9, 0, 35.0f + static_cast<float>(i) * 12});
+        z.GetTransform().SetLocalPosition(
+            {-12.0f + static_cast<float>(i) * 9, 0, 35.0f + static_cast<float>(i) * 12});
         z.GetTransform().SetLocalEulerAngles({0, 180, 0});
     }
 
@@ -113,7 +116,8 @@ TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
     smoke.startColorA = Color::Rgb(0x5A5550, 0.5f);
     smoke.startColorB = Color::Rgb(0x3E3A38, 0.5f);
     smoke.sizeOverLifetime.keys = {{0, 0.5f}, {1, 2.2f}};
-    smoke.colorOverLifetime.keys = {{0, Color::White().WithAlpha(0)}, {0.15f, Color::White()}, {1, Color::White().WithAlpha(0)}};
+    smoke.colorOverLifetime.keys = {
+        {0, Color::White().WithAlpha(0)}, {0.15f, Color::White()}, {1, Color::White().WithAlpha(0)}};
     smoke.noisy = true;
     auto& sparkObject = scene.CreateObject("Sparks");
     sparkObject.GetTransform().SetLocalPosition({4.5f, 0.3f, 12});

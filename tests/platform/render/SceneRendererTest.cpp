@@ -41,10 +41,12 @@ TEST_F(SceneTest, SkyAtTheTopFogAtDistanceAndTheSunSideLit)
     Pixel lit = At(px, 640 - 70, 360), shade = At(px, 640 + 70, 360);
     EXPECT_GT(Luma(lit), Luma(shade) + 40) << ToString(lit) << " vs " << ToString(shade);
     // The far wall has nearly the horizon's colour; the near one keeps its grey.
-    glm::vec3 farPoint = m_Engine->ActiveScene().FindObjectOfType<Camera>()->WorldToViewportPoint({60, 1.5f, 85}, 16.0f / 9);
+    glm::vec3 farPoint =
+        m_Engine->ActiveScene().FindObjectOfType<Camera>()->WorldToViewportPoint({60, 1.5f, 85}, 16.0f / 9);
     Pixel far = At(px, static_cast<int>(farPoint.x * 1280), static_cast<int>((1 - farPoint.y) * 720));
     EXPECT_TRUE(Near(far, Color::Rgb(0xE0C0A0), 20)) << "fogged: " << ToString(far);
-    glm::vec3 nearPoint = m_Engine->ActiveScene().FindObjectOfType<Camera>()->WorldToViewportPoint({-6, 1.5f, 11.7f}, 16.0f / 9);
+    glm::vec3 nearPoint = m_Engine->ActiveScene().FindObjectOfType<Camera>()->WorldToViewportPoint(
+        {-6, 1.5f, 11.7f}, 16.0f / 9);
     Pixel near = At(px, static_cast<int>(nearPoint.x * 1280), static_cast<int>((1 - nearPoint.y) * 720));
     EXPECT_LT(Luma(near), 150) << "near is clear: " << ToString(near);
     m_Scene->SaveScreenshot(PicturePath("lit-scene.png"));
