@@ -51,9 +51,18 @@ void MeshBuilder::Emit(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm:
         std::swap(wb, wc);
         std::swap(ub, uc);
     }
-    m_Corners.push_back({wa, ua, m_Color});
-    m_Corners.push_back({wb, ub, m_Color});
-    m_Corners.push_back({wc, uc, m_Color});
+    if (m_Target != Target::Low)
+    {
+        m_Corners.push_back({wa, ua, m_Color});
+        m_Corners.push_back({wb, ub, m_Color});
+        m_Corners.push_back({wc, uc, m_Color});
+    }
+    if (m_Target != Target::Detail)
+    {
+        m_Low.push_back({wa, ua, m_Color});
+        m_Low.push_back({wb, ub, m_Color});
+        m_Low.push_back({wc, uc, m_Color});
+    }
 }
 
 void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc)
@@ -96,6 +105,21 @@ void MeshBuilder::ConvexFace(const std::vector<glm::vec3>& p, glm::vec3 inside)
 }
 
 void MeshBuilder::Box(glm::vec3 c, glm::vec3 size, float bevel)
+{
+    if (bevel <= 0 || m_Target != Target::Both)
+    {
+        BoxShape(c, size, bevel);
+        return;
+    }
+    {
+        Only detail(*this, Target::Detail);
+        BoxShape(c, size, bevel);
+    }
+    Only low(*this, Target::Low);
+    BoxShape(c, size, 0);
+}
+
+void MeshBuilder::BoxShape(glm::vec3 c, glm::vec3 size, float bevel)
 {
     glm::vec3 h = glm::abs(size) * 0.5f;
     float b = std::clamp(bevel, 0.0f, std::min({h.x, h.y, h.z}) * 0.95f);
@@ -153,6 +177,22 @@ void MeshBuilder::Box(glm::vec3 c, glm::vec3 size, float bevel)
 
 void MeshBuilder::Lathe(const std::vector<glm::vec2>& profile, int segments, float startDegrees)
 {
+    int fewer = std::max(3, segments / 2);
+    if (segments < 6 || m_Target != Target::Both)
+    {
+        LatheShape(profile, segments, startDegrees);
+        return;
+    }
+    {
+        Only detail(*this, Target::Detail);
+        LatheShape(profile, segments, startDegrees);
+    }
+    Only low(*this, Target::Low);
+    LatheShape(profile, fewer, startDegrees);
+}
+
+void MeshBuilder::LatheShape(const std::vector<glm::vec2>& profile, int segments, float startDegrees)
+{
     segments = std::max(segments, 3);
     float start = glm::radians(startDegrees);
     auto at = [&](glm::vec2 pr, int s)
@@ -206,6 +246,16 @@ void MeshBuilder::Cone(float bottom, float top, float height, int segments)
 
 void MeshBuilder::Sphere(float radius, int segments, int rings)
 {
+    if (m_Target == Target::Both && rings >= 4)
+    {
+        {
+            Only detail(*this, Target::Detail);
+            Sphere(radius, segments, rings);
+        }
+        Only low(*this, Target::Low);
+        Sphere(radius, std::max(3, segments / 2), rings / 2);
+        return;
+    }
     rings = std::max(rings, 2);
     std::vector<glm::vec2> profile;
     for (int i = 0; i <= rings; ++i)
@@ -272,6 +322,21 @@ std::vector<glm::vec2> Clean(std::vector<glm::vec2> c)
 } // namespace
 
 void MeshBuilder::Extrude(const Outline& source, float depth, float bevel)
+{
+    if (bevel <= 0 || m_Target != Target::Both)
+    {
+        ExtrudeShape(source, depth, bevel);
+        return;
+    }
+    {
+        Only detail(*this, Target::Detail);
+        ExtrudeShape(source, depth, bevel);
+    }
+    Only low(*this, Target::Low);
+    ExtrudeShape(source, depth, 0);
+}
+
+void MeshBuilder::ExtrudeShape(const Outline& source, float depth, float bevel)
 {
     // Outer counter-clockwise, holes clockwise: the material is then left of every edge.
     std::vector<std::vector<glm::vec2>> contours;
@@ -375,12 +440,18 @@ void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& m)
 {
     PushTransform(m);
     Color saved = m_Color;
-    const auto& src = other.m_Corners;
-    for (std::size_t i = 0; i + 2 < src.size(); i += 3)
+    for (Target t : {Target::Detail, Target::Low})
     {
-        m_Color = src[i].color;
-        Emit(src[i].position, src[i + 1].position, src[i + 2].position, src[i].uv, src[i + 1].uv,
-             src[i + 2].uv);
+        if (m_Target != Target::Both && m_Target != t)
+            continue;
+        Only only(*this, t);
+        const auto& src = t == Target::Detail ? other.m_Corners : other.m_Low;
+        for (std::size_t i = 0; i + 2 < src.size(); i += 3)
+        {
+            m_Color = src[i].color;
+            Emit(src[i].position, src[i + 1].position, src[i + 2].position, src[i].uv, src[i + 1].uv,
+                 src[i + 2].uv);
+        }
     }
     m_Color = saved;
     PopTransform();
@@ -388,14 +459,24 @@ void MeshBuilder::Append(const MeshBuilder& other, const glm::mat4& m)
 
 std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
 {
+    return BuildFrom(m_Corners, creaseDegrees);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::BuildLowDetail(float creaseDegrees) const
+{
+    return BuildFrom(m_Low, creaseDegrees);
+}
+
+std::shared_ptr<Mesh> MeshBuilder::BuildFrom(const std::vector<Corner>& corners, float creaseDegrees)
+{
     auto mesh = std::make_shared<Mesh>();
-    std::size_t triangles = m_Corners.size() / 3;
+    std::size_t triangles = corners.size() / 3;
     std::vector<glm::vec3> faceNormals(triangles);
     std::vector<bool> valid(triangles);
     for (std::size_t t = 0; t < triangles; ++t)
     {
-        glm::vec3 n = FaceNormal(m_Corners[t * 3].position, m_Corners[t * 3 + 1].position,
-                                 m_Corners[t * 3 + 2].position);
+        glm::vec3 n =
+            FaceNormal(corners[t * 3].position, corners[t * 3 + 1].position, corners[t * 3 + 2].position);
         valid[t] = glm::dot(n, n) > 1e-16f;
         faceNormals[t] = n;
     }
@@ -406,14 +487,13 @@ std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
         return std::tuple{q(p.x), q(p.y), q(p.z)};
     };
     std::map<std::tuple<long long, long long, long long>, int> welded;
-    std::vector<int> cornerPoint(m_Corners.size());
+    std::vector<int> cornerPoint(corners.size());
     std::vector<std::vector<std::size_t>> pointFaces;
-    for (std::size_t i = 0; i < m_Corners.size(); ++i)
+    for (std::size_t i = 0; i < corners.size(); ++i)
     {
         if (!valid[i / 3])
             continue;
-        auto [it, added] =
-            welded.try_emplace(key(m_Corners[i].position), static_cast<int>(pointFaces.size()));
+        auto [it, added] = welded.try_emplace(key(corners[i].position), static_cast<int>(pointFaces.size()));
         if (added)
             pointFaces.emplace_back();
         cornerPoint[i] = it->second;
@@ -422,7 +502,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
     float cosCrease = std::cos(glm::radians(std::clamp(creaseDegrees, 0.0f, 180.0f)));
     using VertexKey = std::tuple<int, int, int, int, std::uint32_t, long long, long long>;
     std::map<VertexKey, std::uint32_t> vertices;
-    for (std::size_t i = 0; i < m_Corners.size(); ++i)
+    for (std::size_t i = 0; i < corners.size(); ++i)
     {
         std::size_t t = i / 3;
         if (!valid[t])
@@ -436,7 +516,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build(float creaseDegrees) const
                 if (glm::dot(glm::normalize(faceNormals[other]), own) >= cosCrease - 1e-5f)
                     n += faceNormals[other];
         n = glm::dot(n, n) > 0 ? glm::normalize(n) : own;
-        const Corner& c = m_Corners[i];
+        const Corner& c = corners[i];
         auto qn = [](float v) { return static_cast<int>(std::lround(v * 1000)); };
         auto qu = [](float v) { return static_cast<long long>(std::llround(static_cast<double>(v) * 1e4)); };
         VertexKey k{cornerPoint[i], qn(n.x), qn(n.y), qn(n.z), c.color.Packed(), qu(c.uv.x), qu(c.uv.y)};

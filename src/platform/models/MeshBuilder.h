@@ -17,7 +17,9 @@ class Mesh;
 /// spheres, capsules), extruded outlines with holes, and plain triangles. Each shape takes the
 /// current colour and the current transform (so a part's pieces are placed inside it). The
 /// normals come at `Build`: faces meeting at less than the crease angle share them (smooth),
-/// sharper edges stay hard (the faceted look). Works without a drawing context.
+/// sharper edges stay hard (the faceted look). Each shape is also recorded in a low-detail
+/// version for distant copies (no bevels, half the segments round curves): `BuildLowDetail`.
+/// Works without a drawing context.
 class MeshBuilder
 {
 public:
@@ -64,19 +66,43 @@ public:
     void Append(const MeshBuilder& other, const glm::mat4& m = glm::mat4(1));
 
     bool Empty() const { return m_Corners.empty(); }
+    int LowDetailTriangleCount() const { return static_cast<int>(m_Low.size() / 3); }
     int TriangleCount() const { return static_cast<int>(m_Corners.size() / 3); }
     const std::vector<Corner>& Corners() const { return m_Corners; }
 
     /// The mesh, with normals shared across edges flatter than `creaseDegrees` (0: flat faces,
     /// 180: all smooth).
     std::shared_ptr<Mesh> Build(float creaseDegrees = 30) const;
+    /// The low-detail version of the same shapes.
+    std::shared_ptr<Mesh> BuildLowDetail(float creaseDegrees = 30) const;
 
 private:
+    enum class Target
+    {
+        Both,
+        Detail,
+        Low
+    };
+    /// Sends what is emitted to one version only until the scope ends.
+    struct Only
+    {
+        MeshBuilder& builder;
+        Target saved;
+        Only(MeshBuilder& b, Target t) : builder(b), saved(b.m_Target) { b.m_Target = t; }
+        ~Only() { builder.m_Target = saved; }
+    };
+    void BoxShape(glm::vec3 center, glm::vec3 size, float bevel);
+    void LatheShape(const std::vector<glm::vec2>& profile, int segments, float startDegrees);
+    void ExtrudeShape(const Outline& outline, float depth, float bevel);
+    static std::shared_ptr<Mesh> BuildFrom(const std::vector<Corner>& corners, float creaseDegrees);
+
     /// A convex polygon of a convex solid around `inside`, wound to face away from it.
     void ConvexFace(const std::vector<glm::vec3>& points, glm::vec3 inside);
     void Emit(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec2 ua, glm::vec2 ub, glm::vec2 uc);
 
     std::vector<Corner> m_Corners;
+    std::vector<Corner> m_Low;
+    Target m_Target = Target::Both;
     Color m_Color = Color::White();
     std::vector<glm::mat4> m_Stack{glm::mat4(1)};
 };

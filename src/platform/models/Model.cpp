@@ -5,6 +5,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine
@@ -43,23 +44,47 @@ Model::Model(std::string name) : material(Material::Make(name, Color::White()))
 
 void Model::Finish(const OcclusionSettings& occlusion)
 {
-    std::vector<OcclusionBaker::Item> items;
+    std::vector<OcclusionBaker::Item> items, lowItems;
     std::function<void(ModelPart&, const glm::mat4&)> build = [&](ModelPart& part, const glm::mat4& parent)
     {
         glm::mat4 world = parent * part.LocalMatrix();
         part.mesh.reset();
+        part.lowDetailMesh.reset();
         if (!part.shapes.Empty())
         {
             part.mesh = part.shapes.Build(part.creaseDegrees);
             part.mesh->name = part.name;
             items.push_back({part.mesh.get(), world});
+            if (part.shapes.LowDetailTriangleCount() < part.shapes.TriangleCount())
+            {
+                part.lowDetailMesh = part.shapes.BuildLowDetail(part.creaseDegrees);
+                part.lowDetailMesh->name = part.name;
+            }
         }
+        if (part.lowDetailMesh)
+            lowItems.push_back({part.lowDetailMesh.get(), world});
+        else if (part.mesh)
+            lowItems.push_back({part.mesh.get(), world});
         for (auto& c : part.children)
             build(*c, world);
     };
     build(m_Root, glm::mat4(1));
     if (occlusion.strength > 0 && occlusion.rays > 0)
+    {
         OcclusionBaker::Bake(items, occlusion);
+        // The low-detail meshes against each other (parts without one stand in as they are,
+        // keeping the occlusion baked above).
+        std::vector<OcclusionBaker::Item> own;
+        for (auto& item : lowItems)
+        {
+            bool shared =
+                std::any_of(items.begin(), items.end(), [&](auto& i) { return i.mesh == item.mesh; });
+            if (!shared)
+                own.push_back(item);
+        }
+        if (!own.empty())
+            OcclusionBaker::Bake(own, occlusion, lowItems);
+    }
     m_Finished = true;
 }
 
@@ -94,6 +119,11 @@ GameObject& Model::Instantiate(Scene& scene, Transform* parent, int layer)
         {
             auto& r = object.AddComponent<MeshRenderer>(part.mesh, part.material ? part.material : material);
             r.castShadows = part.castShadows;
+            if (part.lowDetailMesh)
+            {
+                r.lowDetailMesh = part.lowDetailMesh;
+                r.lowDetailDistance = lowDetailDistance;
+            }
         }
         for (auto& c : part.children)
             make(*c, &t);

@@ -38,6 +38,8 @@ struct ModelPart
     std::vector<std::unique_ptr<ModelPart>> children;
     /// Made by `Model::Finish`; null when the part has no shapes.
     std::shared_ptr<Mesh> mesh;
+    /// The low-detail version; null when it would save nothing.
+    std::shared_ptr<Mesh> lowDetailMesh;
 
     ModelPart& Add(std::string childName, glm::vec3 childPosition = glm::vec3(0),
                    glm::vec3 childRotation = glm::vec3(0));
@@ -64,6 +66,9 @@ public:
     ModelPart& Root() { return m_Root; }
     const ModelPart& Root() const { return m_Root; }
     std::shared_ptr<Material> material;
+    /// Metres from the camera beyond which copies draw their low-detail meshes (at the middle
+    /// quality level; lower levels switch nearer); 0 never.
+    float lowDetailDistance = 12;
 
     /// Builds every part's mesh and bakes occlusion between all parts in their rest pose.
     void Finish(const OcclusionSettings& occlusion = {});

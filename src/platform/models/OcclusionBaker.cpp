@@ -133,8 +133,14 @@ private:
 
 void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSettings& settings)
 {
+    Bake(items, settings, items);
+}
+
+void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSettings& settings,
+                          const std::vector<Item>& occluders)
+{
     std::vector<Tri> tris;
-    for (const Item& item : items)
+    for (const Item& item : occluders)
     {
         const Mesh& m = *item.mesh;
         for (std::size_t i = 0; i + 2 < m.indices.size(); i += 3)

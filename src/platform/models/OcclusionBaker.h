@@ -36,6 +36,9 @@ public:
         glm::mat4 placement;
     };
     static void Bake(const std::vector<Item>& items, const OcclusionSettings& settings);
+    /// Bakes `items` against the triangles of `occluders` (which may include them).
+    static void Bake(const std::vector<Item>& items, const OcclusionSettings& settings,
+                     const std::vector<Item>& occluders);
 };
 
 } // namespace engine

@@ -23,6 +23,10 @@ public:
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> material;
     /// Into the sun's shadow map (the upper quality levels).
+    /// Drawn instead of `mesh` beyond `lowDetailDistance` metres (scaled by the quality
+    /// level: lower levels switch nearer); none when null or the distance is 0.
+    std::shared_ptr<Mesh> lowDetailMesh;
+    float lowDetailDistance = 0;
     bool castShadows = true;
     bool receiveShadows = true;
 

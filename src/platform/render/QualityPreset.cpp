@@ -18,6 +18,7 @@ QualityPreset QualityPreset::ForLevel(int level)
         q.maxParticles = 500;
         q.pointLights = 0;
         q.drawDistance = 0.6f;
+        q.detailDistance = 0.4f;
         break;
     case 1:
         q.resolutionScale = 0.7f;
@@ -28,6 +29,7 @@ QualityPreset QualityPreset::ForLevel(int level)
         q.maxParticles = 1000;
         q.pointLights = 1;
         q.drawDistance = 0.75f;
+        q.detailDistance = 0.6f;
         break;
     case 2:
         q.resolutionScale = 0.85f;
@@ -37,15 +39,17 @@ QualityPreset QualityPreset::ForLevel(int level)
         q.maxParticles = 2000;
         q.pointLights = 2;
         q.drawDistance = 0.9f;
+        q.detailDistance = 0.8f;
         break;
     case 3:
         q.shadowMapSize = 1024;
-        q.shadowDistance = 30;
+        q.shadowDistance = 25;
         q.maxParticles = 3000;
         break;
     default:
         q.shadowMapSize = 2048;
-        q.shadowDistance = 45;
+        q.shadowDistance = 35;
+        q.detailDistance = 1.25f;
         break;
     }
     return q;

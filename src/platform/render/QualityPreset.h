@@ -24,6 +24,8 @@ struct QualityPreset
     /// The most particles drawn in one frame.
     int maxParticles = 4000;
     int pointLights = 4;
+    /// Scales the distances at which meshes switch to their low-detail versions.
+    float detailDistance = 1;
     /// Fraction of each camera's far clip that is drawn; the fog closes before it.
     float drawDistance = 1;
 

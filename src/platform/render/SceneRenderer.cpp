@@ -24,6 +24,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace engine
@@ -371,9 +372,17 @@ void UploadMesh(const Mesh& mesh)
     gpu.version = mesh.Version();
 }
 
-void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const glm::mat4& world, const CameraView& view)
+const Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance) const
 {
-    const Mesh& mesh = *r.mesh;
+    if (r.lowDetailMesh && r.lowDetailDistance > 0 && !r.lowDetailMesh->indices.empty() &&
+        distance > r.lowDetailDistance * quality.detailDistance)
+        return *r.lowDetailMesh;
+    return *r.mesh;
+}
+
+void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, const glm::mat4& world,
+                                   const CameraView& view)
+{
     const Material& m = *r.material;
     int key = 0;
     if (quality.pixelLighting)
@@ -482,6 +491,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     struct Item
     {
         const MeshRenderer* renderer;
+        const Mesh* mesh;
         glm::mat4 world;
         float distance;
     };
@@ -502,7 +512,8 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
             continue;
         }
         float sortDistance = glm::length((b.Empty() ? glm::vec3(world[3]) : b.Center()) - view.position);
-        (r->material->blend == BlendMode::Opaque ? opaque : blended).push_back({r, world, sortDistance});
+        (r->material->blend == BlendMode::Opaque ? opaque : blended)
+            .push_back({r, &DetailFor(*r, sortDistance), world, sortDistance});
     }
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -517,9 +528,10 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     glBindTexture(GL_TEXTURE_2D, shadowValid ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
     for (const Item& item : opaque)
-        DrawMesh(*item.renderer, item.world, view);
+        DrawMesh(*item.renderer, *item.mesh, item.world, view);
     if (skyPass)
         DrawSky(view);
+    stats->opaqueMs += Lap();
 
     // Blended things, far to near.
     glEnable(GL_BLEND);
@@ -538,10 +550,11 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         void* object;
         glm::mat4 world;
         float distance;
+        const Mesh* mesh = nullptr;
     };
     std::vector<Blended> items;
     for (const Item& i : blended)
-        items.push_back({Kind::Mesh, const_cast<MeshRenderer*>(i.renderer), i.world, i.distance});
+        items.push_back({Kind::Mesh, const_cast<MeshRenderer*>(i.renderer), i.world, i.distance, i.mesh});
     for (ParticleSystem* s : RenderRegistry::Get().particleSystems)
     {
         if (s->ParticleCount() == 0 || !(view.mask >> (s->Owner().Layer() & 31) & 1u))
@@ -574,7 +587,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             else
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-            DrawMesh(*r, i.world, view);
+            DrawMesh(*r, *i.mesh, i.world, view);
             break;
         }
         case Kind::Particles:
@@ -597,6 +610,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
+    stats->blendedMs += Lap();
 }
 
 void SceneRenderer::Impl::Resolve(unsigned framebuffer, glm::ivec2 size, bool fxaa)
@@ -619,6 +633,24 @@ void SceneRenderer::Impl::Resolve(unsigned framebuffer, glm::ivec2 size, bool fx
 }
 
 // ---------------------------------------------------------------------------------------------
+
+float SceneRenderer::Impl::Lap()
+{
+    if (!timed)
+        return 0;
+    glFinish();
+    double now =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    float ms = static_cast<float>(now - lapStart);
+    lapStart = now;
+    return ms;
+}
+
+void SceneRenderer::SetTimed(bool timed)
+{
+    m_Impl->timed = timed;
+}
 
 SceneRenderer::SceneRenderer() : m_Impl(std::make_unique<Impl>())
 {
@@ -656,6 +688,7 @@ void SceneRenderer::Render()
 {
     m_Stats = {};
     Impl& m = *m_Impl;
+    m.Lap();
     m.BeginFrame();
     glm::ivec2 size = OutputSize();
     unsigned output = m_Output ? m_Output->Framebuffer() : 0;
@@ -714,6 +747,7 @@ void SceneRenderer::Render()
     }
     else
         m.shadowValid = false;
+    m_Stats.shadowMs += m.Lap();
 
     bool fxaa = false;
     bool anyScreen = false;
@@ -721,7 +755,9 @@ void SceneRenderer::Render()
         if (!c->targetTexture)
         {
             anyScreen = true;
-            if (auto* f = c->Owner().GetComponent<FxaaFilter>(); f && f->Enabled())
+            // At half resolution the scaled-up picture is soft already: no FXAA there.
+            if (auto* f = c->Owner().GetComponent<FxaaFilter>();
+                f && f->Enabled() && m.quality.resolutionScale > 0.6f)
                 fxaa = true;
         }
     float scale = std::clamp(m.quality.resolutionScale, 0.25f, 1.0f);
@@ -741,6 +777,7 @@ void SceneRenderer::Render()
         else if (size.x > 0 && size.y > 0)
             m.DrawCamera(*c, offscreen ? m.sceneTarget->Framebuffer() : output, offscreen ? sceneSize : size);
     }
+    m.Lap();
     if (offscreen)
         m.Resolve(output, size, fxaa);
     else if (!anyScreen && size.x > 0 && size.y > 0)
@@ -751,6 +788,7 @@ void SceneRenderer::Render()
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    m_Stats.resolveMs += m.Lap();
 
     // Leave the state the interface expects.
     glBindFramebuffer(GL_FRAMEBUFFER, output);

@@ -29,6 +29,8 @@ struct RenderStats
     bool fxaa = false;
     /// The size the 3D scene was drawn at, before scaling to the screen.
     glm::ivec2 sceneSize{0};
+    /// Milliseconds of each part of the frame, measured only while timing is on.
+    float shadowMs = 0, opaqueMs = 0, blendedMs = 0, resolveMs = 0;
 };
 
 /// Draws the 3D scene with OpenGL ES 3.0: every enabled camera in increasing depth, each with
@@ -76,6 +78,8 @@ public:
     void SaveScreenshot(const std::string& path);
 
     const RenderStats& Stats() const { return m_Stats; }
+    /// Waits for the GPU after each part of the frame to time it (benchmarks only: it stalls).
+    void SetTimed(bool timed);
 
 private:
     struct Impl;

@@ -24,6 +24,7 @@ class Camera;
 class GlyphAtlas;
 class InterpolatedTransform;
 class Material;
+class Mesh;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
@@ -72,6 +73,10 @@ struct QuadVertex
 struct SceneRenderer::Impl
 {
     RenderStats* stats = nullptr;
+    bool timed = false;
+    /// Milliseconds since the last call, after the GPU has finished (while timed).
+    float Lap();
+    double lapStart = 0;
     QualityPreset quality;
     FrameLighting lighting;
     int nextViewId = 0;
@@ -115,7 +120,10 @@ struct SceneRenderer::Impl
 
     // Passes.
     void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size);
-    void DrawMesh(const MeshRenderer& renderer, const glm::mat4& world, const CameraView& view);
+    void DrawMesh(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& world,
+                  const CameraView& view);
+    /// The mesh to draw at `distance`: the low-detail one far enough away.
+    const Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
     void RenderShadowMap(const CameraView& view);
     void DrawBlobShadows(const CameraView& view);

@@ -98,9 +98,12 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
             r->material->blend != BlendMode::Opaque || !(view.mask >> (r->Owner().Layer() & 31) & 1u))
             continue;
         glm::mat4 world = World(r->GetTransform());
-        if (!light.Visible(r->mesh->LocalBounds().Transformed(world)))
+        Bounds bounds = r->mesh->LocalBounds().Transformed(world);
+        if (!light.Visible(bounds))
             continue;
-        const Mesh& mesh = *r->mesh;
+        // Shadows are soft enough for the low-detail version at any distance.
+        const Mesh& mesh =
+            r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? *r->lowDetailMesh : *r->mesh;
         UploadMesh(mesh);
         glUniformMatrix4fv(depth->Location(Uniform::Model), 1, GL_FALSE, &world[0][0]);
         glBindVertexArray(mesh.GpuState().vao);

@@ -68,21 +68,25 @@ uniform mat4 u_viewProj;
 uniform vec4 u_baseColor;
 uniform float u_useVertexColor;
 uniform float u_texScale;
-out vec4 v_color;
 out vec2 v_uv;
-out vec3 v_worldPos;
+// The fog's colour changes slowly across the view: it is found per vertex.
+out vec3 v_fogColor;
 #ifdef PIXEL_LIGHTING
+out vec4 v_color;
+out vec3 v_worldPos;
 out vec3 v_normal;
 #else
-out vec3 v_light;
-out vec4 v_fog;
+// Lit colour and fog amount.
+out vec4 v_lit;
 #endif
 void main()
 {
     vec4 world = u_model * vec4(a_position, 1.0);
     vec3 n = normalize(u_normalMatrix * a_normal);
-    v_worldPos = world.xyz;
-    v_color = vec4(mix(vec3(1.0), a_color.rgb, u_useVertexColor) * u_baseColor.rgb, a_color.a);
+    vec3 albedo = mix(vec3(1.0), a_color.rgb, u_useVertexColor) * u_baseColor.rgb;
+    vec3 toP = world.xyz - u_cameraPos;
+    float d = length(toP);
+    v_fogColor = SkyColor(toP / max(d, 1e-4), false);
 #ifdef WORLD_MAPPING
     vec3 an = abs(n);
     vec2 st = an.y >= an.x && an.y >= an.z ? world.xz : (an.x >= an.z ? world.zy : world.xy);
@@ -91,30 +95,29 @@ void main()
     v_uv = a_uv * u_texScale;
 #endif
 #ifdef PIXEL_LIGHTING
+    v_color = vec4(albedo, a_color.a);
+    v_worldPos = world.xyz;
     v_normal = n;
 #else
 #ifdef UNLIT
-    v_light = vec3(1.0);
+    v_lit = vec4(albedo, FogAmount(d));
 #else
-    v_light = Lighting(n, world.xyz, a_color.a, 1.0);
+    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d));
 #endif
-    vec3 toP = world.xyz - u_cameraPos;
-    float d = length(toP);
-    v_fog = vec4(SkyColor(toP / max(d, 1e-4), false), FogAmount(d));
 #endif
     gl_Position = u_viewProj * world;
 }
 )";
 
 const char* const kSurfaceFragment = R"(
-in vec4 v_color;
 in vec2 v_uv;
-in vec3 v_worldPos;
+in vec3 v_fogColor;
 #ifdef PIXEL_LIGHTING
+in vec4 v_color;
+in vec3 v_worldPos;
 in vec3 v_normal;
 #else
-in vec3 v_light;
-in vec4 v_fog;
+in vec4 v_lit;
 #endif
 uniform vec4 u_baseColor;
 uniform vec3 u_emission;
@@ -143,11 +146,13 @@ float ShadowAt(vec3 p, vec3 n, float dist)
 out vec4 o_color;
 void main()
 {
-    vec3 albedo = v_color.rgb;
 #ifdef TEXTURED
-    albedo *= mix(vec3(1.0), texture(u_texture, v_uv).rgb * 2.0, u_texStrength);
+    vec3 detail = mix(vec3(1.0), texture(u_texture, v_uv).rgb * 2.0, u_texStrength);
+#else
+    vec3 detail = vec3(1.0);
 #endif
 #ifdef PIXEL_LIGHTING
+    vec3 albedo = v_color.rgb * detail;
     vec3 toP = v_worldPos - u_cameraPos;
     float dist = length(toP);
     vec3 view = toP / max(dist, 1e-4);
@@ -169,10 +174,10 @@ void main()
         col += u_sunColor * (u_specular * pow(max(dot(n, h), 0.0), 24.0) * shadow);
     }
 #endif
-    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist));
+    vec4 fog = vec4(v_fogColor, FogAmount(dist));
 #else
-    vec3 col = albedo * v_light + u_emission;
-    vec4 fog = v_fog;
+    vec3 col = v_lit.rgb * detail + u_emission;
+    vec4 fog = vec4(v_fogColor, v_lit.a);
 #endif
     float f = fog.a * u_fogOn;
 #ifdef ADDITIVE
