@@ -48,8 +48,8 @@ QualityPreset QualityPreset::ForLevel(int level)
         break;
     default:
         q.shadowMapSize = 2048;
+        q.softShadows = true;
         q.shadowDistance = 35;
-        q.detailDistance = 1.25f;
         break;
     }
     return q;

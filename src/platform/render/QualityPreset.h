@@ -13,6 +13,8 @@ struct QualityPreset
     bool pixelLighting = true;
     /// Sun shadow map size in texels; 0 none.
     int shadowMapSize = 0;
+    /// Four filtered taps per pixel instead of one: softer shadow edges.
+    bool softShadows = false;
     /// Metres from the camera that the shadow map covers.
     float shadowDistance = 40;
     /// Soft discs under characters (where there is no shadow map).

@@ -48,7 +48,8 @@ enum SurfaceBits
     kTextured = 4,
     kWorld = 8,
     kUnlit = 16,
-    kAdditive = 32
+    kAdditive = 32,
+    kSoftShadows = 64
 };
 } // namespace
 
@@ -147,6 +148,8 @@ GlProgram& SceneRenderer::Impl::Surface(int key)
             defines.push_back("UNLIT");
         if (key & kAdditive)
             defines.push_back("ADDITIVE");
+        if (key & kSoftShadows)
+            defines.push_back("SOFT_SHADOWS");
         std::string env = shaders::kEnvironment;
         slot = std::make_unique<GlProgram>(env + shaders::kSurfaceVertex, env + shaders::kSurfaceFragment,
                                            defines);
@@ -390,7 +393,7 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, cons
     if (m.unlit)
         key |= kUnlit;
     if ((key & kPixel) && !m.unlit && shadowValid && r.receiveShadows)
-        key |= kShadows;
+        key |= kShadows | (quality.softShadows ? kSoftShadows : 0);
     bool textured = m.texture != engine::Surface::None && quality.textureLevel >= 0 && m.textureStrength > 0;
     if (textured)
         key |= kTextured;

@@ -12,6 +12,12 @@
 
 namespace engine
 {
+namespace
+{
+// Metres beyond the shadowed sphere from which a caster (a tall house under a low sun) may
+// still throw its shadow into it.
+constexpr float kCasterReach = 12;
+} // namespace
 
 void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
 {
@@ -99,7 +105,9 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
             continue;
         glm::mat4 world = World(r->GetTransform());
         Bounds bounds = r->mesh->LocalBounds().Transformed(world);
-        if (!light.Visible(bounds))
+        // Within the light's box, and near enough the receiving sphere to throw a shadow into it.
+        glm::vec3 nearest = glm::clamp(center, bounds.min, bounds.max);
+        if (!light.Visible(bounds) || glm::length(nearest - center) > radius + kCasterReach)
             continue;
         // Shadows are soft enough for the low-detail version at any distance.
         const Mesh& mesh =

@@ -135,12 +135,18 @@ float ShadowAt(vec3 p, vec3 n, float dist)
     vec4 s = u_shadowMatrix * vec4(p + n * u_shadowParams.y, 1.0);
     if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0)
         return 1.0;
+#ifdef SOFT_SHADOWS
+    // Four filtered taps: a wider, softer edge.
     float t = u_shadowParams.x;
-    float sum = texture(u_shadowMap, vec3(s.xy + vec2(-0.6, -0.6) * t, s.z));
-    sum += texture(u_shadowMap, vec3(s.xy + vec2(0.6, -0.6) * t, s.z));
-    sum += texture(u_shadowMap, vec3(s.xy + vec2(-0.6, 0.6) * t, s.z));
-    sum += texture(u_shadowMap, vec3(s.xy + vec2(0.6, 0.6) * t, s.z));
-    return mix(sum * 0.25, 1.0, smoothstep(u_shadowParams.z, u_shadowParams.w, dist));
+    float lit = texture(u_shadowMap, vec3(s.xy + vec2(-0.6, -0.6) * t, s.z));
+    lit += texture(u_shadowMap, vec3(s.xy + vec2(0.6, -0.6) * t, s.z));
+    lit += texture(u_shadowMap, vec3(s.xy + vec2(-0.6, 0.6) * t, s.z));
+    lit += texture(u_shadowMap, vec3(s.xy + vec2(0.6, 0.6) * t, s.z));
+    lit *= 0.25;
+#else
+    float lit = texture(u_shadowMap, s.xyz);
+#endif
+    return mix(lit, 1.0, smoothstep(u_shadowParams.z, u_shadowParams.w, dist));
 }
 #endif
 out vec4 o_color;
