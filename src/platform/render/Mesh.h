@@ -35,8 +35,8 @@ public:
     std::vector<float> occlusion;
     /// Empty: zero.
     std::vector<glm::vec2> uvs;
-    /// Three per triangle, counter-clockwise seen from the front (left-handed: clockwise in a
-    /// right-handed view).
+    /// Three per triangle. The front of a triangle a, b, c is the side its normal
+    /// cross(b - a, c - a) points to; seen from there it winds clockwise on screen.
     std::vector<std::uint32_t> indices;
 
     /// Call after changing the arrays: recomputes the bounds and uploads the mesh again.

@@ -282,20 +282,10 @@ void SceneRenderer::Impl::SetShared(GlProgram& p, const CameraView& view)
 
 void SceneRenderer::Impl::BindSurfaceTexture(const Material& material)
 {
-    const SurfaceTexture* texture = SurfaceTexture::Get(material.texture);
-    if (!texture)
-        return;
-    unsigned handle = texture->Handle();
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    int level = std::max(quality.textureLevel, 0);
-    auto [it, added] = textureLevels.try_emplace(handle, -1);
-    if (it->second != level)
+    if (const SurfaceTexture* texture = SurfaceTexture::Get(material.texture))
     {
-        it->second = level;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        level == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glActiveTexture(GL_TEXTURE0);
+        texture->Bind(std::max(quality.textureLevel, 0));
     }
 }
 

@@ -96,7 +96,6 @@ struct SceneRenderer::Impl
     std::unique_ptr<RenderTarget> sceneTarget;
     std::unordered_map<const Transform*, glm::mat4> worldCache;
     std::unordered_map<const Transform*, InterpolatedTransform*> interpolated;
-    std::unordered_map<unsigned, int> textureLevels;
     struct Page
     {
         unsigned texture = 0;

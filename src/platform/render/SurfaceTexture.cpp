@@ -40,6 +40,37 @@ float Smooth(float t)
     return t * t * (3 - 2 * t);
 }
 
+/// Value noise that repeats every `px` cells across and `py` cells down.
+float ValueNoise2(float x, float y, int px, int py, int seed)
+{
+    int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    float fx = Smooth(x - static_cast<float>(x0)), fy = Smooth(y - static_cast<float>(y0));
+    auto at = [&](int ix, int iy)
+    {
+        ix = ((ix % px) + px) % px;
+        iy = ((iy % py) + py) % py;
+        return Hash(ix, iy, seed);
+    };
+    float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
+    return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
+}
+
+/// Fractal noise over [0,1)^2 that tiles, `cx` by `cy` cells at the coarsest octave: long
+/// streaks when one is much larger than the other.
+float Streaks(float u, float v, int cx, int cy, int octaves, int seed)
+{
+    float sum = 0, amp = 0.5f, norm = 0;
+    for (int o = 0; o < octaves; ++o)
+    {
+        sum += amp * ValueNoise2(u * static_cast<float>(cx), v * static_cast<float>(cy), cx, cy, seed + o);
+        norm += amp;
+        amp *= 0.5f;
+        cx *= 2;
+        cy *= 2;
+    }
+    return sum / norm;
+}
+
 /// Value noise that repeats every `period` lattice cells.
 float ValueNoise(float x, float y, int period, int seed)
 {
@@ -100,7 +131,7 @@ Rgb Generate(Surface s, float u, float v)
         float shifted = v + Hash(board, 0, 31) * 0.7f;
         float along = shifted - std::floor(shifted);
         float tone = 0.88f + Hash(board, static_cast<int>(std::floor(shifted)), 32) * 0.22f;
-        float grain = Fbm(u * 1.0f, v * 0.125f, 8, 3, 33);
+        float grain = Streaks(u, v, 8, 1, 3, 33);
         float streak = 0.5f + 0.5f * std::sin((across * 9 + grain * 6) * 3.14159f);
         float value = tone * (0.46f + 0.06f * streak + (Fbm(u, v, 16, 2, 34) - 0.5f) * 0.06f);
         float seam = std::min(across, 1 - across) * 4 * 64; // in texels of a 256 image
@@ -142,9 +173,9 @@ Rgb Generate(Surface s, float u, float v)
     }
     case Surface::Metal:
     {
-        float brushed = Fbm(u * 0.03f, v, 64, 3, 61);
+        float brushed = Streaks(u, v, 2, 64, 3, 61);
         float value = 0.5f + (brushed - 0.5f) * 0.16f + (Fbm(u, v, 4, 3, 62) - 0.5f) * 0.1f;
-        float scratch = std::abs(Fbm(u, v * 0.2f, 8, 2, 63) - 0.5f);
+        float scratch = std::abs(Streaks(u, v, 8, 2, 2, 63) - 0.5f);
         if (scratch < 0.004f)
             value += 0.08f;
         return {value * 0.98f, value, value * 1.03f};
@@ -236,7 +267,20 @@ unsigned SurfaceTexture::Handle() const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     m_Handle = handle;
     m_Generation = GraphicsContext::Generation();
+    m_Level = 0;
     return m_Handle;
+}
+
+void SurfaceTexture::Bind(int level) const
+{
+    glBindTexture(GL_TEXTURE_2D, Handle());
+    if (level == m_Level)
+        return;
+    m_Level = level;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level);
+    // Below full detail the nearest mip will do: cheaper to sample.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    level == 0 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void SurfaceTexture::ReleaseGpu() const

@@ -49,6 +49,9 @@ public:
 
     /// The GL texture, made in the current context when needed.
     unsigned Handle() const;
+    /// Binds the texture to the current unit with its finest `level` mip (0 full detail) as the
+    /// most that is sampled.
+    void Bind(int level) const;
     void ReleaseGpu() const;
 
 private:
@@ -57,6 +60,7 @@ private:
     std::vector<std::uint8_t> m_Pixels;
     mutable unsigned m_Handle = 0;
     mutable int m_Generation = 0;
+    mutable int m_Level = 0;
 };
 
 } // namespace engine

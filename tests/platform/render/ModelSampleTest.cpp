@@ -62,5 +62,33 @@ TEST_F(SceneTest, SampleModelsStandInALitSceneWithNamedParts)
     Draw();
     m_Scene->SaveScreenshot(PicturePath("models.png"));
     EXPECT_GT(m_Scene->Stats().shadowCasters, 10);
+
+    // A picture of the model alone, as the shop and the armory show weapons: one camera into
+    // its own target, on a plain background.
+    RenderTarget picture(256, 128);
+    auto& photographer = scene.CreateObject("PictureCamera");
+    photographer.GetTransform().SetLocalPosition({-0.5f, 1.15f, 0.9f});
+    photographer.GetTransform().SetLocalEulerAngles({-4, 0, 0});
+    auto& lens = photographer.AddComponent<Camera>();
+    lens.clearFlags = CameraClear::SolidColor;
+    lens.backgroundColor = Color::Rgb(0x202830);
+    lens.fieldOfView = 45;
+    lens.SetEnabled(false); // drawn on request only
+    m_Scene->RenderCamera(lens, picture);
+    m_Renderer->Begin({}, &picture);
+    m_Renderer->End();
+    auto px = m_Renderer->ReadPixels();
+    auto at = [&](int x, int y)
+    {
+        auto i = (static_cast<std::size_t>(y) * 256 + static_cast<std::size_t>(x)) * 4;
+        return Pixel{px[i], px[i + 1], px[i + 2], px[i + 3]};
+    };
+    EXPECT_TRUE(Near(at(2, 2), Color::Rgb(0x202830))) << "background";
+    int model = 0;
+    for (int y = 0; y < 128; y += 4)
+        for (int x = 0; x < 256; x += 4)
+            model += !Near(at(x, y), Color::Rgb(0x202830), 6);
+    EXPECT_GT(model, 100) << "the revolver fills part of the picture";
+    m_Renderer->SaveScreenshot(PicturePath("revolver-picture.png"));
     EXPECT_EQ(Log::ErrorCount(), 0);
 }
