@@ -14,7 +14,7 @@ class BlobShadow : public Component
 {
 public:
     float radius = 0.5f;
-    float opacity = 0.55f;
+    float opacity = 0.7f;
     /// World height of the ground under the object; the object's own height when NaN.
     float groundHeight = std::numeric_limits<float>::quiet_NaN();
     float height = 0.02f;

@@ -117,6 +117,25 @@ SceneRenderer::Impl::Impl()
 
 SceneRenderer::Impl::~Impl()
 {
+    // The driver keeps the last buffers, textures and targets it drew with until its next
+    // draw. One draw of nothing lets go of them, so that they are freed with their names even
+    // when the context lives on after this renderer.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    for (GLenum unit : {GL_TEXTURE1, GL_TEXTURE0})
+    {
+        glActiveTexture(unit);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    post->Use();
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFinish();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
+    glUseProgram(0);
     if (shadowFramebuffer)
         glDeleteFramebuffers(1, &shadowFramebuffer);
     if (shadowTexture)

@@ -298,7 +298,7 @@ out vec4 o_color;
 void main()
 {
     float d = length(v_uv.xy * 2.0 - 1.0);
-    float a = 1.0 - smoothstep(0.15, 1.0, d);
+    float a = 1.0 - smoothstep(0.3, 1.0, d);
     o_color = vec4(u_tint, a * v_color.a * (1.0 - v_fog.a));
 }
 )";

@@ -44,7 +44,7 @@ TEST_F(SceneTest, AYardAtDuskLooksLikeAGame)
         Shape("Crate", crate, p, planks, 0);
     }
 
-    auto concrete = Material::Make("Wall", Color::Rgb(0xB9B2A6));
+    auto concrete = Material::Make("Wall", Color::Rgb(0x9A9186));
     concrete->texture = Surface::Concrete;
     concrete->mapping = TextureMapping::World;
     concrete->textureScale = 0.3f;
