@@ -12,7 +12,6 @@ QualityPreset QualityPreset::ForLevel(int level)
     {
     case 0:
         q.resolutionScale = 0.5f;
-        q.pixelLighting = false;
         q.textureLevel = -1;
         q.particleBudget = 0.25f;
         q.maxParticles = 500;
@@ -22,7 +21,6 @@ QualityPreset QualityPreset::ForLevel(int level)
         break;
     case 1:
         q.resolutionScale = 0.7f;
-        q.pixelLighting = false;
         q.blobShadows = true;
         q.textureLevel = 2;
         q.particleBudget = 0.5f;

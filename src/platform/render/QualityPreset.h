@@ -9,7 +9,9 @@ struct QualityPreset
 {
     /// The 3D scene is drawn at this fraction of the screen's size and scaled up to it.
     float resolutionScale = 1;
-    /// Lighting, fog and texture per pixel; below, lighting and fog per vertex.
+    /// Lighting and fog per pixel; off, per vertex (for GPUs whose fragment stage is the slow
+    /// one). The software rasteriser shades vertices on one thread and pixels on all of them,
+    /// so every level lights per pixel there: per vertex measured 20% slower at the lowest.
     bool pixelLighting = true;
     /// Sun shadow map size in texels; 0 none.
     int shadowMapSize = 0;

@@ -69,24 +69,21 @@ uniform vec4 u_baseColor;
 uniform float u_useVertexColor;
 uniform float u_texScale;
 out vec2 v_uv;
-// The fog's colour changes slowly across the view: it is found per vertex.
-out vec3 v_fogColor;
 #ifdef PIXEL_LIGHTING
 out vec4 v_color;
 out vec3 v_worldPos;
 out vec3 v_normal;
 #else
-// Lit colour and fog amount.
+// Lit colour and fog amount, and the fog's colour (which changes slowly across the view).
 out vec4 v_lit;
+out vec3 v_fogColor;
 #endif
 void main()
 {
     vec4 world = u_model * vec4(a_position, 1.0);
     vec3 n = normalize(u_normalMatrix * a_normal);
     vec3 albedo = mix(vec3(1.0), a_color.rgb, u_useVertexColor) * u_baseColor.rgb;
-    vec3 toP = world.xyz - u_cameraPos;
-    float d = length(toP);
-    v_fogColor = SkyColor(toP / max(d, 1e-4), false);
+
 #ifdef WORLD_MAPPING
     vec3 an = abs(n);
     vec2 st = an.y >= an.x && an.y >= an.z ? world.xz : (an.x >= an.z ? world.zy : world.xy);
@@ -99,6 +96,9 @@ void main()
     v_worldPos = world.xyz;
     v_normal = n;
 #else
+    vec3 toP = world.xyz - u_cameraPos;
+    float d = length(toP);
+    v_fogColor = SkyColor(toP / max(d, 1e-4), false);
 #ifdef UNLIT
     v_lit = vec4(albedo, FogAmount(d));
 #else
@@ -111,13 +111,13 @@ void main()
 
 const char* const kSurfaceFragment = R"(
 in vec2 v_uv;
-in vec3 v_fogColor;
 #ifdef PIXEL_LIGHTING
 in vec4 v_color;
 in vec3 v_worldPos;
 in vec3 v_normal;
 #else
 in vec4 v_lit;
+in vec3 v_fogColor;
 #endif
 uniform vec4 u_baseColor;
 uniform vec3 u_emission;
@@ -180,7 +180,7 @@ void main()
         col += u_sunColor * (u_specular * pow(max(dot(n, h), 0.0), 24.0) * shadow);
     }
 #endif
-    vec4 fog = vec4(v_fogColor, FogAmount(dist));
+    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist));
 #else
     vec3 col = v_lit.rgb * detail + u_emission;
     vec4 fog = vec4(v_fogColor, v_lit.a);
