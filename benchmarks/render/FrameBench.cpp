@@ -1,6 +1,12 @@
 // Frame cost of the scene renderer per quality level on this machine, at 1280x720 into an
 // off-screen window: a street of ~150k triangles with 50 shamblers in view, the held revolver,
 // smoke, sparks, a few lamps and a sign. Prints a table of median frame times.
+//
+//     tessarok-bench [frames per level] [picture folder or ""] [one level]
+//
+// For finding where the time goes: BENCH_MERGED=1 draws the crowd as one mesh (the cost of
+// the draws themselves), BENCH_SKY=1 looks at the sky (the fixed cost of a frame),
+// BENCH_NOFXAA=1 leaves the anti-aliasing off.
 
 #include "SampleModels.h"
 
