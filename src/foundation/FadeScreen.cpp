@@ -40,11 +40,13 @@ void FadeScreenManager::OnStart()
 {
     if (!m_Kept)
         return;
-    engine::Engine::Current().sceneLoaded.AddListener(*this, [this](engine::Scene& scene) {
-        fadeScreen = scene.FindObjectOfType<FadeScreen>();
-        if (fadeScreen)
-            fadeScreen->FadeOut(nullptr);
-    });
+    engine::Engine::Current().sceneLoaded.AddListener(*this,
+                                                      [this](engine::Scene& scene)
+                                                      {
+                                                          fadeScreen = scene.FindObjectOfType<FadeScreen>();
+                                                          if (fadeScreen)
+                                                              fadeScreen->FadeOut(nullptr);
+                                                      });
     fadeScreen = engine::Engine::Current().ActiveScene().FindObjectOfType<FadeScreen>();
     DependencyController::SetLoaded(kClassName, DependencyType::Global);
 }

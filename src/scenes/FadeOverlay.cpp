@@ -19,7 +19,8 @@ void AddFadeOverlay(engine::Scene& scene)
     auto& animator = overlay.AddComponent<engine::Animator>();
     engine::FadeMachine machine;
     machine.startIn = true;
-    engine::AttachFade(animator, [&image](float alpha) { image.color.a = alpha; }, machine);
+    engine::AttachFade(
+        animator, [&image](float alpha) { image.color.a = alpha; }, machine);
     auto& fade = overlay.AddComponent<FadeScreen>();
     fade.animator = &animator;
     fade.image = &image;

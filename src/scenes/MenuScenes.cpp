@@ -56,7 +56,8 @@ void BuildLoadingScene(engine::Scene& scene)
 
     // One true tip, picked by the game's seeded random source.
     const auto& tips = LanguageManager::Data().Tips;
-    std::string tip = tips.empty() ? std::string() : tips[engine::Random::Range(0, static_cast<int>(tips.size()))];
+    std::string tip =
+        tips.empty() ? std::string() : tips[engine::Random::Range(0, static_cast<int>(tips.size()))];
     auto& panel = CreatePanel(canvas.GetTransform(), "TipPanel");
     panel.Place({0.5f, 0.78f}, {0, 0}, {1300, 200});
     auto& text = CreateText(panel.GetTransform(), tip, kBodySize, &engine::Fonts::Body(), "Tip");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Component.h"
 #include "platform/core/Color.h"
+#include "platform/core/Component.h"
 #include "platform/render/Rect.h"
 
 #include <glm/vec2.hpp>
