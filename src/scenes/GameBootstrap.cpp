@@ -51,6 +51,7 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
 
     GameConfig config = GameConfig::Load(m_Options.contentDir / "config.json");
     Encryptor::SetPassPhrase(config.passPhrase);
+    GameConfig::SetCurrent(std::move(config));
 
     engine::SettingsStore::Instance().Open(m_Options.dataDir / "settings.json");
 
