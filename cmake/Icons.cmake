@@ -25,5 +25,6 @@ endforeach()
 add_custom_target(tessarok_icons DEPENDS ${TESSAROK_ICONS})
 add_dependencies(tessarok tessarok_icons)
 add_dependencies(tessarok-tests tessarok_icons)
+add_dependencies(tessarok-dev tessarok_icons)
 
 install(DIRECTORY ${TESSAROK_GENERATED_DIR}/ DESTINATION share/tessarok/generated)

@@ -12,22 +12,70 @@ SpriteManager* SpriteManager::m_Instance = nullptr;
 namespace
 {
 // The guns and melee weapons answer only to their plain name.
-constexpr std::string_view kPlainOnly[] = {"None",      "Colt9mmSMG",   "GrenadePistol", "AKS74U",       "RecAR15",
-                                           "BugKillerMK1", "HuntingRifle", "MK18MOD1",      "SG500",        "RDB",
-                                           "KSG",       "USP",          "M36",           "PPK",          "M9Knife",
-                                           "ColdSteelBat", "Sledgehammer", "FireAxe",       "BallisticKnife",
+constexpr std::string_view kPlainOnly[] = {"None",
+                                           "Colt9mmSMG",
+                                           "GrenadePistol",
+                                           "AKS74U",
+                                           "RecAR15",
+                                           "BugKillerMK1",
+                                           "HuntingRifle",
+                                           "MK18MOD1",
+                                           "SG500",
+                                           "RDB",
+                                           "KSG",
+                                           "USP",
+                                           "M36",
+                                           "PPK",
+                                           "M9Knife",
+                                           "ColdSteelBat",
+                                           "Sledgehammer",
+                                           "FireAxe",
+                                           "BallisticKnife",
                                            "Warhammer"};
 } // namespace
 
 const std::vector<std::string_view>& SpriteManager::EquipmentSpriteNames()
 {
-    static const std::vector<std::string_view> names = {
-        "None", "Colt9mmSMG", "GrenadePistol", "AKS74U", "RecAR15", "BugKillerMK1", "HuntingRifle", "MK18MOD1",
-        "SG500", "RDB", "KSG", "USP", "M36", "PPK", "M67", "Flashbang", "M9Knife", "ColdSteelBat", "Sledgehammer",
-        "FireAxe", "BallisticKnife", "Warhammer", "MobileSentryGun", "C4", "Claymore", "Tranquilizer",
-        "TranquilizerRifle", "ArmorPlate", "BodyArmor", "MilitaryArmor", "SurvivalAmmoBelt", "PoliceAmmoBelt",
-        "MilitaryAmmoBelt", "SurvivalBoots", "TacticalBoots", "MilitaryBoots", "SurvivalMedikit", "AdrenalineInjector",
-        "AdvancedMedikit", "MilitaryMedikit"};
+    static const std::vector<std::string_view> names = {"None",
+                                                        "Colt9mmSMG",
+                                                        "GrenadePistol",
+                                                        "AKS74U",
+                                                        "RecAR15",
+                                                        "BugKillerMK1",
+                                                        "HuntingRifle",
+                                                        "MK18MOD1",
+                                                        "SG500",
+                                                        "RDB",
+                                                        "KSG",
+                                                        "USP",
+                                                        "M36",
+                                                        "PPK",
+                                                        "M67",
+                                                        "Flashbang",
+                                                        "M9Knife",
+                                                        "ColdSteelBat",
+                                                        "Sledgehammer",
+                                                        "FireAxe",
+                                                        "BallisticKnife",
+                                                        "Warhammer",
+                                                        "MobileSentryGun",
+                                                        "C4",
+                                                        "Claymore",
+                                                        "Tranquilizer",
+                                                        "TranquilizerRifle",
+                                                        "ArmorPlate",
+                                                        "BodyArmor",
+                                                        "MilitaryArmor",
+                                                        "SurvivalAmmoBelt",
+                                                        "PoliceAmmoBelt",
+                                                        "MilitaryAmmoBelt",
+                                                        "SurvivalBoots",
+                                                        "TacticalBoots",
+                                                        "MilitaryBoots",
+                                                        "SurvivalMedikit",
+                                                        "AdrenalineInjector",
+                                                        "AdvancedMedikit",
+                                                        "MilitaryMedikit"};
     return names;
 }
 
@@ -85,8 +133,8 @@ const SpriteManager::SpritePtr& SpriteManager::GetShopSprite(ShopType type) cons
 const SpriteManager::SpritePtr& SpriteManager::GetEquipmentSprite(std::string_view name) const
 {
     for (auto& [item, sprite] : m_EquipmentSprites)
-        if (name == item || (AnswersToBuy(item) && name.size() == item.size() + 3 && name.starts_with("Buy") &&
-                             name.substr(3) == item))
+        if (name == item || (AnswersToBuy(item) && name.size() == item.size() + 3 &&
+                             name.starts_with("Buy") && name.substr(3) == item))
             return sprite;
     throw engine::Exception("Invalid Equipment Name: " + std::string(name));
 }

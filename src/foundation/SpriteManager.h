@@ -23,8 +23,8 @@ public:
     SpritePtr m_ButtonSentryGun, m_ButtonC4, m_ButtonClaymore, m_ButtonFlashbang, m_ButtonTranquilizer,
         m_ButtonDetonate, m_ButtonAltFire;
     SpritePtr m_ShopIconAmmo, m_ShopIconInteraction, m_ShopIconSentry, m_ShopIconSentryAmmoRefill,
-        m_ShopIconHandgun, m_ShopIconSMG, m_ShopIconShotgun, m_ShopIconRifle, m_ShopIconDMR, m_ShopIconSniperRifle,
-        m_ShopIconExplosive;
+        m_ShopIconHandgun, m_ShopIconSMG, m_ShopIconShotgun, m_ShopIconRifle, m_ShopIconDMR,
+        m_ShopIconSniperRifle, m_ShopIconExplosive;
     /// The item pictures (`m_EquipmentSprite` + item name), by item name, in field order.
     std::vector<std::pair<std::string, SpritePtr>> m_EquipmentSprites;
 

@@ -40,6 +40,8 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
         m_Options.dataDir = DefaultDataDir();
     if (m_Options.contentDir.empty())
         m_Options.contentDir = DefaultContentDir();
+    if (m_Options.generatedDir.empty())
+        m_Options.generatedDir = m_Options.contentDir.parent_path() / "generated";
     if (!engine::FileSystem::CreateFolders(m_Options.dataDir))
         throw engine::Exception("Cannot create the data folder " + m_Options.dataDir.string());
     engine::Log::OpenFile((m_Options.dataDir / "tessarok.log").string());
@@ -48,6 +50,7 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
 
     engine::Application::SetPersistentDataPath(m_Options.dataDir.string());
     engine::Application::SetContentPath(m_Options.contentDir.string());
+    engine::Application::SetGeneratedPath(m_Options.generatedDir.string());
 
     GameConfig config = GameConfig::Load(m_Options.contentDir / "config.json");
     Encryptor::SetPassPhrase(config.passPhrase);

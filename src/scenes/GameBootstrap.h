@@ -15,6 +15,8 @@ struct GameOptions
 {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
+    /// What the build made from the content; by default beside the content folder.
+    std::filesystem::path generatedDir;
     bool touch = false;
     bool fullscreen = false;
     bool offline = false;

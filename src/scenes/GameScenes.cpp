@@ -9,14 +9,18 @@
 #include "foundation/GlobalEventManager.h"
 #include "foundation/GraphicManager.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/SpriteManager.h"
 #include "foundation/TemplateManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
+
 #include "profile/PlayerDataManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/MenuScenes.h"
 #include "services/PlayGamesManager.h"
+#include <filesystem>
 
 namespace
 {
@@ -51,6 +55,41 @@ void AddAudioManager(engine::Scene& scene)
     audio.ammoPickupSound = sounds.Get("ammo_pickup");
 }
 
+/// The registry's pictures, drawn from the icon set at build time.
+void AddSpriteManager(engine::Scene& scene)
+{
+    auto& sprites = scene.CreateObject("SpriteManager").AddComponent<SpriteManager>();
+    auto icon = [](const std::string& name)
+    {
+        auto path = std::filesystem::path(engine::Application::GeneratedPath()) / "icons" / (name + ".png");
+        return std::make_shared<const engine::Sprite>(name, path.string());
+    };
+    struct Field
+    {
+        SpriteManager::SpritePtr* field;
+        const char* name;
+    };
+    for (auto [field, name] :
+         {Field{&sprites.m_ButtonSentryGun, "ButtonSentryGun"}, Field{&sprites.m_ButtonC4, "ButtonC4"},
+          Field{&sprites.m_ButtonClaymore, "ButtonClaymore"},
+          Field{&sprites.m_ButtonFlashbang, "ButtonFlashbang"},
+          Field{&sprites.m_ButtonTranquilizer, "ButtonTranquilizer"},
+          Field{&sprites.m_ButtonDetonate, "ButtonDetonate"},
+          Field{&sprites.m_ButtonAltFire, "ButtonAltFire"}, Field{&sprites.m_ShopIconAmmo, "ShopIconAmmo"},
+          Field{&sprites.m_ShopIconInteraction, "ShopIconInteraction"},
+          Field{&sprites.m_ShopIconSentry, "ShopIconSentry"},
+          Field{&sprites.m_ShopIconSentryAmmoRefill, "ShopIconSentryAmmoRefill"},
+          Field{&sprites.m_ShopIconHandgun, "ShopIconHandgun"}, Field{&sprites.m_ShopIconSMG, "ShopIconSMG"},
+          Field{&sprites.m_ShopIconShotgun, "ShopIconShotgun"},
+          Field{&sprites.m_ShopIconRifle, "ShopIconRifle"}, Field{&sprites.m_ShopIconDMR, "ShopIconDMR"},
+          Field{&sprites.m_ShopIconSniperRifle, "ShopIconSniperRifle"},
+          Field{&sprites.m_ShopIconExplosive, "ShopIconExplosive"}})
+        *field = icon(name);
+    for (auto name : SpriteManager::EquipmentSpriteNames())
+        sprites.m_EquipmentSprites.emplace_back(std::string(name),
+                                                icon("EquipmentSprite" + std::string(name)));
+}
+
 /// The first scene: the kept-alive services, then the hand-over to the menu.
 void BuildBoot(engine::Scene& scene)
 {
@@ -62,6 +101,7 @@ void BuildBoot(engine::Scene& scene)
     AddAudioManager(scene);
     AddService<LanguageManager>(scene, "LanguageManager");
     AddService<GraphicManager>(scene, "GraphicManager");
+    AddSpriteManager(scene);
     AddService<TemplateManager>(scene, "TemplateManager");
     AddService<PlayGamesManager>(scene, "PlayGamesManager");
     AddService<PlayerDataManager>(scene, "PlayerDataManager");

@@ -11,7 +11,7 @@ namespace engine
 {
 class Texture;
 class Sprite;
-}
+} // namespace engine
 
 namespace engine::ui
 {
