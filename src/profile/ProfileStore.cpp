@@ -18,7 +18,6 @@ namespace
 {
 /// The experience needed to leave level 0, which a new profile stores in `rexp`.
 
-
 /// Taken when the game code is loaded: the default clock for the play time.
 const std::chrono::steady_clock::time_point LoadedAt = std::chrono::steady_clock::now();
 

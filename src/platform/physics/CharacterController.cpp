@@ -5,6 +5,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -177,6 +178,7 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         std::vector<ControllerColliderHit> hits;
         bool landed = false;
         glm::vec3 groundNormal{0, 1, 0};
+        glm::vec3 groundPoint{0};
     };
     const glm::vec3 moveDirection = glm::normalize(motion);
     auto record = [&](Attempt& a, const SweepHit& hit)
@@ -232,6 +234,16 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
             if (left <= 0)
                 break;
             glm::vec3 n = hit.normal;
+            // Touching an edge, the sweep's normal leans and would lift the capsule over it.
+            // The surface is read by a level ray from the axis toward the touch, just below it.
+            glm::vec3 from(a.pos.x, hit.point.y - 0.01f, a.pos.z);
+            glm::vec3 toward(hit.point.x - from.x, 0, hit.point.z - from.z);
+            RaycastHit probe;
+            if (glm::length(toward) > 1e-4f &&
+                Raycast(from, toward, glm::length(toward) + 0.05f, -1, QueryTriggerInteraction::Ignore,
+                        &probe, nullptr) &&
+                probe.collider == hit.state->collider)
+                n = probe.normal;
             if (n.y < cosSlope)
                 n.y = 0;
             if (glm::length(n) < 1e-4f)
@@ -248,6 +260,18 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         {
             a.landed = true;
             a.groundNormal = ground.normal;
+            a.groundPoint = ground.point;
+            // On an edge the sweep's normal leans toward the capsule. The surface itself is
+            // read by a short ray just beyond the touch, away from the capsule's axis.
+            glm::vec2 out(ground.point.x - a.pos.x, ground.point.z - a.pos.z);
+            if (glm::length(out) > 1e-4f)
+            {
+                out = glm::normalize(out) * 0.02f;
+                RaycastHit probe;
+                glm::vec3 from = ground.point + glm::vec3(out.x, 0.05f, out.y);
+                if (Raycast(from, {0, -1, 0}, 0.2f, -1, QueryTriggerInteraction::Ignore, &probe, nullptr))
+                    a.groundNormal = probe.normal;
+            }
         }
         return a;
     };
@@ -255,8 +279,12 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
     const bool horizontal = glm::length(glm::vec2(motion.x, motion.z)) > 1e-6f;
     const float stepUp = cc.IsGrounded() && horizontal ? std::max(cc.stepOffset, 0.0f) : 0.0f;
     Attempt result = attempt(stepUp);
-    // A step that only put it higher on a slope it may not climb is undone.
-    if (stepUp > 0 && result.landed && result.groundNormal.y < cosSlope && result.pos.y > pos.y + 1e-4f)
+    // A step is undone when it put the capsule higher on a slope it may not climb, or on an
+    // edge above the step offset (the round bottom glides over edges a little higher).
+    const float foot = pos.y - halfSegment - r;
+    if (stepUp > 0 && result.landed &&
+        ((result.groundNormal.y < cosSlope && result.pos.y > pos.y + 1e-4f) ||
+         result.groundPoint.y > foot + stepUp + 1e-3f))
         result = attempt(0);
 
     transform.SetPosition(result.pos - offset);
@@ -274,7 +302,8 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
     for (const ControllerColliderHit& hit : result.hits)
         for (auto& ref : receivers)
             if (Component* c = ref.Get(); c && c->IsActiveAndEnabled())
-                Engine::Current().Dispatch(c, "OnControllerColliderHit", [&] { c->OnControllerColliderHit(hit); });
+                Engine::Current().Dispatch(c, "OnControllerColliderHit",
+                                           [&] { c->OnControllerColliderHit(hit); });
     return cc.m_Flags;
 }
 

@@ -43,11 +43,11 @@ public:
                         QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider along the ray once, at its nearest hit. Nearest first with `sortByDistance`,
     /// otherwise in the order the colliders were first switched on.
-    static std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
-                                              float maxDistance = kInfinity,
-                                              int layerMask = LayerMask::kEverything,
-                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
-                                              bool sortByDistance = false);
+    static std::vector<RaycastHit>
+    RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance = kInfinity,
+               int layerMask = LayerMask::kEverything,
+               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal,
+               bool sortByDistance = false);
     /// The closest hit between two points.
     static bool Linecast(const glm::vec3& start, const glm::vec3& end, RaycastHit& hit,
                          int layerMask = LayerMask::kEverything,
@@ -57,9 +57,9 @@ public:
                            float maxDistance = kInfinity, int layerMask = LayerMask::kEverything,
                            QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     /// Every collider touching or inside the sphere, in the order they were first switched on.
-    static std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius,
-                                                int layerMask = LayerMask::kEverything,
-                                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static std::vector<Collider*>
+    OverlapSphere(const glm::vec3& center, float radius, int layerMask = LayerMask::kEverything,
+                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     /// Two colliders that never touch, trigger or block each other (a thrown grenade and its
     /// thrower). Lasts until undone, also across pooled lives of the two.

@@ -211,8 +211,8 @@ void PhysicsWorld::DispatchEvents()
             collision.rigidbody = other->attached;
             collision.relativeVelocity = self->preStepVelocity - other->preStepVelocity;
             for (const RawPoint& p : e.points)
-                collision.contacts.push_back(
-                    {p.point, side == 0 ? p.normal : -p.normal, p.separation, self->collider, other->collider});
+                collision.contacts.push_back({p.point, side == 0 ? p.normal : -p.normal, p.separation,
+                                              self->collider, other->collider});
             const char* step = e.phase == Phase::Enter  ? "OnCollisionEnter"
                                : e.phase == Phase::Stay ? "OnCollisionStay"
                                                         : "OnCollisionExit";

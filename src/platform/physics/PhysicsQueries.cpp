@@ -56,7 +56,8 @@ bool HitsTriggers(QueryTriggerInteraction q, bool global)
 
 bool Eligible(const ColliderState* s, int mask, bool triggers)
 {
-    return s && s->object && (static_cast<unsigned>(mask) >> (s->layer & 31) & 1u) && (triggers || !s->trigger);
+    return s && s->object && (static_cast<unsigned>(mask) >> (s->layer & 31) & 1u) &&
+           (triggers || !s->trigger);
 }
 
 struct RayCallback : btCollisionWorld::RayResultCallback
@@ -130,9 +131,10 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback
     btScalar addSingleResult(btManifoldPoint&, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override
     {
-        const btCollisionObject* other = a->getCollisionObject() == probe ? b->getCollisionObject()
-                                                                          : a->getCollisionObject();
-        if (ColliderState* s = StateOfObject(other); s && std::find(found.begin(), found.end(), s) == found.end())
+        const btCollisionObject* other =
+            a->getCollisionObject() == probe ? b->getCollisionObject() : a->getCollisionObject();
+        if (ColliderState* s = StateOfObject(other);
+            s && std::find(found.begin(), found.end(), s) == found.end())
             found.push_back(s);
         return 0;
     }
@@ -150,7 +152,8 @@ RaycastHit MakeHit(ColliderState* s, const glm::vec3& point, const glm::vec3& no
 } // namespace
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, int mask,
-                           QueryTriggerInteraction triggers, RaycastHit* closest, std::vector<RaycastHit>* all)
+                           QueryTriggerInteraction triggers, RaycastHit* closest,
+                           std::vector<RaycastHit>* all)
 {
     float length = std::min(maxDistance, kLongestRay);
     if (!(length > 0) || glm::dot(direction, direction) < 1e-12f)
@@ -176,13 +179,14 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
         std::sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.state->id < y.state->id; });
         all->clear();
         for (auto& h : cb.hits)
-            all->push_back(MakeHit(h.state, origin + dir * (length * h.fraction), h.normal, length * h.fraction));
+            all->push_back(
+                MakeHit(h.state, origin + dir * (length * h.fraction), h.normal, length * h.fraction));
     }
     return true;
 }
 
-bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction, float maxDistance,
-                              int mask, QueryTriggerInteraction triggers, RaycastHit& hit)
+bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                              float maxDistance, int mask, QueryTriggerInteraction triggers, RaycastHit& hit)
 {
     float length = std::min(maxDistance, kLongestRay);
     if (!(length > 0) || glm::dot(direction, direction) < 1e-12f || !(radius > 0))
@@ -199,8 +203,8 @@ bool PhysicsWorld::SphereCast(const glm::vec3& origin, float radius, const glm::
     m_Query->convexSweepTest(&sphere, from, to, cb);
     if (!cb.hasHit())
         return false;
-    hit = MakeHit(StateOfObject(cb.m_hitCollisionObject), ToGlm(cb.m_hitPointWorld), ToGlm(cb.m_hitNormalWorld),
-                  length * cb.m_closestHitFraction);
+    hit = MakeHit(StateOfObject(cb.m_hitCollisionObject), ToGlm(cb.m_hitPointWorld),
+                  ToGlm(cb.m_hitNormalWorld), length * cb.m_closestHitFraction);
     return true;
 }
 
@@ -262,8 +266,9 @@ bool Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float
     return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, triggers, &hit, nullptr);
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                            int layerMask, QueryTriggerInteraction triggers, bool sortByDistance)
+std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::vec3& direction,
+                                            float maxDistance, int layerMask,
+                                            QueryTriggerInteraction triggers, bool sortByDistance)
 {
     std::vector<RaycastHit> hits;
     PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, triggers, nullptr, &hits);

@@ -86,7 +86,8 @@ PhysicsWorld& PhysicsWorld::Get()
     {
         Engine& engine = Engine::Current();
         g_World = new PhysicsWorld();
-        g_World->m_EngineSteps.push_back(engine.AddPhaseStep(FramePhase::PhysicsSimulate, [] { g_World->Step(); }));
+        g_World->m_EngineSteps.push_back(
+            engine.AddPhaseStep(FramePhase::PhysicsSimulate, [] { g_World->Step(); }));
         g_World->m_EngineSteps.push_back(
             engine.AddPhaseStep(FramePhase::PhysicsContacts, [] { g_World->DispatchEvents(); }));
     }
@@ -115,7 +116,8 @@ PhysicsWorld::PhysicsWorld()
     auto queryBroadphase = std::make_unique<btDbvtBroadphase>();
     queryBroadphase->m_deferedcollide = true;
     m_QueryBroadphase = std::move(queryBroadphase);
-    m_Query = std::make_unique<btCollisionWorld>(m_QueryDispatcher.get(), m_QueryBroadphase.get(), m_Config.get());
+    m_Query =
+        std::make_unique<btCollisionWorld>(m_QueryDispatcher.get(), m_QueryBroadphase.get(), m_Config.get());
     m_QueryFilter = std::make_unique<NeverFilter>();
     m_Query->getPairCache()->setOverlapFilterCallback(m_QueryFilter.get());
 
@@ -236,6 +238,9 @@ void PhysicsWorld::Classify(ColliderState& s)
                       s.body == body && s.layer == owner.Layer() && s.queryOnly == c.queryOnly;
     if (s.body && s.body != body && s.body->m_BodyCollider == &c)
         s.body->m_BodyCollider = nullptr;
+    // Out of its old world before the fields say where it goes.
+    if (!same)
+        DestroyObject(s);
     s.kind = kind;
     s.mover = mover || c.queryOnly || bodyShape;
     s.inQueryWorld = inQuery;
@@ -249,10 +254,7 @@ void PhysicsWorld::Classify(ColliderState& s)
     if (body)
         body->m_BodyCollider = &c;
     if (!same)
-    {
-        DestroyObject(s);
         CreateObject(s);
-    }
 }
 
 bool PhysicsWorld::BuildShape(ColliderState& s, const ColliderShape& d, const glm::vec3& scale)
@@ -457,7 +459,8 @@ void PhysicsWorld::Place(ColliderState& s, const glm::mat4& world, bool teleport
         CreateObject(s);
         return;
     }
-    glm::mat3 basis(glm::vec3(world[0]) / std::max(scale.x, 1e-9f), glm::vec3(world[1]) / std::max(scale.y, 1e-9f),
+    glm::mat3 basis(glm::vec3(world[0]) / std::max(scale.x, 1e-9f),
+                    glm::vec3(world[1]) / std::max(scale.y, 1e-9f),
                     glm::vec3(world[2]) / std::max(scale.z, 1e-9f));
     glm::quat rotation = glm::normalize(glm::quat_cast(basis));
     glm::vec3 position = glm::vec3(world * glm::vec4(desc.center, 1));
@@ -477,7 +480,8 @@ void PhysicsWorld::Place(ColliderState& s, const glm::mat4& world, bool teleport
         body->activate(true);
     }
     if (s.placed)
-        (s.inQueryWorld ? static_cast<btCollisionWorld*>(m_Query.get()) : m_Sim.get())->updateSingleAabb(s.object.get());
+        (s.inQueryWorld ? static_cast<btCollisionWorld*>(m_Query.get()) : m_Sim.get())
+            ->updateSingleAabb(s.object.get());
     s.lastMatrix = world;
     s.position = position;
     s.rotation = rotation;
