@@ -34,6 +34,11 @@ Rigidbody* Collider::AttachedRigidbody() const
     return m_State ? m_State->attached : nullptr;
 }
 
+bool Collider::IsStatic() const
+{
+    return m_State && m_State->object && m_State->kind == ColliderKind::Static;
+}
+
 bool Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const
 {
     PhysicsWorld* world = PhysicsWorld::Find();

@@ -41,6 +41,8 @@ public:
     virtual ColliderShape Shape() const = 0;
     /// The rigid body that moves this collider, or null.
     Rigidbody* AttachedRigidbody() const;
+    /// Switched on and of the static kind: level geometry that navigation may bake.
+    bool IsStatic() const;
     /// World-space box around the collider as the physics last placed it; empty before then.
     bool WorldBounds(glm::vec3& min, glm::vec3& max) const;
 
