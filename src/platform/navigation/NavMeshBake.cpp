@@ -342,6 +342,14 @@ bool NavigationWorld::Bake(const std::vector<NavMeshBuildSource>& sources,
         return false;
     }
     m_Crowd->getEditableFilter(0)->setIncludeFlags(kWalkFlag);
+    // Steering samples: five directions, two rings, two refinements. Finer sampling costs
+    // several times more with a few hundred agents and looks no different at zombie speeds.
+    dtObstacleAvoidanceParams avoidance = *m_Crowd->getObstacleAvoidanceParams(0);
+    avoidance.velBias = 0.5f;
+    avoidance.adaptiveDivs = 5;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 2;
+    m_Crowd->setObstacleAvoidanceParams(0, &avoidance);
     for (NavMeshAgent* agent : m_Agents)
         Place(*agent, agent->GetTransform().Position());
     return true;

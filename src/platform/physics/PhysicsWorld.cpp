@@ -501,6 +501,27 @@ void PhysicsWorld::SyncBody(ColliderState& s)
 
 void PhysicsWorld::SyncColliders(bool simulatedOnly)
 {
+    // Colliders of one object tree sit next to each other in switch-on order: their common
+    // parent's matrix is worked out once for the run of them.
+    const Transform* cachedParent = nullptr;
+    glm::mat4 parentMatrix(1);
+    auto worldOf = [&](const Transform& t)
+    {
+        const Transform* parent = t.Parent();
+        if (!parent)
+            return t.LocalToWorld();
+        if (parent != cachedParent)
+        {
+            cachedParent = parent;
+            parentMatrix = parent->LocalToWorld();
+        }
+        glm::mat4 local = glm::mat4_cast(t.LocalRotation());
+        local[0] *= t.LocalScale().x;
+        local[1] *= t.LocalScale().y;
+        local[2] *= t.LocalScale().z;
+        local[3] = glm::vec4(t.LocalPosition(), 1);
+        return parentMatrix * local;
+    };
     for (std::size_t i = 0; i < m_States.size(); ++i)
     {
         ColliderState& s = *m_States[i];
@@ -516,7 +537,7 @@ void PhysicsWorld::SyncColliders(bool simulatedOnly)
             SyncBody(s);
             continue;
         }
-        const glm::mat4 world = c.GetTransform().LocalToWorld();
+        const glm::mat4 world = worldOf(c.GetTransform());
         if (s.placed && world == s.lastMatrix)
         {
             if (s.kind == ColliderKind::Kinematic)
