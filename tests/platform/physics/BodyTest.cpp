@@ -66,6 +66,12 @@ TEST_F(PhysicsTest, FallingBodyLandsAndRaisesOneContactWithAPoint)
     EXPECT_GT(log.stays, 10);
     EXPECT_EQ(log.exits, 0);
 
+    // At rest long enough, it sleeps; a push wakes it.
+    Steps(150);
+    EXPECT_TRUE(body.IsSleeping());
+    body.AddForce({0, 2, 0}, ForceMode::VelocityChange);
+    EXPECT_FALSE(body.IsSleeping());
+
     // The ground hears of it too, from its own side.
     ASSERT_EQ(groundLog.enters.size(), 1u);
     EXPECT_EQ(groundLog.enters[0].rigidbody, &body);
@@ -101,6 +107,13 @@ TEST_F(PhysicsTest, ForceModesGravitySwitchAndDrawingPose)
     EXPECT_NEAR(x1 - x0, 0.2f, 1e-3f);
     Frames(1, 0.01f);
     EXPECT_NEAR(body.InterpolatedPosition().x, (x0 + x1) / 2, 1e-3f);
+
+    // Drag 1 divides the speed by 1.02 each 0.02 s step: 1.02^-50 = 0.3715 after a second.
+    body.drag = 1;
+    body.SetVelocity({10, 0, 0});
+    Steps(50);
+    EXPECT_NEAR(body.Velocity().x, 3.715f, 0.02f);
+    body.drag = 0;
 
     body.useGravity = true;
     body.SetVelocity({0, 0, 0});
