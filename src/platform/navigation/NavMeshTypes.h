@@ -21,7 +21,7 @@ struct NavMeshBuildSettings
     float cellSize = 0.2f;
     float cellHeight = 0.1f;
     /// Cells along a tile's side; obstacles rebuild the tiles they touch.
-    int tileSize = 48;
+    int tileSize = 64;
     float maxEdgeLength = 12;
     float maxSimplificationError = 1.3f;
     /// Regions smaller than this many cells (squared side) are dropped.

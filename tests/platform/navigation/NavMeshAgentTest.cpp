@@ -55,10 +55,13 @@ TEST_F(NavigationTest, SolidBoxesAreBakedWithoutAnInside)
     ASSERT_TRUE(NavMesh::SamplePosition({0, 3.3f, 0}, hit, 0.5f)); // its top is floor
     EXPECT_NEAR(hit.position.y, 3, 0.15f);
 
-    // The floor stops an agent's radius (0.5) from the block's face at x = 2.
+    // The floor stops an agent's radius (0.5) from the block's face at x = 2, rounded up to
+    // whole 0.2 cells (0.6) and give or take the outline's simplification (1.3 cells).
     ASSERT_TRUE(NavMesh::FindClosestEdge({3.5f, 0, 0}, hit));
-    EXPECT_NEAR(hit.position.x, 2.5f, 0.25f);
-    EXPECT_NEAR(hit.distance, 1, 0.25f);
+    EXPECT_GE(hit.position.x, 2.45f);
+    EXPECT_LE(hit.position.x, 2.9f);
+    EXPECT_NEAR(hit.distance, 3.5f - hit.position.x, 0.05f);
+    EXPECT_NEAR(hit.normal.x, 1, 0.05f);
 }
 
 TEST_F(NavigationTest, AgentGoesAroundAWallToItsGoal)
