@@ -55,6 +55,6 @@ engine::Color ColorUtil::HexToColor(std::string hex)
     float g = HexPair(hex, 2) / 255.0f;
     float b = HexPair(hex, 4) / 255.0f;
     float a = hex.size() == 8 ? HexPair(hex, 6) / 255.0f : 1.0f;
-    return {r, g, b, a};
+    return engine::Color{r, g, b, a};
 }
 } // namespace TessarokGame

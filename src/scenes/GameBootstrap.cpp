@@ -2,6 +2,7 @@
 
 #include "foundation/Encryptor.h"
 #include "foundation/GameConfig.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -50,6 +51,7 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
 
     GameConfig config = GameConfig::Load(m_Options.contentDir / "config.json");
     Encryptor::SetPassPhrase(config.passPhrase);
+    GameConfig::SetCurrent(std::move(config));
 
     engine::SettingsStore::Instance().Open(m_Options.dataDir / "settings.json");
 
@@ -69,6 +71,9 @@ GameBootstrap::~GameBootstrap()
 void GameBootstrap::Start(engine::Engine& engine)
 {
     engine::Random::Seed(m_Options.seed);
+    engine::AudioOptions audio;
+    audio.mode = m_Options.silent ? engine::AudioMode::Silent : engine::AudioMode::Device;
+    engine::AudioSystem::Open(audio);
     RegisterGameScenes(engine);
     engine.LoadScene("Boot");
 }

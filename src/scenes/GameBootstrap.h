@@ -18,6 +18,8 @@ struct GameOptions
     bool touch = false;
     bool fullscreen = false;
     bool offline = false;
+    /// No sound device at all: every sound call works and nothing is heard.
+    bool silent = false;
     std::uint64_t seed = 1;
 };
 

@@ -2,15 +2,20 @@
 
 #include "foundation/ApplicationQuitFixer.h"
 #include "foundation/AsyncSceneLoader.h"
+#include "foundation/AudioManager.h"
 #include "foundation/EscapeManager.h"
+#include "foundation/FadeScreen.h"
 #include "foundation/GameSettingManager.h"
 #include "foundation/GlobalEventManager.h"
 #include "foundation/GraphicManager.h"
 #include "foundation/LanguageManager.h"
-#include "foundation/SceneLoader.h"
 #include "foundation/TemplateManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Engine.h"
 #include "profile/PlayerDataManager.h"
+#include "scenes/GameContent.h"
+#include "scenes/MenuScenes.h"
 #include "services/PlayGamesManager.h"
 
 namespace
@@ -21,13 +26,40 @@ void AddService(engine::Scene& scene, const char* name)
     scene.CreateObject(name).AddComponent<T>();
 }
 
+/// The two global channels, their mixers and the shared interface sounds and music.
+void AddAudioManager(engine::Scene& scene)
+{
+    auto& object = scene.CreateObject("AudioManager");
+    object.AddComponent<engine::AudioSource>(); // effects
+    object.AddComponent<engine::AudioSource>(); // music
+    auto& audio = object.AddComponent<AudioManager>();
+    for (auto* mixer : {&audio.m_SFXChannelMixer, &audio.m_MusicChannelMixer})
+    {
+        *mixer = engine::AudioMixer::Create(mixer == &audio.m_SFXChannelMixer ? "Effects" : "Music");
+        (*mixer)->ExposeVolume("Volume", (*mixer)->Master());
+    }
+    auto& sounds = GameContent::Sounds();
+    audio.menuMusic = sounds.Get("menu_music");
+    audio.resultMusic = sounds.Get("result_music");
+    audio.missionCompleteMusic = sounds.Get("mission_complete");
+    audio.cancelSound = sounds.Get("cancel");
+    audio.confirmSound = sounds.Get("confirm");
+    audio.errorSound = sounds.Get("error");
+    audio.clickSound = sounds.Get("click");
+    audio.purchasedSound = sounds.Get("purchased");
+    audio.pickupHandGrenadeSound = sounds.Get("grenade_pickup");
+    audio.ammoPickupSound = sounds.Get("ammo_pickup");
+}
+
 /// The first scene: the kept-alive services, then the hand-over to the menu.
 void BuildBoot(engine::Scene& scene)
 {
     AddService<GameSettingManager>(scene, "GameSettingManager");
     AddService<EscapeManager>(scene, "EscapeManager");
     AddService<AsyncSceneLoader>(scene, "AsyncSceneLoader");
+    AddService<FadeScreenManager>(scene, "FadeScreenManager");
     AddService<GlobalEventManager>(scene, "GlobalEventManager");
+    AddAudioManager(scene);
     AddService<LanguageManager>(scene, "LanguageManager");
     AddService<GraphicManager>(scene, "GraphicManager");
     AddService<TemplateManager>(scene, "TemplateManager");
@@ -36,20 +68,11 @@ void BuildBoot(engine::Scene& scene)
     AddService<ApplicationQuitFixer>(scene, "ApplicationQuitFixer");
 }
 
-void BuildMain(engine::Scene& scene)
-{
-    scene.CreateObject("Main");
-}
-
-void BuildSceneLoader(engine::Scene& scene)
-{
-    scene.CreateObject("SceneLoader").AddComponent<SceneLoader>();
-}
 } // namespace
 
 void RegisterGameScenes(engine::Engine& engine)
 {
     engine.RegisterScene("Boot", BuildBoot);
-    engine.RegisterScene("Main", BuildMain);
-    engine.RegisterScene("SceneLoader", BuildSceneLoader);
+    engine.RegisterScene("Main", BuildMainScene);
+    engine.RegisterScene("SceneLoader", BuildLoadingScene);
 }

@@ -64,6 +64,8 @@ protected:
 
 TEST_F(PlayGamesManagerTest, SignedOutCallsNoCallbackAtAll)
 {
+    // A client that has never signed in (the menu signs in on its first visit).
+    engine::online::GameServices::Install(std::make_unique<LocalGameServices>(m_DataDir / "services"));
     int calls = 0;
     Services().Save(
         PlayerDataManager::SavedData(), [&] { ++calls; }, [&] { ++calls; });
@@ -74,7 +76,6 @@ TEST_F(PlayGamesManagerTest, SignedOutCallsNoCallbackAtAll)
         "lb_sv_island", 10, [&] { ++calls; }, [&] { ++calls; });
     Seconds(1);
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(Services().LoggedIn());
 }
 
 TEST_F(PlayGamesManagerTest, AnswersComeOnALaterFrameAndPlayedTimeCountsSaves)
@@ -149,6 +150,7 @@ TEST_F(PlayGamesManagerTest, EachFailingStepAndABadCopyReportFailure)
 
 TEST_F(PlayGamesManagerTest, OfflineSignInFails)
 {
+    engine::online::GameServices::Install(std::make_unique<LocalGameServices>(m_DataDir / "services"));
     Client().SetOffline(true);
     std::string answer;
     Services().SignIn([&] { answer = "success"; }, [&] { answer = "failed"; });

@@ -23,6 +23,7 @@ void GameTest::Boot()
     GameOptions options;
     options.dataDir = m_DataDir;
     options.contentDir = TESSAROK_CONTENT_DIR;
+    options.silent = true;
     m_Bootstrap = std::make_unique<GameBootstrap>(options);
     m_Engine = std::make_unique<engine::Engine>();
     m_Bootstrap->Start(*m_Engine);

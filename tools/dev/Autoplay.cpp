@@ -45,6 +45,7 @@ int RunAutoplay(const AutoplayOptions& options)
     double gameSeconds = 0;
     {
         GameOptions game;
+        game.silent = true;
         game.dataDir = dataDir;
         game.seed = options.seed;
         GameBootstrap bootstrap(game);

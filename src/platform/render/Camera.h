@@ -14,7 +14,7 @@ public:
     float fieldOfView = 60;
     float nearClipPlane = 0.1f;
     float farClipPlane = 1000;
-    Color backgroundColor{0.05f, 0.06f, 0.08f, 1};
+    Color backgroundColor{0.05f, 0.06f, 0.08f, 1.0f};
     int depth = 0;
 
     static Camera* Main();

@@ -1,0 +1,105 @@
+#include "platform/audio/SignalOps.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+using namespace engine;
+
+namespace
+{
+struct Expected
+{
+    const char* name;
+    float minSeconds;
+    float maxSeconds;
+    bool loop;
+};
+
+// The sounds the game asks for, and the lengths their use calls for.
+const Expected kSounds[] = {
+    {"click", 0.02f, 0.15f, false},        {"confirm", 0.2f, 1.2f, false},
+    {"cancel", 0.15f, 1.0f, false},        {"error", 0.15f, 0.8f, false},
+    {"purchased", 0.4f, 2.0f, false},      {"ammo_pickup", 0.1f, 0.8f, false},
+    {"grenade_pickup", 0.1f, 0.9f, false}, {"menu_music", 30, 60, true},
+    {"result_music", 20, 60, true},        {"mission_complete", 3, 5, false},
+};
+
+float Db(float v)
+{
+    return 20 * std::log10(std::max(v, 1e-9f));
+}
+} // namespace
+
+/// Every sound of the game builds from the content folder, peaks below full scale, carries no
+/// offset, and each loop joins its end to its start without a step. With TESSAROK_SOUND_DIR set
+/// the sounds are also written there as WAV files for listening.
+TEST(SoundContent, EverySoundIsCleanAndEveryLoopSeamless)
+{
+    SoundLibrary library;
+    std::string folder = TESSAROK_CONTENT_DIR;
+    folder += "/sounds";
+    library.LoadFolder(folder);
+    const char* dump = std::getenv("TESSAROK_SOUND_DIR");
+    for (const auto& expected : kSounds)
+    {
+        SCOPED_TRACE(expected.name);
+        ASSERT_TRUE(library.Has(expected.name));
+        auto started = std::chrono::steady_clock::now();
+        AudioClipPtr clip = library.Get(expected.name);
+        double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        const auto& s = clip->Samples();
+        int channels = clip->Channels();
+        std::size_t frames = clip->Frames();
+        ASSERT_GT(frames, 0u);
+        EXPECT_GE(clip->Length(), expected.minSeconds);
+        EXPECT_LE(clip->Length(), expected.maxSeconds);
+
+        Signal signal{clip->Frequency(), channels, 0};
+        signal.samples = s;
+        float peak = signal_ops::Peak(signal);
+        float rms = signal_ops::Rms(signal);
+        EXPECT_LT(peak, 0.999f) << "peaks below 0 dBFS";
+        EXPECT_GT(rms, 0.01f) << "is heard at all";
+        for (int c = 0; c < channels; ++c)
+        {
+            double sum = 0;
+            for (std::size_t i = 0; i < frames; ++i)
+                sum += s[i * channels + c];
+            EXPECT_LT(std::abs(sum / static_cast<double>(frames)), 1e-3) << "no offset on channel " << c;
+        }
+        double worstSeam = 0, worstNear = 0;
+        for (int c = 0; c < channels; ++c)
+        {
+            auto at = [&](std::size_t i) { return s[i * channels + c]; };
+            if (expected.loop)
+            {
+                worstSeam = std::max(worstSeam, double(std::abs(at(0) - at(frames - 1))));
+                for (std::size_t i = 1; i < 48; ++i)
+                    worstNear = std::max({worstNear, double(std::abs(at(i) - at(i - 1))),
+                                          double(std::abs(at(frames - i) - at(frames - i - 1)))});
+            }
+            else
+            {
+                EXPECT_LT(std::abs(at(0)), 0.01f) << "starts from silence";
+                EXPECT_LT(std::abs(at(frames - 1)), 0.001f) << "ends in silence";
+            }
+        }
+        if (expected.loop)
+        {
+            EXPECT_LE(worstSeam, std::max(2 * worstNear, 1e-3)) << "the end runs on into the start";
+        }
+
+        if (dump)
+        {
+            std::printf("%-16s %6.2f s  peak %6.2f dBFS  rms %6.2f dBFS  built in %7.1f ms\n", expected.name,
+                        clip->Length(), Db(peak), Db(rms), ms);
+            WriteWav(std::string(dump) + "/" + expected.name + ".wav", {channels, clip->Frequency(), s});
+        }
+    }
+}
