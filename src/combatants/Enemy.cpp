@@ -205,7 +205,10 @@ void Enemy::OnFrame()
 {
     if (m_Dead)
         return;
-    if (MainHealth()->Value() <= 0)
+    Health* root = MainHealth();
+    if (!root)
+        throw engine::Exception("The zombie " + Owner().Name() + " has no root Health.");
+    if (root->Value() <= 0)
     {
         SetDead();
         return;
@@ -242,7 +245,8 @@ void Enemy::Chase()
     if (chaseLock || !m_Target)
         return;
     const glm::vec3 at = m_Target->GetTransform().Position();
-    Agent()->SetDestination(at);
+    Agent();
+    m_NavMeshAgent->SetDestination(at); // a template without an agent raises here
     const float distance = GetDistanceFromPosition(at);
     float lock = 0;
     if (distance <= 5)
@@ -276,7 +280,8 @@ void Enemy::CheckAttack()
         return;
     const glm::vec3 toTarget = m_Target->GetTransform().Position() - GetTransform().Position();
     const float distance = glm::length(toTarget);
-    engine::NavMeshAgent* agent = Agent();
+    Agent();
+    engine::NavMeshAgent* agent = &*m_NavMeshAgent;
     if (distance <= kAttackReach)
     {
         const glm::vec3 forward = GetTransform().Forward();

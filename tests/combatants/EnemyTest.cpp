@@ -469,3 +469,35 @@ TEST_F(EnemyTest, SlowFactorOfAnUnknownDifficultyIsAnError)
         EXPECT_STREQ(e.what(), "Invalid Difficulty: 7");
     }
 }
+
+TEST_F(EnemyTest, ACrowdStopsAroundThePlayerWithoutStackingAndEveryOneStrikes)
+{
+    BuildLevel();
+    Pools();
+    Point({-10, 0, -12}, SpawnType::Normal, 90);
+    Point({10, 0, -16}, SpawnType::Normal, -90);
+    const glm::vec3 goal{0, 1, -14};
+    m_Target = &Target(goal);
+    m_Spawner = &Spawner(m_Target);
+    Frames(1);
+    std::vector<Enemy*> crowd;
+    for (int i = 0; i < 6; ++i)
+    {
+        crowd.push_back(m_Spawner->SpawnRandomZombie(i % 2).GetComponent<Enemy>());
+        Seconds(0.5);
+    }
+    std::map<const Enemy*, int> strikes;
+    for (Enemy* zombie : crowd)
+        zombie->Owner().GetComponent<Animator>()->AddEventHandler("Swing",
+                                                                  [&strikes, zombie] { ++strikes[zombie]; });
+    Seconds(15);
+    for (std::size_t i = 0; i < crowd.size(); ++i)
+    {
+        const glm::vec3 p = crowd[i]->GetTransform().Position();
+        EXPECT_GT(Flat(p, goal), 1.2f) << i;
+        EXPECT_LE(glm::distance(p, goal), 2.5f) << i;
+        EXPECT_GE(strikes[crowd[i]], 1) << i;
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_GT(Flat(p, crowd[j]->GetTransform().Position()), 0.6f) << i << " and " << j;
+    }
+}
