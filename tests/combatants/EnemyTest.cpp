@@ -501,3 +501,36 @@ TEST_F(EnemyTest, ACrowdStopsAroundThePlayerWithoutStackingAndEveryOneStrikes)
             EXPECT_GT(Flat(p, crowd[j]->GetTransform().Position()), 0.6f) << i << " and " << j;
     }
 }
+
+TEST_F(EnemyTest, HandedBackWhileStunnedItComesBackFreeAndListensOnce)
+{
+    Arena({-8, 0, -12}, {8, 0, -12});
+    Enemy& zombie = Spawn();
+    Frames(1);
+    Health& root = *zombie.MainHealth();
+    EXPECT_EQ(root.OnHit().ListenerCount(), 1u);
+    // Handed back without dying (a lift ride), in the middle of a stun.
+    zombie.Stun(5);
+    PoolManager& pools = *PoolManager::Instance();
+    pools.Return(zombie.Owner());
+    GameObject* again = nullptr;
+    for (int tries = 0; tries < 100 && again != &zombie.Owner(); ++tries)
+    {
+        if (again)
+            pools.Return(*again);
+        again = &m_Spawner->SpawnRandomZombie(0);
+    }
+    ASSERT_EQ(again, &zombie.Owner());
+    EXPECT_FALSE(zombie.Stunned());
+    EXPECT_EQ(root.OnHit().ListenerCount(), 1u);
+    const glm::vec3 start = zombie.GetTransform().Position();
+    Seconds(1);
+    EXPECT_GT(Flat(zombie.GetTransform().Position(), start), 1);
+
+    // A stun that would end on the corpse does not lift the arms again.
+    zombie.Stun(1);
+    root.Kill();
+    Seconds(1.5);
+    EXPECT_TRUE(zombie.Dead());
+    EXPECT_EQ(AnimatorOf(zombie).GetLayerWeight(1), 0);
+}
