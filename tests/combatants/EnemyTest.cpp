@@ -68,6 +68,8 @@ TEST_F(EnemyTest, ChasesAroundTheWallStopsShortAndStrikesAtTheStartOfTheSwing)
     }
     ASSERT_EQ(m_Strikes.size(), 2u);
     EXPECT_FALSE(crossedWall);
+    // It turned up toward the chest it strikes at, and the frame's end levelled it out.
+    EXPECT_NEAR(zombie.GetTransform().Forward().y, 0, 1e-4f);
     // It stops short of the player (stopping distance 1.6) and does not walk into it.
     EXPECT_GT(nearest, 1.3f);
     // The spawner's damage (15), Slashing, at the start of the swing.
@@ -432,27 +434,41 @@ TEST_F(EnemyTest, ThePlayersDeathEndsTheChase)
 
 TEST_F(EnemyTest, ScavengerDropsAnAmmoBoxThatPopsUp)
 {
-    for (int level : {0, 50})
+    struct Case
     {
-        SCOPED_TRACE(level);
+        int level;
+        int fewest, most; // boxes from 100 deaths
+    };
+    // L × 2 %: none at 0, about 10 at level 5, every time at 50.
+    for (Case c : {Case{0, 0, 0}, Case{5, 3, 20}, Case{50, 100, 100}})
+    {
+        SCOPED_TRACE(c.level);
         TearDown();
         SetUp();
-        PlayerDataManager::SavedData().GetActiveSkillGroup().Scavenger = level; // 50: a 100 % chance
+        PlayerDataManager::SavedData().GetActiveSkillGroup().Scavenger = c.level;
         Arena({-8, 0, -12}, {8, 0, -12});
-        Enemy& zombie = Spawn();
-        Frames(1);
-        zombie.MainHealth()->Kill();
-        Frames(1);
-        GameObject* box = PoolManager::Instance()->GetPoolGroup("AmmoBox")->objectList[0].Get();
-        ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->ActiveSelf(), level > 0);
-        if (level > 0)
+        m_Spawner->player = nullptr;
+        for (int i = 0; i < 100; ++i)
         {
-            const float startY = box->GetTransform().Position().y;
-            EXPECT_LT(Flat(box->GetTransform().Position(), zombie.GetTransform().Position()), 1e-3f);
-            Steps(5);
-            EXPECT_GT(box->GetTransform().Position().y, startY + 0.3f);
+            Enemy& zombie = Spawn();
+            Frames(1);
+            zombie.MainHealth()->Kill();
+            Frames(1);
+            if (c.level == 50 && i == 0)
+            {
+                // The box comes at the zombie's feet and is thrown up.
+                GameObject& box = *PoolManager::Instance()->GetPoolGroup("AmmoBox")->objectList[0];
+                const glm::vec3 at = box.GetTransform().Position();
+                EXPECT_LT(Flat(at, zombie.GetTransform().Position()), 1e-3f);
+                Steps(5);
+                EXPECT_GT(box.GetTransform().Position().y, at.y + 0.3f);
+            }
         }
+        int boxes = 0;
+        for (auto& box : PoolManager::Instance()->GetPoolGroup("AmmoBox")->objectList)
+            boxes += box->ActiveSelf() ? 1 : 0;
+        EXPECT_GE(boxes, c.fewest);
+        EXPECT_LE(boxes, c.most);
     }
 }
 
