@@ -53,6 +53,11 @@ enum class ZombieKind
 /// a collider of its own (the torso; head and limbs are child hit zones outside it). The
 /// spawner gives it its target and values each time it takes it from a pool.
 ///
+/// Its state machine must have, on layer 0, the states "Attack1", "Attack2", "Hit1", "Hit2",
+/// "Stunned1", "Stunned2" and "Death1" to "Death4", the bools "IsRunning" and "Stunned" and
+/// the float "PlaySpeed" (0.5 during a hit slow-down); layer 1 is weighed 1 while the zombie
+/// is alive and not stunned, 0 otherwise.
+///
 /// The start step is the first-run step: it runs once per object, so a copy taken again keeps
 /// the current speed it had reached in its previous life.
 class Enemy : public engine::Component, public IStunnable, public ITranquilizable, public IPooledObject
