@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache mold pkg-config clang-format
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
-  libglm-dev libbullet-dev librecast-dev libopenal-dev
+  libglm-dev libbullet-dev librecast-dev libopenal-dev libasound2-dev
   libfreetype-dev fonts-nanum fonts-bebas-neue
   nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev
   librsvg2-bin libstb-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev

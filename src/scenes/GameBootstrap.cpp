@@ -2,6 +2,7 @@
 
 #include "foundation/Encryptor.h"
 #include "foundation/GameConfig.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
@@ -39,6 +40,8 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
         m_Options.dataDir = DefaultDataDir();
     if (m_Options.contentDir.empty())
         m_Options.contentDir = DefaultContentDir();
+    if (m_Options.generatedDir.empty())
+        m_Options.generatedDir = m_Options.contentDir.parent_path() / "generated";
     if (!engine::FileSystem::CreateFolders(m_Options.dataDir))
         throw engine::Exception("Cannot create the data folder " + m_Options.dataDir.string());
     engine::Log::OpenFile((m_Options.dataDir / "tessarok.log").string());
@@ -47,9 +50,11 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
 
     engine::Application::SetPersistentDataPath(m_Options.dataDir.string());
     engine::Application::SetContentPath(m_Options.contentDir.string());
+    engine::Application::SetGeneratedPath(m_Options.generatedDir.string());
 
     GameConfig config = GameConfig::Load(m_Options.contentDir / "config.json");
     Encryptor::SetPassPhrase(config.passPhrase);
+    GameConfig::SetCurrent(std::move(config));
 
     engine::SettingsStore::Instance().Open(m_Options.dataDir / "settings.json");
 
@@ -69,6 +74,9 @@ GameBootstrap::~GameBootstrap()
 void GameBootstrap::Start(engine::Engine& engine)
 {
     engine::Random::Seed(m_Options.seed);
+    engine::AudioOptions audio;
+    audio.mode = m_Options.silent ? engine::AudioMode::Silent : engine::AudioMode::Device;
+    engine::AudioSystem::Open(audio);
     RegisterGameScenes(engine);
     engine.LoadScene("Boot");
 }

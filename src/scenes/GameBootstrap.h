@@ -15,9 +15,13 @@ struct GameOptions
 {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;
+    /// What the build made from the content; by default beside the content folder.
+    std::filesystem::path generatedDir;
     bool touch = false;
     bool fullscreen = false;
     bool offline = false;
+    /// No sound device at all: every sound call works and nothing is heard.
+    bool silent = false;
     std::uint64_t seed = 1;
 };
 

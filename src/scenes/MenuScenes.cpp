@@ -2,10 +2,14 @@
 
 #include "foundation/LanguageManager.h"
 #include "foundation/SceneLoader.h"
+#include "menus/MainScene.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/FadeController.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Factory.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Style.h"
@@ -44,6 +48,25 @@ void BuildMainScene(engine::Scene& scene)
     auto& canvas = CreateCanvas(scene, "MainCanvas");
     AddBackdrop(canvas);
     AddTitle(canvas, 0.45f);
+
+    // The start-up overlay: the progress text under the title, hidden once the menus open.
+    auto& overlay = CreateWidget(canvas.GetTransform(), "StartupOverlay");
+    overlay.Fill();
+    auto& group = overlay.Owner().AddComponent<CanvasGroup>();
+    auto& info = CreateText(overlay.GetTransform(), "", kBodySize, &engine::Fonts::Body(), "InfoText");
+    info.Place({0.5f, 0.62f}, {0, 0}, {1200, 60});
+    info.horizontal = engine::HorizontalAlign::Center;
+    info.color = kTextDim;
+    auto& animator = overlay.Owner().AddComponent<engine::Animator>();
+    engine::FadeMachine machine;
+    machine.startIn = true;
+    machine.seconds = 0.5f;
+    engine::AttachFade(
+        animator, [&group](float alpha) { group.alpha = alpha; }, machine);
+
+    auto& main = scene.CreateObject("MainScene").AddComponent<MainScene>();
+    main.startupAnimator = &animator;
+    main.infoText = &info;
     AddFadeOverlay(scene);
 }
 

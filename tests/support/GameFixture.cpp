@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "platform/ui/EventSystem.h"
+
 #include <cstdlib>
 
 void GameTest::SetUp()
@@ -23,8 +25,11 @@ void GameTest::Boot()
     GameOptions options;
     options.dataDir = m_DataDir;
     options.contentDir = TESSAROK_CONTENT_DIR;
+    options.generatedDir = TESSAROK_GENERATED_DIR;
+    options.silent = true;
     m_Bootstrap = std::make_unique<GameBootstrap>(options);
     m_Engine = std::make_unique<engine::Engine>();
+    engine::ui::EventSystem::Install(*m_Engine);
     m_Bootstrap->Start(*m_Engine);
 }
 

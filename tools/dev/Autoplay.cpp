@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/GameBootstrap.h"
 
 #include <fmt/format.h>
@@ -45,10 +46,13 @@ int RunAutoplay(const AutoplayOptions& options)
     double gameSeconds = 0;
     {
         GameOptions game;
+        game.silent = true;
         game.dataDir = dataDir;
         game.seed = options.seed;
         GameBootstrap bootstrap(game);
         engine::Engine engine;
+        // Input, layout and pointer routing run as with a window; only drawing is skipped.
+        engine::ui::EventSystem::Install(engine);
         bootstrap.Start(engine);
 
         const float dt = 1.0f / options.fps;

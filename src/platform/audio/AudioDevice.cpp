@@ -1,5 +1,9 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <alsa/asoundlib.h>
+
+#include <cstdlib>
+
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
@@ -37,8 +41,17 @@ void CheckError(const char* what)
 }
 } // namespace
 
+namespace
+{
+// The sound libraries report a machine without a sound card on standard error, line after
+// line; the game only needs to know that there is no device, and then runs silent.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+} // namespace
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault(int voices)
 {
+    snd_lib_error_set_handler(QuietAlsa);
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device)
         return nullptr;

@@ -12,6 +12,7 @@ struct AppState
     bool focused = true;
     std::string dataPath = ".";
     std::string contentPath = "content";
+    std::string generatedPath = "generated";
     Event<bool> pause;
 };
 AppState& State()
@@ -48,6 +49,14 @@ const std::string& Application::ContentPath()
 void Application::SetContentPath(std::string path)
 {
     State().contentPath = std::move(path);
+}
+const std::string& Application::GeneratedPath()
+{
+    return State().generatedPath;
+}
+void Application::SetGeneratedPath(std::string path)
+{
+    State().generatedPath = std::move(path);
 }
 Event<bool>& Application::OnApplicationPause()
 {

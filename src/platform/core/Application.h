@@ -24,6 +24,9 @@ public:
     /// The folder that holds the game's content (texts, sounds, config).
     static const std::string& ContentPath();
     static void SetContentPath(std::string path);
+    /// The folder of what the build makes from the content (pictures drawn from SVG).
+    static const std::string& GeneratedPath();
+    static void SetGeneratedPath(std::string path);
 
     /// Raised with true when the application loses focus (is paused), false when it returns.
     static Event<bool>& OnApplicationPause();

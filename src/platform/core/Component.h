@@ -13,6 +13,8 @@ namespace engine
 class GameObject;
 class Transform;
 class Collider;
+struct Collision;
+struct ControllerColliderHit;
 
 /// A script or engine part attached to a game object. The engine calls its steps:
 /// `OnCreate` once when its object first exists active in a live scene, `OnEnable`/`OnDisable`
@@ -61,6 +63,13 @@ public:
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    /// Physics: a collider of this object started, kept or stopped touching another, where at
+    /// least one of the two is a simulated rigid body.
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    /// Physics: the character controller of this object touched a collider during a move.
+    virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
 
 private:
     friend class GameObject;

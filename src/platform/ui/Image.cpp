@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/render/Renderer2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
 namespace engine::ui
@@ -17,12 +18,14 @@ void Image::Draw(DrawContext& ctx)
     float radius = cornerRadius * ctx.scale;
     float bw = borderWidth * ctx.scale;
     Renderer2D& renderer = ctx.renderer;
-    if (texture)
+    const Texture* picture = sprite ? sprite->GetTexture().get() : texture.get();
+    if (picture)
     {
+        const Texture& texture = *picture;
         if (slices != glm::vec4(0))
-            renderer.DrawNineSlice(*texture, r, slices, c, ctx.scale);
+            renderer.DrawNineSlice(texture, r, slices, c, ctx.scale);
         else
-            renderer.DrawTexture(*texture, r, c, uv, radius);
+            renderer.DrawTexture(texture, r, c, uv, radius);
         if (bw > 0 && border.a > 0)
             renderer.DrawRoundedRect(r, radius, Color::Clear(), bw, border);
         return;

@@ -10,7 +10,8 @@
 namespace engine
 {
 class Texture;
-}
+class Sprite;
+} // namespace engine
 
 namespace engine::ui
 {
@@ -26,6 +27,8 @@ public:
     /// When set, the colour fades to this at the bottom.
     std::optional<Color> gradientBottom;
     std::shared_ptr<Texture> texture;
+    /// A picture drawn in place of `texture` when set.
+    std::shared_ptr<const Sprite> sprite;
     /// The part of the texture shown (0..1, top left origin).
     Rect uv{{0, 0}, {1, 1}};
     /// Nine-slice borders in texture pixels (left, top, right, bottom); zero draws it whole.

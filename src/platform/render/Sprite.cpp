@@ -1,0 +1,15 @@
+#include "platform/render/Sprite.h"
+
+#include "platform/render/Texture.h"
+
+namespace engine
+{
+
+const std::shared_ptr<Texture>& Sprite::GetTexture() const
+{
+    if (!m_Texture)
+        m_Texture = Texture::FromPng(m_Path);
+    return m_Texture;
+}
+
+} // namespace engine
