@@ -1,0 +1,51 @@
+#pragma once
+
+#include "../platform/core/EngineFixture.h"
+
+#include "foundation/DependencyController.h"
+#include "foundation/GameSettingManager.h"
+#include "foundation/LanguageManager.h"
+#include "platform/storage/SettingsStore.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/ProfileStore.h"
+
+/// A bare match scene: a profile with one skill loadout held by the store, and the kept-alive
+/// services that the player's managers wait for marked ready without being built.
+class MatchTest : public EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        PlayerData data;
+        data.skills.resize(1);
+        ProfileStore::SetSavedData(std::move(data));
+    }
+    void TearDown() override
+    {
+        EngineTest::TearDown();
+        ProfileStore::ResetSavedData();
+        engine::SettingsStore::ResetInstance();
+    }
+
+    SkillGroup& Skills() { return PlayerDataManager::SavedData().skills[0]; }
+
+    void MarkReady(std::initializer_list<const char*> names)
+    {
+        for (const char* name : names)
+            DependencyController::SetLoaded(name, DependencyType::Global);
+    }
+    void ProfileAndLanguageReady()
+    {
+        MarkReady({PlayerDataManager::kClassName, LanguageManager::kClassName});
+    }
+
+    /// The real settings manager, with the camera sensitivity stored beforehand.
+    GameSettingManager& Settings(float cameraSensitivity = 1)
+    {
+        auto& store = engine::SettingsStore::Instance();
+        store.SetInt("GameSettingSet", 1);
+        store.SetFloat("CameraSensitivity", cameraSensitivity);
+        return Active().CreateObject("GameSettingManager").AddComponent<GameSettingManager>();
+    }
+};
