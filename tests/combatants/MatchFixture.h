@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../platform/core/EngineFixture.h"
+#include "../platform/ui/UiFixture.h"
 
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettingManager.h"
@@ -9,21 +9,22 @@
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfileStore.h"
 
-/// A bare match scene: a profile with one skill loadout held by the store, and the kept-alive
-/// services that the player's managers wait for marked ready without being built.
-class MatchTest : public EngineTest
+/// A bare match scene with pointer routing and a canvas: a profile with one skill loadout held
+/// by the store, and the kept-alive services that the player's managers wait for marked ready
+/// without being built.
+class MatchTest : public UiTest
 {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        UiTest::SetUp();
         PlayerData data;
         data.skills.resize(1);
         ProfileStore::SetSavedData(std::move(data));
     }
     void TearDown() override
     {
-        EngineTest::TearDown();
+        UiTest::TearDown();
         ProfileStore::ResetSavedData();
         engine::SettingsStore::ResetInstance();
     }
