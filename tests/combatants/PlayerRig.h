@@ -2,6 +2,8 @@
 
 #include "MatchFixture.h"
 
+#include <cmath>
+
 #include "combatants/FP_CameraLook.h"
 #include "combatants/FP_Controller.h"
 #include "combatants/FP_FootSteps.h"
@@ -120,4 +122,9 @@ protected:
     /// Physics steps of 0.02 s, one a frame.
     void Steps(int n) { Frames(n, engine::Time::FixedDeltaTime()); }
     static float Yaw(const engine::Transform& t) { return t.EulerAngles().y; }
+    /// Local pitch of a transform, -180..180 degrees (positive looks down).
+    static float LocalPitch(const engine::Transform& t)
+    {
+        return std::remainder(t.LocalEulerAngles().x, 360.0f);
+    }
 };
