@@ -19,17 +19,18 @@ engine::Routine BoostManager::CoStart()
     co_await DependencyController::WaitUntilDependenciesLoadedOf<PlayerDataManager, LanguageManager>();
     using Skills = GameSettings::Skills;
     const SkillGroup& skills = PlayerDataManager::SavedData().GetActiveSkillGroup();
-    // Skill levels add straight to the fields, for the whole match.
+    // Skill levels add straight to the fields, for the whole match. Percentages are divided by
+    // 100, which keeps whole percentages as exact as floats allow.
     if (skills.SteadyAim > 0)
-        m_RecoilBoost += skills.SteadyAim * Skills::Combat::SteadyAim * 0.01f;
+        m_RecoilBoost += skills.SteadyAim * Skills::Combat::SteadyAim / 100.0f;
     if (skills.EagleEye > 0)
-        m_AccuracyBoost += skills.EagleEye * Skills::Combat::EagleEye * 0.01f;
+        m_AccuracyBoost += skills.EagleEye * Skills::Combat::EagleEye / 100.0f;
     if (skills.BattleSense > 0)
-        m_DamageBoost += skills.BattleSense * Skills::Combat::BattleSense * 0.01f;
+        m_DamageBoost += skills.BattleSense * Skills::Combat::BattleSense / 100.0f;
     if (skills.Scout > 0)
-        m_SpeedBoost += skills.Scout * Skills::Survival::Scout * 0.01f;
+        m_SpeedBoost += skills.Scout * Skills::Survival::Scout / 100.0f;
     if (skills.ReloadExpert > 0)
-        m_ReloadBoost += skills.ReloadExpert * Skills::Combat::ReloadExpert * 0.01f;
+        m_ReloadBoost += skills.ReloadExpert * Skills::Combat::ReloadExpert / 100.0f;
     UpdateText();
     DependencyController::SetLoaded(kClassName, DependencyType::Local);
 }
