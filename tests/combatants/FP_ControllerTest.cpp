@@ -194,3 +194,81 @@ TEST_F(FP_ControllerTest, PitchStaysWithinSixtyDegrees)
     }
     EXPECT_FLOAT_EQ(r.look->Pitch(), -60);
 }
+
+class FP_ControllerGroundTest : public PlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        PlayerTest::SetUp();
+        Settings();
+    }
+    /// A box tilted down toward +Z by `degrees`.
+    void Slope(glm::vec3 at, glm::vec3 size, float degrees)
+    {
+        Eng().BeginBuild();
+        auto& box = Active().CreateObject("Slope");
+        box.GetTransform().SetPosition(at);
+        box.GetTransform().SetEulerAngles({degrees, 0, 0});
+        box.AddComponent<BoxCollider>().size = size;
+        Eng().EndBuild();
+    }
+    AudioSource& LandSource(Rig& r) { return *r.object->GetComponent<AudioSource>(); }
+    void Forward(Rig& r)
+    {
+        Push(InputEvent::FingerDown(1, At(*r.joystick)));
+        Frames(1, 0.02f);
+        Push(InputEvent::FingerMove(1, At(*r.joystick, {0, -200})));
+    }
+};
+
+TEST_F(FP_ControllerGroundTest, AFallOfThreeUnitsLandsOnceAndARampDoesNot)
+{
+    Ground();
+    Ground({0, 2.5f, 0}, {4, 1, 4}); // a ledge 3 units high, its edge at z = 2
+    Rig r = MakePlayer({0, 4.1f, 0});
+    r.footSteps->landSound = AudioClip::Create("land", 1, 8000, std::vector<float>(80, 0.0f));
+    Steps(20);
+    LandSource(r).clip = nullptr; // arriving in the scene counts as a landing
+    Forward(r);
+    Steps(50);
+    EXPECT_LT(r.object->GetTransform().Position().y, 1.5f) << "fell off the ledge";
+    EXPECT_EQ(LandSource(r).clip, r.footSteps->landSound);
+    LandSource(r).clip = nullptr;
+    Steps(50);
+    EXPECT_EQ(LandSource(r).clip, nullptr) << "once";
+}
+
+TEST_F(FP_ControllerGroundTest, WalkingDownARampIsNoLanding)
+{
+    Ground();
+    Slope({0, 1.5f, 6}, {4, 0.5f, 12}, 20);
+    Rig r = MakePlayer({0, 4.6f, 2});
+    r.footSteps->landSound = AudioClip::Create("land", 1, 8000, std::vector<float>(80, 0.0f));
+    Steps(20);
+    LandSource(r).clip = nullptr;
+    Forward(r);
+    Steps(150);
+    EXPECT_GT(r.object->GetTransform().Position().z, 14) << "walked down onto the ground";
+    EXPECT_EQ(LandSource(r).clip, nullptr);
+}
+
+TEST_F(FP_ControllerGroundTest, ASteepSlopeSlidesAtTwoUnitsASecondWithoutSteering)
+{
+    Ground();
+    Slope({0, 4, 4}, {6, 1, 12}, 60);
+    Rig r = MakePlayer({0, 6.5f, 3});
+    Steps(30);
+    ASSERT_TRUE(r.controller->IsSliding());
+    Push(InputEvent::FingerDown(1, At(*r.joystick)));
+    Frames(1, 0.02f);
+    Push(InputEvent::FingerMove(1, At(*r.joystick, {200, 0}))); // steering right does nothing
+    Steps(2);
+    glm::vec3 from = r.object->GetTransform().Position();
+    Steps(10);
+    glm::vec3 d = (r.object->GetTransform().Position() - from) / 0.2f;
+    EXPECT_TRUE(r.controller->IsSliding());
+    EXPECT_NEAR(std::abs(d.x), 0, 0.05f);
+    EXPECT_GT(d.z, 0) << "down the slope";
+    EXPECT_NEAR(glm::length(glm::vec2(d.z, d.y)), 2, 0.3f);
+}
