@@ -79,9 +79,9 @@ void FP_Button::OnFrame()
     {
         if (m_IsPressed)
         {
-            // Moves the pivot onto the finger, from the last layout of the rectangle.
-            glm::vec2 pivotAt = GetRect().min + GetRect().Size() * pivot;
-            anchoredPosition += m_Pointer - pivotAt;
+            // Centres the button under the finger, from the last layout of its rectangle,
+            // whatever its pivot.
+            anchoredPosition += m_Pointer - GetRect().Center();
         }
         else
         {

@@ -272,3 +272,29 @@ TEST_F(FP_ControllerGroundTest, ASteepSlopeSlidesAtTwoUnitsASecondWithoutSteerin
     EXPECT_GT(d.z, 0) << "down the slope";
     EXPECT_NEAR(glm::length(glm::vec2(d.z, d.y)), 2, 0.3f);
 }
+
+TEST_F(FP_ControllerTest, CameraSensitivityScalesTheLookPad)
+{
+    std::vector<float> pitch;
+    for (float sensitivity : {1.0f, 0.5f})
+    {
+        GameSettingManager::Instance()->SetCameraSensitivity(sensitivity);
+        Rig r = MakePlayer();
+        glm::vec2 start = r.lookPad->GetRect().Center();
+        Push(InputEvent::FingerDown(2, Px(start)));
+        Frames(1);
+        for (int i = 1; i <= 10; ++i)
+        {
+            Push(InputEvent::FingerMove(2, Px(start + glm::vec2(0, -12.0f * i))));
+            Frames(1);
+        }
+        Push(InputEvent::FingerUp(2, Px(start + glm::vec2(0, -120))));
+        Frames(60);
+        pitch.push_back(r.look->Pitch());
+        Destroy(*r.object);
+        Destroy(r.lookPad->Owner());
+        Frames(1);
+    }
+    EXPECT_GT(pitch[0], 5);
+    EXPECT_NEAR(pitch[1], pitch[0] * 0.5f, 1e-3);
+}

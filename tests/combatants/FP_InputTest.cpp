@@ -171,3 +171,21 @@ TEST_F(FP_InputTest, FastTurnEndsHalfACircleAwayWhateverTheFrameTimes)
     glm::vec3 expected = Transform::EulerToQuat({0, 210, 0}) * glm::vec3(0, 0, 1);
     EXPECT_NEAR(glm::distance(forward, expected), 0, 1e-5);
 }
+
+TEST_F(FP_InputTest, ADynamicButtonFollowsItsFingerAndGoesBack)
+{
+    Rig r = MakePlayer();
+    FP_Button& b = *r.shotButton;
+    b.Dynamic = true;
+    glm::vec2 home = b.GetRect().Center();
+    Push(InputEvent::FingerDown(3, At(b)));
+    Frames(1);
+    Push(InputEvent::FingerMove(3, At(b, {-150, -80})));
+    Frames(2);
+    ui::ForceRebuildLayout();
+    EXPECT_NEAR(glm::distance(b.GetRect().Center(), home + glm::vec2(-150, -80)), 0, 0.01f);
+    Push(InputEvent::FingerUp(3, At(b, {-150, -80})));
+    Frames(2);
+    ui::ForceRebuildLayout();
+    EXPECT_NEAR(glm::distance(b.GetRect().Center(), home), 0, 0.01f);
+}
