@@ -29,7 +29,7 @@ bool FP_Button::OnRelease() const
 
 glm::vec2 FP_Button::MoveInput() const
 {
-    return m_TouchInput * engine::Time::DeltaTime();
+    return m_Track.Velocity() * engine::Time::DeltaTime();
 }
 
 void FP_Button::OnStart()
@@ -46,28 +46,27 @@ void FP_Button::OnPointerDown(const engine::ui::PointerEvent& e)
         return;
     m_IsPressed = true;
     m_Toggle = !m_Toggle;
-    m_PrevDelta = m_DragInput = touch::UpPositive(e);
+    m_Track.Press(touch::UpPositive(e));
     m_Pointer = e.canvasPosition;
     m_ClickFrame = engine::Time::FrameCount();
 }
 
 void FP_Button::OnDrag(const engine::ui::PointerEvent& e)
 {
-    m_DragInput = touch::UpPositive(e);
+    m_Track.Drag(touch::UpPositive(e));
     m_Pointer = e.canvasPosition;
 }
 
 void FP_Button::OnPointerUp(const engine::ui::PointerEvent&)
 {
-    m_TouchInput = glm::vec2(0);
+    m_Track.Stop();
     m_IsPressed = false;
     m_ReleaseFrame = engine::Time::FrameCount();
 }
 
 void FP_Button::OnFrame()
 {
-    m_TouchInput = touch::Speed(m_DragInput - m_PrevDelta, engine::Time::DeltaTime());
-    m_PrevDelta = m_DragInput;
+    m_Track.Refresh();
     if (m_CanvasGroup)
     {
         if (m_IsPressed && Interactable)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combatants/TouchControl.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvent.h"
@@ -38,7 +39,7 @@ public:
     bool Toggle() const { return m_Toggle; }
     void SetToggle(bool value) { m_Toggle = value; }
     /// The finger's speed over the last frame, canvas units a second.
-    glm::vec2 TouchInput() const { return m_TouchInput; }
+    glm::vec2 TouchInput() const { return m_Track.Velocity(); }
     /// The finger's movement over the last frame, canvas units.
     glm::vec2 MoveInput() const;
 
@@ -54,9 +55,7 @@ private:
     std::int64_t m_ClickFrame = -1;
     std::int64_t m_ReleaseFrame = -2;
     engine::Ref<engine::ui::CanvasGroup> m_CanvasGroup;
-    glm::vec2 m_TouchInput{0};
-    glm::vec2 m_PrevDelta{0};
-    glm::vec2 m_DragInput{0};
+    touch::Track m_Track;
     /// The finger in canvas units, y down, for a dynamic button.
     glm::vec2 m_Pointer{0};
     glm::vec2 m_DefaultPos{0};

@@ -5,7 +5,7 @@
 
 glm::vec2 FP_Lookpad::LookInput() const
 {
-    return m_TouchInput * engine::Time::DeltaTime();
+    return m_Track.Velocity() * engine::Time::DeltaTime();
 }
 
 void FP_Lookpad::OnStart()
@@ -16,12 +16,12 @@ void FP_Lookpad::OnStart()
 void FP_Lookpad::OnPointerDown(const engine::ui::PointerEvent& e)
 {
     m_IsPressed = true;
-    m_PrevDelta = m_DragInput = touch::UpPositive(e);
+    m_Track.Press(touch::UpPositive(e));
 }
 
 void FP_Lookpad::OnDrag(const engine::ui::PointerEvent& e)
 {
-    m_DragInput = touch::UpPositive(e);
+    m_Track.Drag(touch::UpPositive(e));
 }
 
 void FP_Lookpad::OnPointerUp(const engine::ui::PointerEvent&)
@@ -36,12 +36,11 @@ void FP_Lookpad::OnEndDrag(const engine::ui::PointerEvent&)
 
 void FP_Lookpad::Release()
 {
-    m_TouchInput = glm::vec2(0);
+    m_Track.Stop();
     m_IsPressed = false;
 }
 
 void FP_Lookpad::OnFrame()
 {
-    m_TouchInput = touch::Speed(m_DragInput - m_PrevDelta, engine::Time::DeltaTime());
-    m_PrevDelta = m_DragInput;
+    m_Track.Refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combatants/TouchControl.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/Widget.h"
@@ -23,7 +24,7 @@ public:
     /// The finger's movement over the last frame, canvas units.
     glm::vec2 LookInput() const;
     bool IsPressed() const { return m_IsPressed; }
-    glm::vec2 TouchInput() const { return m_TouchInput; }
+    glm::vec2 TouchInput() const { return m_Track.Velocity(); }
 
     void OnStart() override;
     void OnFrame() override;
@@ -37,9 +38,7 @@ public:
 private:
     void Release();
 
-    glm::vec2 m_TouchInput{0};
-    glm::vec2 m_PrevDelta{0};
-    glm::vec2 m_DragInput{0};
+    touch::Track m_Track;
     bool m_IsPressed = false;
     engine::Ref<engine::ui::CanvasGroup> m_CanvasGroup;
 };

@@ -6,9 +6,36 @@
 
 using namespace engine;
 
+namespace
+{
+/// Reads the input in its own frame step, as the camera and the weapons do.
+struct Reader : Component
+{
+    Ref<FP_Input> input;
+    glm::vec2 look{0};
+    void OnFrame() override { look = input->LookInput(); }
+};
+} // namespace
+
 class FP_InputTest : public PlayerTest
 {
 };
+
+TEST_F(FP_InputTest, AReaderWhoseStepComesFirstSeesTheFramesMovement)
+{
+    // Made before the player and its controls, so its step runs before the look pad's.
+    Reader* reader = &Active().CreateObject("Reader").AddComponent<Reader>();
+    Rig r = MakePlayer();
+    reader->input = r.input;
+    glm::vec2 start = r.lookPad->GetRect().Center();
+    Push(InputEvent::FingerDown(2, Px(start)));
+    Frames(1);
+    Push(InputEvent::FingerMove(2, Px(start + glm::vec2(45, 0))));
+    Frames(1);
+    EXPECT_NEAR(reader->look.x, 45, 0.05);
+    Frames(1);
+    EXPECT_EQ(reader->look, glm::vec2(0));
+}
 
 TEST_F(FP_InputTest, ThreeFingersMoveLookAndFireAtOnce)
 {
