@@ -8,6 +8,7 @@
 #include "combatants/Player.h"
 #include "combatants/PlayerHooks.h"
 #include "combatants/Stamina.h"
+#include "platform/audio/AudioSystem.h"
 
 using namespace engine;
 
@@ -282,4 +283,37 @@ TEST_F(PlayerBodyTest, ZoomAndTheFlashbangFlash)
     b.player->Stun(4.5f);
     EXPECT_FLOAT_EQ(flash, 1.5f);
     EXPECT_FALSE(b.player->Stunned());
+}
+
+TEST_F(PlayerBodyTest, PainOnAHitDeathOnTheKillAndBreathingOnlyAboveFifty)
+{
+    Body b = MakeBody();
+    auto clip = [](const char* name)
+    { return AudioClip::Create(name, 1, 8000, std::vector<float>(8000 * 30, 0.0f)); };
+    b.manager->painSounds = {clip("pain1"), clip("pain2"), clip("pain3")};
+    b.manager->deathSounds = {clip("death1"), clip("death2")};
+    b.manager->breathSounds = {clip("b1"), clip("b2"), clip("b3"), clip("b4")};
+    b.player->m_BreathSounds = {clip("gasp1"), clip("gasp2")};
+    b.player->m_BreathEndSound = clip("gasp_end");
+    AudioSystem& audio = AudioSystem::Get();
+    auto voices = [&] { return audio.VoiceCount(); };
+
+    HitTo(b, 80);
+    EXPECT_EQ(voices(), 1) << "one pain clip";
+
+    // Out of breath with more than 50 hit points: a gasp at once, then every 1.5 s.
+    b.stamina->Drain(90 / 25.0f); // 10 left: 4 s to recover to 50
+    Frames(1);
+    EXPECT_EQ(voices(), 2);
+    Seconds(1.6);
+    EXPECT_EQ(voices(), 3);
+
+    // At 50 or fewer the gasps fall silent (the near-death breathing takes over).
+    HitTo(b, 45); // a pain clip and the first near-death breath
+    EXPECT_EQ(voices(), 5);
+    Seconds(1.6); // one gasp slot and one near-death breath later
+    EXPECT_EQ(voices(), 6);
+
+    b.health->Kill();
+    EXPECT_EQ(voices(), 7) << "a death clip, and no pain for the killing hit";
 }
