@@ -2,6 +2,7 @@
 
 #include "foundation/Callbacks.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 namespace engine
 {
@@ -35,7 +36,8 @@ public:
     static constexpr const char* kClassName = "FadeScreenManager";
     static FadeScreenManager* Instance() { return m_Instance; }
 
-    FadeScreen* fadeScreen = nullptr;
+    /// The fade screen of the current scene; empty in a scene without one.
+    engine::Ref<FadeScreen> fadeScreen;
 
     void FadeIn() { FadeIn(nullptr); }
     void FadeIn(TessarokGame::Callbacks::VoidCallback callback);

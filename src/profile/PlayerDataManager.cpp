@@ -6,7 +6,6 @@
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
-#include "platform/core/Time.h"
 #include "platform/storage/Json.h"
 #include "profile/WeaponNames.h"
 #include "services/PlayGamesManager.h"
@@ -55,7 +54,7 @@ engine::Routine PlayerDataManager::CoStart()
         (std::filesystem::path(engine::Application::PersistentDataPath()) / ProfileStore::FileName).string();
 
     ProfileStore::Hooks hooks;
-    hooks.secondsSinceStart = [] { return static_cast<float>(engine::Time::RealTimeSinceStartup()); };
+    // The store's default clock counts real seconds since the game started, stalls included.
     hooks.saveToCloud = [](const PlayerData& profile)
     {
         if (auto* services = PlayGamesManager::Instance())

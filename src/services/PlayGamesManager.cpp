@@ -154,6 +154,7 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                         return;
                     }
                     std::string json;
+                    auto profile = std::make_shared<PlayerData>();
                     try
                     {
                         try
@@ -169,9 +170,7 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                             json = text;
                         }
                         engine::Log::Info("Read From Cloud: {}", json);
-                        auto profile = std::make_shared<PlayerData>();
                         engine::FromJson(json, *profile);
-                        onSuccess(profile);
                     }
                     catch (const std::exception& e)
                     {
@@ -179,7 +178,10 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                         // is reported as a failure rather than leaving the caller without an answer.
                         engine::Log::Warning("The cloud copy could not be read: {}", e.what());
                         onFailed();
+                        return;
                     }
+                    // Outside the guard: a fault of the caller is its own, not a bad copy.
+                    onSuccess(profile);
                 });
         });
 }

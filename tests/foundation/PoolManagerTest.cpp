@@ -2,6 +2,7 @@
 
 #include "foundation/PoolManager.h"
 #include "foundation/VFXGenerator.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -65,11 +66,20 @@ TEST_F(PoolManagerTest, ExtendsOnceByExtendSizeWhenEmpty)
     pools.Get("Zombie1");
     pools.Get("Zombie1");
     EXPECT_EQ(group->objectList.size(), 2u);
-    Log::ResetCounters();
+    LogCapture log;
     auto& third = pools.Get("Zombie1");
     EXPECT_EQ(group->objectList.size(), 5u);
     EXPECT_EQ(&third, group->objectList[2].Get()); // the first of the new ones
-    EXPECT_THROW(pools.Get("Nope"), Exception);
+    EXPECT_EQ(log.Count("Extending Pool for: Zombie1"), 1);
+    try
+    {
+        pools.Get("Nope");
+        ADD_FAILURE();
+    }
+    catch (const Exception& e)
+    {
+        EXPECT_EQ(std::string(e.what()), "Can't find PoolGroup named Nope");
+    }
 }
 
 TEST_F(PoolManagerTest, HooksRunInOrderAndPlacementPrecedesThem)

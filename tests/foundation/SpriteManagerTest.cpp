@@ -42,7 +42,19 @@ TEST_F(SpriteManagerTest, BuyNamesAndErrors)
     EXPECT_EQ(sprites.GetEquipmentSprite("BuyM67"), sprites.GetEquipmentSprite("M67"));
     EXPECT_EQ(sprites.GetEquipmentSprite("BuyMobileSentryGun"),
               sprites.GetEquipmentSprite("MobileSentryGun"));
-    EXPECT_EQ(sprites.GetShopSprite(ShopType::Interaction), sprites.m_ShopIconInteraction);
+    struct Shop
+    {
+        ShopType type;
+        const char* icon;
+    };
+    for (auto [type, icon] :
+         {Shop{ShopType::Ammo, "ShopIconAmmo"}, Shop{ShopType::Handgun, "ShopIconHandgun"},
+          Shop{ShopType::SMG, "ShopIconSMG"}, Shop{ShopType::Shotgun, "ShopIconShotgun"},
+          Shop{ShopType::Rifle, "ShopIconRifle"}, Shop{ShopType::Sentry, "ShopIconSentry"},
+          Shop{ShopType::SentryAmmoRefill, "ShopIconSentryAmmoRefill"}, Shop{ShopType::DMR, "ShopIconDMR"},
+          Shop{ShopType::Interaction, "ShopIconInteraction"},
+          Shop{ShopType::SniperRifle, "ShopIconSniperRifle"}, Shop{ShopType::Explosive, "ShopIconExplosive"}})
+        EXPECT_EQ(sprites.GetShopSprite(type)->Name(), icon);
     for (const char* bad : {"BuyUSP", "Glock17", "none", "BuyNone", "Buy"})
     {
         try

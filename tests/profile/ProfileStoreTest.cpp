@@ -139,6 +139,28 @@ TEST_F(ProfileStoreTest, PlainProfileJsonIsReadAndEncipheredAtTheNextSave)
     EXPECT_EQ(MovedAside(), "");
 }
 
+TEST_F(ProfileStoreTest, UnsetListsAndRecordsAreRepairedNotThrownAway)
+{
+    for (const char* unset :
+         {R"("abilities":null)", R"("weapons":null)", R"("skills":null)", R"("equipment":null)",
+          R"("equipment":{"primaryWeapon":"M36","secondaryWeapon":"PPK","ownedUtilities":null})"})
+    {
+        SCOPED_TRACE(unset);
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        ProfileStore::ResetSavedData();
+        TempFolder::Write(file, std::string(R"({"cash":4321,)") + unset + "}\n");
+        ProfileStore store = MakeStore();
+        store.Start();
+        const PlayerData& profile = ProfileStore::SavedData();
+        EXPECT_EQ(profile.cash, 4321);
+        EXPECT_EQ(profile.weapons.size(), 59u);
+        EXPECT_EQ(profile.skills.size(), 4u);
+        EXPECT_TRUE(profile.equipment.primaryWeapon.has_value());
+        EXPECT_EQ(MovedAside(), "");
+    }
+}
+
 TEST_F(ProfileStoreTest, ADamagedFileIsMovedAsideAndANewProfileStarts)
 {
     const struct

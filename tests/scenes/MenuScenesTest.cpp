@@ -66,7 +66,7 @@ TEST_F(MenuScenesTest, LoadingSceneFadesInAndShowsATrueTip)
     RunUntil([&] { return Scene() == "Main" && DependencyController::IsLoaded("PlayerDataManager"); });
     AsyncSceneLoader::LoadScene("Main");
     RunUntil([&] { return Scene() == "SceneLoader"; });
-    auto* fade = FadeScreenManager::Instance()->fadeScreen;
+    auto* fade = FadeScreenManager::Instance()->fadeScreen.Get();
     ASSERT_NE(fade, nullptr);
     EXPECT_GT(fade->image->color.a, 0.9f); // a new scene starts covered
     Run(1.5);

@@ -7,6 +7,7 @@
 #include "platform/storage/Json.h"
 #include "profile/PlayerDataManager.h"
 #include "services/PlayGamesManager.h"
+#include "support/LogCapture.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,11 +82,13 @@ TEST_F(PlayGamesManagerTest, SignedOutCallsNoCallbackAtAll)
 TEST_F(PlayGamesManagerTest, AnswersComeOnALaterFrameAndPlayedTimeCountsSaves)
 {
     bool signedIn = false;
+    LogCapture log;
     Services().SignIn([&] { signedIn = true; }, [] {});
     EXPECT_FALSE(signedIn);
     Frames(1);
     EXPECT_TRUE(signedIn);
     EXPECT_TRUE(Services().LoggedIn() && Services().Authenticated());
+    EXPECT_EQ(log.Count("Authentication: True"), 1);
 
     EXPECT_EQ(LoadAndWait(), "none"); // a first load against an empty saved game
     for (int i = 1; i <= 62; ++i)
@@ -107,8 +110,13 @@ TEST_F(PlayGamesManagerTest, PlainJsonCopyIsReadAndTheNextSaveEnciphersIt)
     PlayerDataManager::SavedData().cash = 0;
 
     std::shared_ptr<PlayerData> loaded;
+    LogCapture log;
     EXPECT_EQ(LoadAndWait(&loaded), "profile");
     EXPECT_EQ(loaded->cash, 4321);
+    EXPECT_EQ(log.Count("FormatException Catched, possible old data format, pass Decryption. This data will "
+                        "overwriten next saves"),
+              1);
+    EXPECT_TRUE(log.HasPrefix("Read From Cloud: {"));
     ASSERT_EQ(SaveAndWait(), "success");
     auto line = engine::FileSystem::ReadText(file).text;
     EXPECT_EQ(line, Encryptor::Encrypt(engine::ToJson(PlayerDataManager::SavedData())));

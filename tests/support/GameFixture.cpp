@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "platform/ui/EventSystem.h"
+
 #include <cstdlib>
 
 void GameTest::SetUp()
@@ -27,6 +29,7 @@ void GameTest::Boot()
     options.silent = true;
     m_Bootstrap = std::make_unique<GameBootstrap>(options);
     m_Engine = std::make_unique<engine::Engine>();
+    engine::ui::EventSystem::Install(*m_Engine);
     m_Bootstrap->Start(*m_Engine);
 }
 

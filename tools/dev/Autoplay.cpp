@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "scenes/GameBootstrap.h"
 
 #include <fmt/format.h>
@@ -50,6 +51,8 @@ int RunAutoplay(const AutoplayOptions& options)
         game.seed = options.seed;
         GameBootstrap bootstrap(game);
         engine::Engine engine;
+        // Input, layout and pointer routing run as with a window; only drawing is skipped.
+        engine::ui::EventSystem::Install(engine);
         bootstrap.Start(engine);
 
         const float dt = 1.0f / options.fps;

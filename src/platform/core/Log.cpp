@@ -17,6 +17,7 @@ struct LogState
     Log::Level consoleLevel = Log::Level::Warning;
     int errors = 0;
     std::string lastError;
+    std::function<void(Log::Level, std::string_view)> listener;
 };
 
 LogState& State()
@@ -78,6 +79,8 @@ void Log::Write(Level level, std::string_view text)
     }
     if (s.file)
         s.file->log(ToSpd(level), "{}", text);
+    if (s.listener)
+        s.listener(level, text);
     if (level >= s.consoleLevel)
     {
         if (!s.console)
@@ -103,6 +106,11 @@ void Log::ResetCounters()
 {
     State().errors = 0;
     State().lastError.clear();
+}
+
+void Log::SetListener(std::function<void(Level, std::string_view)> listener)
+{
+    State().listener = std::move(listener);
 }
 
 void Log::SetConsoleLevel(Level level)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,9 @@ public:
     /// Below this level nothing reaches standard error (default: Warning). Tests raise it to
     /// keep their output readable; the file always gets everything.
     static void SetConsoleLevel(Level level);
+
+    /// Also hands every line to `listener` (tests that check a quoted text); empty removes it.
+    static void SetListener(std::function<void(Level, std::string_view)> listener);
 };
 
 } // namespace engine

@@ -180,7 +180,7 @@ public:
         else if constexpr (std::is_same_v<T, float>)
             value = GetFloat();
         else if constexpr (std::is_same_v<T, std::string>)
-            value = GetString();
+            value = IsNull() ? std::string() : GetString();
         else if constexpr (detail::IsOptional<T>::value)
         {
             if (IsNull())
@@ -194,6 +194,12 @@ public:
         }
         else if constexpr (detail::IsVector<T>::value)
         {
+            // An unset list (null) reads as an empty one: older files hold nulls where lists go.
+            if (IsNull())
+            {
+                value.clear();
+                return;
+            }
             const std::size_t count = EnterArray();
             value.clear();
             value.reserve(count);
@@ -209,6 +215,12 @@ public:
         else
         {
             static_assert(JsonRecord<T>, "a JSON field must be a value, a list, an optional or a record");
+            // An unset record (null) reads as a fresh one, which the profile's migration repairs.
+            if (IsNull())
+            {
+                value = T{};
+                return;
+            }
             EnterObject();
             if constexpr (JsonMemberRecord<T>)
                 value.Map(*this);

@@ -126,7 +126,6 @@ TEST(Json, WrongTypeIsAFormatErrorNamingTheKey)
         {R"({"number":1.5})", "'number'"},
         {R"({"number":3000000000})", "'number'"},
         {R"({"flag":1})", "'flag'"},
-        {R"({"text":null})", "'text'"},
         {R"({"names":"a"})", "'names'"},
         {R"({"counts":[1,"2"]})", "'counts[1]'"},
         {R"({"part":{"count":true}})", "'part.count'"},
