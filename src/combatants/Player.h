@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combatants/IStunnable.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -26,7 +27,7 @@ class Stamina;
 /// walking speed meanwhile), the breathing, the camera zoom and the flashbang flash. Waits for the
 /// profile and the control settings, then adds the Survivalist hit points and the damage
 /// reduction hook and registers as ready.
-class Player : public engine::Component
+class Player : public engine::Component, public IStunnable
 {
 public:
     static constexpr const char* kClassName = "Player";
@@ -44,7 +45,7 @@ public:
 
     bool Tired() const { return m_Tired; }
     /// The player is never held stunned.
-    bool Stunned() const { return false; }
+    bool Stunned() const override { return false; }
     engine::Collider* Collider() const { return m_Collider.Get(); }
     engine::Camera* MainCamera() const { return m_MainCamera.Get(); }
     engine::Animator* MainCameraAnimator() const { return m_MainCameraAnimator.Get(); }
@@ -61,7 +62,7 @@ public:
     void Zoom(float amount);
     void Unzoom();
     /// A flashbang: the display's flash for a third of `time`; nothing else happens.
-    void Stun(float time);
+    void Stun(float time) override;
     /// Restarts the breathing routine.
     void Breathing();
 
