@@ -24,7 +24,7 @@ using namespace engine::ui::style;
 namespace
 {
 constexpr float kPanelWidth = 1180;
-constexpr float kPanelHeight = 700;
+constexpr float kPanelHeight = 660;
 
 Image& Plain(engine::Transform& parent, const std::string& name, engine::Color color)
 {
@@ -39,7 +39,7 @@ RewardSkipButton& AddSkipButton(Canvas& canvas)
 {
     auto& object = canvas.Owner().GetScene().CreateObject("RewardSkipButton", &canvas.GetTransform());
     auto& skip = object.AddComponent<RewardSkipButton>();
-    skip.Place({1, 1}, {-kSpace6 - 200, -kSpace6 - kTouchTarget / 2}, {400, kTouchTarget});
+    skip.Place({1, 1}, {-kSpace6, -kSpace6}, {240, kTouchTarget});
     skip.cornerRadius = kCornerRadius;
     skip.borderWidth = kBorderWidth;
     skip.borderColor = kOutline;
@@ -66,7 +66,7 @@ void BuildResultScene(engine::Scene& scene)
     back.gradientBottom = kBackground;
 
     Text& title = CreateText(canvas.GetTransform(), "", kTitleSize, &engine::Fonts::Display(), "Title");
-    title.Place({0.5f, 0}, {0, kSpace6 + 70}, {1400, 140});
+    title.Place({0.5f, 0}, {0, kSpace6}, {1400, 130});
     title.horizontal = engine::HorizontalAlign::Center;
     title.vertical = engine::VerticalAlign::Middle;
     title.wrap = false;
@@ -77,7 +77,7 @@ void BuildResultScene(engine::Scene& scene)
 
     Image& panel = CreatePanel(canvas.GetTransform(), "RewardPanel");
     panel.raycastTarget = false;
-    panel.Place({0.5f, 0.5f}, {0, 10}, {kPanelWidth, kPanelHeight});
+    panel.Place({0.5f, 0}, {0, 210}, {kPanelWidth, kPanelHeight});
     Image& stripe = Plain(panel.GetTransform(), "Stripe", kAccent);
     stripe.anchorMin = {0, 0};
     stripe.anchorMax = {0, 1};
@@ -95,7 +95,7 @@ void BuildResultScene(engine::Scene& scene)
 
     // The end buttons, centred in a row: the advert button may hide.
     Widget& row = CreateWidget(canvas.GetTransform(), "ButtonContainer");
-    row.Place({0.5f, 1}, {0, -kSpace6 - kTouchTarget / 2}, {kPanelWidth, kTouchTarget});
+    row.Place({0.5f, 1}, {0, -kSpace6}, {kPanelWidth, kTouchTarget});
     auto& layout = row.Owner().AddComponent<HorizontalLayoutGroup>();
     layout.spacing = kSpace4;
     layout.childAlignment = Alignment::MiddleCenter;
@@ -118,7 +118,7 @@ void BuildResultScene(engine::Scene& scene)
     card.color = kPanelRaised;
     card.borderColor = kAccent;
     Image& mark = Plain(card.GetTransform(), "Mark", kAccent);
-    mark.Place({0.5f, 0}, {0, kSpace6 + 20}, {120, 8});
+    mark.Place({0.5f, 0}, {0, kSpace6}, {120, 8});
     mark.cornerRadius = 4;
     Text& adsText =
         CreateText(card.GetTransform(), "", kHeadingSize, &engine::Fonts::Display(), "AdsRewardText");
@@ -128,7 +128,7 @@ void BuildResultScene(engine::Scene& scene)
     adsText.bestFit = true;
     adsText.color = kText;
     Button& close = CreateButton(card.GetTransform(), "", false, "AdsRewardCloseButton");
-    close.Place({0.5f, 1}, {0, -kSpace5 - kTouchTarget / 2}, {360, kTouchTarget});
+    close.Place({0.5f, 1}, {0, -kSpace5}, {360, kTouchTarget});
     auto& animator = modal.AddComponent<engine::Animator>();
     engine::FadeMachine machine;
     machine.inName = "Show";

@@ -66,20 +66,20 @@ GameObject& BuildPanel(Scene& scene, const HouseAdvertCard& card, HouseAdverts& 
     badge.raycastTarget = false;
     badge.color = kAccent;
     badge.borderWidth = 0;
-    badge.Place({0, 0}, {kSpace6 + 60, kSpace6 + 28}, {120, 56});
+    badge.Place({0, 0}, {kSpace6, kSpace6}, {120, 56});
     Text& badgeText = Line(badge.GetTransform(), "AD", kSmallSize, Fonts::Display(), kTextOnAccent, "Label");
     badgeText.Fill();
     badgeText.horizontal = HorizontalAlign::Center;
     Text& sponsor = Line(canvas.GetTransform(), "A MESSAGE FROM THE STUDIO", kSmallSize, Fonts::Display(),
                          kTextDim, "Sponsor");
-    sponsor.Place({0, 0}, {kSpace6 + 120 + kSpace3 + 300, kSpace6 + 28}, {600, 56});
+    sponsor.Place({0, 0}, {kSpace6 + 120 + kSpace3, kSpace6}, {700, 56});
 
     Text& countdown = Line(canvas.GetTransform(), "", kBodySize, Fonts::Body(), kTextDim, "Countdown");
     countdown.horizontal = HorizontalAlign::Right;
-    countdown.Place({1, 0}, {-kSpace6 - 300, kSpace6 + 28}, {600, 56});
+    countdown.Place({1, 0}, {-kSpace6, kSpace6}, {600, 56});
 
     Button& skip = CreateButton(canvas.GetTransform(), "SKIP", false, "SkipButton");
-    skip.Place({1, 1}, {-kSpace6 - 150, -kSpace6 - kTouchTarget / 2 - 40}, {300, kTouchTarget});
+    skip.Place({1, 1}, {-kSpace6, -kSpace6}, {300, kTouchTarget});
     skip.Owner().SetActive(false);
 
     // The card.
@@ -106,14 +106,24 @@ GameObject& BuildPanel(Scene& scene, const HouseAdvertCard& card, HouseAdverts& 
     Text& headline = Line(cardPanel.GetTransform(), card.headline, 150, Fonts::Display(), kText, "Headline");
     headline.anchorMin = headline.anchorMax = headline.pivot = {0, 0};
     headline.anchoredPosition = {left, kSpace6 + 48 + kSpace2};
-    headline.sizeDelta = {1240 - left - kSpace5, 170};
+    headline.sizeDelta = {1240 - left - 300 - 2 * kSpace6, 170};
     headline.bestFit = true;
     headline.minFontSize = kHeadingSize;
     Text& body = CreateText(cardPanel.GetTransform(), card.body, kBodySize, &Fonts::Body(), "Body");
     body.color = kTextDim;
     body.anchorMin = body.anchorMax = body.pivot = {0, 0};
     body.anchoredPosition = {left, kSpace6 + 48 + kSpace2 + 170 + kSpace4};
-    body.sizeDelta = {900, 150};
+    body.sizeDelta = {1240 - left - 300 - 2 * kSpace6, 150};
+    // The card's emblem: its headline's initial, large, in a raised tile.
+    Image& tile = CreatePanel(cardPanel.GetTransform(), "Emblem");
+    tile.raycastTarget = false;
+    tile.color = kPanelRaised;
+    tile.borderColor = kAccent;
+    tile.Place({1, 0.5f}, {-kSpace6, 0}, {300, 300});
+    Text& initial =
+        Line(tile.GetTransform(), card.headline.substr(0, 1), 260, Fonts::Display(), kAccent, "Initial");
+    initial.Fill();
+    initial.horizontal = HorizontalAlign::Center;
     float x = left;
     for (const auto& tag : card.tags)
     {
@@ -130,11 +140,10 @@ GameObject& BuildPanel(Scene& scene, const HouseAdvertCard& card, HouseAdverts& 
     track.anchorMin = {0, 1};
     track.anchorMax = {1, 1};
     track.pivot = {0.5f, 1};
-    track.anchoredPosition = {0, -kSpace5};
-    track.sizeDelta = {-2 * kSpace6 - 300 - kSpace5, 8};
-    track.anchoredPosition.x = -(300 + kSpace5) / 2;
-    track.anchoredPosition.y = -kSpace6 - kTouchTarget / 2 - 40 + 4;
     track.pivot = {0.5f, 0.5f};
+    // Beside the skip button, on its centre line.
+    track.sizeDelta = {-2 * kSpace6 - 300 - kSpace5, 8};
+    track.anchoredPosition = {-(300 + kSpace5) / 2, -kSpace6 - kTouchTarget / 2};
     Image& fill = canvas.Owner().GetScene().CreateObject("Fill", &track.GetTransform()).AddComponent<Image>();
     fill.raycastTarget = false;
     fill.color = kAccent;
