@@ -4,9 +4,11 @@
 #include "match/RewardSkipButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FadeController.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Font.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -18,13 +20,15 @@
 #include "scenes/FadeOverlay.h"
 #include "services/AdsManager.h"
 
+#include <filesystem>
+
 using namespace engine::ui;
 using namespace engine::ui::style;
 
 namespace
 {
 constexpr float kPanelWidth = 1180;
-constexpr float kPanelHeight = 660;
+constexpr float kPanelHeight = 690;
 
 Image& Plain(engine::Transform& parent, const std::string& name, engine::Color color)
 {
@@ -39,19 +43,18 @@ RewardSkipButton& AddSkipButton(Canvas& canvas)
 {
     auto& object = canvas.Owner().GetScene().CreateObject("RewardSkipButton", &canvas.GetTransform());
     auto& skip = object.AddComponent<RewardSkipButton>();
-    skip.Place({1, 1}, {-kSpace6, -kSpace6}, {240, kTouchTarget});
+    skip.Place({1, 1}, {-kSpace6, -kSpace6}, {kTouchTarget * 1.5f, kTouchTarget});
     skip.cornerRadius = kCornerRadius;
     skip.borderWidth = kBorderWidth;
     skip.borderColor = kOutline;
     skip.swapColors = true;
     skip.colors = {kPanelRaised, kPanelHover, kAccentPressed, kDisabled};
-    Text& label =
-        CreateText(object.GetTransform(), ">>", kButtonSize * 0.8f, &engine::Fonts::Display(), "Label");
-    label.Fill();
-    label.horizontal = engine::HorizontalAlign::Center;
-    label.vertical = engine::VerticalAlign::Middle;
-    label.wrap = false;
-    label.color = kText;
+    // Pointers go to the control, not to its picture.
+    Image& icon = Plain(object.GetTransform(), "Icon", engine::Color::White());
+    icon.Place({0.5f, 0.5f}, {0, 0}, {80, 80});
+    auto path =
+        std::filesystem::path(engine::Application::GeneratedPath()) / "icons" / "ButtonFastForward.png";
+    icon.sprite = std::make_shared<const engine::Sprite>("ButtonFastForward", path.string());
     return skip;
 }
 } // namespace
@@ -77,7 +80,7 @@ void BuildResultScene(engine::Scene& scene)
 
     Image& panel = CreatePanel(canvas.GetTransform(), "RewardPanel");
     panel.raycastTarget = false;
-    panel.Place({0.5f, 0}, {0, 210}, {kPanelWidth, kPanelHeight});
+    panel.Place({0.5f, 0}, {0, 200}, {kPanelWidth, kPanelHeight});
     Image& stripe = Plain(panel.GetTransform(), "Stripe", kAccent);
     stripe.anchorMin = {0, 0};
     stripe.anchorMax = {0, 1};
@@ -85,11 +88,12 @@ void BuildResultScene(engine::Scene& scene)
     stripe.anchoredPosition = {kSpace5, 0};
     stripe.sizeDelta = {8, -2 * kSpace6};
     stripe.cornerRadius = 4;
-    Text& reward = CreateText(panel.GetTransform(), "", kBodySize + 4, &engine::Fonts::Body(), "RewardText");
+    Text& reward = CreateText(panel.GetTransform(), "", 32, &engine::Fonts::Body(), "RewardText");
     reward.SetAnchors({0, 0}, {1, 1});
     reward.SetOffsets({kSpace5 + 8 + kSpace5, kSpace6}, {-kSpace6, -kSpace5});
     reward.color = kText;
-    reward.lineSpacing = 1.15f;
+    reward.lineSpacing = 1.08f;
+    // Only a longer report than the game writes shrinks; the usual one keeps its size as it grows.
     reward.bestFit = true;
     reward.minFontSize = kSmallSize;
 

@@ -89,6 +89,9 @@ TEST_F(ResultSceneTest, AHardcoreSurvivalResultAndTheHouseAdvertOverIt)
     PlayerDataManager::SavedData().exp = 340;
     AsyncSceneLoader::LoadScene("GameResult");
     GameResult* result = nullptr;
+    RunUntil([&] { return m_Engine->ActiveScene().FindObjectOfType<GameResult>() != nullptr; });
+    Run(4.5); // halfway through the lines, the hold control in the corner
+    Shot("result-scene-printing.png");
     RunUntil(
         [&]
         {
