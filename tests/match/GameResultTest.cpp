@@ -217,4 +217,14 @@ TEST_F(GameResultTest, NoResultOrASandboxMatchGoesStraightBackToTheMenu)
     Frames(1);
     EXPECT_EQ(log.Count("Sandbox Mode has no reward."), 1);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+
+    // A mode without a report is a fault: it ends the pass with an error, and no buttons.
+    const int errors = engine::Log::ErrorCount();
+    Open(static_cast<Mode>(5), GameResultData{}, 1, 0);
+    Seconds(2);
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+    EXPECT_NE(engine::Log::LastError().find("Invalid Game Mode: 5"), std::string::npos)
+        << engine::Log::LastError();
+    EXPECT_FALSE(Result()->Finished());
+    EXPECT_FALSE(Result()->m_ButtonContainer->ActiveSelf());
 }
