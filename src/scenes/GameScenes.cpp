@@ -19,6 +19,7 @@
 #include "profile/PlayerDataManager.h"
 #include "scenes/GameContent.h"
 #include "scenes/MenuScenes.h"
+#include "scenes/ResultScene.h"
 #include "services/PlayGamesManager.h"
 #include <filesystem>
 
@@ -115,4 +116,5 @@ void RegisterGameScenes(engine::Engine& engine)
     engine.RegisterScene("Boot", BuildBoot);
     engine.RegisterScene("Main", BuildMainScene);
     engine.RegisterScene("SceneLoader", BuildLoadingScene);
+    engine.RegisterScene("GameResult", BuildResultScene);
 }

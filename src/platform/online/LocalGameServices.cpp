@@ -181,6 +181,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
     {
         Json j = ReadJson(m_Folder / "achievements.json");
         Json& entry = j[achievementId];
+        if (!entry.is_object()) // a first report, or a damaged entry
+            entry = Json::object();
         double best = entry.value("progress", 0.0);
         entry["progress"] = std::max(best, progress);
         entry["unlocked"] = entry.value("unlocked", false) || progress >= 100;

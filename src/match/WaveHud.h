@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+/// The calls that a wave mode makes on the match's heads-up display: the wave text, its blink,
+/// and the zombie counter. The display of the match scene implements it and the scene hands it
+/// to the mode; a mode without one shows nothing.
+class WaveHud
+{
+public:
+    virtual ~WaveHud() = default;
+    virtual void SetWaveText(const std::string& text) = 0;
+    virtual void SetWaveTextBlink() = 0;
+    virtual void StopWaveTextBlink() = 0;
+    /// Zombies alive now, and zombies of the wave still to come.
+    virtual void SetZombieCount(int count, int remains) = 0;
+};
