@@ -199,7 +199,7 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name)
     if (name == "Colt9mmSMG")
     {
         gun.GetTransform().Find("HologramSight")->Owner().SetActive(false);
-        gun.GetTransform().Find("Foregrip")->Owner().SetActive(false);
+        gun.GetTransform().Find("Grip")->Owner().SetActive(false);
     }
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     shot.Save(dir + "/" + name + "_side.png", name, "side view, standard parts");
@@ -214,7 +214,7 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Foregrip", "LongBarrel"})
+    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
         if (Transform* t = view.GetTransform().FindDeep(part))
             t->Owner().SetActive(false);
     float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;
@@ -264,10 +264,11 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         Shot shot(r, {1280, 720});
         Held held = HoldWeapon(shot, name);
         shot.Run(0.5f);
-        held.animator->CrossFade("Fire", 0.05f);
+        held.animator->CrossFade(name == "M9Knife" ? "Fire1" : "Fire", 0.05f);
         if (name != "M9Knife")
         {
-            auto* flash = held.root->GetTransform().FindDeep("Flash")->Owner().GetComponent<ParticleSystem>();
+            auto* flash =
+                held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
             flash->Stop();
             flash->Play();
             shot.Run(kStep);
@@ -295,19 +296,22 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
     {
         Shot shot(r, {1280, 720});
         shot.Yard();
-        shot.Block("Target", {0, 1.2f, 2.0f}, {0.6f, 0.8f, 0.4f}, Color::Rgb(0x7D8F6A), Surface::Noise, 2);
-        shot.MainCamera({0.0f, 1.35f, 0.5f}, {5, 0, 0}, 50);
+        shot.Block("Target", {-0.45f, 1.2f, 2.0f}, {0.6f, 0.9f, 0.4f}, Color::Rgb(0x7D8F6A), Surface::Noise,
+                   2);
+        shot.Block("Plate", {0.55f, 1.2f, 2.3f}, {0.9f, 0.9f, 0.05f}, Color::Rgb(0x5E6670), Surface::Metal,
+                   2);
+        shot.MainCamera({0.0f, 1.35f, 0.6f}, {5, 0, 0}, 50);
         auto make = [&](Prefab p, glm::vec3 at, glm::vec3 euler)
         {
             GameObject& o = p.build(shot.Active());
             o.GetTransform().SetLocalPosition(at);
             o.GetTransform().SetLocalEulerAngles(euler);
         };
-        make(BloodTemplate(), {-0.12f, 1.3f, 1.78f}, {0, 180, 0});
-        make(SparkTemplate(), {0.55f, 1.2f, 2.6f}, {0, 200, 0});
-        shot.Run(0.1f);
+        make(BloodTemplate(), {-0.35f, 1.3f, 1.78f}, {0, 180, 0});
+        make(SparkTemplate(), {0.5f, 1.25f, 2.27f}, {0, 180, 0});
+        shot.Run(0.06f);
         shot.Save(dir + "/effects_blood_and_spark.png", "Hit effects",
-                  "blood burst (left), ricochet sparks and dust (right), 0.1 s in");
+                  "blood burst (left), ricochet sparks and dust (right), 0.06 s in");
     }
     {
         Shot shot(r, {1280, 720});

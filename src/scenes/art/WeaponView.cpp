@@ -43,13 +43,14 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
     Transform& weapon = *view.GetTransform().Find("Weapon");
 
     SetActive(weapon, "HologramSight", false);
-    SetActive(weapon, "Foregrip", false);
+    SetActive(weapon, "Grip", false);
     SetActive(weapon, "LongBarrel", false);
     if (weaponName != "M9Knife")
     {
-        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), weaponName, layer);
+        AddMuzzleFlash(weapon.Find("ShootPoint")->Owner(), "MuzzleFlash", weaponName, layer);
         if (Transform* longBarrel = weapon.Find("LongBarrel"))
-            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), weaponName, layer);
+            AddMuzzleFlash(longBarrel->Find("LongBarrelMuzzle")->Owner(), "LongBarrelFlash", weaponName,
+                           layer);
     }
 
     root.AddComponent<Animator>().SetController(WeaponController(weaponName));
