@@ -1,4 +1,5 @@
 #include "Autoplay.h"
+#include "SoundExport.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -19,11 +20,18 @@ int main(int argc, char** argv)
     play->add_option("--seed", autoplay.seed, "Seed of the random source");
     play->add_option("--data-dir", autoplay.dataDir, "Data folder (default: a temporary one)");
 
+    std::string soundDir, soundPrefix;
+    auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
+    sounds->add_option("dir", soundDir, "Folder to write into")->required();
+    sounds->add_option("--prefix", soundPrefix, "Only the sounds whose name starts so");
+
     CLI11_PARSE(app, argc, argv);
     try
     {
         if (*play)
             return RunAutoplay(autoplay);
+        if (*sounds)
+            return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }
     catch (const std::exception& e)
     {
