@@ -86,6 +86,7 @@ int main(int argc, char** argv)
     {
         engine::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
+        windowOptions.mouseAsFinger = options.touch;
         engine::Window window(windowOptions);
         GameBootstrap bootstrap(options);
         {
