@@ -102,7 +102,7 @@ struct Drawing
 };
 } // namespace
 
-int RunAutoplay(const AutoplayOptions& options)
+AutoplayResult PlayAutoplay(const AutoplayOptions& options)
 {
     const TessarokGame::Difficulty difficulty = ParseDifficulty(options.difficulty);
     bool tempData = options.dataDir.empty();
@@ -193,11 +193,28 @@ int RunAutoplay(const AutoplayOptions& options)
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
-    std::cout << fmt::format(
-                     "{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
-                     "\"wave\": {}, \"cleared\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
-                     JsonString(endScene), errors, gameSeconds, stats.Kills(), stats.Wave(),
-                     stats.Wave() > 0 ? stats.Wave() - 1 : 0, RunStats::PeakRssMb(), stats.Hash())
-              << std::endl;
-    return errors == 0 ? 0 : 1;
+    AutoplayResult result;
+    result.endScene = endScene;
+    result.errors = errors;
+    result.gameSeconds = gameSeconds;
+    result.kills = stats.Kills();
+    result.wave = stats.Wave();
+    result.cleared = stats.Wave() > 0 ? stats.Wave() - 1 : 0;
+    result.rssMb = RunStats::PeakRssMb();
+    result.stateHash = stats.Hash();
+    return result;
+}
+
+std::string AutoplayResult::Json() const
+{
+    return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
+                       "\"wave\": {}, \"cleared\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+                       JsonString(endScene), errors, gameSeconds, kills, wave, cleared, rssMb, stateHash);
+}
+
+int RunAutoplay(const AutoplayOptions& options)
+{
+    AutoplayResult result = PlayAutoplay(options);
+    std::cout << result.Json() << std::endl;
+    return result.errors == 0 ? 0 : 1;
 }
