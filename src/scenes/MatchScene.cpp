@@ -9,32 +9,22 @@
 #include "match/SurvivalGameMode.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
-#include "platform/navigation/NavMesh.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Factory.h"
 #include "scenes/FadeOverlay.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/ZombieTemplates.h"
+#include "scenes/art/IslandMap.h"
 
 using namespace engine;
 
 namespace
 {
-/// Flat sand to stand on until the island's own geometry is in.
-void BuildGround(Scene& scene)
-{
-    auto& ground = scene.CreateObject("Ground");
-    ground.SetLayer(LayerMask::NameToLayer("Ground"));
-    ground.GetTransform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().size = {120, 1, 120};
-    NavMesh::Bake(NavMesh::CollectSources());
-}
-
 void AddManagers(Scene& scene, const PlayerParts& player)
 {
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
-    scene.CreateObject("PoolManager").AddComponent<PoolManager>();
+    ZombieTemplates::AddPools(scene.CreateObject("PoolManager").AddComponent<PoolManager>());
     scene.CreateObject("PointSystem").AddComponent<PointSystem>();
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;
@@ -49,9 +39,9 @@ void AddManagers(Scene& scene, const PlayerParts& player)
 
 void BuildSurvivalIsland(Scene& scene)
 {
-    BuildGround(scene);
+    MapLayout map = BuildIslandMap(scene);
     auto& canvas = ui::CreateCanvas(scene, "MatchCanvas");
-    PlayerParts player = BuildPlayer(scene, canvas, {0, 0, 0}, 0);
+    PlayerParts player = BuildPlayer(scene, canvas, map.playerStart, map.playerYaw);
     AddManagers(scene, player);
     AddFadeOverlay(scene);
 }
