@@ -38,8 +38,8 @@ void DesktopInput::Apply(bool desktop, bool capture)
     m_Applied = true;
     m_Desktop = desktop;
     m_Captured = capture;
-    if (touchControls)
-        touchControls->SetActive(!desktop);
+    if (showTouchControls)
+        showTouchControls(!desktop);
     engine::Input::SetCursorLocked(capture);
     engine::Input::SetCursorVisible(!capture);
 }

@@ -1,12 +1,8 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Ref.h"
 
-namespace engine
-{
-class GameObject;
-}
+#include <functional>
 
 /// Keeps the match's screen in step with the input mode. While the controller takes keyboard
 /// and mouse, the touch-only controls are hidden and the mouse is captured, except while the
@@ -17,8 +13,8 @@ class DesktopInput : public engine::Component
 {
 public:
     bool turnOnAtStart = false;
-    /// Hidden while desktop input is on.
-    engine::Ref<engine::GameObject> touchControls;
+    /// Shows (true) or hides the touch-only controls; called when the input mode changes.
+    std::function<void(bool)> showTouchControls;
 
     void OnStart() override;
     void OnLateFrame() override;

@@ -3,6 +3,7 @@
 #include "combatants/BoostManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettings.h"
+#include "match/MatchHooks.h"
 #include "platform/core/Errors.h"
 #include "platform/core/StaticReset.h"
 #include "platform/core/Time.h"
@@ -51,6 +52,9 @@ void MedikitManager::SetMedikit(const std::string& medikit)
 void MedikitManager::OnCreate()
 {
     m_Instance = this;
+    MatchHooks::medikitLocked = [] { return m_Locked; };
+    MatchHooks::medikitCoolTimeFraction = []
+    { return m_ReusableTime > 0 ? m_Cooltime / m_ReusableTime : 0.0f; };
     StartRoutine(CoStart());
 }
 
