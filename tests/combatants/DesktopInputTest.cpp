@@ -21,17 +21,18 @@ protected:
 
     Rig MakeRig(bool turnOn)
     {
-        return MakePlayer(
-            {0, 1.1f, 0},
-            [&](Rig& r)
-            {
-                r.object->AddComponent<Health>();
-                r.object->AddComponent<Player>();
-                auto& desktop = Active().CreateObject("DesktopInput").AddComponent<DesktopInput>();
-                desktop.turnOnAtStart = turnOn;
-                desktop.showTouchControls = [&r](bool shown) { r.joystick->Owner().SetActive(shown); };
-                m_Desktop = &desktop;
-            });
+        return MakePlayer({0, 1.1f, 0},
+                          [&](Rig& r)
+                          {
+                              r.object->AddComponent<Health>();
+                              r.object->AddComponent<Player>();
+                              auto& desktop =
+                                  Active().CreateObject("DesktopInput").AddComponent<DesktopInput>();
+                              desktop.turnOnAtStart = turnOn;
+                              desktop.showTouchControls = [joystick = r.joystick](bool shown)
+                              { joystick->Owner().SetActive(shown); };
+                              m_Desktop = &desktop;
+                          });
     }
     DesktopInput* m_Desktop = nullptr;
 };
