@@ -39,3 +39,18 @@ void UIManager::UpdateBoostText(float damage, float reduction, float speed, floa
 {
     boostText->text = BoostText(damage, reduction, speed, reload);
 }
+
+// The display's widgets for these lines join with the rest of the display; until then the
+// calls change nothing on screen.
+void UIManager::ShowAmmoText() {}
+void UIManager::HideAmmoText() {}
+void UIManager::SetAmmoText(const std::string&) {}
+void UIManager::SetWeaponNameText(const std::string&) {}
+void UIManager::ShowPointInfo(const std::string&) {}
+void UIManager::ShowScopeTexture() {}
+void UIManager::HideScopeTexture() {}
+void UIManager::ShowCrosshair() {}
+void UIManager::HideCrosshair() {}
+void UIManager::SetCrosshair(Crosshair) {}
+void UIManager::MarkHit() {}
+void UIManager::MarkScopeHit() {}
