@@ -20,6 +20,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/Text.h"
 #include "profile/ProfileStore.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
@@ -115,13 +116,18 @@ protected:
     {
         Eng().BeginBuild();
         m_Boosts = &Active().CreateObject("BoostManager").AddComponent<BoostManager>();
-        m_Ui = &Active().CreateObject("UIManager").AddComponent<UIManager>();
+        auto& hud = Active().CreateObject("UIManager");
+        m_Ui = &hud.AddComponent<UIManager>();
+        m_Ui->boostText =
+            &Active().CreateObject("BoostText", &hud.GetTransform()).AddComponent<engine::ui::Text>();
         m_Points = &Active().CreateObject("PointSystem").AddComponent<PointSystem>();
         auto& store = engine::SettingsStore::Instance();
         store.SetInt("GameSettingSet", 1);
         store.SetFloat("CameraSensitivity", 1);
-        Active().CreateObject("GameSettingManager").AddComponent<GameSettingManager>();
+        auto& settings = Active().CreateObject("GameSettingManager").AddComponent<GameSettingManager>();
         Eng().EndBuild();
+        // Off unless a test asks for it: the touch automatic fire would shoot at every zombie.
+        settings.SetAutoFire(false);
         DependencyController::SetLoaded(PlayerDataManager::kClassName, DependencyType::Global);
     }
 
