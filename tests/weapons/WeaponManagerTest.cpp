@@ -1,6 +1,7 @@
 #include "WeaponArena.h"
 
 #include "foundation/LanguageManager.h"
+#include "platform/core/Application.h"
 
 using namespace engine;
 
@@ -98,6 +99,8 @@ TEST_F(WeaponManagerTest, NamesMapToObjectsAndDisplayNames)
     EXPECT_THROW(m_Manager->GetWeaponRefByType("M9Knife"), engine::Exception) << "not a gun";
 
     engine::SettingsStore::Instance().SetInt("LanguageSet", 1);
+    const std::string content = Application::ContentPath();
+    Application::SetContentPath(TESSAROK_CONTENT_DIR);
     Eng().BeginBuild();
     auto& language = Active().CreateObject("LanguageManager").AddComponent<LanguageManager>();
     Eng().EndBuild();
@@ -110,6 +113,7 @@ TEST_F(WeaponManagerTest, NamesMapToObjectsAndDisplayNames)
     EXPECT_TRUE(m_Colt->ShouldDisplayAmmoText());
     EXPECT_FALSE(m_Knife->ShouldDisplayAmmoText());
     EXPECT_EQ(m_Colt->AmmoText(), "32 / 192");
+    Application::SetContentPath(content);
 }
 
 TEST_F(WeaponManagerTest, TheHooksOfThePlayerBodyReachTheWeaponInHand)
