@@ -5,8 +5,10 @@
 #include "foundation/GlobalData.h"
 #include "foundation/SpriteManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/GameResultData.h"
@@ -98,7 +100,8 @@ TEST_F(GameManagerTest, EquipmentAndAbilitiesApplyOnceAndTheSpentAbilitiesAreSav
     EXPECT_FLOAT_EQ(boosts->SpeedBoost(), 0.1f);
     FP_Button& utility = *input->mobileInputs.utilityButton;
     EXPECT_TRUE(utility.Interactable);
-    EXPECT_EQ(utility.sprite, SpriteManager::Instance()->m_ButtonFlashbang);
+    EXPECT_EQ(utility.GetTransform().Find("Icon")->Owner().GetComponent<engine::ui::Image>()->sprite,
+              SpriteManager::Instance()->m_ButtonFlashbang);
     EXPECT_FLOAT_EQ(hud.hud->healthSlider->maxValue, 170);
 
     // One of the two Backup Plans is left, in the profile and in its file.
