@@ -7,6 +7,7 @@
 #include "foundation/PoolManager.h"
 #include "match/EnemySpawner.h"
 #include "match/GameManager.h"
+#include "match/InGameLayoutManager.h"
 #include "match/PauseGame.h"
 #include "match/PointSystem.h"
 #include "match/SurvivalGameMode.h"
@@ -29,6 +30,7 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
+    scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
     ZombieTemplates::AddPools(scene.CreateObject("PoolManager").AddComponent<PoolManager>());
