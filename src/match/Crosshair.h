@@ -1,13 +1,8 @@
 #pragma once
 
-#include <string>
-
-/// The crosshair a weapon shows.
-enum class Crosshair : int
+/// The crosshair shape that a weapon shows while it is in hand.
+enum class Crosshair
 {
     Cross = 0,
     Circle = 1
 };
-
-/// "Cross" or "Circle"; the number for any other value.
-std::string CrosshairName(Crosshair crosshair);

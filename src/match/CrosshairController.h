@@ -5,6 +5,7 @@
 #include "platform/core/Ref.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -16,6 +17,9 @@ namespace ui
 class Image;
 }
 } // namespace engine
+
+/// "Cross" or "Circle"; the number for any other value.
+std::string CrosshairName(Crosshair crosshair);
 
 /// The crosshair that fits the weapon in hand, and the hit markers over it: one on the
 /// crosshair and one for shots through a scope. One per match scene, reached through `Instance`.

@@ -198,7 +198,7 @@ void GameManager::ApplyEquipment()
             throw engine::Exception("Invalid Utility: " + m_Utility);
         if (utilityButton)
         {
-            utilityButton->sprite = sprite;
+            UIManager::SetButtonIcon(*utilityButton, sprite);
             utilityButton->Interactable = true;
         }
     }

@@ -1,5 +1,6 @@
 #include "match/UIManager.h"
 
+#include "combatants/FP_Input.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "combatants/PlayerHooks.h"
@@ -8,6 +9,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SpriteManager.h"
+#include "match/CrosshairController.h"
 #include "match/GameManager.h"
 #include "match/MatchHooks.h"
 #include "match/PointSystem.h"
@@ -438,4 +440,49 @@ void UIManager::ShowScopeTexture()
 void UIManager::HideScopeTexture()
 {
     SetShown(scopeLine.Get(), false);
+}
+
+void UIManager::ShowCrosshair()
+{
+    if (CrosshairController* crosshair = CrosshairController::Instance())
+        crosshair->Show();
+}
+
+void UIManager::HideCrosshair()
+{
+    if (CrosshairController* crosshair = CrosshairController::Instance())
+        crosshair->Hide();
+}
+
+void UIManager::SetCrosshair(Crosshair kind)
+{
+    if (CrosshairController* crosshair = CrosshairController::Instance())
+        crosshair->SetCrosshair(kind);
+}
+
+void UIManager::MarkHit()
+{
+    if (CrosshairController* crosshair = CrosshairController::Instance())
+        crosshair->MarkHit();
+}
+
+void UIManager::MarkScopeHit()
+{
+    if (CrosshairController* crosshair = CrosshairController::Instance())
+        crosshair->MarkScopeHit();
+}
+
+void UIManager::SetAltFireButtomSprite(std::shared_ptr<const engine::Sprite> sprite)
+{
+    Player* player = Player::Instance();
+    FP_Input* input = player ? player->GetInput() : nullptr;
+    if (input && input->mobileInputs.altFireButton)
+        SetButtonIcon(*input->mobileInputs.altFireButton, std::move(sprite));
+}
+
+void UIManager::SetButtonIcon(engine::ui::Image& button, std::shared_ptr<const engine::Sprite> sprite)
+{
+    engine::Transform* icon = button.GetTransform().Find("Icon");
+    engine::ui::Image* image = icon ? icon->Owner().GetComponent<engine::ui::Image>() : nullptr;
+    (image ? image : &button)->sprite = std::move(sprite);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/Crosshair.h"
 #include "match/ShopType.h"
 #include "match/WaveHud.h"
 #include "platform/core/Component.h"
@@ -12,6 +13,7 @@
 namespace engine
 {
 class Animator;
+class Sprite;
 class GameObject;
 namespace ui
 {
@@ -125,6 +127,18 @@ public:
     void UpdateHealthSlider();
     void ShowScopeTexture();
     void HideScopeTexture();
+    /// The weapons' crosshair calls, passed on to the scene's `CrosshairController`; nothing
+    /// happens in a scene without one.
+    void ShowCrosshair();
+    void HideCrosshair();
+    void SetCrosshair(Crosshair crosshair);
+    void MarkHit();
+    void MarkScopeHit();
+    /// The image of the player's alt-fire touch button.
+    void SetAltFireButtomSprite(std::shared_ptr<const engine::Sprite> sprite);
+    /// Puts a picture on a touch button: on its child "Icon" when it has one (a glyph over the
+    /// button's face), else on the button itself.
+    static void SetButtonIcon(engine::ui::Image& button, std::shared_ptr<const engine::Sprite> sprite);
 
     void OnCreate() override;
     void OnStart() override;

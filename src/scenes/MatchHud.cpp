@@ -5,6 +5,7 @@
 #include "combatants/FP_Joystick.h"
 #include "combatants/FP_Lookpad.h"
 #include "combatants/HealthUIController.h"
+#include "foundation/LanguageManager.h"
 #include "match/CrosshairController.h"
 #include "match/DisplayTip.h"
 #include "match/PauseGame.h"
@@ -559,7 +560,7 @@ void BuildPausePanel(Transform& root, MatchHud& out)
     dim.Fill();
     dim.color = kBackground.WithAlpha(0.78f);
     Image& card = CreatePanel(panel.GetTransform(), "Card");
-    card.Place({0.5f, 0.5f}, {0, 0}, {720, 600});
+    card.Place({0.5f, 0.5f}, {0, 0}, {720, 560});
     card.color = kPanelRaised;
     Image& bar = Plain(card.GetTransform(), "Stripe", kAccent);
     bar.SetAnchors({0, 0}, {1, 0});
@@ -615,9 +616,27 @@ void BuildLoadingCover(Transform& root, UIManager& ui)
     cover.Fill();
     cover.gradientBottom = kBackground;
     cover.raycastTarget = true; // nothing under it takes a finger before the match starts
-    Image& bar = Plain(cover.GetTransform(), "Bar", kAccent);
-    bar.Place({0.5f, 0.5f}, {0, 0}, {160, 8});
-    bar.cornerRadius = 4;
+    Text& title =
+        Label(cover.GetTransform(), "Title", kTitleSize, &Fonts::Display(), kText, HorizontalAlign::Center);
+    title.Place({0.5f, 0.5f}, {0, -kSpace6}, {1400, 120});
+    title.bestFit = true;
+    title.minFontSize = kHeadingSize;
+    if (LanguageManager::Instance())
+        title.text = LanguageManager::Data().InGame.EnteringCombatZone;
+    // A bar that sweeps under the title while the match sets up.
+    Widget& track = CreateWidget(cover.GetTransform(), "Track");
+    track.Place({0.5f, 0.5f}, {0, kSpace6}, {360, 8});
+    track.clipChildren = true;
+    Plain(track.GetTransform(), "Groove", kPanelRaised).Fill();
+    Image& sweep = Plain(track.GetTransform(), "Sweep", kAccent);
+    sweep.SetAnchors({0, 0}, {0, 1});
+    sweep.pivot = {0, 0.5f};
+    sweep.sizeDelta = {120, 0};
+    sweep.cornerRadius = 4;
+    auto& animator = sweep.Owner().AddComponent<Animator>();
+    animator.updateMode = Animator::UpdateMode::UnscaledTime;
+    AttachAlpha(animator, [&sweep](float t) { sweep.anchoredPosition.x = -120 + t * 480; },
+                {{"Sweep", {{0, 0}, {1.2f, 1}}}});
     Text& tip = CreateText(cover.GetTransform(), "", kBodySize, &Fonts::Body(), "Tip");
     tip.Place({0.5f, 1}, {0, -kSpace7}, {1200, 120});
     tip.pivot = {0.5f, 1};
