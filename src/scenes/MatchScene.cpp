@@ -9,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/InGameLayoutManager.h"
 #include "match/PauseGame.h"
+#include "match/PickupSpot.h"
 #include "match/PointSystem.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
@@ -16,11 +17,14 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
+#include "scenes/ItemTemplates.h"
 #include "scenes/MatchHud.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/WeaponTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
 #include "weapons/MedikitManager.h"
+#include "weapons/WeaponManager.h"
 
 using namespace engine;
 
@@ -33,7 +37,9 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
     scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
-    ZombieTemplates::AddPools(scene.CreateObject("PoolManager").AddComponent<PoolManager>());
+    auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
+    ZombieTemplates::AddPools(pools);
+    AddItemPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;
@@ -53,6 +59,14 @@ void BuildSurvivalIsland(Scene& scene)
     PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw);
     WirePlayer(hud, *player.input, player.object->GetComponent<HealthUIController>());
     WirePause(hud, *player.object->GetComponent<PauseGame>());
+    auto& weapons = player.weaponHolder->Owner().AddComponent<WeaponManager>();
+    AddWeapons(scene, weapons);
     AddManagers(scene, player, hud);
+    for (const glm::vec3& at : map.pickupPlaces)
+    {
+        auto& spot = scene.CreateObject("AmmoSpot");
+        spot.GetTransform().SetPosition(at);
+        spot.AddComponent<PickupSpot>();
+    }
     AddFadeOverlay(scene);
 }

@@ -1,5 +1,7 @@
 #include "weapons/WeaponManager.h"
 
+#include "match/MatchHooks.h"
+
 #include "combatants/BoostManager.h"
 #include "combatants/FP_Controller.h"
 #include "combatants/FP_Input.h"
@@ -126,6 +128,22 @@ void WeaponManager::OnCreate()
 {
     (void)g_Registered;
     m_Instance = this;
+    MatchHooks::weaponManagerInit = []
+    {
+        if (WeaponManager* manager = Instance())
+            manager->Init();
+    };
+    // The Extra Ammo ability: a clip more for the primary weapon, then for the secondary.
+    MatchHooks::giveExtraAmmo = []
+    {
+        WeaponManager* manager = Instance();
+        if (!manager)
+            return;
+        for (const auto& slot : {manager->primaryWeapon, manager->secondaryWeapon})
+            if (slot)
+                if (auto* weapon = slot->GetComponent<WeaponBase>())
+                    weapon->GiveAmmo(weapon->ammoPerClip);
+    };
     PlayerHooks::updateReloadSpeed = []
     {
         if (WeaponManager* manager = Instance(); manager && manager->CurrentWeaponBase())

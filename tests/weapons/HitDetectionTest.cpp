@@ -153,7 +153,7 @@ TEST_F(HitDetectionTest, TheKnifeStrikesAtItsClipEventFasterWithDiesel)
     m_Knife->spread = 0;
     m_Knife->Fire();
     const std::string state = m_Knife->GetAnimator()->GetCurrentStateName();
-    EXPECT_TRUE(state == "Fire1" || state == "Fire2") << state;
+    EXPECT_TRUE(state == "Fire" || state == "Fire2") << state;
     EXPECT_EQ(m_Knife->bulletsInClip, 1) << "a knife spends nothing";
     // The strike comes 0.2 s into the clip at 1.15 times its speed: at about 0.174 s.
     Run(static_cast<int>(0.16f / kDt));

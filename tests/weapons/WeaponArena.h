@@ -355,7 +355,7 @@ protected:
         auto& base = controller->AddLayer("Base");
         base.AddState("Idle", Clip("Idle", 1, true));
         OneShot(base, "Draw", 0.3f, {{0.05f, "OnDraw"}});
-        OneShot(base, "Fire1", 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
+        OneShot(base, "Fire", 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
         OneShot(base, "Fire2", 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
         base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
         controller->Build();

@@ -63,7 +63,7 @@ TEST_F(WeaponDefinitionTest, AWeaponIsItsFamilyPlusItsDifferences)
     const WeaponDefinition knife = Definition("M9Knife");
     EXPECT_EQ(knife.weaponType, TessarokGame::Weapon::WeaponType::Melee);
     EXPECT_FALSE(knife.useAmmo);
-    EXPECT_EQ(knife.fireAnimations, (std::vector<std::string>{"Fire1", "Fire2"}));
+    EXPECT_EQ(knife.fireAnimations, (std::vector<std::string>{"Fire", "Fire2"}));
 
     // Every file of the folder loads.
     for (const auto& entry :

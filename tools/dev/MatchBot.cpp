@@ -12,6 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponManager.h"
 
 #include <cmath>
 
@@ -108,7 +110,10 @@ void MatchBot::Act(float dt)
         float yawError = Wrap(wantYaw - yaw);
         float pitchError = wantPitch - pitch;
         Look(yawError, pitchError);
-        fire = std::abs(yawError) < 4 && std::abs(pitchError) < 5 && target.distance < 45;
+        // Fire once the sights cover the body: a torso is about half a metre across.
+        float tolerance = std::max(0.6f, glm::degrees(std::atan2(0.22f, target.distance)));
+        fire =
+            std::abs(yawError) < tolerance && std::abs(pitchError) < 1.5f * tolerance && target.distance < 35;
 
         // Keep a gap: back off and strafe when they close in, step up when they are far.
         if (m_Clock > m_StrafeUntil)
@@ -127,7 +132,8 @@ void MatchBot::Act(float dt)
         }
         else if (m_InMelee && m_Clock > m_NextMelee)
         {
-            Tap(Key::Alpha1); // and back to the gun
+            Tap(Key::Alpha1); // and back to a gun
+            m_NextSwitch = 0;
             m_InMelee = false;
             m_NextMelee = m_Clock + 3;
         }
@@ -152,6 +158,31 @@ void MatchBot::Act(float dt)
     }
     Move(move, run);
     Fire(fire);
+    ChooseWeapon();
+}
+
+void MatchBot::ChooseWeapon()
+{
+    // Out of rounds for the gun in hand: the next gun of the loadout, and the knife last.
+    WeaponManager* manager = WeaponManager::Instance();
+    WeaponBase* weapon = manager ? manager->CurrentWeaponBase() : nullptr;
+    if (m_InMelee || !weapon || m_Clock < m_NextSwitch)
+        return;
+    if (weapon->bulletsInClip > 0 || weapon->bulletsLeft > 0 ||
+        weapon->weaponType == TessarokGame::Weapon::WeaponType::Melee)
+        return;
+    m_NextSwitch = m_Clock + 2;
+    auto hasRounds = [](const engine::Ref<engine::GameObject>& slot)
+    {
+        WeaponBase* w = slot ? slot->GetComponent<WeaponBase>() : nullptr;
+        return w && (w->bulletsInClip > 0 || w->bulletsLeft > 0);
+    };
+    if (manager->currentWeapon != manager->secondaryWeapon && hasRounds(manager->secondaryWeapon))
+        Tap(Key::Alpha2);
+    else if (manager->currentWeapon != manager->primaryWeapon && hasRounds(manager->primaryWeapon))
+        Tap(Key::Alpha1);
+    else
+        Tap(Key::Alpha3);
 }
 
 void MatchBot::Look(float yawError, float pitchError)

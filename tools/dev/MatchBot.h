@@ -32,6 +32,7 @@ private:
     void Look(float yawError, float pitchError);
     void Move(glm::vec2 direction, bool run);
     void Fire(bool fire);
+    void ChooseWeapon();
     /// Presses a key now and lets it go in the next frame.
     void Tap(engine::Key key);
     void FingerTo(Finger& finger, glm::vec2 screen);
@@ -53,6 +54,7 @@ private:
     float m_StuckFor = 0;
     float m_NextMelee = 0;
     bool m_InMelee = false;
+    float m_NextSwitch = 0;
     std::vector<engine::Key> m_ReleaseNextFrame;
     Finger m_MoveFinger{11}, m_LookFinger{12}, m_FireFinger{13};
 };
