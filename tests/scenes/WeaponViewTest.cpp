@@ -40,7 +40,7 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
-    {"M9Knife", {"Idle", "Draw", "Fire1", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
 };
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
@@ -55,7 +55,7 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M36/Draw", {"OnDraw"}},
     {"M36/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnReloadFinish"}},
     {"M9Knife/Draw", {"OnDraw"}},
-    {"M9Knife/Fire1", {"OnMeleeAttack"}},
+    {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
 };
 
@@ -190,12 +190,12 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         EXPECT_EQ(view->root->Name(), expected.weapon);
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
-        ASSERT_NE(weapon->Find("ShootPoint"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+        ASSERT_NE(weapon->Find("Muzzle"), nullptr);
+        EXPECT_EQ(weapon->Find("CaseEject") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
-        Transform* flash = weapon->Find("ShootPoint")->Find("MuzzleFlash");
+        Transform* flash = weapon->Find("Muzzle")->Find("Flash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
         {
@@ -210,7 +210,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HologramSight", "Grip", "LongBarrel"})
+        for (const char* hidden : {"HologramSight", "Foregrip", "LongBarrel"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;

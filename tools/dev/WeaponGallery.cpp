@@ -199,7 +199,7 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name)
     if (name == "Colt9mmSMG")
     {
         gun.GetTransform().Find("HologramSight")->Owner().SetActive(false);
-        gun.GetTransform().Find("Grip")->Owner().SetActive(false);
+        gun.GetTransform().Find("Foregrip")->Owner().SetActive(false);
     }
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     shot.Save(dir + "/" + name + "_side.png", name, "side view, standard parts");
@@ -214,7 +214,7 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
+    for (const char* part : {"HologramSight", "Foregrip", "LongBarrel"})
         if (Transform* t = view.GetTransform().FindDeep(part))
             t->Owner().SetActive(false);
     float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;
@@ -264,11 +264,10 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         Shot shot(r, {1280, 720});
         Held held = HoldWeapon(shot, name);
         shot.Run(0.5f);
-        held.animator->CrossFade(name == "M9Knife" ? "Fire1" : "Fire", 0.05f);
+        held.animator->CrossFade("Fire", 0.05f);
         if (name != "M9Knife")
         {
-            auto* flash =
-                held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
+            auto* flash = held.root->GetTransform().FindDeep("Flash")->Owner().GetComponent<ParticleSystem>();
             flash->Stop();
             flash->Play();
             shot.Run(kStep);

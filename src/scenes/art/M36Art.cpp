@@ -143,7 +143,7 @@ void BuildM36(ModelPart& weapon)
     grip.shapes.PopTransform();
 
     // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
-    ModelPart& barrel = weapon.Add("OriginalBarrel");
+    ModelPart& barrel = weapon.Add("Barrel");
     barrel.creaseDegrees = 30;
     barrel.shapes.SetColor(kBlued);
     Tube(barrel.shapes, {0, 0},
@@ -159,7 +159,7 @@ void BuildM36(ModelPart& weapon)
              0.0008f);
     barrel.shapes.SetColor(kDark);
     Tube(barrel.shapes, {0, 0}, {{0, 0.0686f}, {0.0048f, 0.0686f}, {0.0048f, 0.069f}, {0, 0.069f}}, 10);
-    weapon.Add("ShootPoint", {0, 0, 0.07f});
+    weapon.Add("Muzzle", {0, 0, 0.07f});
 
     ModelPart& longBarrel = weapon.Add("LongBarrel");
     longBarrel.creaseDegrees = 30;
@@ -173,7 +173,7 @@ void BuildM36(ModelPart& weapon)
              0.0042f, 0.0008f);
     longBarrel.shapes.SetColor(kDark);
     Tube(longBarrel.shapes, {0, 0}, {{0, 0.1001f}, {0.0048f, 0.1001f}, {0.0048f, 0.1005f}, {0, 0.1005f}}, 10);
-    longBarrel.Add("LongBarrelMuzzle", {0, 0, 0.101f});
+    longBarrel.Add("Muzzle", {0, 0, 0.101f});
 
     // The crane swings the cylinder out to the left about an axis along the bore below it.
     ModelPart& crane = weapon.Add("Crane", {0, -kCraneDrop, 0});

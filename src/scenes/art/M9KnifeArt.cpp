@@ -110,7 +110,7 @@ void BuildM9Knife(ModelPart& weapon)
     pommel.shapes.SetColor(Color::Rgb(0xA03A2A));
     pommel.shapes.Box({0.0125f, 0.006f, -0.006f}, {0.003f, 0.008f, 0.007f}, 0.001f); // latch button
 
-    weapon.Add("ShootPoint", {0, 0, 0.18f});
+    weapon.Add("Muzzle", {0, 0, 0.18f});
 }
 
 void AddM9KnifeHands(ModelPart& pivot)

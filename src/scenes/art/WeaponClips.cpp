@@ -78,7 +78,7 @@ Clip Run(const ModelPart& pivot, const std::string& name, glm::vec3 place, glm::
 
 // Colt9mmSMG -----------------------------------------------------------------------------------
 
-// With the grip upgrade the support hand holds the foregrip ("Grip/GripHand"), so the
+// With the grip upgrade the support hand holds the foregrip ("Foregrip/GripHand"), so the
 // handguard hand stays out of sight, below the view, except while it works the magazine and
 // the charging handle; for that time the foregrip hand leaves.
 constexpr float kAway = -0.5f;
@@ -92,7 +92,7 @@ void GripHands(ClipMaker& c, bool grip, float length)
 void ForegripHandAway(ClipMaker& c, bool grip, float length, float from, float to)
 {
     if (grip)
-        c.Move("Weapon/Grip/GripHand", 'y',
+        c.Move("Weapon/Foregrip/GripHand", 'y',
                {{0, 0}, {from, 0}, {from + 0.2f, -0.45f}, {to - 0.2f, -0.45f}, {to, 0}, {length, 0}});
 }
 
@@ -362,7 +362,7 @@ std::vector<StateSpec> M36States(const ModelPart& pivot)
 Clip KnifeSlash(const ModelPart& pivot)
 {
     const float t = 0.6f;
-    ClipMaker c("Fire1", t, false, pivot);
+    ClipMaker c("Fire", t, false, pivot);
     c.Move("", 'x', {{0, 0}, {0.1f, 0.05f}, {0.2f, -0.12f}, {0.28f, -0.26f}, {0.45f, -0.1f}, {t, 0}});
     c.Move("", 'y', {{0, 0}, {0.1f, 0.07f}, {0.2f, 0.01f}, {0.28f, -0.06f}, {0.45f, -0.05f}, {t, 0}});
     c.Move("", 'z', {{0, 0}, {0.1f, -0.03f}, {0.2f, 0.08f}, {0.28f, 0.05f}, {0.45f, 0.0f}, {t, 0}});
@@ -393,7 +393,7 @@ std::vector<StateSpec> KnifeStates(const ModelPart& pivot)
     return {
         {"Idle", Idle(pivot, "Idle", nullptr), ""},
         {"Draw", Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire1", KnifeSlash(pivot), "AttackSpeed"},
+        {"Fire", KnifeSlash(pivot), "AttackSpeed"},
         {"Fire2", KnifeStab(pivot), "AttackSpeed"},
         {"RunIdle", Run(pivot, "RunIdle", {-0.03f, -0.04f, -0.04f}, {20, -10, 10}, nullptr), ""},
     };

@@ -17,7 +17,7 @@ class AnimatorController;
 /// Every weapon has "Idle" (where one-shot states return) and the states its rules request:
 /// "Draw", "Reload" (the guns) and "RunIdle" (the sprint pose, held only while requested), plus
 /// per weapon: "Fire", "ReloadEmpty" and the "Grip" forms of all its states (Colt9mmSMG),
-/// "Fire" and "FireFast" (M36), the two attacks "Fire1" and "Fire2" (M9Knife). Parameters: "ReloadSpeed" on
+/// "Fire" and "FireFast" (M36), the two attacks "Fire" and "Fire2" (M9Knife). Parameters: "ReloadSpeed" on
 /// every weapon, "AttackSpeed" on the knife.
 std::shared_ptr<const engine::AnimatorController> WeaponController(std::string_view weaponName);
 

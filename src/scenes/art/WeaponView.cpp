@@ -43,14 +43,13 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
     Transform& weapon = *view.GetTransform().Find("Weapon");
 
     SetActive(weapon, "HologramSight", false);
-    SetActive(weapon, "Grip", false);
+    SetActive(weapon, "Foregrip", false);
     SetActive(weapon, "LongBarrel", false);
     if (weaponName != "M9Knife")
     {
-        AddMuzzleFlash(weapon.Find("ShootPoint")->Owner(), "MuzzleFlash", weaponName, layer);
+        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), "Flash", weaponName, layer);
         if (Transform* longBarrel = weapon.Find("LongBarrel"))
-            AddMuzzleFlash(longBarrel->Find("LongBarrelMuzzle")->Owner(), "LongBarrelFlash", weaponName,
-                           layer);
+            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), "Flash", weaponName, layer);
     }
 
     root.AddComponent<Animator>().SetController(WeaponController(weaponName));

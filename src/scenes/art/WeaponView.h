@@ -17,9 +17,9 @@ int FirstPersonLayer();
 /// `parent` (the player's camera) at its rest pose: an object named as the weapon carrying the
 /// weapon's `Animator` (controller of `WeaponController`, in "Idle"), with the view model under
 /// it ("Pivot", "Pivot/Weapon/...") and a gun's muzzle flashes (particles and a light):
-/// "ShootPoint/MuzzleFlash", and on the long barrel "LongBarrelMuzzle/LongBarrelFlash". Parts
-/// that upgrades show start hidden ("HologramSight", "Grip", "LongBarrel"); the parts they
-/// replace start shown. The weapon's rules are added by the caller.
+/// "Muzzle/Flash", and on the long barrel "LongBarrel/Muzzle/Flash". Parts that upgrades show
+/// start hidden ("HologramSight", "Foregrip", "LongBarrel"); the parts they replace start shown. The weapon's
+/// rules are added by the caller.
 engine::GameObject& BuildWeaponView(engine::Scene& scene, std::string_view weaponName,
                                     engine::Transform* parent);
 
