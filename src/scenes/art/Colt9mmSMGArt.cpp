@@ -225,9 +225,9 @@ void BuildColt9mmSMG(ModelPart& weapon)
     o.SetColor(kDark);
     Outline hoop;
     hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back(Outline::RoundedRectangle({-0.015f, 0.016f}, {0.015f, 0.046f}, 0.003f));
+    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
     o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.002f);
+    o.Extrude(hoop, 0.05f, 0.0008f);
     o.PopTransform();
     o.SetColor(kPolymer);
     o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
