@@ -117,11 +117,13 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     const float t = empty ? 2.7f : 2.05f;
     ClipMaker c(name, t, false, pivot);
     const float settle = empty ? 2.35f : 1.7f;
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.02f}, {1.3f, 0.025f}, {1.45f, 0.018f}, {settle, 0.015f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.035f}, {settle, -0.03f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, 24}, {1.3f, 26}, {1.36f, 22}, {settle, 18}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, 10}, {1.3f, 8}, {1.36f, 5}, {settle, 4}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {settle, 8}, {t, 0}});
+    // The gun comes up and rolls its magazine well towards the eye.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.075f}, {1.3f, 0.08f}, {1.36f, 0.072f}, {settle, 0.06f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -34}, {1.3f, -36}, {1.36f, -31}, {settle, -24}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -8}, {t, 0}});
     // Out: the catch is pressed, the magazine drops away.
     c.Move("Weapon/Magazine", 'y',
            {{0, 0},
