@@ -253,22 +253,25 @@ Clip M36Reload(const ModelPart& pivot)
 {
     const float t = 3.3f;
     ClipMaker c("Reload", t, false, pivot);
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.05f}, {2.7f, -0.05f}, {3.05f, 0}, {t, 0}});
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.02f}, {0.8f, 0.05f}, {1.2f, 0.01f}, {2.4f, 0.01f}, {3.05f, 0}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, 0.05f}, {2.7f, 0.05f}, {3.05f, 0}, {t, 0}});
+    // Up and turned so that the cylinder swings out in view; muzzle up to dump the cases, then
+    // a little down to load.
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.04f}, {2.7f, -0.04f}, {3.05f, 0}, {t, 0}});
+    c.Move("", 'y',
+           {{0, 0}, {0.3f, 0.04f}, {0.8f, 0.06f}, {1.2f, 0.05f}, {2.4f, 0.045f}, {3.05f, 0}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, 0.03f}, {2.7f, 0.03f}, {3.05f, 0}, {t, 0}});
     c.Turn("", 'x',
            {{0, 0},
-            {0.3f, -8},
-            {0.6f, -10},
-            {0.85f, -55},
-            {1.05f, -52},
-            {1.35f, 35},
-            {2.2f, 32},
-            {2.45f, 5},
+            {0.3f, -6},
+            {0.6f, -8},
+            {0.85f, -40},
+            {1.05f, -38},
+            {1.35f, 12},
+            {2.2f, 10},
+            {2.45f, 2},
             {3.05f, 0},
             {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -32}, {2.45f, -28}, {3.05f, 0}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 15}, {2.45f, 12}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {2.45f, -26}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {2.45f, 10}, {3.05f, 0}, {t, 0}});
     c.Turn("Weapon/Hammer", 'x',
            {{0, kHammerCocked}, {0.15f, 0}, {2.8f, 0}, {2.92f, kHammerCocked}, {t, kHammerCocked}});
     c.Turn("Weapon/Crane", 'z',
@@ -309,28 +312,20 @@ Clip M36Reload(const ModelPart& pivot)
             {2.0f, 0.0f},
             {2.3f, -0.15f},
             {t, -0.15f}});
-    // The left hand lets go, carries the loader in, then comes back to close the cylinder.
-    c.Move("LeftArm", 'x',
-           {{0, 0},
-            {0.3f, -0.02f},
-            {1.2f, -0.05f},
-            {1.74f, -0.04f},
-            {2.0f, -0.04f},
-            {2.3f, -0.02f},
-            {2.6f, 0},
-            {t, 0}});
+    // The left hand lets go and drops below the view while the gun is rolled (its elbow would
+    // swing up across the eye), pushes the loader up from below, and takes the grip again.
+    c.Move("LeftArm", 'x', {{0, 0}, {0.3f, 0.03f}, {2.3f, 0.03f}, {2.6f, 0}, {t, 0}});
     c.Move("LeftArm", 'y',
            {{0, 0},
-            {0.3f, -0.03f},
-            {1.2f, -0.35f},
-            {1.6f, 0.04f},
-            {1.95f, 0.045f},
-            {2.3f, 0.0f},
-            {2.6f, 0},
+            {0.3f, -0.12f},
+            {1.2f, -0.4f},
+            {1.65f, -0.13f},
+            {2.0f, -0.13f},
+            {2.3f, -0.4f},
+            {2.75f, 0},
             {t, 0}});
     c.Move("LeftArm", 'z',
-           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.15f}, {1.74f, -0.01f}, {1.95f, 0.02f}, {2.3f, 0.0f}, {t, 0}});
-    c.Turn("LeftArm", 'z', {{0, 0}, {0.3f, 10}, {1.6f, 25}, {2.0f, 25}, {2.6f, 0}, {t, 0}});
+           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.1f}, {1.74f, -0.04f}, {2.3f, -0.05f}, {2.75f, 0}, {t, 0}});
     c.Event(0.36f, "OnMagOut");
     c.Event(0.86f, "OnBulletsOut");
     c.Event(1.92f, "OnMagIn");
