@@ -134,7 +134,7 @@ const WeaponViewPose& GetWeaponViewPose(std::string_view weaponName)
     static const WeaponViewPose knife = []
     {
         WeaponViewPose p;
-        p.position = {0.15f, -0.14f, 0.3f};
+        p.position = {0.15f, -0.125f, 0.32f};
         p.euler = {-22, -14, -12};
         return p;
     }();
