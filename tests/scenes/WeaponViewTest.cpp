@@ -226,8 +226,21 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
                 all.push_back(c);
         }
     }
-    auto* main = Active().FindObjectOfType<Camera>();
-    ASSERT_NE(main, nullptr);
+}
+
+// The player's camera leaves the weapon layer to the weapon camera, which draws it after the
+// world over a cleared depth.
+TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
+{
+    auto& main = Active().CreateObject("Main Camera").AddComponent<Camera>();
+    Camera& weapon = AddWeaponCamera(main);
+    const std::uint32_t bit = 1u << FirstPersonLayer();
+    EXPECT_EQ(main.cullingMask & bit, 0u);
+    EXPECT_NE(main.cullingMask & 1u, 0u) << "the world stays the main camera's";
+    EXPECT_EQ(weapon.cullingMask, bit);
+    EXPECT_EQ(weapon.clearFlags, CameraClear::DepthOnly);
+    EXPECT_GT(weapon.depth, main.depth);
+    EXPECT_EQ(weapon.GetTransform().Parent(), &main.GetTransform()) << "it looks where the eye looks";
 }
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
