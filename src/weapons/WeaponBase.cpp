@@ -10,6 +10,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/MultiChannelAudioSource.h"
+#include "match/CrosshairController.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -243,15 +244,15 @@ void WeaponBase::Select()
                 channel->clip = nullptr;
     ShowMeshesOnScoped();
     UIManager* ui = UIManager::Instance();
+    CrosshairController* crosshairs = CrosshairController::Instance();
     if (ui)
-    {
         ui->HideScopeTexture();
-        ui->ShowCrosshair();
-    }
+    if (crosshairs)
+        crosshairs->Show();
     if (Player* player = Player::Instance())
         player->Unzoom();
-    if (ui)
-        ui->SetCrosshair(crosshair);
+    if (crosshairs)
+        crosshairs->SetCrosshair(crosshair);
 
     isEnabled = true;
     isReloading = false;

@@ -11,6 +11,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/VFXGenerator.h"
+#include "match/CrosshairController.h"
 #include "match/KillReward.h"
 #include "match/PointSystem.h"
 #include "match/UIManager.h"
@@ -151,11 +152,12 @@ void WeaponBase::HitDetection(float rayRange, float hitDamage)
     UIManager* ui = UIManager::Instance();
     auto marks = [&]
     {
-        if (!ui)
+        CrosshairController* crosshairs = CrosshairController::Instance();
+        if (!crosshairs)
             return;
-        ui->MarkHit();
+        crosshairs->MarkHit();
         if (m_AimedTime > 0)
-            ui->MarkScopeHit();
+            crosshairs->MarkScopeHit();
     };
 
     for (int k = 0; k < pellets; ++k)

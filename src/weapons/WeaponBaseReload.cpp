@@ -8,6 +8,7 @@
 #include "combatants/Player.h"
 #include "foundation/MultiChannelAudioSource.h"
 #include "foundation/PoolManager.h"
+#include "match/CrosshairController.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -195,15 +196,15 @@ void WeaponBase::CheckAim()
     const float dt = engine::Time::DeltaTime();
     if (aiming)
     {
-        if (ui)
-            ui->HideCrosshair();
+        if (CrosshairController* crosshairs = CrosshairController::Instance())
+            crosshairs->Hide();
         m_AimedTime += dt;
         Aim();
     }
     else
     {
-        if (ui)
-            ui->ShowCrosshair();
+        if (CrosshairController* crosshairs = CrosshairController::Instance())
+            crosshairs->Show();
         m_AimedTime -= dt;
         Unaim();
     }

@@ -125,9 +125,9 @@ TEST_F(FireCycleTest, NoShotWhileTheBuyMenuIsOpenWhileReloadingOrRunning)
     BuildAndInit();
     RunSeconds(0.6);
     const int clip = m_Colt->bulletsInClip;
-    m_Ui->m_ShopOpened = true;
+    m_Ui->ShowBuyMenu();
     m_Colt->Fire();
-    m_Ui->m_ShopOpened = false;
+    m_Ui->HideBuyMenu();
     m_Colt->isReloading = true;
     m_Colt->Fire();
     m_Colt->isReloading = false;

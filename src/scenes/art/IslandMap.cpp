@@ -1,0 +1,753 @@
+#include "scenes/art/IslandMap.h"
+
+#include "match/SpawnPoint.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/models/MeshBuilder.h"
+#include "platform/models/OcclusionBaker.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Skybox.h"
+#include "scenes/GameContent.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+using engine::Color;
+using engine::Material;
+using engine::MeshBuilder;
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// The palette: warm sand and timber, cool sea and shade, one hot accent in the fire.
+const Color kSand = Color::Rgb(0xE6C893);
+const Color kWetSand = Color::Rgb(0xA88C5C);
+const Color kSeaBed = Color::Rgb(0x4E8478);
+const Color kDeep = Color::Rgb(0x2C5A66);
+const Color kTimber = Color::Rgb(0x8A5E3A);
+const Color kDarkTimber = Color::Rgb(0x5A3A24);
+const Color kThatch = Color::Rgb(0xB89350);
+const Color kBamboo = Color::Rgb(0xB8A064);
+const Color kRock = Color::Rgb(0x7A746C);
+const Color kLeaf = Color::Rgb(0x4E7A3A);
+const Color kPaint = Color::Rgb(0x3E7A8A);
+
+/// The shore's distance from the clearing at an angle (radians).
+float ShoreRadius(float angle)
+{
+    return 38 + 3.5f * std::sin(3 * angle + 0.4f) + 2 * std::sin(5 * angle + 1);
+}
+
+/// Ground height: level inland with low dunes, down the beach into knee-deep surf, then
+/// shelving into deeper water.
+float GroundHeight(float x, float z)
+{
+    const float r = std::sqrt(x * x + z * z);
+    const float shore = ShoreRadius(std::atan2(z, x));
+    const float dunes = 0.12f * std::sin(x * 0.31f) * std::sin(z * 0.27f);
+    const float beach = glm::smoothstep(shore - 7, shore + 5, r);
+    const float deep = glm::smoothstep(shore + 9, shore + 30, r);
+    return dunes * (1 - beach) - 0.6f * beach - 1.6f * deep;
+}
+
+/// A small deterministic source for the placement of props (not the game's random source).
+struct Scatter
+{
+    std::uint32_t state;
+    float Next()
+    {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / 16777216.0f;
+    }
+    float Range(float a, float b) { return a + (b - a) * Next(); }
+};
+
+class IslandBuilder
+{
+public:
+    explicit IslandBuilder(engine::Scene& scene) : m_Scene(scene)
+    {
+        m_Sand = Material::Make("Sand", Color::White());
+        m_Sand->texture = engine::Surface::Sand;
+        m_Sand->mapping = engine::TextureMapping::World;
+        m_Sand->textureScale = 0.35f;
+        m_Sand->textureStrength = 0.8f;
+        m_Wood = Material::Make("Timber", Color::White());
+        m_Wood->texture = engine::Surface::Planks;
+        m_Wood->mapping = engine::TextureMapping::World;
+        m_Wood->textureScale = 0.7f;
+        m_Wood->textureStrength = 0.7f;
+        m_Thatch = Material::Make("Thatch", Color::White());
+        m_Thatch->texture = engine::Surface::Grain;
+        m_Thatch->mapping = engine::TextureMapping::World;
+        m_Thatch->textureScale = 1.2f;
+        m_Stone = Material::Make("Rock", Color::White());
+        m_Stone->texture = engine::Surface::Concrete;
+        m_Stone->mapping = engine::TextureMapping::World;
+        m_Stone->textureScale = 0.5f;
+        m_Leaves = Material::Make("Leaves", Color::White());
+        m_Leaves->doubleSided = true;
+        m_Leaves->texture = engine::Surface::Noise;
+        m_Leaves->mapping = engine::TextureMapping::World;
+        m_Leaves->textureStrength = 0.5f;
+        m_Plain = Material::Make("Props", Color::White());
+        m_Plain->texture = engine::Surface::Noise;
+        m_Plain->mapping = engine::TextureMapping::World;
+        m_Plain->textureStrength = 0.4f;
+    }
+
+    MapLayout Build();
+
+private:
+    struct Placed
+    {
+        std::shared_ptr<engine::Mesh> mesh;
+    };
+
+    /// A static solid box: a collider and a source of the navigation mesh.
+    void Solid(glm::vec3 center, glm::vec3 size, float yaw = 0, const char* name = "Solid")
+    {
+        auto& object = m_Scene.CreateObject(name);
+        object.GetTransform().SetPosition(center);
+        object.GetTransform().SetEulerAngles({0, yaw, 0});
+        object.AddComponent<engine::BoxCollider>().size = size;
+        engine::NavMeshBuildSource source;
+        source.kind = engine::NavMeshBuildSource::Kind::Box;
+        source.transform = glm::rotate(glm::translate(glm::mat4(1), center), glm::radians(yaw), {0, 1, 0});
+        source.size = size;
+        m_Sources.push_back(source);
+    }
+
+    /// A box drawn and solid, in the frame of `b`'s pose `origin`/`yaw`.
+    void SolidBox(MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,
+                  float bevel = 0)
+    {
+        b.Box(local, size, bevel);
+        const glm::vec3 world =
+            origin + glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(local, 1));
+        Solid(world, size, yaw);
+    }
+
+    /// Shapes in world space as one drawn object.
+    engine::MeshRenderer& Visual(const char* name, const MeshBuilder& b, std::shared_ptr<Material> material,
+                                 float crease = 30, bool shadows = true)
+    {
+        auto mesh = b.Build(crease);
+        auto& object = m_Scene.CreateObject(name);
+        auto& renderer = object.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
+        renderer.castShadows = shadows;
+        m_Meshes.push_back({mesh});
+        return renderer;
+    }
+
+    void Environment();
+    void Terrain();
+    void Hut(glm::vec3 at, float yaw, Color trim);
+    void Palm(glm::vec3 at, float height, float leanYaw, Scatter& s);
+    void Rock(glm::vec3 at, float size, Scatter& s);
+    void Crates(glm::vec3 at, float yaw, int count);
+    void Barrel(glm::vec3 at);
+    void Fence(glm::vec3 from, glm::vec3 to);
+    void Pier();
+    void Boat(glm::vec3 at, float yaw, bool upturned);
+    void Campfire(glm::vec3 at);
+    void Shoreline();
+    void SpawnPoints();
+
+    engine::Scene& m_Scene;
+    std::vector<engine::NavMeshBuildSource> m_Sources;
+    std::vector<Placed> m_Meshes;
+    std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
+};
+
+void IslandBuilder::Environment()
+{
+    auto& env = m_Scene.CreateObject("Environment");
+    auto& sky = env.AddComponent<engine::Skybox>();
+    sky.zenith = Color::Rgb(0x222C5C);
+    sky.horizon = Color::Rgb(0xEE9A62);
+    sky.ground = Color::Rgb(0x3A5260);
+    sky.gradientPower = 0.55f;
+    sky.sunGlow = Color::Rgb(0xFF8A48);
+    sky.sunGlowStrength = 0.75f;
+    sky.sunSize = 2.2f;
+    sky.ambientSky = Color::Rgb(0x5E72AE);
+    sky.ambientGround = Color::Rgb(0x5A5048);
+    sky.ambientIntensity = 0.95f;
+    // A low sun in the west, behind the pier, throwing long shadows across the clearing.
+    auto& sun = m_Scene.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles({16, -70, 0});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.color = Color::Rgb(0xFFB478);
+    light.intensity = 1.15f;
+    // Surf, wind, cicadas and the last birds: the island's own sound, everywhere at once.
+    auto& ambience = m_Scene.CreateObject("Ambience").AddComponent<engine::AudioSource>();
+    ambience.clip = GameContent::Sounds().Get("island_ambience");
+    ambience.loop = true;
+    ambience.volume = 0.7f;
+    ambience.playOnAwake = true;
+    // The fog of the middle draw distance; the graphics settings change it with the distance.
+    engine::RenderSettings::SetFogEnabled(true);
+    engine::RenderSettings::SetFogDensity(0.05f);
+}
+
+void IslandBuilder::Terrain()
+{
+    constexpr float kHalf = 80, kCell = 2.5f;
+    constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
+    auto colour = [](glm::vec3 p)
+    {
+        // Dry sand up top, a darker wet band at the waterline, the sea bed beneath: gentle
+        // ramps, since each triangle takes one colour (of its middle).
+        const float grain = 0.02f * std::sin(p.x * 1.7f + p.z * 0.9f) * std::sin(p.z * 1.3f - p.x * 0.4f);
+        Color c = engine::Lerp(kSand, kWetSand, glm::smoothstep(0.05f, -0.4f, p.y));
+        c = engine::Lerp(c, kSeaBed, glm::smoothstep(-0.3f, -1.4f, p.y));
+        c = engine::Lerp(c, kDeep, glm::smoothstep(-1.2f, -2.2f, p.y));
+        return Color{c.r + grain, c.g + grain, c.b + grain * 0.5f, 1};
+    };
+    auto terrain = std::make_shared<engine::TriangleMesh>();
+    MeshBuilder b;
+    for (int i = 0; i <= kCells; ++i)
+        for (int j = 0; j <= kCells; ++j)
+        {
+            const float x = -kHalf + kCell * static_cast<float>(i),
+                        z = -kHalf + kCell * static_cast<float>(j);
+            terrain->vertices.push_back({x, GroundHeight(x, z), z});
+        }
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j)
+        {
+            const auto v = [&](int di, int dj)
+            { return static_cast<std::uint32_t>((i + di) * (kCells + 1) + j + dj); };
+            // Faces up: a, then +z, then +x.
+            for (auto [a, c2, c3] :
+                 {std::tuple{v(0, 0), v(0, 1), v(1, 0)}, std::tuple{v(1, 0), v(0, 1), v(1, 1)}})
+            {
+                terrain->indices.insert(terrain->indices.end(), {a, c2, c3});
+                const glm::vec3 pa = terrain->vertices[a], pb = terrain->vertices[c2],
+                                pc = terrain->vertices[c3];
+                b.SetColor(colour((pa + pb + pc) / 3.0f));
+                b.Triangle(pa, pb, pc);
+            }
+        }
+    auto& ground = Visual("Ground", b, m_Sand, 60, false);
+    ground.Owner().AddComponent<engine::MeshCollider>().mesh = terrain;
+    engine::NavMeshBuildSource source;
+    source.kind = engine::NavMeshBuildSource::Kind::Mesh;
+    source.mesh = terrain;
+    m_Sources.push_back(source);
+
+    // The sea: a clear, tinted sheet over the shallows that fades into the horizon's fog.
+    auto sea = Material::Make("Sea", Color::Rgb(0x3E8E9A, 0.55f));
+    sea->blend = engine::BlendMode::Transparent;
+    sea->specular = 0.8f;
+    sea->vertexColors = false;
+    MeshBuilder water;
+    water.Plane({400, 400}, 24, 24);
+    auto& surface = Visual("Sea", water, sea, 0, false);
+    surface.GetTransform().SetPosition({0, -0.12f, 0});
+    m_Meshes.pop_back(); // the water neither darkens nor is darkened
+}
+
+void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
+{
+    // A timber hut on a low deck: walls with a doorway at the front (+Z) and a window on each
+    // side, a thatched roof with deep eaves. Walls are solid; the doorway and the windows are
+    // open.
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder walls, roof;
+    walls.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.4f;
+    walls.SetColor(kDarkTimber);
+    walls.Box({0, 0.08f, 0}, {kSide + 0.6f, 0.16f, kSide + 0.6f}, 0.03f); // the deck
+    walls.SetColor(kTimber);
+    const float h = kHeight / 2 + 0.16f;
+    // Back wall.
+    SolidBox(walls, at, yaw, {0, h, -kSide / 2}, {kSide, kHeight, kThick}, 0.02f);
+    // Front wall either side of the door, and the lintel.
+    const float part = (kSide - kDoor) / 2;
+    SolidBox(walls, at, yaw, {-(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
+    SolidBox(walls, at, yaw, {(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
+    walls.Box({0, 0.16f + kHeight - 0.3f, kSide / 2}, {kDoor, 0.6f, kThick}, 0.02f);
+    // Side walls with a window: below, above and either side of it.
+    for (float side : {-1.0f, 1.0f})
+    {
+        const float x = side * kSide / 2;
+        SolidBox(walls, at, yaw, {x, 0.16f + 0.5f, 0}, {kThick, 1.0f, kSide}, 0.02f);
+        walls.Box({x, 0.16f + kHeight - 0.35f, 0}, {kThick, 0.7f, kSide}, 0.02f);
+        SolidBox(walls, at, yaw, {x, h, -1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
+        SolidBox(walls, at, yaw, {x, h, 1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
+        walls.SetColor(trim); // painted shutters, thrown open
+        walls.Box({x + side * 0.15f, 1.45f, -0.95f}, {0.06f, 0.75f, 0.55f}, 0.01f);
+        walls.Box({x + side * 0.15f, 1.45f, 0.95f}, {0.06f, 0.75f, 0.55f}, 0.01f);
+        walls.SetColor(kTimber);
+    }
+    // Corner posts and door frame in the dark wood.
+    walls.SetColor(kDarkTimber);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            walls.Box({x * kSide / 2, kHeight / 2 + 0.16f, z * kSide / 2}, {0.3f, kHeight + 0.1f, 0.3f},
+                      0.03f);
+    walls.SetColor(trim);
+    walls.Box({-kDoor / 2 - 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
+    walls.Box({kDoor / 2 + 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
+    walls.Box({0, kHeight - 0.3f, kSide / 2 + 0.06f}, {kDoor + 0.2f, 0.1f, 0.08f});
+    walls.PopTransform();
+
+    roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kHeight + 0.16f, 0), {0, yaw + 45, 0}));
+    roof.SetColor(kThatch);
+    roof.Lathe({{0, -0.1f}, {4.9f, -0.1f}, {4.9f, 0.05f}, {0.2f, 2.1f}, {0, 2.15f}}, 4);
+    roof.SetColor(Color::Rgb(0x8A6A38));
+    roof.Lathe({{0, 1.2f}, {1.7f, 1.25f}, {0.3f, 2.2f}, {0, 2.25f}}, 4);
+    roof.PopTransform();
+    Visual("HutWalls", walls, m_Wood, 20);
+    Visual("HutRoof", roof, m_Thatch, 10);
+}
+
+void IslandBuilder::Palm(glm::vec3 at, float height, float leanYaw, Scatter& s)
+{
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder trunk, leaves;
+    // A trunk of rings that curves away from the lean, thicker at the foot.
+    constexpr int kRings = 7;
+    glm::vec3 p = at;
+    const float lean = s.Range(8, 22);
+    glm::vec3 dir{0, 1, 0};
+    const glm::vec3 away{std::sin(glm::radians(leanYaw)), 0, std::cos(glm::radians(leanYaw))};
+    for (int i = 0; i < kRings; ++i)
+    {
+        const float t = static_cast<float>(i) / kRings;
+        const float tilt = lean * (0.3f + t);
+        dir = glm::normalize(glm::vec3(0, 1, 0) * std::cos(glm::radians(tilt)) +
+                             away * std::sin(glm::radians(tilt)));
+        const float seg = height / kRings;
+        const glm::vec3 mid = p + dir * (seg / 2);
+        trunk.SetColor(i % 2 == 0 ? Color::Rgb(0x7A6248) : Color::Rgb(0x6A543C));
+        trunk.PushTransform(MeshBuilder::Pose(mid, {tilt * away.z, 0, -tilt * away.x}));
+        trunk.Cone(0.24f - 0.1f * t, 0.21f - 0.1f * t, seg * 1.02f, 7);
+        trunk.PopTransform();
+        p += dir * seg;
+    }
+    Solid(at + glm::vec3(0, 1.5f, 0), {0.45f, 3, 0.45f}, 0, "PalmTrunk");
+    // A crown of drooping fronds, each a spine of quads with leaflets, and coconuts.
+    trunk.SetColor(Color::Rgb(0x5A4426));
+    for (int c = 0; c < 3; ++c)
+    {
+        const float a = static_cast<float>(c) * 2.1f;
+        trunk.PushTransform(
+            MeshBuilder::Pose(p + glm::vec3(0.18f * std::cos(a), -0.2f, 0.18f * std::sin(a))));
+        trunk.Sphere(0.13f, 6, 4);
+        trunk.PopTransform();
+    }
+    const int fronds = 8;
+    for (int f = 0; f < fronds; ++f)
+    {
+        const float yaw = 360.0f * static_cast<float>(f) / fronds + s.Range(-12, 12);
+        const float length = s.Range(2.6f, 3.4f);
+        const glm::vec3 out{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+        const glm::vec3 side{out.z, 0, -out.x};
+        leaves.SetColor(engine::Lerp(kLeaf, Color::Rgb(0x7A9A48), s.Next()));
+        glm::vec3 q = p;
+        const int segs = 4;
+        for (int k = 0; k < segs; ++k)
+        {
+            const float t0 = static_cast<float>(k) / segs, t1 = static_cast<float>(k + 1) / segs;
+            auto point = [&](float t)
+            { return p + out * (length * t) + glm::vec3(0, 0.5f * t - 1.6f * t * t, 0); };
+            const glm::vec3 a = point(t0), b = point(t1);
+            const float w0 = 0.55f * std::sin(kPi * (0.15f + 0.85f * t0)),
+                        w1 = 0.55f * std::sin(kPi * (0.15f + 0.85f * t1));
+            const glm::vec3 droop0{0, -0.25f * w0, 0}, droop1{0, -0.25f * w1, 0};
+            leaves.Quad(a, b, b + side * w1 + droop1, a + side * w0 + droop0);
+            leaves.Quad(a, a - side * w0 + droop0, b - side * w1 + droop1, b);
+            q = b;
+        }
+        (void)q;
+    }
+    Visual("PalmTrunk", trunk, m_Plain, 40);
+    Visual("PalmLeaves", leaves, m_Leaves, 0);
+}
+
+void IslandBuilder::Rock(glm::vec3 at, float size, Scatter& s)
+{
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder b;
+    for (int k = 0; k < 3; ++k)
+    {
+        const float r = size * (k == 0 ? 1.0f : s.Range(0.4f, 0.7f));
+        const glm::vec3 off =
+            k == 0 ? glm::vec3(0) : glm::vec3(s.Range(-1, 1) * size, 0, s.Range(-1, 1) * size);
+        b.SetColor(engine::Lerp(kRock, Color::Rgb(0x9A8E7C), s.Next()));
+        b.PushTransform(MeshBuilder::Pose(at + off + glm::vec3(0, r * 0.35f, 0),
+                                          {s.Range(-15, 15), s.Range(0, 360), 0},
+                                          {s.Range(1.0f, 1.4f), s.Range(0.6f, 0.85f), s.Range(0.9f, 1.2f)}));
+        b.Sphere(r, 7, 4);
+        b.PopTransform();
+        if (k == 0)
+            Solid(at + glm::vec3(0, r * 0.4f, 0), {r * 1.6f, r * 1.0f, r * 1.6f}, 0, "Rock");
+    }
+    Visual("Rock", b, m_Stone, 0);
+}
+
+void IslandBuilder::Crates(glm::vec3 at, float yaw, int count)
+{
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder b;
+    b.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    const glm::vec3 places[] = {
+        {0, 0.5f, 0}, {1.05f, 0.45f, 0.1f}, {0.45f, 1.45f, 0.05f}, {-0.2f, 0.4f, 1.0f}};
+    const float sizes[] = {1.0f, 0.9f, 0.9f, 0.8f};
+    for (int i = 0; i < count && i < 4; ++i)
+    {
+        const float s = sizes[i];
+        glm::vec3 c = places[i];
+        c.y = i == 2 ? 1.0f + s / 2 : s / 2;
+        b.SetColor(Color::Rgb(0xA8743F));
+        if (i == 2)
+            b.Box(c, glm::vec3(s), 0.03f);
+        else
+            SolidBox(b, at, yaw, c, glm::vec3(s), 0.03f);
+        b.SetColor(Color::Rgb(0x6E4526));
+        b.Box(c, {s * 1.03f, s * 0.14f, s * 1.03f}, 0.01f);
+        b.Box(c, {s * 0.14f, s * 1.03f, s * 1.03f}, 0.01f);
+    }
+    b.PopTransform();
+    Visual("Crates", b, m_Wood, 0);
+}
+
+void IslandBuilder::Barrel(glm::vec3 at)
+{
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder b;
+    b.PushTransform(MeshBuilder::Pose(at));
+    b.SetColor(Color::Rgb(0x3E6A7A));
+    b.Lathe({{0, 0}, {0.3f, 0}, {0.34f, 0.25f}, {0.36f, 0.45f}, {0.34f, 0.7f}, {0.3f, 0.95f}, {0, 0.95f}},
+            10);
+    b.SetColor(Color::Rgb(0x3A3430));
+    for (float y : {0.15f, 0.8f})
+    {
+        b.PushTransform(MeshBuilder::Pose({0, y, 0}));
+        b.Cylinder(0.345f, 0.05f, 10);
+        b.PopTransform();
+    }
+    b.PopTransform();
+    Solid(at + glm::vec3(0, 0.47f, 0), {0.62f, 0.95f, 0.62f}, 0, "Barrel");
+    Visual("Barrel", b, m_Plain, 35);
+}
+
+void IslandBuilder::Fence(glm::vec3 from, glm::vec3 to)
+{
+    // Bamboo: posts every metre and two rails, waist high: cover to crouch behind.
+    from.y = GroundHeight(from.x, from.z);
+    to.y = GroundHeight(to.x, to.z);
+    const glm::vec3 d = to - from;
+    const float length = glm::length(glm::vec2(d.x, d.z));
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    MeshBuilder b;
+    const int posts = static_cast<int>(length) + 1;
+    for (int i = 0; i <= posts; ++i)
+    {
+        const glm::vec3 p = from + d * (static_cast<float>(i) / static_cast<float>(posts));
+        b.SetColor(i % 2 == 0 ? kBamboo : Color::Rgb(0x9A8450));
+        b.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 0.6f, 0)));
+        b.Cylinder(0.06f, 1.2f, 6);
+        b.PopTransform();
+    }
+    const glm::vec3 mid = (from + to) * 0.5f;
+    b.SetColor(kBamboo);
+    for (float y : {0.45f, 0.95f})
+    {
+        b.PushTransform(MeshBuilder::Pose(mid + glm::vec3(0, y, 0), {90, yaw, 0}));
+        b.Cylinder(0.045f, length, 6);
+        b.PopTransform();
+    }
+    Solid(mid + glm::vec3(0, 0.55f, 0), {0.2f, 1.1f, length}, yaw, "Fence");
+    Visual("Fence", b, m_Plain, 40);
+}
+
+void IslandBuilder::Pier()
+{
+    // From the beach on the east side out over the surf, on posts, with a ramp at its foot.
+    MeshBuilder b;
+    constexpr float kStart = 30, kEnd = 47, kWidth = 3, kTop = 0.32f;
+    const float length = kEnd - kStart;
+    b.SetColor(Color::Rgb(0x9A7450));
+    for (int i = 0; i < static_cast<int>(length / 0.5f); ++i)
+    {
+        const float x = kStart + 0.25f + 0.5f * static_cast<float>(i);
+        b.SetColor(i % 3 == 0   ? Color::Rgb(0x8A6644)
+                   : i % 3 == 1 ? Color::Rgb(0x9E7A52)
+                                : Color::Rgb(0x94704C));
+        b.Box({x, kTop - 0.05f, 0}, {0.46f, 0.1f, kWidth}, 0.01f);
+    }
+    Solid({kStart + length / 2, kTop - 0.2f, 0}, {length, 0.4f, kWidth}, 0, "Pier");
+    b.SetColor(kDarkTimber);
+    for (float x = kStart + 1; x <= kEnd; x += 2.5f)
+        for (float z : {-kWidth / 2, kWidth / 2})
+        {
+            b.Box({x, -0.8f, z}, {0.22f, 2.4f, 0.22f}, 0.02f);
+            b.Box({x, kTop + 0.5f, z}, {0.14f, 1.0f, 0.14f}, 0.02f); // rail posts
+        }
+    b.SetColor(Color::Rgb(0x7A5838));
+    for (float z : {-kWidth / 2, kWidth / 2})
+    {
+        b.Box({kStart + length / 2 + 0.5f, kTop + 0.9f, z}, {length - 1, 0.1f, 0.1f});
+        Solid({kStart + length / 2 + 0.5f, kTop + 0.55f, z}, {length - 1, 1.1f, 0.15f}, 0, "PierRail");
+    }
+    // A short ramp down to the sand.
+    b.SetColor(Color::Rgb(0x8A6644));
+    const float foot = GroundHeight(kStart - 1.5f, 0);
+    b.PushTransform(MeshBuilder::Pose({kStart - 0.9f, (foot + kTop) / 2 - 0.05f, 0}, {0, 0, 12}));
+    b.Box({0, 0, 0}, {2, 0.12f, kWidth}, 0.01f);
+    b.PopTransform();
+    Solid({kStart - 0.9f, (foot + kTop) / 2 - 0.15f, 0}, {2, 0.2f, kWidth}, 0, "PierRamp");
+    // Lanterns at the end, where the boat lies.
+    b.SetColor(Color::Rgb(0x3A3028));
+    b.Box({kEnd - 0.3f, kTop + 1.4f, kWidth / 2}, {0.1f, 2.2f, 0.1f});
+    Visual("Pier", b, m_Wood, 0);
+
+    auto glass = Material::Make("Lantern", Color::Rgb(0xFFD080));
+    glass->emission = Color::Rgb(0xFFB050);
+    glass->emissionIntensity = 1.2f;
+    glass->unlit = true;
+    MeshBuilder lantern;
+    lantern.Box({kEnd - 0.3f, kTop + 2.5f, kWidth / 2}, {0.25f, 0.32f, 0.25f}, 0.03f);
+    Visual("Lantern", lantern, glass, 0, false);
+    auto& light = m_Scene.CreateObject("LanternLight");
+    light.GetTransform().SetPosition({kEnd - 0.3f, kTop + 2.4f, kWidth / 2});
+    auto& lamp = light.AddComponent<engine::Light>();
+    lamp.type = engine::LightType::Point;
+    lamp.color = Color::Rgb(0xFFA850);
+    lamp.range = 8;
+    lamp.intensity = 1.2f;
+}
+
+void IslandBuilder::Boat(glm::vec3 at, float yaw, bool upturned)
+{
+    at.y = std::max(GroundHeight(at.x, at.z), -0.2f);
+    MeshBuilder b;
+    b.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, upturned ? 0.45f : 0.2f, 0),
+                                      {upturned ? 180.0f : 0, yaw, 0}, {1, 1, 2.6f}));
+    b.SetColor(kPaint);
+    b.Lathe({{0, -0.4f},
+             {0.55f, -0.32f},
+             {0.8f, -0.05f},
+             {0.85f, 0.35f},
+             {0.78f, 0.38f},
+             {0.7f, 0.1f},
+             {0, 0.05f}},
+            10);
+    b.SetColor(Color::Rgb(0xE8E0CC));
+    b.PushTransform(MeshBuilder::Pose({0, 0.32f, 0}));
+    b.Cylinder(0.86f, 0.07f, 10);
+    b.PopTransform();
+    b.PopTransform();
+    Solid(at + glm::vec3(0, 0.45f, 0), {1.6f, 0.9f, 4.2f}, yaw, "Boat");
+    Visual("Boat", b, m_Plain, 40);
+}
+
+void IslandBuilder::Campfire(glm::vec3 at)
+{
+    MeshBuilder b;
+    Scatter s{77};
+    for (int i = 0; i < 9; ++i)
+    {
+        const float a = 2 * kPi * static_cast<float>(i) / 9;
+        b.SetColor(engine::Lerp(kRock, Color::Rgb(0x5A5550), s.Next()));
+        b.PushTransform(MeshBuilder::Pose(at + glm::vec3(0.85f * std::cos(a), 0.1f, 0.85f * std::sin(a)),
+                                          {0, s.Range(0, 90), 0}, {1.2f, 0.8f, 1}));
+        b.Sphere(0.2f, 5, 3);
+        b.PopTransform();
+    }
+    // Logs leant together, their feet in the ring.
+    b.SetColor(Color::Rgb(0x3A2A1E));
+    for (int i = 0; i < 5; ++i)
+    {
+        const float yaw = 72.0f * static_cast<float>(i) + 15;
+        const glm::vec3 out{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+        b.PushTransform(MeshBuilder::Pose(at + out * 0.24f + glm::vec3(0, 0.4f, 0), {-30, yaw, 0}));
+        b.Cylinder(0.06f, 0.95f, 5);
+        b.PopTransform();
+    }
+    Visual("Campfire", b, m_Plain, 30);
+    auto embers = Material::Make("Embers", Color::Rgb(0x8A2A10));
+    embers->emission = Color::Rgb(0xFF5A18);
+    embers->emissionIntensity = 1.0f;
+    embers->unlit = true;
+    MeshBuilder bed;
+    bed.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.04f, 0), {0, 0, 0}, {1, 0.25f, 1}));
+    bed.Sphere(0.4f, 7, 3);
+    bed.PopTransform();
+    Visual("Embers", bed, embers, 0, false);
+    // Tongues of flame: nested glowing cones, yellow inside orange.
+    auto flame = Material::Make("Flame", Color::White());
+    flame->blend = engine::BlendMode::Additive;
+    flame->unlit = true;
+    flame->doubleSided = true;
+    MeshBuilder tongues;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float a = 2.1f * static_cast<float>(i);
+        const glm::vec3 c = at + glm::vec3(0.1f * std::cos(a), 0.35f, 0.1f * std::sin(a));
+        tongues.SetColor(Color::Rgb(0xC8501A));
+        tongues.PushTransform(MeshBuilder::Pose(c, {0, 40.0f * static_cast<float>(i), 0}));
+        tongues.Cone(0.2f, 0.0f, 0.7f - 0.1f * static_cast<float>(i), 6);
+        tongues.PopTransform();
+        tongues.SetColor(Color::Rgb(0xE8B040));
+        tongues.PushTransform(MeshBuilder::Pose(c - glm::vec3(0, 0.08f, 0)));
+        tongues.Cone(0.1f, 0.0f, 0.45f, 5);
+        tongues.PopTransform();
+    }
+    Visual("Flames", tongues, flame, 0, false);
+    m_Meshes.pop_back(); // light of its own: nothing to darken
+    auto& sparksObject = m_Scene.CreateObject("Sparks");
+    sparksObject.GetTransform().SetPosition(at + glm::vec3(0, 0.5f, 0));
+    sparksObject.GetTransform().SetEulerAngles({-90, 0, 0});
+    auto& sparks = sparksObject.AddComponent<engine::ParticleSystem>();
+    sparks.simulationSpace = engine::ParticleSpace::World;
+    sparks.rateOverTime = 14;
+    sparks.startLifetime = {0.8f, 1.6f};
+    sparks.startSpeed = {0.8f, 1.8f};
+    sparks.startSize = {0.03f, 0.05f};
+    sparks.gravityModifier = -0.05f;
+    sparks.startColorA = Color::Rgb(0xFFB050);
+    sparks.startColorB = Color::Rgb(0xFF6A20);
+    auto& smoke = sparksObject.AddComponent<engine::ParticleSystem>();
+    smoke.simulationSpace = engine::ParticleSpace::World;
+    smoke.blend = engine::BlendMode::Transparent;
+    smoke.rateOverTime = 6;
+    smoke.startLifetime = {3, 4.5f};
+    smoke.startSize = {0.5f, 0.9f};
+    smoke.startSpeed = {0.5f, 0.9f};
+    smoke.startColorA = smoke.startColorB = Color::Rgb(0x4A4448, 0.28f);
+    smoke.noisy = true;
+    auto& fire = m_Scene.CreateObject("FireLight");
+    fire.GetTransform().SetPosition(at + glm::vec3(0, 0.8f, 0));
+    auto& light = fire.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = Color::Rgb(0xFF9A48);
+    light.range = 9;
+    light.intensity = 1.5f;
+}
+
+void IslandBuilder::Shoreline()
+{
+    // An invisible ring in the surf beyond the spawn points keeps everyone on the island.
+    constexpr int kSegments = 36;
+    for (int i = 0; i < kSegments; ++i)
+    {
+        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kSegments;
+        const float r = ShoreRadius(a) + 9.5f;
+        const float chord = 2 * r * std::sin(kPi / kSegments) + 1.5f;
+        const glm::vec3 c{r * std::cos(a), 1, r * std::sin(a)};
+        Solid(c, {0.5f, 4, chord}, glm::degrees(-a), "Shore");
+    }
+}
+
+void IslandBuilder::SpawnPoints()
+{
+    // In the knee-deep surf all round, out of sight beyond the huts and palms: the dead
+    // wade in from the sea. The mutants come from the two ends of the island.
+    auto point = [&](float angleDegrees, SpawnType type)
+    {
+        const float a = glm::radians(angleDegrees);
+        const float r = ShoreRadius(a) + 5;
+        const glm::vec3 p{r * std::cos(a), 0, r * std::sin(a)};
+        auto& object = m_Scene.CreateObject(type == SpawnType::Normal ? "SpawnPoint" : "MutantSpawnPoint");
+        object.GetTransform().SetPosition({p.x, GroundHeight(p.x, p.z), p.z});
+        object.GetTransform().SetEulerAngles({0, glm::degrees(std::atan2(-p.x, -p.z)), 0});
+        object.AddComponent<SpawnPoint>().spawnType = type;
+    };
+    for (int i = 0; i < 10; ++i)
+        point(18 + 36.0f * static_cast<float>(i), SpawnType::Normal);
+    point(180, SpawnType::Mutant);
+    point(270, SpawnType::Mutant);
+}
+
+MapLayout IslandBuilder::Build()
+{
+    Environment();
+    Terrain();
+    Campfire({3.5f, 0, 5});
+
+    // Huts in a loose ring round the clearing, their doors toward it, each a loop to run.
+    const Color trims[] = {Color::Rgb(0x3E7A8A), Color::Rgb(0xB0503A), Color::Rgb(0x6A8A3A),
+                           Color::Rgb(0xC89A3A), Color::Rgb(0x3E7A8A)};
+    const glm::vec3 huts[] = {{-13, 0, 11}, {12, 0, 15}, {-15, 0, -11}, {14, 0, -13}, {-2, 0, -22}};
+    for (int i = 0; i < 5; ++i)
+    {
+        const glm::vec3 h = huts[i];
+        Hut(h, glm::degrees(std::atan2(-h.x, -h.z)), trims[i]);
+    }
+
+    Pier();
+    Boat({45.5f, 0, 3.6f}, 6, false);
+    Boat({-33, 0, 8}, 70, true);
+
+    Scatter s{2024};
+    const glm::vec3 palms[] = {{-6, 0, 17},  {7, 0, 24},    {20, 0, 5},   {24, 0, -4},
+                               {-22, 0, 2},  {-24, 0, 16},  {-8, 0, -30}, {9, 0, -26},
+                               {27, 0, 14},  {-28, 0, -14}, {20, 0, -22}, {-17, 0, 26},
+                               {31, 0, -15}, {3, 0, 33},    {-33, 0, -2}, {16, 0, 28}};
+    for (const auto& p : palms)
+        Palm(p, s.Range(5.5f, 8), glm::degrees(std::atan2(p.x, p.z)), s);
+    const std::pair<glm::vec3, float> rocks[] = {
+        {{-30, 0, 20}, 1.3f}, {{-36, 0, -18}, 1.6f}, {{34, 0, 22}, 1.2f},  {{8, 0, -35}, 1.5f},
+        {{-4, 0, 36}, 1.1f},  {{-20, 0, -28}, 1.0f}, {{26, 0, -28}, 1.4f}, {{-8, 0, 5}, 0.7f}};
+    for (const auto& [p, size] : rocks)
+        Rock(p, size, s);
+
+    // Cover in the clearing and round the huts.
+    Crates({-6, 0, -6}, 20, 3);
+    Crates({8, 0, -5}, -35, 2);
+    Crates({-8, 0, 24}, 10, 4);
+    Crates({26, 0, 2}, 80, 3);
+    for (const auto& b : {glm::vec3(-11, 0, 6), glm::vec3(-10.2f, 0, 6.6f), glm::vec3(10, 0, 10),
+                          glm::vec3(17, 0, -8), glm::vec3(-3, 0, -17), glm::vec3(27.5f, 0, -1.8f)})
+        Barrel(b);
+    Fence({-4, 0, 10}, {2, 0, 12});
+    Fence({-20, 0, -4}, {-19, 0, 4});
+    Fence({6, 0, -16}, {12, 0, -18});
+    Fence({18, 0, 8}, {21, 0, 13});
+    Fence({-9, 0, -20}, {-14, 0, -17});
+    Shoreline();
+    SpawnPoints();
+
+    // Occlusion between everything that stands on the island, sand included.
+    std::vector<engine::OcclusionBaker::Item> items;
+    for (auto& placed : m_Meshes)
+        items.push_back({placed.mesh.get(), glm::mat4(1)});
+    engine::OcclusionBaker::Bake(items, {.rays = 12, .distance = 2.0f, .strength = 0.75f});
+
+    if (!engine::NavMesh::Bake(m_Sources, {.agentRadius = 0.4f, .agentHeight = 1.9f}))
+        engine::Log::Error("sv_island: the navigation mesh came out empty.");
+
+    MapLayout layout;
+    layout.playerStart = {0, GroundHeight(0, 0), 0};
+    layout.playerYaw = 0;
+    layout.pickupPlaces = {{-13, 0.2f, 11}, {12, 0.2f, 15}, {14, 0.2f, -13}, {-2, 0.2f, -22}, {36, 0.35f, 0}};
+    for (auto& p : layout.pickupPlaces)
+        p.y += std::max(GroundHeight(p.x, p.z), 0.0f);
+    return layout;
+}
+} // namespace
+
+MapLayout BuildIslandMap(engine::Scene& scene)
+{
+    return IslandBuilder(scene).Build();
+}

@@ -1,0 +1,433 @@
+#include "scenes/art/ZombieAnimations.h"
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/StaticReset.h"
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <numbers>
+#include <utility>
+
+using engine::AnimationClip;
+using engine::Interpolation;
+using engine::Keyframe;
+
+// Every value here is a pose of the figure that `ZombieModel` builds. Its rests, which the
+// clips move from and back to: arms hang rolled out 7°, forearms bent -8°, legs rolled out 2°,
+// shins 3°, the jaw open 12°, everything else at 0. Positive pitch swings a limb back (and a
+// trunk forward); negative brings an arm up in front. "Body" is the figure's root at the feet:
+// the falls turn it about the feet and lift it by half the body's depth as it lands.
+
+namespace
+{
+using ClipPtr = std::shared_ptr<AnimationClip>;
+using Keys = std::initializer_list<std::pair<float, float>>;
+
+const std::map<std::string, std::string, std::less<>>& Joints()
+{
+    static const std::map<std::string, std::string, std::less<>> joints = []
+    {
+        const std::string spine = "Body/Hips/Waist/Spine";
+        const std::string head = spine + "/Neck/HeadMesh";
+        return std::map<std::string, std::string, std::less<>>{
+            {"Body", "Body"},
+            {"Hips", "Body/Hips"},
+            {"Spine", spine},
+            {"Head", head},
+            {"Jaw", head + "/Jaw"},
+            {"LeftArm", spine + "/LeftArm"},
+            {"RightArm", spine + "/RightArm"},
+            {"LeftForearm", spine + "/LeftArm/LeftForearm"},
+            {"RightForearm", spine + "/RightArm/RightForearm"},
+            {"LeftLeg", "Body/Hips/LeftLeg"},
+            {"RightLeg", "Body/Hips/RightLeg"},
+            {"LeftShin", "Body/Hips/LeftLeg/LeftShin"},
+            {"RightShin", "Body/Hips/RightLeg/RightShin"},
+        };
+    }();
+    return joints;
+}
+
+/// Eased keys of one channel: "x", "y", "z" turn the joint, "px", "py", "pz" move it.
+void Track(AnimationClip& clip, const std::string& joint, const std::string& channel, Keys keys)
+{
+    std::vector<Keyframe> frames;
+    for (auto [t, v] : keys)
+        frames.push_back({t, v, Interpolation::Smooth});
+    const bool move = channel.size() == 2;
+    const std::string property =
+        ZombieAnimations::PathOf(joint) + (move ? "/localPosition." : "/localEulerAngles.") + channel.back();
+    clip.AddCurve(property, std::move(frames));
+}
+
+/// A looping channel sampled from a function of the phase (0..1), `samples` keys a pass.
+void Cycle(AnimationClip& clip, const std::string& joint, const std::string& channel, int samples,
+           const std::function<float(float)>& f)
+{
+    std::vector<Keyframe> frames;
+    for (int i = 0; i <= samples; ++i)
+    {
+        const float phase = static_cast<float>(i) / static_cast<float>(samples);
+        frames.push_back({phase * clip.Length(), f(i == samples ? 0.0f : phase), Interpolation::Smooth});
+    }
+    const std::string property = ZombieAnimations::PathOf(joint) +
+                                 (channel.size() == 2 ? "/localPosition." : "/localEulerAngles.") +
+                                 channel.back();
+    clip.AddCurve(property, std::move(frames));
+}
+
+float Wave(float phase, float shift = 0)
+{
+    return std::sin(2 * std::numbers::pi_v<float> * (phase + shift));
+}
+
+ClipPtr Walk()
+{
+    // The shamble: the left leg strides, the right one drags; the trunk rolls over the
+    // dragging leg and the head lolls a beat behind.
+    auto c = std::make_shared<AnimationClip>("Walk", 1.1f, true);
+    Cycle(*c, "LeftLeg", "x", 8, [](float p) { return -2 - 24 * Wave(p, 0.25f); });
+    Cycle(*c, "RightLeg", "x", 8, [](float p) { return -2 + 15 * Wave(p, 0.25f); });
+    Cycle(*c, "LeftShin", "x", 8, [](float p) { return 6 + 26 * std::max(0.0f, Wave(p, -0.55f)); });
+    Cycle(*c, "RightShin", "x", 8, [](float p) { return 5 + 16 * std::max(0.0f, Wave(p, -0.05f)); });
+    Cycle(*c, "RightLeg", "y", 4, [](float p) { return 8 + 4 * Wave(p); }); // toes out, dragged
+    Cycle(*c, "Body", "py", 8, [](float p) { return -0.035f * std::abs(Wave(p)); });
+    Cycle(*c, "Body", "px", 8, [](float p) { return 0.03f * Wave(p, 0.25f); });
+    Cycle(*c, "Spine", "z", 8, [](float p) { return 6 * Wave(p, 0.3f); });
+    Cycle(*c, "Spine", "y", 8, [](float p) { return 7 * Wave(p, 0.25f); });
+    Cycle(*c, "Spine", "x", 8, [](float p) { return 10 + 3 * Wave(p * 2); });
+    Cycle(*c, "Head", "z", 8, [](float p) { return -3 - 9 * Wave(p, 0.15f); });
+    Cycle(*c, "Head", "x", 8, [](float p) { return 6 + 6 * Wave(p * 2, 0.1f); });
+    Cycle(*c, "Jaw", "x", 8, [](float p) { return 18 + 8 * Wave(p, 0.4f); });
+    Cycle(*c, "LeftArm", "x", 8, [](float p) { return 7 * Wave(p, -0.25f); });
+    Cycle(*c, "RightArm", "x", 8, [](float p) { return -4 * Wave(p, -0.25f); });
+    c->AddEvent(0.2f, "Groan");
+    return c;
+}
+
+ClipPtr Run()
+{
+    // A lurching sprint: long strides, deep knees, the trunk thrown forward, arms flailing.
+    auto c = std::make_shared<AnimationClip>("Run", 0.66f, true);
+    Cycle(*c, "LeftLeg", "x", 8, [](float p) { return -8 - 40 * Wave(p, 0.25f); });
+    Cycle(*c, "RightLeg", "x", 8, [](float p) { return -8 + 40 * Wave(p, 0.25f); });
+    Cycle(*c, "LeftShin", "x", 8, [](float p) { return 14 + 60 * std::max(0.0f, Wave(p, -0.6f)); });
+    Cycle(*c, "RightShin", "x", 8, [](float p) { return 14 + 60 * std::max(0.0f, Wave(p, -0.1f)); });
+    Cycle(*c, "Body", "py", 8, [](float p) { return -0.06f + 0.06f * std::abs(Wave(p, 0.25f)); });
+    Cycle(*c, "Spine", "x", 4, [](float p) { return 26 + 4 * Wave(p * 2); });
+    Cycle(*c, "Spine", "y", 8, [](float p) { return -12 * Wave(p, 0.25f); });
+    Cycle(*c, "Spine", "z", 8, [](float p) { return 4 * Wave(p, 0.25f); });
+    Cycle(*c, "Head", "x", 4, [](float p) { return -14 + 5 * Wave(p * 2, 0.2f); });
+    Cycle(*c, "Jaw", "x", 4, [](float p) { return 32 + 6 * Wave(p * 2); });
+    Cycle(*c, "LeftArm", "x", 8, [](float p) { return 30 * Wave(p, 0.25f); });
+    Cycle(*c, "RightArm", "x", 8, [](float p) { return -30 * Wave(p, 0.25f); });
+    Cycle(*c, "LeftForearm", "x", 8, [](float p) { return -30 - 15 * Wave(p, 0.25f); });
+    Cycle(*c, "RightForearm", "x", 8, [](float p) { return -30 + 15 * Wave(p, 0.25f); });
+    return c;
+}
+
+ClipPtr Reach()
+{
+    // The additive layer: both arms out in front, the left higher, wavering.
+    auto c = std::make_shared<AnimationClip>("Reach", 2.4f, true);
+    Cycle(*c, "LeftArm", "x", 6, [](float p) { return -82 + 5 * Wave(p); });
+    Cycle(*c, "RightArm", "x", 6, [](float p) { return -66 + 6 * Wave(p, 0.4f); });
+    Cycle(*c, "LeftArm", "z", 4, [](float p) { return -2 + 3 * Wave(p, 0.2f); });
+    Cycle(*c, "RightArm", "z", 4, [](float p) { return 4 + 3 * Wave(p, 0.7f); });
+    Cycle(*c, "LeftForearm", "x", 6, [](float p) { return -16 + 6 * Wave(p, 0.1f); });
+    Cycle(*c, "RightForearm", "x", 6, [](float p) { return -26 + 6 * Wave(p, 0.5f); });
+    return c;
+}
+
+ClipPtr Attack1()
+{
+    // An overhead claw with the right arm, the trunk winding up and whipping through.
+    auto c = std::make_shared<AnimationClip>("Attack1", 0.9f, false);
+    Track(*c, "RightArm", "x", {{0, 0}, {0.3f, -98}, {0.47f, 52}, {0.7f, 30}, {0.9f, 0}});
+    Track(*c, "RightArm", "z", {{0, 7}, {0.3f, 28}, {0.47f, -6}, {0.9f, 7}});
+    Track(*c, "RightForearm", "x", {{0, -8}, {0.3f, -55}, {0.47f, -4}, {0.9f, -8}});
+    Track(*c, "LeftArm", "x", {{0, 0}, {0.3f, 18}, {0.5f, -12}, {0.9f, 0}});
+    Track(*c, "Spine", "x", {{0, 10}, {0.3f, -6}, {0.5f, 28}, {0.9f, 10}});
+    Track(*c, "Spine", "y", {{0, 0}, {0.3f, -26}, {0.5f, 22}, {0.9f, 0}});
+    Track(*c, "Head", "x", {{0, 6}, {0.3f, -10}, {0.5f, 12}, {0.9f, 6}});
+    Track(*c, "Jaw", "x", {{0, 14}, {0.25f, 38}, {0.55f, 30}, {0.9f, 14}});
+    Track(*c, "LeftLeg", "x", {{0, 0}, {0.45f, -24}, {0.9f, 0}});
+    Track(*c, "LeftShin", "x", {{0, 3}, {0.45f, 24}, {0.9f, 3}});
+    Track(*c, "RightLeg", "x", {{0, 0}, {0.45f, 14}, {0.9f, 0}});
+    Track(*c, "Body", "pz", {{0, 0}, {0.3f, -0.04f}, {0.48f, 0.14f}, {0.9f, 0}});
+    c->AddEvent(0.45f, "Swing");
+    return c;
+}
+
+ClipPtr Attack2()
+{
+    // A lunge: both hands grab, the head darts in and the jaw snaps shut.
+    auto c = std::make_shared<AnimationClip>("Attack2", 1.0f, false);
+    for (const char* arm : {"LeftArm", "RightArm"})
+    {
+        const bool left = arm[0] == 'L';
+        Track(*c, arm, "x", {{0, 0}, {0.35f, -34}, {0.58f, 26}, {1.0f, 0}});
+        Track(*c, arm, "z",
+              {{0, left ? -7.0f : 7.0f},
+               {0.35f, left ? -24.0f : 24.0f},
+               {0.58f, left ? 10.0f : -10.0f},
+               {1.0f, left ? -7.0f : 7.0f}});
+        Track(*c, left ? "LeftForearm" : "RightForearm", "x",
+              {{0, -8}, {0.35f, -34}, {0.58f, -4}, {1.0f, -8}});
+    }
+    Track(*c, "Spine", "x", {{0, 10}, {0.35f, -2}, {0.6f, 36}, {1.0f, 10}});
+    Track(*c, "Head", "x", {{0, 6}, {0.35f, 0}, {0.6f, -18}, {1.0f, 6}});
+    Track(*c, "Jaw", "x", {{0, 14}, {0.5f, 42}, {0.6f, 4}, {0.75f, 20}, {1.0f, 14}});
+    Track(*c, "Body", "pz", {{0, 0}, {0.35f, -0.06f}, {0.6f, 0.24f}, {1.0f, 0}});
+    Track(*c, "Body", "py", {{0, 0}, {0.6f, -0.07f}, {1.0f, 0}});
+    Track(*c, "LeftLeg", "x", {{0, 0}, {0.6f, -32}, {1.0f, 0}});
+    Track(*c, "LeftShin", "x", {{0, 3}, {0.6f, 32}, {1.0f, 3}});
+    Track(*c, "RightLeg", "x", {{0, 0}, {0.6f, 16}, {1.0f, 0}});
+    c->AddEvent(0.58f, "Swing");
+    return c;
+}
+
+ClipPtr Hit(int which)
+{
+    auto c = std::make_shared<AnimationClip>(which == 1 ? "Hit1" : "Hit2", 0.4f, false);
+    if (which == 1) // a jolt straight back
+    {
+        Track(*c, "Spine", "x", {{0, 10}, {0.06f, -16}, {0.4f, 10}});
+        Track(*c, "Head", "x", {{0, 6}, {0.05f, -28}, {0.4f, 6}});
+        Track(*c, "Body", "pz", {{0, 0}, {0.07f, -0.09f}, {0.4f, 0}});
+        Track(*c, "LeftArm", "x", {{0, 0}, {0.07f, 26}, {0.4f, 0}});
+        Track(*c, "RightArm", "x", {{0, 0}, {0.07f, 20}, {0.4f, 0}});
+    }
+    else // a twist, as from a blow on the shoulder
+    {
+        Track(*c, "Spine", "y", {{0, 0}, {0.07f, -30}, {0.4f, 0}});
+        Track(*c, "Spine", "z", {{0, 0}, {0.07f, -12}, {0.4f, 0}});
+        Track(*c, "Head", "z", {{0, 0}, {0.07f, 22}, {0.4f, 0}});
+        Track(*c, "Head", "y", {{0, 0}, {0.07f, -22}, {0.4f, 0}});
+        Track(*c, "RightArm", "x", {{0, 0}, {0.07f, 32}, {0.4f, 0}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.07f, 32}, {0.4f, 7}});
+    }
+    Track(*c, "Jaw", "x", {{0, 14}, {0.06f, 38}, {0.4f, 14}});
+    c->AddEvent(0, "Hurt");
+    return c;
+}
+
+ClipPtr Stunned(int which)
+{
+    // Layer 1 is off while stunned, so the arms start from where the reach held them.
+    auto c = std::make_shared<AnimationClip>(which == 1 ? "Stunned1" : "Stunned2", 0.8f, false);
+    if (which == 1) // blinded: hands to the face, a step back
+    {
+        for (const char* arm : {"LeftArm", "RightArm"})
+        {
+            const float side = arm[0] == 'L' ? -1.0f : 1.0f;
+            Track(*c, arm, "x", {{0, -74}, {0.3f, -138}, {0.8f, -132}});
+            Track(*c, arm, "z", {{0, 7 * side}, {0.3f, -22 * side}, {0.8f, -20 * side}});
+            Track(*c, side < 0 ? "LeftForearm" : "RightForearm", "x", {{0, -20}, {0.3f, -100}, {0.8f, -96}});
+        }
+        Track(*c, "Spine", "x", {{0, 10}, {0.3f, 30}, {0.8f, 26}});
+        Track(*c, "Head", "x", {{0, 6}, {0.3f, 26}, {0.8f, 22}});
+        Track(*c, "Body", "pz", {{0, 0}, {0.3f, -0.16f}, {0.8f, -0.14f}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -16}, {0.8f, -12}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, 12}, {0.8f, 8}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 22}, {0.8f, 18}});
+    }
+    else // reeling: arms drop, a stagger to the side
+    {
+        Track(*c, "LeftArm", "x", {{0, -80}, {0.3f, 12}, {0.8f, 6}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.3f, 8}, {0.8f, 4}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.3f, -26}, {0.8f, -10}});
+        Track(*c, "Spine", "z", {{0, 0}, {0.25f, -18}, {0.5f, 10}, {0.8f, -6}});
+        Track(*c, "Spine", "x", {{0, 10}, {0.5f, 22}, {0.8f, 24}});
+        Track(*c, "Head", "z", {{0, 0}, {0.25f, 26}, {0.5f, -20}, {0.8f, 14}});
+        Track(*c, "Head", "x", {{0, 6}, {0.5f, 24}, {0.8f, 28}});
+        Track(*c, "Body", "px", {{0, 0}, {0.3f, -0.14f}, {0.8f, -0.08f}});
+        Track(*c, "LeftLeg", "z", {{0, -2}, {0.3f, -14}, {0.8f, -5}});
+        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 26}, {0.8f, 10}});
+    }
+    Track(*c, "Jaw", "x", {{0, 14}, {0.3f, 34}, {0.8f, 30}});
+    return c;
+}
+
+ClipPtr Dazed()
+{
+    // Standing dazed: the loop between a stun's start and its end.
+    auto c = std::make_shared<AnimationClip>("Idle", 2.4f, true);
+    Cycle(*c, "LeftArm", "x", 6, [](float p) { return 8 + 5 * Wave(p); });
+    Cycle(*c, "RightArm", "x", 6, [](float p) { return 5 - 5 * Wave(p, 0.3f); });
+    Cycle(*c, "LeftForearm", "x", 4, [](float) { return -16.0f; });
+    Cycle(*c, "RightForearm", "x", 4, [](float) { return -12.0f; });
+    Cycle(*c, "Spine", "x", 6, [](float p) { return 24 + 3 * Wave(p, 0.1f); });
+    Cycle(*c, "Spine", "z", 6, [](float p) { return 5 * Wave(p); });
+    Cycle(*c, "Head", "x", 6, [](float p) { return 30 + 7 * Wave(p, 0.2f); });
+    Cycle(*c, "Head", "z", 6, [](float p) { return 12 * Wave(p, 0.15f); });
+    Cycle(*c, "Jaw", "x", 4, [](float p) { return 30 + 4 * Wave(p); });
+    Cycle(*c, "Body", "py", 4, [](float p) { return -0.02f + 0.01f * Wave(p * 2); });
+    Cycle(*c, "LeftShin", "x", 4, [](float) { return 8.0f; });
+    Cycle(*c, "RightShin", "x", 4, [](float) { return 5.0f; });
+    return c;
+}
+
+ClipPtr Death(int which)
+{
+    auto c = std::make_shared<AnimationClip>("Death" + std::to_string(which), 1.6f, false);
+    float fallen = 0;
+    switch (which)
+    {
+    case 1: // knees buckle, then over backwards like a felled tree, arms flung up
+        Track(*c, "Body", "x", {{0, 0}, {0.3f, -8}, {0.6f, -40}, {0.85f, -90}, {0.95f, -85}, {1.1f, -90}});
+        Track(*c, "Body", "py", {{0, 0}, {0.6f, 0.03f}, {0.85f, 0.13f}});
+        Track(*c, "Body", "pz", {{0, 0}, {0.85f, -0.2f}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 36}, {0.85f, 8}});
+        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 30}, {0.85f, 14}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -22}, {0.85f, -8}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -16}, {0.85f, -18}});
+        Track(*c, "Spine", "x", {{0, 10}, {0.3f, -12}, {0.85f, -4}, {1.0f, 4}, {1.3f, 0}});
+        Track(*c, "Head", "x", {{0, 6}, {0.85f, -26}, {1.0f, -4}});
+        Track(*c, "Head", "y", {{0, 0}, {1.0f, 0}, {1.3f, 35}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -150}, {0.85f, -172}, {1.2f, -165}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.85f, -34}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -120}, {0.85f, -110}, {1.2f, -100}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.85f, 48}});
+        Track(*c, "Jaw", "x", {{0, 14}, {0.85f, 36}});
+        fallen = 0.85f;
+        break;
+    case 2: // folds at the knees and pitches face down, one arm out
+        Track(*c, "Body", "x", {{0, 0}, {0.3f, 8}, {0.6f, 35}, {0.9f, 90}, {1.0f, 86}, {1.15f, 90}});
+        Track(*c, "Body", "py", {{0, 0}, {0.6f, -0.04f}, {0.9f, 0.13f}});
+        Track(*c, "Body", "pz", {{0, 0}, {0.9f, 0.15f}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 44}, {0.9f, 14}});
+        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 38}, {0.9f, 30}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -30}, {0.9f, -4}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -26}, {0.9f, 6}});
+        Track(*c, "Spine", "x", {{0, 10}, {0.45f, 34}, {0.9f, 4}, {1.1f, 0}});
+        Track(*c, "Head", "y", {{0, 0}, {0.9f, 20}, {1.05f, 72}});
+        Track(*c, "Head", "x", {{0, 6}, {0.9f, -20}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.6f, -120}, {0.9f, -165}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.9f, -20}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.6f, -40}, {0.9f, 8}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.9f, 16}});
+        Track(*c, "Jaw", "x", {{0, 14}, {0.9f, 30}});
+        fallen = 0.9f;
+        break;
+    case 3: // staggers round and topples on its side
+        Track(*c, "Body", "y", {{0, 0}, {0.6f, -45}, {1.0f, -75}});
+        Track(*c, "Body", "z", {{0, 0}, {0.4f, 5}, {0.7f, 30}, {1.0f, 88}, {1.1f, 83}, {1.25f, 88}});
+        Track(*c, "Body", "py", {{0, 0}, {0.7f, 0.02f}, {1.0f, 0.19f}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 42}, {1.0f, 24}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -26}, {1.0f, -30}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.5f, 10}, {1.0f, 4}});
+        Track(*c, "Spine", "z", {{0, 0}, {0.4f, -16}, {1.0f, 10}});
+        Track(*c, "Spine", "x", {{0, 10}, {1.0f, 16}});
+        Track(*c, "Head", "z", {{0, 0}, {0.5f, 20}, {1.0f, -28}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -40}, {1.0f, -20}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {1.0f, -62}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -100}, {1.0f, -124}});
+        Track(*c, "Jaw", "x", {{0, 14}, {1.0f, 34}});
+        fallen = 1.0f;
+        break;
+    default: // thrown back by the blow, twisting, one knee up
+        Track(*c, "Body", "x", {{0, 0}, {0.1f, -6}, {0.4f, -22}, {0.75f, -88}, {0.85f, -83}, {1.0f, -88}});
+        Track(*c, "Body", "y", {{0, 0}, {0.75f, 35}});
+        Track(*c, "Body", "z", {{0, 0}, {0.75f, -14}});
+        Track(*c, "Body", "py", {{0, 0}, {0.4f, 0.02f}, {0.75f, 0.14f}});
+        Track(*c, "Head", "x", {{0, 6}, {0.05f, -42}, {0.75f, -18}});
+        Track(*c, "Spine", "x", {{0, 10}, {0.05f, -22}, {0.75f, -6}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.1f, -40}, {0.75f, -100}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.75f, -72}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.2f, -30}, {0.75f, -20}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.75f, 52}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -36}, {0.75f, -52}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 60}, {0.75f, 74}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.75f, -10}});
+        Track(*c, "Jaw", "x", {{0, 14}, {0.05f, 40}, {0.75f, 34}});
+        fallen = 0.75f;
+        break;
+    }
+    c->AddEvent(fallen, "Fallen");
+    return c;
+}
+
+struct Built
+{
+    std::shared_ptr<engine::AnimatorController> controller;
+    std::vector<std::shared_ptr<const AnimationClip>> clips;
+};
+
+Built& Shared()
+{
+    static Built built;
+    static const bool registered = engine::StaticReset::Register([] { built = {}; });
+    (void)registered;
+    if (built.controller)
+        return built;
+
+    auto walk = Walk(), run = Run(), dazed = Dazed();
+    auto controller = std::make_shared<engine::AnimatorController>("Zombie");
+    controller->AddBool("IsRunning");
+    controller->AddBool("Stunned");
+    controller->AddFloat("PlaySpeed", 1);
+    auto& base = controller->AddLayer("Body");
+    base.AddState("Walk", walk).SpeedParameter("PlaySpeed");
+    base.AddState("Run", run).SpeedParameter("PlaySpeed");
+    base.AddTransition("Walk", "Run").If("IsRunning").Duration(0.25f);
+    base.AddTransition("Run", "Walk").IfNot("IsRunning").Duration(0.25f);
+    built.clips = {walk, run};
+    for (int i = 1; i <= 2; ++i)
+    {
+        auto attack = i == 1 ? Attack1() : Attack2();
+        base.AddState(attack->Name(), attack);
+        base.AddTransition(attack->Name(), "Walk").ExitTime(1).Duration(0.15f);
+        built.clips.push_back(attack);
+    }
+    for (int i = 1; i <= 2; ++i)
+    {
+        auto hit = Hit(i);
+        base.AddState(hit->Name(), hit).SpeedParameter("PlaySpeed");
+        base.AddTransition(hit->Name(), "Walk").ExitTime(1).Duration(0.12f);
+        built.clips.push_back(hit);
+    }
+    base.AddState("StunnedLoop", dazed);
+    base.AddTransition("StunnedLoop", "Walk").IfNot("Stunned").Duration(0.3f);
+    for (int i = 1; i <= 2; ++i)
+    {
+        auto stun = Stunned(i);
+        base.AddState(stun->Name(), stun);
+        base.AddTransition(stun->Name(), "StunnedLoop").ExitTime(1).Duration(0.4f);
+        base.AddTransition(stun->Name(), "Walk").IfNot("Stunned").Duration(0.3f);
+        built.clips.push_back(stun);
+    }
+    built.clips.push_back(dazed);
+    for (int i = 1; i <= 4; ++i)
+    {
+        auto death = Death(i);
+        base.AddState(death->Name(), death);
+        built.clips.push_back(death);
+    }
+    auto reach = Reach();
+    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", reach);
+    built.clips.push_back(reach);
+    controller->Build();
+    built.controller = controller;
+    return built;
+}
+} // namespace
+
+std::shared_ptr<const engine::AnimatorController> ZombieAnimations::Controller()
+{
+    return Shared().controller;
+}
+
+std::vector<std::shared_ptr<const AnimationClip>> ZombieAnimations::Clips()
+{
+    return Shared().clips;
+}
+
+std::string ZombieAnimations::PathOf(const std::string& joint)
+{
+    auto found = Joints().find(joint);
+    return found == Joints().end() ? joint : found->second;
+}

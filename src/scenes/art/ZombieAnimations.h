@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class AnimatorController;
+class AnimationClip;
+} // namespace engine
+
+/// The state machine that every zombie figure (`ZombieModel`) plays, with its clips.
+///
+/// Layer 0 ("Body"): "Walk" (the shamble, entry) and "Run", switched by the bool "IsRunning";
+/// "Attack1" (an overhead claw) and "Attack2" (a lunging grab), which fire "Swing" as the
+/// blow lands; "Hit1" and "Hit2" (a jolt back, a twist), which fire "Hurt"; "Stunned1" and
+/// "Stunned2", which settle into the dazed "StunnedLoop" until the bool "Stunned" is cleared;
+/// "Death1" to "Death4" (back, face down, to the knees and over, a turn and a sideways
+/// fall), which fire "Fallen" when the body meets the ground. The walk fires "Groan" once a
+/// stride pair. "Walk", "Run" and the hits play at the float "PlaySpeed".
+///
+/// Layer 1 ("Reach", additive): the arms held out in front, added over whatever layer 0
+/// does; the zombie weighs it 1 while it is alive and not stunned.
+class ZombieAnimations
+{
+public:
+    /// Built once and shared until the engine shuts down.
+    static std::shared_ptr<const engine::AnimatorController> Controller();
+    /// The clips of the states, in the order above, for pictures and checks.
+    static std::vector<std::shared_ptr<const engine::AnimationClip>> Clips();
+    /// The path of a joint of the figure from the zombie's object ("Body/Hips/...").
+    static std::string PathOf(const std::string& joint);
+};

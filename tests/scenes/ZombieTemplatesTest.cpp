@@ -1,0 +1,99 @@
+#include "WorldFixture.h"
+
+#include "match/EnemySpawner.h"
+#include "platform/animation/Animator.h"
+#include "platform/navigation/NavMesh.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <map>
+
+using namespace engine;
+
+namespace
+{
+bool Starts(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+} // namespace
+
+/// Every zombie template, plain and mutant, goes through a whole life on flat ground: it
+/// chases the player and swings at it, flinches at a hit, reels when stunned and recovers,
+/// loses its head to a killing head shot, falls, and goes back to its pool. The zombie asks
+/// its state machine for each of these by name and an unknown name is an error, so a life
+/// with no error logged shows that each template has all that the zombie asks for.
+TEST_F(WorldTest, EveryZombieTemplateLivesAWholeLifeWithoutAnError)
+{
+    Ground();
+    ASSERT_TRUE(NavMesh::Bake(NavMesh::CollectSources()));
+    PoolManager& pools = Pools();
+    // Two players' stand-ins, so that the crowd round each leaves room for every zombie to
+    // come within reach.
+    Health* targets[] = {&Target({-10, 1, 0}), &Target({10, 1, 0})};
+    Frames(1);
+
+    std::vector<std::string> names;
+    for (const char* name : EnemySpawner::m_ZombieNames)
+        names.push_back(name);
+    for (const char* name : EnemySpawner::m_MutantZombieNames)
+        names.push_back(name);
+    std::vector<Enemy*> zombies;
+    std::map<const Enemy*, int> fallen;
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        Health& target = *targets[i % 2];
+        const float a = glm::radians(360.0f * static_cast<float>(i / 2) / 7.0f);
+        const glm::vec3 toward = target.GetTransform().Position() * glm::vec3(1, 0, 1);
+        const glm::vec3 at = toward + glm::vec3(7 * std::cos(a), 0, 7 * std::sin(a));
+        auto& object =
+            pools.Get(names[i], at, glm::quat(glm::vec3(0, std::atan2(toward.x - at.x, toward.z - at.z), 0)));
+        Enemy& zombie = *object.GetComponent<Enemy>();
+        zombie.SetTarget(&target.Owner());
+        zombie.damage = 1;
+        object.GetComponent<Animator>()->AddEventHandler("Fallen", [&fallen, &zombie] { ++fallen[&zombie]; });
+        zombies.push_back(&zombie);
+    }
+
+    // The chase ends in a swing from each.
+    std::map<const Enemy*, bool> swung;
+    for (int frame = 0; frame < 60 * 20 && swung.size() < zombies.size(); ++frame)
+    {
+        Frames(1);
+        for (Enemy* zombie : zombies)
+            if (Starts(zombie->Owner().GetComponent<Animator>()->GetCurrentStateName(), "Attack"))
+                swung[zombie] = true;
+    }
+    EXPECT_EQ(swung.size(), zombies.size());
+
+    for (Enemy* zombie : zombies)
+    {
+        SCOPED_TRACE(zombie->Owner().Name());
+        Animator& animator = *zombie->Owner().GetComponent<Animator>();
+        Zone(*zombie, "Legs").TakeDamage(5, DamageType::BallisticPistol);
+        Frames(1);
+        EXPECT_TRUE(Starts(animator.GetCurrentStateName(), "Hit")) << animator.GetCurrentStateName();
+        zombie->Stun(1);
+        Frames(2);
+        EXPECT_TRUE(Starts(animator.GetCurrentStateName(), "Stunned")) << animator.GetCurrentStateName();
+    }
+    Seconds(1.5);
+    for (Enemy* zombie : zombies)
+    {
+        SCOPED_TRACE(zombie->Owner().Name());
+        EXPECT_FALSE(zombie->Stunned());
+        Zone(*zombie, "Head").TakeDamage(100000, DamageType::BallisticSniperRifle);
+        EXPECT_FALSE(zombie->headMesh->ActiveSelf()) << "the head comes off";
+    }
+    Seconds(2);
+    for (Enemy* zombie : zombies)
+    {
+        SCOPED_TRACE(zombie->Owner().Name());
+        EXPECT_TRUE(zombie->Dead());
+        EXPECT_TRUE(Starts(zombie->Owner().GetComponent<Animator>()->GetCurrentStateName(), "Death"));
+        EXPECT_EQ(fallen[zombie], 1);
+    }
+    Seconds(1.5);
+    for (Enemy* zombie : zombies)
+        EXPECT_FALSE(zombie->Owner().ActiveSelf()) << zombie->Owner().Name() << " is back in its pool";
+}

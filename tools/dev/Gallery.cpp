@@ -1,0 +1,143 @@
+#include "Gallery.h"
+
+#include "ContactSheet.h"
+#include "ZombieGallery.h"
+
+#include "foundation/AsyncSceneLoader.h"
+#include "foundation/DependencyController.h"
+#include "foundation/GlobalData.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/EventSystem.h"
+#include "profile/GameResultData.h"
+#include "scenes/GameBootstrap.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+/// The shipped game booted into an off-screen window, stepped at 60 frames a game second.
+class GameRun
+{
+public:
+    explicit GameRun(const fs::path& dataDir)
+    {
+        GameOptions game;
+        game.silent = true;
+        game.dataDir = dataDir;
+        m_Bootstrap = std::make_unique<GameBootstrap>(game);
+        m_Engine = std::make_unique<engine::Engine>();
+        m_Scene.Install(*m_Engine);
+        engine::ui::EventSystem::Install(*m_Engine, &m_Renderer);
+        m_Bootstrap->Start(*m_Engine);
+        RunUntil([] { return DependencyController::IsLoaded("PlayerDataManager"); });
+    }
+    ~GameRun()
+    {
+        m_Bootstrap->SaveSettings();
+        m_Engine.reset();
+    }
+
+    void Run(double seconds)
+    {
+        double until = engine::Time::GameTime() + seconds;
+        RunUntil([&] { return engine::Time::GameTime() >= until; });
+    }
+    bool RunUntil(const std::function<bool()>& done, double limit = 60)
+    {
+        // Counted in frames: a scene that never arrives cannot hang the run.
+        for (long frames = static_cast<long>(limit * 60); !done(); --frames)
+        {
+            if (frames == 0)
+                return false;
+            m_Engine->Frame(1.0f / 60);
+        }
+        return true;
+    }
+    /// Goes to the scene and waits until it is the active one.
+    bool Enter(const std::string& name)
+    {
+        AsyncSceneLoader::LoadScene(name);
+        return RunUntil([&] { return m_Engine->ActiveScene().Name() == name; });
+    }
+    void Shot(const fs::path& path, const std::string& label)
+    {
+        m_Scene.SaveScreenshot(path.string());
+        LabelPicture(path.string(), label);
+    }
+    engine::Engine& Engine() { return *m_Engine; }
+
+private:
+    engine::SceneRenderer m_Scene;
+    engine::Renderer2D m_Renderer;
+    std::unique_ptr<GameBootstrap> m_Bootstrap;
+    std::unique_ptr<engine::Engine> m_Engine;
+};
+
+void WriteScreens(const fs::path& screens, const fs::path& dataDir)
+{
+    GameRun run(dataDir);
+    run.Run(2);
+    run.Shot(screens / "01_main.png", "Main");
+    AsyncSceneLoader::LoadScene("GameResult");
+    run.RunUntil([&] { return run.Engine().ActiveScene().Name() == "SceneLoader"; });
+    run.Run(0.6);
+    run.Shot(screens / "02_loading.png", "Loading, with a tip");
+
+    auto result = std::make_shared<TessarokGame::GameResultData>();
+    result->ClearWaves = 9;
+    result->Killed = 143;
+    result->TotalCash = 260;
+    result->ExtraCash = 65;
+    result->TotalEXP = 540;
+    result->ExtraEXP = 135;
+    GlobalData::GameResultData = result;
+    GlobalData::Mode = TessarokGame::Mode::Survival;
+    GlobalData::Difficulty = TessarokGame::Difficulty::Hardcore;
+    run.RunUntil([&] { return run.Engine().ActiveScene().Name() == "GameResult"; });
+    run.Run(4);
+    run.Shot(screens / "03_result_counting.png", "Result, counting up");
+    run.Run(10);
+    run.Shot(screens / "04_result_done.png", "Result, done");
+}
+} // namespace
+
+int RunGallery(const std::string& dir)
+{
+    const fs::path root(dir);
+    for (const char* folder : {"scenes", "weapons", "zombies", "screens"})
+        fs::create_directories(root / folder);
+    std::string pattern = (fs::temp_directory_path() / "tessarok-gallery-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data folder");
+    const fs::path dataDir = pattern;
+
+    // Each writer opens its own off-screen window; only one is open at a time.
+    WriteZombieAndMapPictures(dir);
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    engine::Window window(options);
+    WriteScreens(root / "screens", dataDir);
+
+    int errors = engine::Log::ErrorCount();
+    for (const char* folder : {"scenes", "weapons", "zombies", "screens"})
+    {
+        int count = WriteContactSheet((root / folder).string());
+        std::cout << folder << ": " << count << " pictures" << std::endl;
+    }
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+    return errors == 0 ? 0 : 1;
+}
