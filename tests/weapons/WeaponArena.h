@@ -19,9 +19,11 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileStore.h"
+#include "scenes/WeaponAssembly.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
 #include "weapons/BobStyle1.h"
@@ -169,38 +171,30 @@ protected:
         return WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
     }
 
+    /// A stand-in model as the art makes one: its animator and the named parts that the weapon
+    /// and its upgrades look for, then assembled as the match scene assembles it.
     template <typename T>
     T& MakeWeapon(const std::string& name, std::shared_ptr<engine::AnimatorController> controller,
-                  const std::function<void(engine::GameObject&)>& upgrades, bool ejectsCases,
-                  const std::string& definition)
+                  std::initializer_list<const char*> parts)
     {
         using namespace engine;
         Eng().BeginBuild();
         auto& o = Active().CreateObject(name, &m_Manager->GetTransform());
         o.GetTransform().SetLocalPosition({0.15f, -0.2f, 0.35f});
-        T& weapon = o.AddComponent<T>();
-        auto& animator = o.AddComponent<Animator>();
-        animator.SetController(std::move(controller));
-        o.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 3;
-        o.AddComponent<LookFollowRotator>();
-        o.AddComponent<WeaponBobbingV2::BobStyle1>();
-        o.AddComponent<WeaponSway>();
-        if (upgrades)
-            upgrades(o);
+        o.AddComponent<Animator>().SetController(std::move(controller));
         auto& muzzle = Active().CreateObject("ShootPoint", &o.GetTransform());
         muzzle.GetTransform().SetLocalPosition({0, 0.05f, 0.4f});
-        weapon.shootPoint = &muzzle.GetTransform();
-        if (ejectsCases)
+        for (const char* part : parts)
         {
-            auto& ejector = Active().CreateObject("CaseSpawnPoint", &o.GetTransform());
-            ejector.GetTransform().SetLocalPosition({0.04f, 0.06f, 0.1f});
-            weapon.caseSpawnPoint = &ejector.GetTransform();
+            auto& child = Active().CreateObject(part, &o.GetTransform());
+            if (std::string_view(part).ends_with("Flash"))
+                child.AddComponent<ParticleSystem>().playOnEnable = false;
         }
+        auto& weapon = dynamic_cast<T&>(
+            WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
         weapon.fireSounds = {Silence("Shot")};
         weapon.dryFireSound = Silence("Dry");
         weapon.maginSound = Silence("MagIn");
-        Definition(definition).ApplyTo(weapon);
-        o.SetActive(false);
         Eng().EndBuild();
         m_Manager->weapons[name] = &o;
         return weapon;
@@ -210,33 +204,14 @@ protected:
     {
         m_Colt = &MakeWeapon<Colt9mmSMG>(
             "Colt9mmSMG", GunController("Colt9mmSMG", {"", "Grip"}),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<GripUpgrade>();
-                o.AddComponent<HologramSightUpgrade>();
-            },
-            true, "Colt9mmSMG");
-        m_M36 = &MakeWeapon<M36>(
-            "M36", RevolverController(),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<LongBarrelUpgrade>();
-                o.AddComponent<FastFireUpgrade>();
-            },
-            false, "M36");
-        m_Knife = &MakeWeapon<M9Knife>("M9Knife", KnifeController(), {}, false, "M9Knife");
+            {"CaseSpawnPoint", "MuzzleFlash", "Grip", "HologramSight", "OriginalSight"});
+        m_M36 = &MakeWeapon<M36>("M36", RevolverController(),
+                                 {"MuzzleFlash", "OriginalBarrel", "LongBarrel", "LongBarrelFlash"});
+        m_Knife = &MakeWeapon<M9Knife>("M9Knife", KnifeController(), {});
         m_Knife->hitSounds = {Silence("Flesh")};
         m_Shotgun = &MakeWeapon<M3>(
             "M3", ShotgunController(),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<SpeedloaderUpgrade>();
-                o.AddComponent<ShellCarrierUpgrade>();
-                o.AddComponent<ExMagUpgrade>();
-            },
-            true, "M3");
-        auto& shell = Active().CreateObject("Shell", &m_Shotgun->GetTransform());
-        m_Shotgun->m_ShellObject = &shell;
+            {"CaseSpawnPoint", "MuzzleFlash", "Shell", "ShellCarrier", "OriginalMag", "ExMag"});
     }
 
     /// Marks an upgrade of a weapon attached in the profile (before `Init`).
