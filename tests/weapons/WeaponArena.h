@@ -23,6 +23,7 @@
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileStore.h"
+#include "scenes/ItemTemplates.h"
 #include "scenes/WeaponAssembly.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
@@ -365,7 +366,7 @@ protected:
         return engine::AudioClip::Create(name, 1, 22050, std::vector<float>(441, 0.0f));
     }
 
-    /// The cases, blood and sparks, and an ammunition box and hand grenade that can be taken.
+    /// Blood and sparks, and the match's pickups and cases.
     void AddItemPools(PoolManager& pools)
     {
         auto group = [](const std::string& name, engine::Prefab prefab, int size)
@@ -385,49 +386,13 @@ protected:
         };
         pools.m_SceneOnlyPoolGroups.push_back(group("Blood", plain("Blood"), 2));
         pools.m_SceneOnlyPoolGroups.push_back(group("Spark", plain("Spark"), 2));
-        pools.m_SceneOnlyPoolGroups.push_back(
-            group("Case",
-                  {"Case",
-                   [](engine::Scene& scene) -> engine::GameObject&
-                   {
-                       auto& o = scene.CreateObject("Case");
-                       o.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
-                       o.AddComponent<engine::BoxCollider>().size = {0.01f, 0.01f, 0.02f};
-                       o.AddComponent<engine::Rigidbody>().mass = 0.01f;
-                       auto& c = o.AddComponent<PooledCase>();
-                       for (const char* mesh : {"PistolCase", "RifleCase", "Shell", "GrenadeCase"})
-                           scene.CreateObject(mesh, &o.GetTransform());
-                       c.m_PistolCaseMesh = &o.GetTransform().Find("PistolCase")->Owner();
-                       c.m_RifleCaseMesh = &o.GetTransform().Find("RifleCase")->Owner();
-                       c.m_ShellMesh = &o.GetTransform().Find("Shell")->Owner();
-                       c.m_XM25GrenadeCaseMesh = &o.GetTransform().Find("GrenadeCase")->Owner();
-                       return o;
-                   }},
-                  2));
-        auto pickup = [](const std::string& name, bool grenade)
-        {
-            return engine::Prefab{name,
-                                  [name, grenade](engine::Scene& scene) -> engine::GameObject&
-                                  {
-                                      auto& o = scene.CreateObject(name);
-                                      auto& box = o.AddComponent<engine::BoxCollider>();
-                                      box.size = glm::vec3(0.6f);
-                                      box.isTrigger = true;
-                                      if (grenade)
-                                          o.AddComponent<PooledAmmoHandGrenade>();
-                                      else
-                                          o.AddComponent<PooledAmmoBox>();
-                                      return o;
-                                  }};
-        };
-        // The arena's plain boxes give way to ones that can be taken.
+        // The arena's plain boxes give way to the match's pickups and cases.
         auto& groups = pools.m_SceneOnlyPoolGroups;
         groups.erase(std::remove_if(groups.begin(), groups.end(),
                                     [](const auto& g)
                                     { return g->name == "AmmoBox" || g->name == "AmmoHandGrenade"; }),
                      groups.end());
-        groups.push_back(group("AmmoBox", pickup("AmmoBox", false), 1));
-        groups.push_back(group("AmmoHandGrenade", pickup("AmmoHandGrenade", true), 1));
+        ItemTemplates::AddPools(pools);
     }
 
     PoolManager* m_Pools = nullptr;
