@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
 #include "scenes/MatchHud.h"
+#include "scenes/ItemTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
@@ -33,7 +34,9 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
     scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
-    ZombieTemplates::AddPools(scene.CreateObject("PoolManager").AddComponent<PoolManager>());
+    auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
+    ZombieTemplates::AddPools(pools);
+    ItemTemplates::AddPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;
