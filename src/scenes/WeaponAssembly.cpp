@@ -40,10 +40,14 @@ public:
             return *found;
         throw engine::FormatError(fmt::format("weapon model {}: no part '{}'", m_Name, part));
     }
+    /// A flash plays on each shot only, never when its weapon comes into view.
     Ref<engine::ParticleSystem> Flash(std::string_view part) const
     {
         GameObject* found = Find(part);
-        return found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
+        auto* flash = found ? found->GetComponent<engine::ParticleSystem>() : nullptr;
+        if (flash)
+            flash->playOnEnable = false;
+        return flash;
     }
 
 private:

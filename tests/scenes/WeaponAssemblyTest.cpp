@@ -1,5 +1,7 @@
 #include "../weapons/WeaponArena.h"
 
+#include "platform/render/ParticleSystem.h"
+
 using namespace engine;
 
 class WeaponAssemblyTest : public WeaponArena
@@ -34,7 +36,8 @@ TEST_F(WeaponAssemblyTest, AWeaponCarriesExactlyTheUpgradesOfItsProfileSlotsAndI
     EXPECT_NE(m_Colt->Owner().GetComponent<HologramSightUpgrade>(), nullptr);
     EXPECT_EQ(m_Colt->shootPoint->Owner().Name(), "ShootPoint");
     EXPECT_EQ(m_Colt->caseSpawnPoint->Owner().Name(), "CaseSpawnPoint");
-    EXPECT_TRUE(m_Colt->muzzleFlash);
+    ASSERT_TRUE(m_Colt->muzzleFlash);
+    EXPECT_FALSE(m_Colt->muzzleFlash->playOnEnable) << "a flash plays on a shot, not on the draw";
     EXPECT_EQ(m_M36->Owner().GetComponents<UpgradeBase>().size(), 2u);
     EXPECT_TRUE(m_M36->Owner().GetComponent<LongBarrelUpgrade>()->muzzleFlash);
     EXPECT_EQ(m_M36->caseSpawnPoint, nullptr) << "a revolver throws no case as it fires";

@@ -189,7 +189,7 @@ protected:
         {
             auto& child = Active().CreateObject(part, &o.GetTransform());
             if (std::string_view(part).ends_with("Flash"))
-                child.AddComponent<ParticleSystem>().playOnEnable = false;
+                child.AddComponent<ParticleSystem>();
         }
         auto& weapon = dynamic_cast<T&>(
             WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
