@@ -140,7 +140,7 @@ void UIManager::SetPurchaseButton(float price)
     if (!purchaseButton)
         return;
     const LanguageSchemeInGame* texts = InGame(m_Locale);
-    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(); label && texts)
+    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(true); label && texts)
         label->text = fmt::format(fmt::runtime(texts->Buy), price);
     purchaseButton->interactable = true;
 }
@@ -150,7 +150,7 @@ void UIManager::ResetPurchaseButton()
     if (!purchaseButton)
         return;
     const LanguageSchemeInGame* texts = InGame(m_Locale);
-    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(); label && texts)
+    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(true); label && texts)
         label->text = texts->ChooseGun;
     purchaseButton->interactable = false;
 }

@@ -376,8 +376,7 @@ Widget& BuildAmmo(Transform& root, UIManager& ui)
     return block;
 }
 
-/// The info line under the wave, the interaction button above the bottom edge, the completed
-/// screen over the middle.
+/// The info line under the wave and the interaction button above the bottom edge.
 void BuildMessages(Transform& root, UIManager& ui)
 {
     Image& banner = HudPanel(root, "InfoPanel");
@@ -419,18 +418,42 @@ void BuildMessages(Transform& root, UIManager& ui)
     ui.interactionButton = &use.Owner();
     ui.interactionIcon = &shop;
     ui.interactionText = &useText;
+}
 
-    Text& completed = Label(root, "CompletedText", 120, &Fonts::Display(), kAccent, HorizontalAlign::Center);
-    completed.Place({0.5f, 0.5f}, {0, -180}, {1400, 150});
+void BuildCompleted(Transform& root, UIManager& ui)
+{
+    // The completed screen: a dark band across the middle with the line in the accent, both
+    // faded in together.
+    Image& band = Plain(root, "CompletedBand", kBackground.WithAlpha(0));
+    band.SetAnchors({0, 0.5f}, {1, 0.5f});
+    band.sizeDelta = {0, 220};
+    band.gradientBottom = kPanel.WithAlpha(0);
+    Image& edge = Plain(band.GetTransform(), "Edge", kAccent.WithAlpha(0));
+    edge.SetAnchors({0, 1}, {1, 1});
+    edge.pivot = {0.5f, 1};
+    edge.sizeDelta = {0, 4};
+    Text& completed =
+        Label(band.GetTransform(), "CompletedText", 120, &Fonts::Display(), kAccent, HorizontalAlign::Center);
+    completed.SetAnchors({0.05f, 0}, {0.95f, 1});
+    completed.sizeDelta = {0, -kSpace5};
     completed.bestFit = true;
     completed.minFontSize = 60;
     completed.color.a = 0;
-    auto& completedAnimator = completed.Owner().AddComponent<Animator>();
+    auto& completedAnimator = band.Owner().AddComponent<Animator>();
     FadeMachine machine;
     machine.inName = "ShowCompleted";
     machine.outName = "HideCompleted";
     machine.seconds = 0.6f;
-    AttachFade(completedAnimator, AlphaOf(completed), machine);
+    AttachFade(
+        completedAnimator,
+        [&band, &edge, &completed](float a)
+        {
+            band.color.a = a * 0.82f;
+            band.gradientBottom->a = a * 0.82f;
+            edge.color.a = a;
+            completed.color.a = a;
+        },
+        machine);
     ui.completedText = &completed;
     ui.completedAnimator = &completedAnimator;
 }
@@ -538,7 +561,9 @@ void BuildBuyMenu(Transform& root, UIManager& ui)
         Label(card.GetTransform(), "Error", kBodySize, &Fonts::Body(), kAccentHover, HorizontalAlign::Center);
     error.Place({0.5f, 1}, {0, -kSpace4 - kTouchTarget - kSpace3}, {1100, 48});
     error.Owner().SetActive(false);
-    Button& close = CreateButton(card.GetTransform(), "", false, "CloseBuyMenuButton");
+    Button& close = CreateButton(card.GetTransform(),
+                                 LanguageManager::Instance() ? LanguageManager::Data().InGame.Close : "",
+                                 false, "CloseBuyMenuButton");
     close.Place({0, 1}, {kSpace5, -kSpace4}, {320, kTouchTarget});
     close.pivot = {0, 1};
     Button& buy = CreateButton(card.GetTransform(), "", true, "PurchaseButton");
@@ -670,6 +695,7 @@ MatchHud BuildMatchHud(Scene& scene)
     out.ammoBlock = &BuildAmmo(root, ui);
     BuildMessages(root, ui);
     BuildCrosshair(root, crosshair);
+    BuildCompleted(root, ui);
     BuildTopOverlays(root, ui, out);
     BuildBuyMenu(root, ui);
     BuildPausePanel(root, out);

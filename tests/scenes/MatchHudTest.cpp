@@ -201,6 +201,23 @@ TEST_F(MatchHudTest, PausePanelNearDeathAndTheLoadingCover)
     m_Hud.pausePanel->SetActive(true);
     Frames(2);
     Shot("hud-pause.png");
+    m_Hud.pausePanel->SetActive(false);
+
+    UIManager& ui = *m_Hud.hud;
+    ui.buyMenuCategoryText->text = texts.Rifles;
+    ui.ShowBuyMenu();
+    ui.ResetPurchaseButton();
+    ui.ShowBuyMenuErrorText(texts.NotEnoughPoint);
+    Frames(2);
+    Shot("hud-buy-menu.png");
+    ui.HideBuyMenu();
+    ui.completedText->text = texts.DefenseCompleted;
+    ui.ShowCompletedScreen();
+    ui.ShowFlashbangHitEffect(0.5f);
+    Frames(4);
+    Shot("hud-flashbang.png");
+    Frames(90);
+    Shot("hud-completed.png");
 }
 
 TEST_F(MatchHudTest, TheDisplayOverTheIslandOnceTheMatchHasStarted)
