@@ -377,7 +377,7 @@ Widget& BuildAmmo(Transform& root, UIManager& ui)
 }
 
 /// The info line under the wave and the interaction button above the bottom edge.
-void BuildMessages(Transform& root, UIManager& ui)
+void BuildMessages(Transform& root, UIManager& ui, MatchHud& out)
 {
     Image& banner = HudPanel(root, "InfoPanel");
     // A share of the width, so that it stays clear of the corner blocks on a 4:3 screen.
@@ -401,7 +401,7 @@ void BuildMessages(Transform& root, UIManager& ui)
     ui.infoPanel = &banner.Owner();
 
     FP_Button& use = Child(root, "InteractionButton").AddComponent<FP_Button>();
-    use.Place({0.5f, 1}, {0, -260}, {420, kTouchTarget});
+    use.Place({0.5f, 1}, {0, -260}, {480, kTouchTarget});
     use.color = kPanelRaised.WithAlpha(0.92f);
     use.cornerRadius = kTouchTarget / 2;
     use.borderWidth = kBorderWidth;
@@ -414,6 +414,16 @@ void BuildMessages(Transform& root, UIManager& ui)
     useText.SetOffsets({kSpace4 + 80 + kSpace3, 0}, {-kSpace5, 0});
     useText.bestFit = true;
     useText.minFontSize = 24;
+    // With keyboard and mouse the button is pressed with the use key: its cap sits at the end.
+    Image& cap = Plain(use.GetTransform(), "UseKey", kPanelPressed);
+    cap.Place({1, 0.5f}, {-kSpace4, 0}, {60, 60});
+    cap.cornerRadius = 8;
+    cap.borderWidth = kBorderWidth;
+    cap.borderColor = kTextDim;
+    Text& key = Label(cap.GetTransform(), "Key", 40, &Fonts::Display(), kText, HorizontalAlign::Center);
+    key.Fill();
+    key.text = "F";
+    out.useKeyHint = &cap.Owner();
     use.Owner().SetActive(false);
     ui.interactionButton = &use.Owner();
     ui.interactionIcon = &shop;
@@ -693,7 +703,7 @@ MatchHud BuildMatchHud(Scene& scene)
     BuildWave(root, ui);
     out.pointsBlock = &BuildPoints(root, out, ui);
     out.ammoBlock = &BuildAmmo(root, ui);
-    BuildMessages(root, ui);
+    BuildMessages(root, ui, out);
     BuildCrosshair(root, crosshair);
     BuildCompleted(root, ui);
     BuildTopOverlays(root, ui, out);
@@ -707,6 +717,10 @@ MatchHud BuildMatchHud(Scene& scene)
 void ShowTouchControls(MatchHud& hud, bool shown)
 {
     hud.touchControls->SetActive(shown);
+    hud.useKeyHint->SetActive(!shown);
+    // The text ends before the key's cap when there is one.
+    Text& use = *hud.hud->interactionText;
+    use.SetOffsets(use.OffsetMin(), {shown ? -kSpace5 : -(kSpace4 + 60 + kSpace3), 0});
     // The pause button takes the top right corner, and the thumbs the bottom right: the points
     // make room for the one and the ammunition goes up under them, above the buttons.
     hud.pointsBlock->anchoredPosition = {-kEdge - (shown ? kTouchTarget + kSpace3 : 0), kEdge};
