@@ -19,6 +19,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameContent.h"
+#include "scenes/art/WeaponView.h"
 
 #include <string>
 
@@ -82,19 +83,11 @@ PlayerParts BuildPlayer(Scene& scene, glm::vec3 feet, float yaw)
     auto& cameraObject = scene.CreateObject("Main Camera", parts.head);
     auto& camera = cameraObject.AddComponent<Camera>();
     camera.nearClipPlane = 0.05f;
-    camera.cullingMask = static_cast<std::uint32_t>(LayerMask::AllExcept({"Weapon", "UI"}));
     cameraObject.AddComponent<AudioListener>();
     parts.camera = &cameraObject.GetTransform();
 
     // The held weapon has its own camera and depth, so it is never cut by a wall in front.
-    auto& weaponCameraObject = scene.CreateObject("WeaponCamera", parts.camera);
-    auto& weaponCamera = weaponCameraObject.AddComponent<Camera>();
-    weaponCamera.depth = 1;
-    weaponCamera.clearFlags = CameraClear::DepthOnly;
-    weaponCamera.fieldOfView = 55;
-    weaponCamera.nearClipPlane = 0.01f;
-    weaponCamera.farClipPlane = 5;
-    weaponCamera.cullingMask = static_cast<std::uint32_t>(LayerMask::GetMask({"Weapon"}));
+    AddWeaponCamera(camera);
     parts.weaponHolder = &scene.CreateObject("WeaponHolder", parts.camera).GetTransform();
 
     auto& look = object.AddComponent<FP_CameraLook>();

@@ -18,8 +18,8 @@ struct PlayerParts
     FP_Input* input = nullptr;
     engine::Transform* head = nullptr;
     engine::Transform* camera = nullptr;
-    /// Where the held weapons hang: under the camera, drawn by the weapon camera on the layer
-    /// "Weapon" so that they never cut into walls.
+    /// Where the held weapons hang: under the camera, drawn by the weapon camera on the
+    /// first-person layer so that they never cut into walls.
     engine::Transform* weaponHolder = nullptr;
 };
 

@@ -171,26 +171,21 @@ struct KeyList
     }
 };
 
+[[noreturn]] void Fault(const std::string& file, std::string_view key, std::string_view what)
+{
+    throw FormatError(fmt::format("{}: key '{}': {}", file, key, what));
+}
+
+/// Raises a fault for the first key of the object entered last that `R` does not name.
 template <class R>
-void CheckKeys(const engine::JsonReader& reader, const std::string& where)
+void CheckKeys(const engine::JsonReader& reader, const std::string& file, const std::string& prefix)
 {
     KeyList known;
     R record;
     record.Map(known);
     for (const std::string& key : reader.Keys())
         if (std::find(known.keys.begin(), known.keys.end(), key) == known.keys.end())
-            throw FormatError(fmt::format("{}'{}': unknown key", where, key));
-}
-
-/// Text for the start of a message about a key: "file: key '".
-std::string At(const std::string& file, const std::string& prefix = {})
-{
-    return fmt::format("{}: key {}", file, prefix);
-}
-
-[[noreturn]] void Fault(const std::string& file, std::string_view key, std::string_view what)
-{
-    throw FormatError(fmt::format("{}: key '{}': {}", file, key, what));
+            Fault(file, prefix + key, "unknown key");
 }
 
 template <typename E, std::size_t N>
@@ -388,7 +383,7 @@ WeaponDefinition WeaponDefinition::Load(const std::filesystem::path& folder, con
                 }
                 reader.Select(upgrade);
                 reader.EnterObject();
-                CheckKeys<TuningFile>(reader, At(file, "'upgrades." + upgrade + "."));
+                CheckKeys<TuningFile>(reader, file, "upgrades." + upgrade + ".");
                 reader.Leave();
                 UpgradeTuning& tuning = d.upgrades[upgrade];
                 tuning.source = fmt::format("{}: key 'upgrades.{}", file, upgrade);

@@ -17,6 +17,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/PlayerDataManager.h"
+#include "scenes/ZombieTemplates.h"
 
 #include <functional>
 #include <memory>
@@ -27,12 +28,12 @@
 /// baked navigation mesh, the zombie pools, a spawner with spawn points and a target with a
 /// `Health` standing in for the player.
 ///
-/// The test zombie is built as the content builds one: its object carries the root `Health`
-/// (100), the torso collider, the animator, the audio source, the agent and the kill reward;
-/// the head (zone factor 3, which comes off at the killing hit) and the legs (0.75) are child
-/// hit zones outside the torso. Its state machine has exactly the states and parameters that
-/// the zombie asks for, with short clips; the attack clips fire "Swing" and the death clips
-/// "Fallen", which the arena records with the animator's game time.
+/// The test zombie is built by the game's own zombie assembly (`ZombieTemplates::Assemble`):
+/// its object carries the root `Health` (100), the torso collider, the animator, the audio
+/// source, the agent and the kill reward; the head (zone factor 3, which comes off at the
+/// killing hit) and the legs (0.75) are child hit zones outside the torso. Its state machine has exactly the
+/// states and parameters that the zombie asks for, with short clips; the attack clips fire "Swing" and the
+/// death clips "Fallen", which the arena records with the animator's game time.
 class ZombieArena : public PhysicsTest
 {
 protected:
@@ -220,64 +221,29 @@ private:
         return group;
     }
 
+    /// Assembled as the game's templates are, with the arena's state machine, silent sounds
+    /// and no figure.
     engine::Prefab ZombiePrefab(const std::string& name)
     {
         return {name,
                 [this, name](engine::Scene& scene) -> engine::GameObject&
                 {
-                    auto& root = scene.CreateObject(name);
-                    root.SetTag("Enemy");
-                    auto& health = root.AddComponent<Health>();
-                    root.AddComponent<KillReward>();
-                    auto& torso = root.AddComponent<engine::CapsuleCollider>();
-                    torso.queryOnly = true;
-                    torso.center = {0, 1.1f, 0};
-                    torso.radius = 0.25f;
-                    torso.height = 0.9f;
-
-                    auto& head = scene.CreateObject("Head", &root.GetTransform());
-                    head.SetTag("Enemy");
-                    head.GetTransform().SetLocalPosition({0, 1.74f, 0});
-                    head.AddComponent<engine::SphereCollider>().radius = 0.18f;
-                    head.GetComponent<engine::SphereCollider>()->queryOnly = true;
-                    auto& headMesh = scene.CreateObject("HeadMesh", &head.GetTransform());
-                    auto& headZone = head.AddComponent<Health>();
-                    headZone.parentHealth = &health;
-                    headZone.generalDamageFactor = kHeadFactor;
-                    headZone.destroyObjectOnDead = &headMesh;
-
-                    auto& legs = scene.CreateObject("Legs", &root.GetTransform());
-                    legs.SetTag("Enemy");
-                    legs.GetTransform().SetLocalPosition({0, 0.33f, 0});
-                    auto& legBox = legs.AddComponent<engine::BoxCollider>();
-                    legBox.queryOnly = true;
-                    legBox.size = {0.4f, 0.64f, 0.3f};
-                    auto& legZone = legs.AddComponent<Health>();
-                    legZone.parentHealth = &health;
-                    legZone.generalDamageFactor = kLegFactor;
-
-                    auto& animator = root.AddComponent<engine::Animator>();
-                    animator.SetController(m_Controller);
+                    ZombieTemplates::Parts parts;
+                    parts.name = name;
+                    parts.controller = m_Controller;
+                    parts.headFactor = kHeadFactor;
+                    parts.limbFactor = kLegFactor;
+                    parts.attackSound = Silence("ZombieAttack");
+                    parts.deadSound = Silence("ZombieDeath");
+                    parts.makeZombie = makeZombie;
+                    auto& root = ZombieTemplates::Assemble(scene, parts);
+                    auto& animator = *root.GetComponent<engine::Animator>();
                     for (const char* event : {"Swing", "Fallen"})
                         animator.AddEventHandler(
                             event,
                             [this, event, &root] {
                                 notes.push_back({event, root.Name(), engine::Time::GameTime()});
                             });
-                    root.AddComponent<engine::AudioSource>();
-
-                    auto& agent = root.AddComponent<engine::NavMeshAgent>();
-                    agent.radius = 0.4f;
-                    agent.height = 1.9f;
-                    agent.acceleration = 20;
-                    agent.angularSpeed = 360;
-                    // Short of the player, within the reach of a swing.
-                    agent.stoppingDistance = 1.6f;
-
-                    Enemy& zombie = makeZombie ? makeZombie(root) : root.AddComponent<Enemy>();
-                    zombie.headMesh = &headMesh;
-                    zombie.attackSound = Silence("ZombieAttack");
-                    zombie.deadSound = Silence("ZombieDeath");
                     return root;
                 }};
     }

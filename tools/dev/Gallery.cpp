@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "ContactSheet.h"
+#include "ZombieGallery.h"
 
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
@@ -122,6 +123,8 @@ int RunGallery(const std::string& dir)
         throw std::runtime_error("cannot create a temporary data folder");
     const fs::path dataDir = pattern;
 
+    // Each writer opens its own off-screen window; only one is open at a time.
+    WriteZombieAndMapPictures(dir);
     engine::WindowOptions options;
     options.videoDriver = "offscreen";
     options.vsync = false;

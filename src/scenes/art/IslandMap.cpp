@@ -1,6 +1,8 @@
 #include "scenes/art/IslandMap.h"
 
 #include "match/SpawnPoint.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -12,8 +14,10 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
+#include "scenes/GameContent.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -31,7 +35,7 @@ namespace
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The palette: warm sand and timber, cool sea and shade, one hot accent in the fire.
-const Color kSand = Color::Rgb(0xD9BF8A);
+const Color kSand = Color::Rgb(0xE6C893);
 const Color kWetSand = Color::Rgb(0xA88C5C);
 const Color kSeaBed = Color::Rgb(0x4E8478);
 const Color kDeep = Color::Rgb(0x2C5A66);
@@ -191,6 +195,12 @@ void IslandBuilder::Environment()
     auto& light = sun.AddComponent<engine::Light>();
     light.color = Color::Rgb(0xFFB478);
     light.intensity = 1.15f;
+    // Surf, wind, cicadas and the last birds: the island's own sound, everywhere at once.
+    auto& ambience = m_Scene.CreateObject("Ambience").AddComponent<engine::AudioSource>();
+    ambience.clip = GameContent::Sounds().Get("island_ambience");
+    ambience.loop = true;
+    ambience.volume = 0.7f;
+    ambience.playOnAwake = true;
     // The fog of the middle draw distance; the graphics settings change it with the distance.
     engine::RenderSettings::SetFogEnabled(true);
     engine::RenderSettings::SetFogDensity(0.05f);
@@ -200,13 +210,14 @@ void IslandBuilder::Terrain()
 {
     constexpr float kHalf = 80, kCell = 2.5f;
     constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
-    auto colour = [](float x, float z, float y)
+    auto colour = [](glm::vec3 p)
     {
-        // Dry sand up top, a darker wet band at the waterline, the sea bed beneath.
-        const float grain = 0.04f * std::sin(x * 1.7f + z * 0.9f) * std::sin(z * 1.3f - x * 0.4f);
-        Color c = y > -0.08f   ? kSand
-                  : y > -0.45f ? engine::Lerp(kWetSand, kSand, (y + 0.45f) / 0.37f)
-                               : engine::Lerp(kDeep, kSeaBed, (y + 2.2f) / 1.75f);
+        // Dry sand up top, a darker wet band at the waterline, the sea bed beneath: gentle
+        // ramps, since each triangle takes one colour (of its middle).
+        const float grain = 0.02f * std::sin(p.x * 1.7f + p.z * 0.9f) * std::sin(p.z * 1.3f - p.x * 0.4f);
+        Color c = engine::Lerp(kSand, kWetSand, glm::smoothstep(0.05f, -0.4f, p.y));
+        c = engine::Lerp(c, kSeaBed, glm::smoothstep(-0.3f, -1.4f, p.y));
+        c = engine::Lerp(c, kDeep, glm::smoothstep(-1.2f, -2.2f, p.y));
         return Color{c.r + grain, c.g + grain, c.b + grain * 0.5f, 1};
     };
     auto terrain = std::make_shared<engine::TriangleMesh>();
@@ -230,7 +241,7 @@ void IslandBuilder::Terrain()
                 terrain->indices.insert(terrain->indices.end(), {a, c2, c3});
                 const glm::vec3 pa = terrain->vertices[a], pb = terrain->vertices[c2],
                                 pc = terrain->vertices[c3];
-                b.SetColor(colour(pa.x, pa.z, pa.y));
+                b.SetColor(colour((pa + pb + pc) / 3.0f));
                 b.Triangle(pa, pb, pc);
             }
         }
@@ -563,24 +574,68 @@ void IslandBuilder::Campfire(glm::vec3 at)
         b.Sphere(0.2f, 5, 3);
         b.PopTransform();
     }
+    // Logs leant together, their feet in the ring.
     b.SetColor(Color::Rgb(0x3A2A1E));
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 5; ++i)
     {
-        b.PushTransform(
-            MeshBuilder::Pose(at + glm::vec3(0, 0.25f, 0), {60, 45.0f + 90.0f * static_cast<float>(i), 0}));
-        b.Cylinder(0.07f, 1.1f, 5);
+        const float yaw = 72.0f * static_cast<float>(i) + 15;
+        const glm::vec3 out{std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+        b.PushTransform(MeshBuilder::Pose(at + out * 0.24f + glm::vec3(0, 0.4f, 0), {-30, yaw, 0}));
+        b.Cylinder(0.06f, 0.95f, 5);
         b.PopTransform();
     }
     Visual("Campfire", b, m_Plain, 30);
-    auto embers = Material::Make("Embers", Color::Rgb(0xFF8A30));
-    embers->emission = Color::Rgb(0xFF6A20);
-    embers->emissionIntensity = 1.4f;
+    auto embers = Material::Make("Embers", Color::Rgb(0x8A2A10));
+    embers->emission = Color::Rgb(0xFF5A18);
+    embers->emissionIntensity = 1.0f;
     embers->unlit = true;
-    MeshBuilder glow;
-    glow.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.12f, 0), {0, 0, 0}, {1, 0.35f, 1}));
-    glow.Sphere(0.42f, 7, 3);
-    glow.PopTransform();
-    Visual("Embers", glow, embers, 0, false);
+    MeshBuilder bed;
+    bed.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.04f, 0), {0, 0, 0}, {1, 0.25f, 1}));
+    bed.Sphere(0.4f, 7, 3);
+    bed.PopTransform();
+    Visual("Embers", bed, embers, 0, false);
+    // Tongues of flame: nested glowing cones, yellow inside orange.
+    auto flame = Material::Make("Flame", Color::White());
+    flame->blend = engine::BlendMode::Additive;
+    flame->unlit = true;
+    flame->doubleSided = true;
+    MeshBuilder tongues;
+    for (int i = 0; i < 3; ++i)
+    {
+        const float a = 2.1f * static_cast<float>(i);
+        const glm::vec3 c = at + glm::vec3(0.1f * std::cos(a), 0.35f, 0.1f * std::sin(a));
+        tongues.SetColor(Color::Rgb(0xC8501A));
+        tongues.PushTransform(MeshBuilder::Pose(c, {0, 40.0f * static_cast<float>(i), 0}));
+        tongues.Cone(0.2f, 0.0f, 0.7f - 0.1f * static_cast<float>(i), 6);
+        tongues.PopTransform();
+        tongues.SetColor(Color::Rgb(0xE8B040));
+        tongues.PushTransform(MeshBuilder::Pose(c - glm::vec3(0, 0.08f, 0)));
+        tongues.Cone(0.1f, 0.0f, 0.45f, 5);
+        tongues.PopTransform();
+    }
+    Visual("Flames", tongues, flame, 0, false);
+    m_Meshes.pop_back(); // light of its own: nothing to darken
+    auto& sparksObject = m_Scene.CreateObject("Sparks");
+    sparksObject.GetTransform().SetPosition(at + glm::vec3(0, 0.5f, 0));
+    sparksObject.GetTransform().SetEulerAngles({-90, 0, 0});
+    auto& sparks = sparksObject.AddComponent<engine::ParticleSystem>();
+    sparks.simulationSpace = engine::ParticleSpace::World;
+    sparks.rateOverTime = 14;
+    sparks.startLifetime = {0.8f, 1.6f};
+    sparks.startSpeed = {0.8f, 1.8f};
+    sparks.startSize = {0.03f, 0.05f};
+    sparks.gravityModifier = -0.05f;
+    sparks.startColorA = Color::Rgb(0xFFB050);
+    sparks.startColorB = Color::Rgb(0xFF6A20);
+    auto& smoke = sparksObject.AddComponent<engine::ParticleSystem>();
+    smoke.simulationSpace = engine::ParticleSpace::World;
+    smoke.blend = engine::BlendMode::Transparent;
+    smoke.rateOverTime = 6;
+    smoke.startLifetime = {3, 4.5f};
+    smoke.startSize = {0.5f, 0.9f};
+    smoke.startSpeed = {0.5f, 0.9f};
+    smoke.startColorA = smoke.startColorB = Color::Rgb(0x4A4448, 0.28f);
+    smoke.noisy = true;
     auto& fire = m_Scene.CreateObject("FireLight");
     fire.GetTransform().SetPosition(at + glm::vec3(0, 0.8f, 0));
     auto& light = fire.AddComponent<engine::Light>();

@@ -36,10 +36,10 @@ std::vector<ZombieLook> MakeLooks()
          .beard = true,
          .width = 1.06f});
     add({.name = "Zombie3",
-         .skin = Color::Rgb(0xB3A68A),
+         .skin = Color::Rgb(0xA89CA4),
          .top = Color::Rgb(0x2C9C9A),
          .accent = Color::Rgb(0xE8577A),
-         .trousers = Color::Rgb(0xB8A47C),
+         .trousers = Color::Rgb(0x7C8A5A),
          .shoes = Color::Rgb(0xE0D8C8),
          .hair = Color::Rgb(0x9A7A4A),
          .topKind = Top::FloralShirt,
@@ -119,8 +119,8 @@ std::vector<ZombieLook> MakeLooks()
          .topKind = Top::Bare,
          .barefoot = true,
          .bald = true,
-         .height = 1.32f,
-         .width = 1.75f,
+         .height = 1.42f,
+         .width = 1.8f,
          .belly = 0.4f,
          .stoop = 24,
          .eyes = Color::Rgb(0xFF4A2A)});

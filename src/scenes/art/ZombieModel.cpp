@@ -35,6 +35,15 @@ std::shared_ptr<engine::Material> Glow(const std::string& name, Color color, flo
     return m;
 }
 
+float BellyRadius(const ZombieLook& look)
+{
+    return 0.1f * look.width * (1 + 0.3f * look.belly);
+}
+float BellyDepth(const ZombieLook& look)
+{
+    return 0.24f * look.width * 0.5f + BellyRadius(look) * 0.25f;
+}
+
 bool LongSleeves(Top top)
 {
     return top == Top::Jacket || top == Top::ChefCoat || top == Top::Cardigan || top == Top::Armour ||
@@ -60,15 +69,19 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     s.Box({0, tall * 0.54f, 0}, {wide, tall, deep}, 0.05f);
     // Shoulders a little wider than the waist.
     s.Box({0, tall * 0.86f, 0}, {wide * 1.08f, tall * 0.22f, deep * 0.95f}, 0.05f);
-    if (look.belly > 0)
+    if (look.glowingBelly)
     {
-        s.SetColor(look.topKind == Top::Dress || look.topKind == Top::Bare || look.glowingBelly ? look.skin
-                                                                                                : top);
-        const float r = 0.12f * w * (0.7f + 0.3f * look.belly);
-        s.PushTransform(
-            MeshBuilder::Pose({0, tall * 0.3f, deep * 0.25f + r * 0.35f}, {0, 0, 0}, {1.1f, 0.9f, 1}));
-        s.Sphere(r, 10, 6);
+        // Bloated: a great round gut that the glowing sacs sit on.
+        s.SetColor(look.skin);
+        s.PushTransform(MeshBuilder::Pose({0, tall * 0.35f, BellyDepth(look)}, {0, 0, 0}, {1.05f, 0.95f, 1}));
+        s.Sphere(BellyRadius(look), 12, 8);
         s.PopTransform();
+    }
+    else if (look.belly > 0)
+    {
+        s.SetColor(look.topKind == Top::Dress || look.topKind == Top::Bare ? look.skin : top);
+        const float bulge = 0.05f * look.belly;
+        s.Box({0, tall * 0.33f, deep / 2}, {wide * 0.86f, tall * 0.48f, bulge * 2 + 0.06f}, 0.04f);
     }
 
     switch (look.topKind)
@@ -104,13 +117,15 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         s.SetColor(look.skin);
         s.Box({0, tall * 0.92f, deep / 2 + 0.002f}, {0.1f, 0.1f, 0.01f});
         const Color petals[] = {look.accent, Color::Rgb(0xF4EEDC), Color::Rgb(0xF2C24A)};
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < 36; ++i)
         {
-            const float x = (-0.17f + 0.34f * static_cast<float>((i * 5) % 7) / 6.0f) * w;
-            const float y = tall * (0.12f + 0.75f * static_cast<float>((i * 3) % 5) / 4.0f);
+            const int row = i / 6, column = i % 6;
+            const float x =
+                (-0.17f + 0.068f * static_cast<float>(column) + 0.03f * static_cast<float>(row % 2)) * w;
+            const float y = tall * (0.1f + 0.16f * static_cast<float>(row));
             const float z = (i % 2 == 0 ? 1.0f : -1.0f) * (deep / 2 + 0.004f);
-            s.SetColor(petals[i % 3]);
-            s.Box({x, y, z}, {0.055f, 0.05f, 0.012f}, 0.01f);
+            s.SetColor(petals[(i * 7 + row) % 3]);
+            s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}, 0.008f);
         }
         s.SetColor(kWound);
         s.Box({-0.1f * w, tall * 0.45f, deep / 2 + 0.01f}, {0.08f, 0.1f, 0.012f});
@@ -365,7 +380,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
     const Color sleeve = look.topKind == Top::Bare   ? look.skin
                          : look.topKind == Top::Vest ? Color::Rgb(0x6E6E6A)
                                                      : look.top;
-    ModelPart& arm = spine.Add(left ? "LeftArm" : "RightArm", {side * (0.23f * w + 0.05f), tall * 0.92f, 0},
+    ModelPart& arm = spine.Add(left ? "LeftArm" : "RightArm", {side * (0.22f * w + 0.045f), tall * 0.92f, 0},
                                {0, 0, side * 7});
     auto& a = arm.shapes;
     a.SetColor(BareArms(look.topKind) ? look.skin : sleeve);
@@ -487,18 +502,18 @@ void BuildHips(ModelPart& hips, const ZombieLook& look, float h, float w)
     }
 }
 
-void BuildBelly(ModelPart& spine, const ZombieLook& look, float h, float w)
+void BuildBelly(ModelPart& spine, const ZombieLook& look, float h)
 {
     if (!look.glowingBelly)
         return;
     // Swollen sacs that glow through the skin: the bomber reads by them in the dusk.
     ModelPart& sacs = spine.Add("Sacs");
-    sacs.material = Glow("BomberSacs", look.accent, 1.1f);
+    sacs.material = Glow("BomberSacs", look.accent, 1.6f);
     sacs.castShadows = false;
     auto& s = sacs.shapes;
     const float tall = 0.5f * h;
-    const float r = 0.12f * w * (0.7f + 0.3f * look.belly);
-    const glm::vec3 c{0, tall * 0.3f, 0.24f * w * 0.25f + r * 0.35f};
+    const float r = BellyRadius(look);
+    const glm::vec3 c{0, tall * 0.35f, BellyDepth(look)};
     const glm::vec3 spots[] = {{0.0f, 0.05f, 1.0f},   {0.5f, 0.3f, 0.82f},  {-0.55f, -0.1f, 0.8f},
                                {0.3f, -0.45f, 0.82f}, {-0.25f, 0.5f, 0.8f}, {0.75f, -0.15f, 0.6f},
                                {-0.75f, 0.25f, 0.55f}};
@@ -506,7 +521,7 @@ void BuildBelly(ModelPart& spine, const ZombieLook& look, float h, float w)
     {
         s.SetColor(Color::Rgb(0xFFE080));
         s.PushTransform(MeshBuilder::Pose(c + glm::normalize(p) * r * glm::vec3(1.1f, 0.9f, 1)));
-        s.Sphere(0.045f + 0.015f * std::abs(p.x), 6, 4);
+        s.Sphere(0.06f + 0.02f * std::abs(p.x), 6, 4);
         s.PopTransform();
     }
 }
@@ -527,7 +542,7 @@ std::unique_ptr<Model> ZombieModel::Build(const ZombieLook& look)
     ModelPart& waist = hips.Add("Waist", {0, kSpine * h, 0}, {look.stoop, 0, 2});
     ModelPart& spine = waist.Add("Spine");
     BuildTrunk(spine, look, h, w);
-    BuildBelly(spine, look, h, w);
+    BuildBelly(spine, look, h);
     ModelPart& neck = spine.Add("Neck", {0, kNeck * h, 0.02f}, {8 - look.stoop * 0.7f, -6, -7});
     ModelPart& head = neck.Add("HeadMesh");
     BuildHead(head, look, Glow("ZombieEyes" + look.name, look.eyes, 0.9f));

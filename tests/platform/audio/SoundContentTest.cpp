@@ -22,11 +22,20 @@ struct Expected
 
 // The sounds the game asks for, and the lengths their use calls for.
 const Expected kSounds[] = {
-    {"click", 0.02f, 0.15f, false},        {"confirm", 0.2f, 1.2f, false},
-    {"cancel", 0.15f, 1.0f, false},        {"error", 0.15f, 0.8f, false},
-    {"purchased", 0.4f, 2.0f, false},      {"ammo_pickup", 0.1f, 0.8f, false},
-    {"grenade_pickup", 0.1f, 0.9f, false}, {"menu_music", 30, 60, true},
-    {"result_music", 20, 60, true},        {"mission_complete", 3, 5, false},
+    {"click", 0.02f, 0.15f, false},           {"confirm", 0.2f, 1.2f, false},
+    {"cancel", 0.15f, 1.0f, false},           {"error", 0.15f, 0.8f, false},
+    {"purchased", 0.4f, 2.0f, false},         {"ammo_pickup", 0.1f, 0.8f, false},
+    {"grenade_pickup", 0.1f, 0.9f, false},    {"menu_music", 30, 60, true},
+    {"result_music", 20, 60, true},           {"mission_complete", 3, 5, false},
+    {"island_ambience", 12, 40, true},        {"zombie_groan", 0.8f, 2.5f, false},
+    {"zombie_groan_high", 0.8f, 2.5f, false}, {"zombie_groan_old", 0.8f, 2.5f, false},
+    {"brute_groan", 0.8f, 3.0f, false},       {"bomber_groan", 0.8f, 3.0f, false},
+    {"hunter_groan", 0.5f, 2.0f, false},      {"zombie_attack", 0.2f, 1.2f, false},
+    {"brute_attack", 0.2f, 1.5f, false},      {"hunter_attack", 0.2f, 1.2f, false},
+    {"zombie_hurt", 0.15f, 1.0f, false},      {"zombie_hurt_high", 0.15f, 1.0f, false},
+    {"zombie_death", 0.8f, 3.0f, false},      {"zombie_death_high", 0.8f, 3.0f, false},
+    {"brute_death", 1.0f, 3.5f, false},       {"bomber_death", 0.6f, 2.5f, false},
+    {"zombie_fall", 0.15f, 1.2f, false},      {"brute_fall", 0.15f, 1.2f, false},
 };
 
 float Db(float v)
