@@ -214,11 +214,12 @@ void IslandBuilder::Terrain()
     {
         // Dry sand up top, a darker wet band at the waterline, the sea bed beneath: gentle
         // ramps, since each triangle takes one colour (of its middle).
-        const float grain = 0.02f * std::sin(p.x * 1.7f + p.z * 0.9f) * std::sin(p.z * 1.3f - p.x * 0.4f);
+        // The surface texture gives the grain: a colour that varied per triangle would show
+        // the triangles.
         Color c = engine::Lerp(kSand, kWetSand, glm::smoothstep(0.05f, -0.4f, p.y));
         c = engine::Lerp(c, kSeaBed, glm::smoothstep(-0.3f, -1.4f, p.y));
         c = engine::Lerp(c, kDeep, glm::smoothstep(-1.2f, -2.2f, p.y));
-        return Color{c.r + grain, c.g + grain, c.b + grain * 0.5f, 1};
+        return c;
     };
     auto terrain = std::make_shared<engine::TriangleMesh>();
     MeshBuilder b;
