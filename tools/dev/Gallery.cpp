@@ -238,12 +238,12 @@ void ZombiePictures(Window& window, const std::string& dir)
         const float spacing = number == 1 ? 1.2f : 2.2f;
         for (std::size_t k = 0; k < moments.size(); ++k)
         {
-            Animator& f = *figures[(k * 3 + static_cast<std::size_t>(number)) % 8];
+            Animator& f = *figures[(k * 5 + static_cast<std::size_t>(number)) % figures.size()];
             f.Owner().SetActive(true);
             // +x is on the left as the camera looks: the first moment on the left.
             f.GetTransform().SetPosition(
                 {(static_cast<float>(moments.size() - 1) / 2 - static_cast<float>(k)) * spacing, 0, 0});
-            f.GetTransform().SetEulerAngles({0, number == 1 ? 90.0f : 30.0f, 0});
+            f.GetTransform().SetEulerAngles({0, number == 1 ? -90.0f : 30.0f, 0}); // the right arm toward us
             Pose(f, moments[k].state, moments[k].at);
         }
         const float width = static_cast<float>(moments.size()) * spacing;
@@ -305,6 +305,7 @@ void IslandPictures(Window& window, const std::string& dir)
         {"pier", "From the pier's end", {45, 2.1f, -0.5f}, {10, 0.5f, 2}},
         {"beach", "South beach, the surf", {4, 1.7f, -37}, {-4, 1, -10}},
         {"hut", "From a hut's doorway", {-12.2f, 1.6f, 10.2f}, {2, 1, 0}},
+        {"lookout", "The lookout on the north beach", {-4, 1.7f, 8}, {-21, 3, 23}},
         {"above", "Over the island", {-46, 24, -40}, {0, 0, 0}},
     };
     for (const View& view : views)

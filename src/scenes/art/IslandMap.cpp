@@ -65,6 +65,12 @@ float GroundHeight(float x, float z)
     return dunes * (1 - beach) - 0.6f * beach - 1.6f * deep;
 }
 
+/// `v` turned by `yaw` degrees about +Y.
+glm::vec3 Turned(float yaw, glm::vec3 v)
+{
+    return glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(v, 1));
+}
+
 /// A small deterministic source for the placement of props (not the game's random source).
 struct Scatter
 {
@@ -138,9 +144,7 @@ private:
                   float bevel = 0)
     {
         b.Box(local, size, bevel);
-        const glm::vec3 world =
-            origin + glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(local, 1));
-        Solid(world, size, yaw);
+        Solid(origin + Turned(yaw, local), size, yaw);
     }
 
     /// Shapes in world space as one drawn object.
@@ -166,6 +170,7 @@ private:
     void Pier();
     void Boat(glm::vec3 at, float yaw, bool upturned);
     void Campfire(glm::vec3 at);
+    void Lookout(glm::vec3 at, float yaw);
     void Shoreline();
     void SpawnPoints();
 
@@ -646,6 +651,66 @@ void IslandBuilder::Campfire(glm::vec3 at)
     light.intensity = 1.5f;
 }
 
+void IslandBuilder::Lookout(glm::vec3 at, float yaw)
+{
+    // A lookout on stilts over the north beach: the landmark seen from everywhere on the
+    // island, its legs cover to run round.
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder wood, roof;
+    wood.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    constexpr float kDeck = 4.6f, kHalf = 1.5f;
+    wood.SetColor(kDarkTimber);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+        {
+            wood.PushTransform(MeshBuilder::Pose({x, kDeck / 2, z}, {z * -4, 0, x * 4}));
+            wood.Box({0, 0, 0}, {0.26f, kDeck + 0.3f, 0.26f}, 0.03f);
+            wood.PopTransform();
+            Solid(at + Turned(yaw, {x, kDeck / 2, z}), {0.3f, kDeck, 0.3f}, yaw, "LookoutLeg");
+        }
+    // Cross braces between the legs.
+    wood.SetColor(kTimber);
+    for (int side = 0; side < 4; ++side)
+    {
+        wood.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        wood.PushTransform(MeshBuilder::Pose({0, 1.8f, kHalf}, {0, 0, 52}));
+        wood.Box({0, 0, 0}, {0.12f, 3.9f, 0.1f});
+        wood.PopTransform();
+        wood.PopTransform();
+    }
+    // The platform with its rail, and a ladder up one side.
+    wood.SetColor(Color::Rgb(0x9A7450));
+    wood.Box({0, kDeck, 0}, {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, 0.02f);
+    wood.SetColor(kTimber);
+    for (int side = 0; side < 4; ++side)
+    {
+        wood.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        wood.Box({0, kDeck + 0.9f, kHalf + 0.25f}, {kHalf * 2 + 0.6f, 0.1f, 0.1f});
+        wood.Box({0, kDeck + 0.45f, kHalf + 0.25f}, {kHalf * 2 + 0.6f, 0.08f, 0.08f});
+        wood.PopTransform();
+    }
+    wood.SetColor(kDarkTimber);
+    for (float x : {-0.3f, 0.3f})
+        wood.Box({x, kDeck / 2, kHalf + 0.5f}, {0.08f, kDeck, 0.08f});
+    for (int r = 1; r < 12; ++r)
+        wood.Box({0, 0.38f * static_cast<float>(r), kHalf + 0.5f}, {0.66f, 0.06f, 0.06f});
+    wood.PopTransform();
+    Solid(at + glm::vec3(0, kDeck, 0), {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, yaw, "LookoutDeck");
+
+    roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kDeck + 2.1f, 0), {0, yaw + 45, 0}));
+    roof.SetColor(kThatch);
+    roof.Lathe({{0, -0.1f}, {2.9f, -0.1f}, {2.9f, 0.05f}, {0.15f, 1.4f}, {0, 1.45f}}, 4);
+    roof.PopTransform();
+    wood.SetColor(kDarkTimber);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+        {
+            wood.Box(at + Turned(yaw, {x, kDeck + 1.05f, z}), {0.12f, 2.1f, 0.12f});
+        }
+    Visual("Lookout", wood, m_Wood, 20);
+    Visual("LookoutRoof", roof, m_Thatch, 10);
+}
+
 void IslandBuilder::Shoreline()
 {
     // An invisible ring in the surf beyond the spawn points keeps everyone on the island.
@@ -696,6 +761,7 @@ MapLayout IslandBuilder::Build()
         Hut(h, glm::degrees(std::atan2(-h.x, -h.z)), trims[i]);
     }
 
+    Lookout({-21, 0, 23}, 40);
     Pier();
     Boat({45.5f, 0, 3.6f}, 6, false);
     Boat({-33, 0, 8}, 70, true);
