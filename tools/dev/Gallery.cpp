@@ -226,28 +226,55 @@ void ZombiePictures(Window& window, const std::string& dir)
           {"Death2", 1},
           {"Death3", 1},
           {"Death4", 1}}},
+        {"The shamble, eighths of a stride pair",
+         {{"Walk", 0.0f},
+          {"Walk", 0.125f},
+          {"Walk", 0.25f},
+          {"Walk", 0.375f},
+          {"Walk", 0.5f},
+          {"Walk", 0.625f},
+          {"Walk", 0.75f},
+          {"Walk", 0.875f}}},
+        {"The run, eighths of a stride pair",
+         {{"Run", 0.0f},
+          {"Run", 0.125f},
+          {"Run", 0.25f},
+          {"Run", 0.375f},
+          {"Run", 0.5f},
+          {"Run", 0.625f},
+          {"Run", 0.75f},
+          {"Run", 0.875f}}},
         {"Falling: Death1 to Death4 halfway",
          {{"Death1", 0.45f}, {"Death2", 0.5f}, {"Death3", 0.55f}, {"Death4", 0.4f}}},
     };
+    std::vector<Animator*> twins;
+    for (int k = 0; k < 8; ++k)
+        twins.push_back(&Figure(scene, "Zombie1", {0, 0, 0}, 0));
     int number = 0;
     for (const auto& [title, moments] : strips)
     {
         ++number;
         for (auto* f : figures)
             f->Owner().SetActive(false);
-        const float spacing = number == 1 ? 1.2f : 2.2f;
+        for (auto* f : twins)
+            f->Owner().SetActive(false);
+        const bool standing = number == 1 || number == 3 || number == 4;
+        const float spacing = standing ? 1.2f : 2.2f;
         for (std::size_t k = 0; k < moments.size(); ++k)
         {
-            Animator& f = *figures[(k * 5 + static_cast<std::size_t>(number)) % figures.size()];
+            // The cycles on one figure, so that only the phase changes along the strip.
+            const bool cycle = number == 3 || number == 4;
+            Animator& f =
+                cycle ? *twins[k] : *figures[(k * 5 + static_cast<std::size_t>(number)) % figures.size()];
             f.Owner().SetActive(true);
             // +x is on the left as the camera looks: the first moment on the left.
             f.GetTransform().SetPosition(
                 {(static_cast<float>(moments.size() - 1) / 2 - static_cast<float>(k)) * spacing, 0, 0});
-            f.GetTransform().SetEulerAngles({0, number == 1 ? -90.0f : 30.0f, 0}); // the right arm toward us
+            f.GetTransform().SetEulerAngles({0, standing ? -90.0f : 30.0f, 0}); // the right arm toward us
             Pose(f, moments[k].state, moments[k].at);
         }
         const float width = static_cast<float>(moments.size()) * spacing;
-        Place(camera, {0, number == 1 ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
+        Place(camera, {0, standing ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
         std::string label = title + ":";
         for (const auto& m : moments)
             label += std::string(" ") + m.state;

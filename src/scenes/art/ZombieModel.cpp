@@ -198,8 +198,10 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         s.Box({0, tall * 0.62f, -deep * 0.68f}, {wide * 0.8f, tall * 0.42f, 0.04f}, 0.015f);
         for (float x : {-0.08f, 0.0f, 0.08f})
             s.Box({x * w, tall * 0.28f, deep * 0.7f}, {0.06f, 0.1f, 0.05f}, 0.01f);
-        s.SetColor(Color::Rgb(0xC8C8C0));
-        s.Box({0, tall * 0.72f, deep * 0.71f}, {0.14f, 0.035f, 0.01f});
+        // A pale band across chest and back, where the unit's name would be: it reads at range.
+        s.SetColor(Color::Rgb(0xD8D8CC));
+        s.Box({0, tall * 0.74f, deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
+        s.Box({0, tall * 0.74f, -deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
         break;
     case Top::Camouflage:
     {
