@@ -66,6 +66,9 @@ public:
     static engine::Prefab Template(const std::string& name,
                                    std::function<Enemy&(engine::GameObject&)> makeZombie = {});
 
-    /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json.
-    static void AddPools(PoolManager& pools);
+    /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json. `makeZombie`
+    /// puts the zombie component of that pool name on a copy's root; unset, a plain `Enemy`.
+    static void
+    AddPools(PoolManager& pools,
+             std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie = {});
 };

@@ -92,7 +92,8 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
     ZombieModel::Shared(name).Instantiate(scene, &root.GetTransform());
     root.AddComponent<BlobShadow>().radius = 0.42f * ZombieLooks::Named(name).width;
     auto& animator = root.AddComponent<Animator>();
-    animator.SetController(ZombieAnimations::Controller());
+    animator.SetController(name == "Brute" ? ZombieAnimations::BruteController()
+                                           : ZombieAnimations::Controller());
     for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
         animator.AddEventHandler(event, [] {});
     return animator;
@@ -177,6 +178,20 @@ void ZombiePictures(Window& window, const std::string& dir)
               {0, 1.2f, 0});
         studio.Shoot(engine, looks[i].name + " - three-quarter, 20 m", base + "_threequarter_20m.png");
     }
+
+    // The brute's rage.
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].name == "Brute")
+        {
+            only(i);
+            for (auto [state, at] : {std::pair{"Roar", 0.45f}, std::pair{"Charge", 0.3f}})
+            {
+                Pose(*figures[i], state, at);
+                figures[i]->SetLayerWeight(1, 1);
+                Place(camera, {3.2f, 1.9f, 3.6f}, {0, 1.2f, 0});
+                studio.Shoot(engine, std::string("Brute - ") + state, dir + "/Brute_" + state + ".png");
+            }
+        }
 
     // Line-ups: the eight plain zombies side by side, then the mutants among plain ones at 20 m.
     for (std::size_t i = 0; i < figures.size(); ++i)
