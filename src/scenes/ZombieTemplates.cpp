@@ -295,7 +295,14 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
                 parts.controller = parts.name == "Brute" ? ZombieAnimations::BruteController()
                                                          : ZombieAnimations::Controller();
                 parts.model = &ZombieModel::Shared(parts.name);
-                return Assemble(scene, parts);
+                engine::GameObject& root = Assemble(scene, parts);
+                if (ZombieLooks::Named(parts.name).glowingBelly)
+                {
+                    // Where the bloated belly bursts.
+                    auto& point = scene.CreateObject("ExplosionPoint", &root.GetTransform());
+                    point.GetTransform().SetLocalPosition({0, 1.2f * parts.height, 0.25f * parts.width});
+                }
+                return root;
             }};
 }
 

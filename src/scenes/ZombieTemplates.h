@@ -26,7 +26,8 @@ class PoolManager;
 /// zones tagged "Enemy", each with a `Health` passing its damage to the root: "Head" (which
 /// names the head model as the part that comes off at a killing hit) and "Legs", and with a
 /// figure "LeftUpperArm", "LeftLowerArm", "RightUpperArm" and "RightLowerArm", all following
-/// the figure's joints.
+/// the figure's joints. The figure itself is the child "Body" (see `ZombieModel`); the bomber
+/// also has an "ExplosionPoint" at its belly.
 class ZombieTemplates
 {
 public:

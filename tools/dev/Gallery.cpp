@@ -348,6 +348,7 @@ void IslandPictures(Window& window, const std::string& dir)
         {"beach", "South beach, the surf", {4, 1.7f, -37}, {-4, 1, -10}},
         {"hut", "From a hut's doorway", {-12.2f, 1.6f, 10.2f}, {2, 1, 0}},
         {"lookout", "The lookout on the north beach", {-4, 1.7f, 8}, {-21, 3, 23}},
+        {"inside", "Inside a hut", {-11.6f, 1.6f, 9.8f}, {-15, 0.7f, 12.7f}},
         {"above", "Over the island", {-46, 24, -40}, {0, 0, 0}},
     };
     for (const View& view : views)

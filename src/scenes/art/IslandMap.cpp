@@ -313,7 +313,23 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     walls.Box({-kDoor / 2 - 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
     walls.Box({kDoor / 2 + 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
     walls.Box({0, kHeight - 0.3f, kSide / 2 + 0.06f}, {kDoor + 0.2f, 0.1f, 0.08f});
+    // Inside: a table knocked askew and a cot under a blanket, low cover in a tight room.
+    walls.SetColor(kDarkTimber);
+    walls.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f, -1.1f}, {0, 14, 0}));
+    walls.Box({0, 0.72f, 0}, {1.3f, 0.07f, 0.8f}, 0.015f);
+    for (float x : {-0.55f, 0.55f})
+        for (float z : {-0.32f, 0.32f})
+            walls.Box({x, 0.36f, z}, {0.07f, 0.72f, 0.07f});
     walls.PopTransform();
+    Solid(at + Turned(yaw, {-1.25f, 0.55f, -1.1f}), {1.2f, 0.8f, 0.8f}, yaw + 14, "HutTable");
+    walls.SetColor(kTimber);
+    walls.Box({1.45f, 0.36f, -1.2f}, {0.85f, 0.4f, 1.9f}, 0.02f);
+    walls.SetColor(trim);
+    walls.Box({1.45f, 0.6f, -1.0f}, {0.87f, 0.08f, 1.3f}, 0.03f);
+    walls.SetColor(Color::Rgb(0xD8D0BC));
+    walls.Box({1.45f, 0.62f, -1.88f}, {0.6f, 0.12f, 0.35f}, 0.04f);
+    walls.PopTransform();
+    Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot");
 
     roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kHeight + 0.16f, 0), {0, yaw + 45, 0}));
     roof.SetColor(kThatch);

@@ -232,6 +232,11 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     s.PopTransform();
     s.SetColor(kWound);
     s.Box({0.04f, tall * 1.06f, 0.04f}, {0.04f, 0.05f, 0.03f}, 0.005f);
+    // The stump, hidden under the head until a killing head shot takes it off.
+    s.SetColor(kWound);
+    s.Box({0, tall * 1.07f + 0.06f, 0.01f}, {0.1f, 0.02f, 0.1f});
+    s.SetColor(kBone);
+    s.Box({0, tall * 1.07f + 0.075f, 0.0f}, {0.025f, 0.02f, 0.025f});
 }
 
 void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<engine::Material>& eyes)
