@@ -5,6 +5,7 @@
 #include "platform/render/Allocator.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameBootstrap.h"
@@ -85,11 +86,15 @@ int main(int argc, char** argv)
     {
         engine::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
+        windowOptions.mouseAsFinger = options.touch;
         engine::Window window(windowOptions);
         GameBootstrap bootstrap(options);
         {
+            engine::SceneRenderer scene;
             engine::Renderer2D renderer;
             engine::Engine engine;
+            // The 3D pass first: the interface draws over the finished frame.
+            scene.Install(engine);
             engine::ui::EventSystem::Install(engine, &renderer);
             bootstrap.Start(engine);
             RunLoop(window, engine);

@@ -49,20 +49,23 @@ void FP_Controller::PlaySound(const engine::AudioClipPtr& clip, engine::AudioSou
         source.Play();
 }
 
+void FP_Controller::SetEmulatePCInput(bool on)
+{
+    m_EmulatePCInput = on;
+    engine::Log::Debug("EMULATE: {}", m_EmulatePCInput ? "True" : "False");
+    if (!m_EmulatePCInput)
+    {
+        engine::Input::SetCursorVisible(true);
+        engine::Input::SetCursorLocked(false);
+    }
+}
+
 void FP_Controller::OnFrame()
 {
     if (!canControl)
         return;
     if (engine::Input::GetKeyDown(engine::Key::CapsLock))
-    {
-        m_EmulatePCInput = !m_EmulatePCInput;
-        engine::Log::Debug("EMULATE: {}", m_EmulatePCInput ? "True" : "False");
-        if (!m_EmulatePCInput)
-        {
-            engine::Input::SetCursorVisible(true);
-            engine::Input::SetCursorLocked(false);
-        }
-    }
+        SetEmulatePCInput(!m_EmulatePCInput);
     glm::vec3 move = m_PlayerInput ? m_PlayerInput->MoveInput() : glm::vec3(0);
     m_InputX = move.x;
     m_InputZ = move.z;

@@ -41,6 +41,8 @@ public:
     float slideSpeed = 2;
 
     bool EmulatePCInput() const { return m_EmulatePCInput; }
+    /// Switches to desktop input (keyboard and mouse) or back to touch, as Caps Lock does.
+    void SetEmulatePCInput(bool on);
     /// The run input holds and running is allowed (read by the weapons and the weapon bob).
     bool Run() const { return m_Run; }
     bool IsRunning() const { return m_Run; }

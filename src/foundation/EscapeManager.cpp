@@ -2,6 +2,9 @@
 
 #include "foundation/DependencyController.h"
 #include "foundation/KeptAlive.h"
+#include "match/PauseGame.h"
+#include "match/UIManager.h"
+#include "platform/input/Input.h"
 
 EscapeManager* EscapeManager::m_Instance = nullptr;
 
@@ -14,4 +17,25 @@ void EscapeManager::OnCreate()
 void EscapeManager::OnDestroy()
 {
     TessarokGame::ForgetInstance(*this, m_Instance);
+}
+
+void EscapeManager::OnFrame()
+{
+    if (m_Instance == this && engine::Input::GetKeyDown(engine::Key::Escape))
+        HandleEscape();
+}
+
+void EscapeManager::HandleEscape()
+{
+    if (UIManager* hud = UIManager::Instance(); hud && hud->ShopOpened())
+    {
+        hud->HideBuyMenu();
+        return;
+    }
+    if (PauseGame* pause = PauseGame::Instance())
+    {
+        pause->HandleEscape();
+        return;
+    }
+    // The menu's dialogs and screens take the key here once the menu has them.
 }

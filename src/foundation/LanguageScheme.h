@@ -380,6 +380,8 @@ struct LanguageSchemeInGame
     std::string Interact;
     std::string GrenadeMaxLimit;
     std::string Close;
+    std::string Resume;
+    std::string LeaveMatch;
 };
 
 template <class M>
@@ -448,6 +450,8 @@ void JsonMap(M& m, LanguageSchemeInGame& r)
     m.Field("Interact", r.Interact);
     m.Field("GrenadeMaxLimit", r.GrenadeMaxLimit);
     m.Field("Close", r.Close);
+    m.Field("Resume", r.Resume);
+    m.Field("LeaveMatch", r.LeaveMatch);
 }
 
 struct LanguageSchemeSkills

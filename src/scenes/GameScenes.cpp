@@ -18,6 +18,7 @@
 
 #include "profile/PlayerDataManager.h"
 #include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ResultScene.h"
 #include "services/PlayGamesManager.h"
@@ -117,4 +118,5 @@ void RegisterGameScenes(engine::Engine& engine)
     engine.RegisterScene("Main", BuildMainScene);
     engine.RegisterScene("SceneLoader", BuildLoadingScene);
     engine.RegisterScene("GameResult", BuildResultScene);
+    engine.RegisterScene("sv_island", BuildSurvivalIsland);
 }

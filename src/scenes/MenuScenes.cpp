@@ -1,5 +1,7 @@
 #include "scenes/MenuScenes.h"
 
+#include "foundation/AsyncSceneLoader.h"
+#include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SceneLoader.h"
 #include "menus/MainScene.h"
@@ -8,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Font.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Factory.h"
@@ -67,6 +70,22 @@ void BuildMainScene(engine::Scene& scene)
     auto& main = scene.CreateObject("MainScene").AddComponent<MainScene>();
     main.startupAnimator = &animator;
     main.infoText = &info;
+
+    // Until the menus arrive: one button into a Survival match on the island, once the start-up
+    // (sign-in and profile) is done.
+    const auto& menu = LanguageManager::Data().Menu;
+    auto& start =
+        CreateButton(canvas.GetTransform(), menu.Start + " - " + menu.Survival, true, "StartSurvival");
+    start.Place({0.5f, 0.7f}, {0, 0}, {520, kTouchTarget});
+    start.onClick.AddListener(start.Owner(),
+                              [&main]
+                              {
+                                  if (!main.Started())
+                                      return;
+                                  GlobalData::Mode = TessarokGame::Mode::Survival;
+                                  GlobalData::Map = TessarokGame::Map::Island;
+                                  AsyncSceneLoader::LoadScene("sv_island");
+                              });
     AddFadeOverlay(scene);
 }
 

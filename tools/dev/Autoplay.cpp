@@ -1,10 +1,21 @@
 #include "Autoplay.h"
 
+#include "MatchBot.h"
+#include "RunStats.h"
+
+#include "combatants/Player.h"
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
+#include "foundation/GameTypes.h"
+#include "foundation/GlobalData.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
 #include "platform/ui/EventSystem.h"
 #include "scenes/GameBootstrap.h"
 
@@ -13,6 +24,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
+#include <optional>
 
 namespace
 {
@@ -35,38 +48,117 @@ std::string JsonString(const std::string& text)
     }
     return out + "\"";
 }
+
+TessarokGame::Difficulty ParseDifficulty(const std::string& name)
+{
+    if (name == "standard")
+        return TessarokGame::Difficulty::Standard;
+    if (name == "hardcore")
+        return TessarokGame::Difficulty::Hardcore;
+    if (name == "insane")
+        return TessarokGame::Difficulty::Insane;
+    throw engine::ArgumentOutOfRange("unknown difficulty '" + name + "' (standard, hardcore or insane)");
+}
+
+/// A match scene's name says its mode and map ("sv_island"); the menu would have set both.
+void SelectMatch(const std::string& scene)
+{
+    using namespace TessarokGame;
+    const std::string mode = scene.substr(0, 3);
+    const std::string map = scene.size() > 3 ? scene.substr(3) : std::string();
+    if (mode == "sv_")
+        GlobalData::Mode = Mode::Survival;
+    else if (mode == "df_")
+        GlobalData::Mode = Mode::Defense;
+    else if (mode == "of_")
+        GlobalData::Mode = Mode::Offense;
+    else
+        return;
+    if (map == "island")
+        GlobalData::Map = Map::Island;
+    else if (map == "urban")
+        GlobalData::Map = Map::Urban;
+    else if (map == "proto")
+        GlobalData::Map = Map::Proto;
+    else if (map == "labs")
+        GlobalData::Map = Map::Labs;
+}
+
+/// The drawing side of a run that takes pictures: an off-screen window and both passes.
+struct Drawing
+{
+    engine::Window window;
+    engine::SceneRenderer scene;
+    engine::Renderer2D renderer;
+
+    static engine::WindowOptions Options()
+    {
+        engine::WindowOptions options;
+        options.videoDriver = "offscreen";
+        options.vsync = false;
+        return options;
+    }
+    Drawing() : window(Options()) {}
+};
 } // namespace
 
-int RunAutoplay(const AutoplayOptions& options)
+AutoplayResult PlayAutoplay(const AutoplayOptions& options)
 {
+    const TessarokGame::Difficulty difficulty = ParseDifficulty(options.difficulty);
     bool tempData = options.dataDir.empty();
     std::filesystem::path dataDir = tempData ? MakeTempDataDir() : std::filesystem::path(options.dataDir);
     std::string endScene;
     int errors = 0;
     double gameSeconds = 0;
+    RunStats stats;
     {
+        std::optional<Drawing> drawing;
+        if (!options.shots.empty())
+        {
+            std::filesystem::create_directories(options.shots);
+            drawing.emplace();
+        }
         GameOptions game;
         game.silent = true;
         game.dataDir = dataDir;
         game.seed = options.seed;
+        game.touch = options.touch;
         GameBootstrap bootstrap(game);
         engine::Engine engine;
-        // Input, layout and pointer routing run as with a window; only drawing is skipped.
-        engine::ui::EventSystem::Install(engine);
+        // Input, layout and pointer routing run as with a window; drawing only for pictures.
+        if (drawing)
+        {
+            drawing->scene.Install(engine);
+            engine::ui::EventSystem::Install(engine, &drawing->renderer);
+        }
+        else
+            engine::ui::EventSystem::Install(engine);
+        // The touch controls stay when the machine seems to have a touch screen.
+        engine::Input::SetTouchScreenPresent(options.touch);
         bootstrap.Start(engine);
 
+        MatchBot bot(options.touch, options.seed);
         const float dt = 1.0f / options.fps;
         // A safety limit in frames, so that a scene that never arrives cannot hang the run.
         const long limit = static_cast<long>((options.seconds + 120) * options.fps);
         bool requested = options.scene == "Main";
         bool arrived = false;
         double arrivedAt = 0;
+        int shot = 0;
         for (long frame = 0; frame < limit; ++frame)
         {
+            if (arrived && Player::Instance())
+            {
+                if (options.invulnerable)
+                    RunStats::TopUpPlayer();
+                bot.Act(dt);
+            }
             engine.Frame(dt);
             const std::string& active = engine.ActiveScene().Name();
             if (!requested && active == "Main" && DependencyController::IsLoaded("PlayerDataManager"))
             {
+                GlobalData::Difficulty = difficulty;
+                SelectMatch(options.scene);
                 AsyncSceneLoader::LoadScene(options.scene);
                 requested = true;
             }
@@ -75,13 +167,21 @@ int RunAutoplay(const AutoplayOptions& options)
                 arrived = true;
                 arrivedAt = engine::Time::GameTime();
             }
-            if (arrived)
+            if (!arrived)
+                continue;
+            if (active != options.scene)
+                break; // the scene was left: the run ends early
+            double inScene = engine::Time::GameTime() - arrivedAt;
+            stats.Sample(inScene);
+            if (drawing && inScene >= shot * 10.0)
             {
-                if (active != options.scene)
-                    break; // the scene was left: the run ends early
-                if (engine::Time::GameTime() - arrivedAt >= options.seconds - 1e-9)
-                    break;
+                drawing->scene.SaveScreenshot((std::filesystem::path(options.shots) /
+                                               fmt::format("{}_{:03d}s.png", options.scene, shot * 10))
+                                                  .string());
+                ++shot;
             }
+            if (inScene >= options.seconds - 1e-9)
+                break;
         }
         gameSeconds = arrived ? engine::Time::GameTime() - arrivedAt : 0;
         endScene = engine.ActiveScene().Name();
@@ -93,8 +193,28 @@ int RunAutoplay(const AutoplayOptions& options)
         std::error_code ignored;
         std::filesystem::remove_all(dataDir, ignored);
     }
-    std::cout << fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}}}",
-                             JsonString(endScene), errors, gameSeconds)
-              << std::endl;
-    return errors == 0 ? 0 : 1;
+    AutoplayResult result;
+    result.endScene = endScene;
+    result.errors = errors;
+    result.gameSeconds = gameSeconds;
+    result.kills = stats.Kills();
+    result.wave = stats.Wave();
+    result.cleared = stats.Wave() > 0 ? stats.Wave() - 1 : 0;
+    result.rssMb = RunStats::PeakRssMb();
+    result.stateHash = stats.Hash();
+    return result;
+}
+
+std::string AutoplayResult::Json() const
+{
+    return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
+                       "\"wave\": {}, \"cleared\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+                       JsonString(endScene), errors, gameSeconds, kills, wave, cleared, rssMb, stateHash);
+}
+
+int RunAutoplay(const AutoplayOptions& options)
+{
+    AutoplayResult result = PlayAutoplay(options);
+    std::cout << result.Json() << std::endl;
+    return result.errors == 0 ? 0 : 1;
 }

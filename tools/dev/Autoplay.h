@@ -10,8 +10,36 @@ struct AutoplayOptions
     std::uint64_t seed = 1;
     std::string dataDir;
     float fps = 60;
+    /// "standard", "hardcore" or "insane".
+    std::string difficulty = "standard";
+    bool touch = false;
+    /// The player's hit points are topped up before every frame.
+    bool invulnerable = false;
+    /// A folder for a picture every ten game seconds; empty: nothing is drawn.
+    std::string shots;
 };
 
-/// Boots the real game with no devices, goes to the scene, runs the given game seconds as fast
-/// as it can and prints one JSON line. Returns the process status: 1 when any error was logged.
+struct AutoplayResult
+{
+    std::string endScene;
+    int errors = 0;
+    double gameSeconds = 0;
+    int kills = 0;
+    /// The wave reached (in progress at the end) and the waves cleared.
+    int wave = 0;
+    int cleared = 0;
+    double rssMb = 0;
+    std::uint64_t stateHash = 0;
+
+    /// One line of JSON.
+    std::string Json() const;
+};
+
+/// Plays as `RunAutoplay` does and returns what it would print.
+AutoplayResult PlayAutoplay(const AutoplayOptions& options);
+
+/// Boots the real game with no devices (an off-screen window when pictures are asked for),
+/// goes to the scene, lets the match bot play it when it is a match, runs the given game
+/// seconds as fast as it can and prints one JSON line. Returns the process status: 1 when any
+/// error was logged.
 int RunAutoplay(const AutoplayOptions& options);

@@ -1,4 +1,6 @@
 #include "Autoplay.h"
+#include "Gallery.h"
+#include "SoundExport.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -18,12 +20,32 @@ int main(int argc, char** argv)
     play->add_option("--seconds", autoplay.seconds, "Game seconds to run in that scene")->required();
     play->add_option("--seed", autoplay.seed, "Seed of the random source");
     play->add_option("--data-dir", autoplay.dataDir, "Data folder (default: a temporary one)");
+    play->add_option("--difficulty", autoplay.difficulty, "standard, hardcore or insane")
+        ->check(CLI::IsMember({"standard", "hardcore", "insane"}));
+    play->add_flag("--touch", autoplay.touch, "Play with the touch controls (fingers)");
+    play->add_flag("--invulnerable", autoplay.invulnerable, "Keep the player's hit points full");
+    play->add_option("--fps", autoplay.fps, "Frames per game second")->check(CLI::Range(10.0f, 1000.0f));
+    play->add_option("--shots", autoplay.shots, "Folder for a picture every ten game seconds");
+
+    std::string soundDir, soundPrefix;
+    auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
+    sounds->add_option("dir", soundDir, "Folder to write into")->required();
+    sounds->add_option("--prefix", soundPrefix, "Only the sounds whose name starts so");
+
+    std::string galleryDir;
+    auto* gallery =
+        app.add_subcommand("gallery", "Write labelled pictures of the content and contact sheets");
+    gallery->add_option("dir", galleryDir, "Folder to write into")->required();
 
     CLI11_PARSE(app, argc, argv);
     try
     {
         if (*play)
             return RunAutoplay(autoplay);
+        if (*gallery)
+            return RunGallery(galleryDir);
+        if (*sounds)
+            return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }
     catch (const std::exception& e)
     {

@@ -123,6 +123,9 @@ public:
     void EnabledChanged(Component& component, bool wasActiveAndEnabled);
     void MoveToScene(GameObject& object, Scene& scene);
 
+    /// Tells every running component that the application paused or resumed.
+    void SendApplicationPause(bool paused);
+
 private:
     struct Delayed
     {
@@ -152,6 +155,7 @@ private:
     void SendDisable(Component& component);
     void RunPendingStarts();
     void ForEachRunning(const char* step, void (Component::*method)());
+
     void RunPhase(FramePhase phase);
     void StepRoutines();
     void RunDelayedCalls();

@@ -204,7 +204,17 @@ void Input::Install(Engine& engine)
         ~Guard() { Input::Reset(); }
     };
     auto guard = std::make_shared<Guard>();
-    engine.AddPhaseStep(FramePhase::Input, [guard] { Input::Process(); });
+    engine.AddPhaseStep(FramePhase::Input,
+                        [guard, &engine, focused = std::make_shared<bool>(true)]
+                        {
+                            Input::Process();
+                            // Losing the focus is the desktop's way of sending the game away.
+                            if (Input::HasFocus() != *focused)
+                            {
+                                *focused = Input::HasFocus();
+                                engine.SendApplicationPause(!*focused);
+                            }
+                        });
 }
 
 void Input::Push(const InputEvent& event)

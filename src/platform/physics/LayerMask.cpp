@@ -25,6 +25,7 @@ Names DefaultNames()
     names[11] = "Enemy";
     names[12] = "Player";
     names[13] = "Ground";
+    names[14] = "FirstPerson";
     return names;
 }
 

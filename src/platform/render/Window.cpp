@@ -201,13 +201,17 @@ Window::Window(const WindowOptions& options) : m_Impl(std::make_unique<Impl>())
     // The settings take over from the options once they change.
     m_AppliedVSync = RenderSettings::VSyncCount();
 
-    Input::SetTouchScreenPresent(SDL_GetNumTouchDevices() > 0);
+    m_MouseAsFinger = options.mouseAsFinger;
+    Input::SetTouchScreenPresent(m_MouseAsFinger || SDL_GetNumTouchDevices() > 0);
     glm::ivec2 size = DrawableSize();
     Input::Push(InputEvent::Resize(glm::vec2(size)));
     Log::Info("Window {}x{} pixels on '{}'", size.x, size.y, driver);
 }
 
 Window::~Window() = default;
+
+// Far from the ids that touch devices give their fingers.
+const std::int64_t Window::kMouseFinger = -7001;
 
 void Window::PollEvents()
 {
@@ -256,6 +260,16 @@ void Window::PollEvents()
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID)
                 break;
+            if (m_MouseAsFinger)
+            {
+                if (m_MouseFingerDown)
+                    Input::Push(InputEvent::FingerMove(
+                        kMouseFinger,
+                        m_Impl->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
+                        m_Impl->ToPixels(static_cast<float>(e.motion.xrel),
+                                         static_cast<float>(e.motion.yrel))));
+                break;
+            }
             Input::Push(InputEvent::MouseMove(
                 m_Impl->ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)),
                 m_Impl->ToPixels(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel))));
@@ -267,6 +281,15 @@ void Window::PollEvents()
                 break;
             glm::vec2 p = m_Impl->ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             MouseButton b = FromSdlButton(e.button.button);
+            if (m_MouseAsFinger)
+            {
+                if (b != MouseButton::Left)
+                    break;
+                m_MouseFingerDown = e.type == SDL_MOUSEBUTTONDOWN;
+                Input::Push(m_MouseFingerDown ? InputEvent::FingerDown(kMouseFinger, p)
+                                              : InputEvent::FingerUp(kMouseFinger, p));
+                break;
+            }
             Input::Push(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(p, b)
                                                       : InputEvent::MouseUp(p, b));
             break;

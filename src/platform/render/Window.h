@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct WindowOptions
     /// A video driver to use instead of the system's choice ("offscreen" draws into memory
     /// with no display). Empty: the SDL_VIDEODRIVER variable, else a real display.
     std::string videoDriver;
+    /// The left mouse button acts as one finger (touch controls on a desktop); the game then
+    /// also takes the screen for a touch screen.
+    bool mouseAsFinger = false;
 };
 
 /// The window and its OpenGL ES 3.0 context. Makes our input events from the system's and
@@ -56,6 +60,9 @@ public:
     /// Binds the window's own surface for drawing.
     void MakeCurrent();
 
+    /// The finger id of the mouse when it acts as a finger.
+    static const std::int64_t kMouseFinger;
+
     bool QuitRequested() const { return m_QuitRequested; }
     void RequestQuit() { m_QuitRequested = true; }
     /// True once per resize, reset by reading.
@@ -84,6 +91,8 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> m_Impl;
+    bool m_MouseAsFinger = false;
+    bool m_MouseFingerDown = false;
     bool m_QuitRequested = false;
     bool m_Resized = false;
     bool m_Focused = true;

@@ -189,6 +189,16 @@ bool JsonReader::Select(std::string_view key)
     return true;
 }
 
+std::vector<std::string> JsonReader::Keys() const
+{
+    std::vector<std::string> keys;
+    if (m_State->open.empty())
+        return keys;
+    for (const auto& item : m_State->open.back().node->items())
+        keys.push_back(item.key());
+    return keys;
+}
+
 void JsonReader::SelectElement(std::size_t index)
 {
     State& s = *m_State;

@@ -242,6 +242,9 @@ public:
     void EnterObject();
     std::size_t EnterArray();
     void Leave();
+    /// The keys of the object entered last, in the order of the text (for content checks that name an
+    /// unknown key); empty before any object is entered.
+    std::vector<std::string> Keys() const;
 
 private:
     struct State;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "platform/ui/Selectable.h"
+
+/// A hold button: pressed from a pointer going down on it to that pointer coming up.
+class MobileButton : public engine::ui::Selectable
+{
+public:
+    bool Pressed() const { return m_Pressed; }
+    engine::Event<>& OnPressed() { return m_OnPressed; }
+    /// Raised at every pointer up, also when no press was seen.
+    engine::Event<>& OnReleased() { return m_OnReleased; }
+
+    void OnPointerDown(const engine::ui::PointerEvent& e) override;
+    void OnPointerUp(const engine::ui::PointerEvent& e) override;
+
+private:
+    bool m_Pressed = false;
+    engine::Event<> m_OnPressed;
+    engine::Event<> m_OnReleased;
+};

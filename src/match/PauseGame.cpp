@@ -1,0 +1,172 @@
+#include "match/PauseGame.h"
+
+#include "combatants/DamageType.h"
+#include "combatants/FP_Controller.h"
+#include "combatants/Health.h"
+#include "combatants/Player.h"
+#include "combatants/PlayerHooks.h"
+#include "foundation/DependencyController.h"
+#include "foundation/LanguageManager.h"
+#include "match/GameManager.h"
+#include "platform/core/Application.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+engine::Ref<PauseGame> PauseGame::m_Instance;
+
+namespace
+{
+void SetLabel(engine::ui::Button* button, const std::string& text)
+{
+    if (!button)
+        return;
+    if (auto* label = button->Owner().GetComponentInChildren<engine::ui::Text>(true))
+        label->text = text;
+}
+} // namespace
+
+bool PauseGame::IsPaused()
+{
+    PauseGame* pause = Instance();
+    return pause && pause->m_Paused;
+}
+
+void PauseGame::OnCreate()
+{
+    m_Instance = this;
+    PlayerHooks::isPaused = [] { return IsPaused(); };
+    // Either way round: going to the background and coming back both pause.
+    engine::Application::OnApplicationPause().AddListener(*this, [this](bool) { HandleApplicationPause(); });
+}
+
+void PauseGame::OnStart()
+{
+    StartRoutine(CoStart());
+}
+
+engine::Routine PauseGame::CoStart()
+{
+    if (resumeButton)
+        resumeButton->onClick.AddListener(*this, [this] { Resume(); });
+    if (exitButton)
+        exitButton->onClick.AddListener(*this, [this] { ExitGame(); });
+    std::vector<std::string> needs = {LanguageManager::kClassName, Player::kClassName};
+    co_await DependencyController::WaitUntilDependenciesLoaded(std::move(needs));
+    if (LanguageManager::Instance())
+    {
+        const LanguageSchemeInGame& texts = LanguageManager::Data().InGame;
+        if (pausedTitle)
+            pausedTitle->text = texts.Paused;
+        SetLabel(resumeButton.Get(), texts.Resume);
+        SetLabel(exitButton.Get(), texts.LeaveMatch);
+    }
+    if (FP_Controller* controller = Controller(); controller && controller->EmulatePCInput())
+        HideCursor();
+}
+
+FP_Controller* PauseGame::Controller()
+{
+    if (!m_Controller)
+        m_Controller = Owner().GetComponent<FP_Controller>();
+    return m_Controller.Get();
+}
+
+Health* PauseGame::PlayerHealth()
+{
+    if (!m_Health)
+        m_Health = Owner().GetComponent<Health>();
+    return m_Health.Get();
+}
+
+void PauseGame::Pause()
+{
+    if (FP_Controller* controller = Controller())
+        controller->canControl = false;
+    engine::Time::SetTimeScale(0);
+    m_Paused = true;
+}
+
+void PauseGame::Show()
+{
+    Pause();
+    ShowCursor();
+    ShowPanel();
+}
+
+void PauseGame::Resume()
+{
+    HideCursor();
+    HidePanel();
+    if (FP_Controller* controller = Controller())
+        controller->canControl = true;
+    m_Paused = false;
+    engine::Time::SetTimeScale(GameManager::PlayingTimeScale());
+}
+
+void PauseGame::ShowPanel()
+{
+    if (pausePanel)
+        pausePanel->SetActive(true);
+}
+
+void PauseGame::HidePanel()
+{
+    if (pausePanel)
+        pausePanel->SetActive(false);
+}
+
+bool PauseGame::PanelShowing() const
+{
+    return pausePanel && pausePanel->ActiveSelf();
+}
+
+void PauseGame::ShowCursor()
+{
+    engine::Input::SetCursorLocked(false);
+    engine::Input::SetCursorVisible(true);
+}
+
+void PauseGame::HideCursor()
+{
+    engine::Input::SetCursorLocked(true);
+    engine::Input::SetCursorVisible(false);
+}
+
+void PauseGame::HandleEscape()
+{
+    Health* health = PlayerHealth();
+    if (health && health->Value() <= 0)
+        return;
+    // The settings panel and the layout editor peel off here first once the match has them.
+    if (PanelShowing())
+        Resume();
+    else
+        Show();
+}
+
+void PauseGame::ExitGame()
+{
+    Resume();
+    Health* health = PlayerHealth();
+    if (!health || health->isDead)
+        return;
+    // The damage reduction boosts can add up to all of a hit: leaving must kill all the same,
+    // so the killing hit goes past the player's damage hook.
+    ParameterFunction hook = health->DamageParameterFunction();
+    health->SetDamageParameterFunction(nullptr);
+    health->TakeDamage(99999, DamageType::BallisticPistol);
+    health->SetDamageParameterFunction(std::move(hook));
+}
+
+void PauseGame::HandleApplicationPause()
+{
+    Health* health = PlayerHealth();
+    if (health && health->Value() > 0)
+    {
+        Pause();
+        ShowPanel();
+    }
+}

@@ -1,0 +1,190 @@
+#include "scenes/EffectTemplates.h"
+
+#include "foundation/ParticleLight.h"
+#include "foundation/PoolManager.h"
+#include "foundation/PooledParticle.h"
+#include "scenes/art/CaseArt.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/models/Model.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+
+using namespace engine;
+
+namespace
+{
+/// A one-shot burst: `count` particles at the start of a single cycle of `seconds`.
+ParticleSystem& Burst(GameObject& object, int count, float seconds)
+{
+    auto& p = object.AddComponent<ParticleSystem>();
+    p.looping = false;
+    p.duration = seconds;
+    p.rateOverTime = 0;
+    p.bursts = {{0, count, count}};
+    return p;
+}
+
+std::shared_ptr<PoolGroup> Group(std::string name, Prefab prefab, int size)
+{
+    auto g = std::make_shared<PoolGroup>();
+    g->name = std::move(name);
+    g->targetTemplate = std::move(prefab);
+    g->defaultSize = size;
+    g->extendSize = size;
+    return g;
+}
+} // namespace
+
+GameObject& AddMuzzleFlash(GameObject& muzzle, std::string_view weaponName, int layer)
+{
+    const bool revolver = weaponName == "M36";
+    GameObject& flash = muzzle.GetScene().CreateObject("Flash", &muzzle.GetTransform());
+    flash.SetLayer(layer);
+    auto& p = Burst(flash, revolver ? 14 : 9, 0.06f);
+    p.playOnEnable = false;
+    p.simulationSpace = ParticleSpace::Local;
+    p.shape = ParticleShape::Cone;
+    p.angle = revolver ? 22 : 14;
+    p.radius = 0.004f;
+    p.startLifetime = {0.025f, 0.055f};
+    p.startSpeed = {revolver ? 1.5f : 1.0f, revolver ? 5.0f : 3.5f};
+    p.startSize = {revolver ? 0.035f : 0.025f, revolver ? 0.09f : 0.065f};
+    p.startRotation = {0, 360};
+    p.startColorA = Color::Rgb(0xFFF2C4);
+    p.startColorB = Color::Rgb(0xFFB347);
+    p.colorOverLifetime.keys = {
+        {0, Color::Rgb(0xFFFFFF)}, {0.4f, Color::Rgb(0xFFC060)}, {1, Color::Rgb(0xFF5010, 0)}};
+    p.sizeOverLifetime.keys = {{0, 0.6f}, {0.25f, 1.0f}, {1, 0.35f}};
+    p.softness = 0.45f;
+    p.blend = BlendMode::Additive;
+    p.Stop(true); // made playing, it waits for the first shot
+    auto& light = flash.AddComponent<Light>();
+    light.type = LightType::Point;
+    light.color = Color::Rgb(0xFFB062);
+    light.range = revolver ? 5.0f : 4.0f;
+    light.shadows = false;
+    flash.AddComponent<ParticleLight>().intensity = revolver ? 3.0f : 2.2f;
+    return flash;
+}
+
+Prefab BloodTemplate()
+{
+    return {"Blood",
+            [](Scene& scene) -> GameObject&
+            {
+                GameObject& root = scene.CreateObject("Blood");
+                auto& drops = Burst(root, 16, 0.1f);
+                drops.simulationSpace = ParticleSpace::World;
+                drops.shape = ParticleShape::Sphere;
+                drops.startLifetime = {0.35f, 0.7f};
+                drops.startSpeed = {0.8f, 3.2f};
+                drops.startSize = {0.018f, 0.05f};
+                drops.gravityModifier = 1.1f;
+                drops.drag = 0.8f;
+                drops.startColorA = Color::Rgb(0x8A0D0D);
+                drops.startColorB = Color::Rgb(0x5C0707);
+                drops.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.7f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                drops.renderMode = ParticleRenderMode::Stretched;
+                drops.lengthScale = 0.03f;
+                drops.blend = BlendMode::Transparent;
+                drops.softness = 0.2f;
+                root.AddComponent<PooledParticle>();
+
+                GameObject& mist = scene.CreateObject("Mist", &root.GetTransform());
+                auto& puff = Burst(mist, 5, 0.1f);
+                puff.simulationSpace = ParticleSpace::World;
+                puff.shape = ParticleShape::Sphere;
+                puff.startLifetime = {0.4f, 0.75f};
+                puff.startSpeed = {0.2f, 0.7f};
+                puff.startSize = {0.1f, 0.2f};
+                puff.drag = 2;
+                puff.startColorA = Color::Rgb(0x9A1010, 0.55f);
+                puff.startColorB = Color::Rgb(0x6E0A0A, 0.45f);
+                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                puff.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.8f}};
+                puff.blend = BlendMode::Transparent;
+                puff.noisy = true;
+                puff.softness = 1;
+                return root;
+            }};
+}
+
+Prefab SparkTemplate()
+{
+    return {"Spark",
+            [](Scene& scene) -> GameObject&
+            {
+                GameObject& root = scene.CreateObject("Spark");
+                auto& sparks = Burst(root, 14, 0.1f);
+                sparks.simulationSpace = ParticleSpace::World;
+                sparks.shape = ParticleShape::Cone;
+                sparks.angle = 55;
+                sparks.radius = 0.01f;
+                sparks.startLifetime = {0.12f, 0.35f};
+                sparks.startSpeed = {2.5f, 7};
+                sparks.startSize = {0.008f, 0.018f};
+                sparks.gravityModifier = 0.7f;
+                sparks.startColorA = Color::Rgb(0xFFF0B0);
+                sparks.startColorB = Color::Rgb(0xFFB040);
+                sparks.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.6f, Color::Rgb(0xFF9A40)}, {1, Color::Rgb(0xFF4010, 0)}};
+                sparks.renderMode = ParticleRenderMode::Stretched;
+                sparks.lengthScale = 0.035f;
+                sparks.softness = 0.3f;
+                root.AddComponent<PooledParticle>();
+
+                GameObject& dust = scene.CreateObject("Dust", &root.GetTransform());
+                auto& puff = Burst(dust, 6, 0.1f);
+                puff.simulationSpace = ParticleSpace::World;
+                puff.shape = ParticleShape::Cone;
+                puff.angle = 30;
+                puff.startLifetime = {0.5f, 0.9f};
+                puff.startSpeed = {0.3f, 1.1f};
+                puff.startSize = {0.06f, 0.12f};
+                puff.drag = 2.5f;
+                puff.gravityModifier = -0.03f;
+                puff.startColorA = Color::Rgb(0x9A9080, 0.6f);
+                puff.startColorB = Color::Rgb(0x6E675C, 0.5f);
+                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                puff.sizeOverLifetime.keys = {{0, 0.6f}, {1, 3.0f}};
+                puff.blend = BlendMode::Transparent;
+                puff.noisy = true;
+                puff.softness = 1;
+                return root;
+            }};
+}
+
+Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
+{
+    return {"Case",
+            [addRules](Scene& scene) -> GameObject&
+            {
+                GameObject& root = scene.CreateObject("Case");
+                for (const char* name : CaseModelNames())
+                {
+                    GameObject& model = CaseModel(name)->Instantiate(scene, &root.GetTransform());
+                    model.SetActive(std::string_view(name) == "PistolCase");
+                }
+                auto& collider = root.AddComponent<CapsuleCollider>();
+                collider.radius = 0.006f;
+                collider.height = 0.03f;
+                collider.direction = 2;
+                auto& body = root.AddComponent<Rigidbody>();
+                body.mass = 0.012f;
+                body.angularDrag = 0.4f;
+                if (addRules)
+                    addRules(root);
+                return root;
+            }};
+}
+
+void AddEffectPools(PoolManager& pools, std::function<void(GameObject&)> addCaseRules)
+{
+    pools.m_SceneOnlyPoolGroups.push_back(Group("Blood", BloodTemplate(), 12));
+    pools.m_SceneOnlyPoolGroups.push_back(Group("Spark", SparkTemplate(), 12));
+    pools.m_SceneOnlyPoolGroups.push_back(Group("Case", CaseTemplate(std::move(addCaseRules)), 24));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Scene.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine
+{
+class GameObject;
+}
+class PoolManager;
+
+/// The muzzle flash of a gun: a child "Flash" of `muzzle` with a short burst of flame along +Z
+/// (its particle effect, restarted at each shot) and a warm light that glows while it plays.
+/// Returns the flash object.
+engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string_view weaponName, int layer);
+
+/// A blood burst: droplets that fall and a red mist (pool "Blood").
+engine::Prefab BloodTemplate();
+/// Sparks along +Z with a puff of dust, for ricochets and hits on armour (pool "Spark").
+engine::Prefab SparkTemplate();
+/// A spent case with a rigid body and a collider, carrying the four case models as children
+/// "PistolCase", "RifleCase", "ShellCase" and "XM25GrenadeCase" (the pistol case shown).
+/// `addRules` adds the case's own components, such as the one that picks the model.
+engine::Prefab CaseTemplate(std::function<void(engine::GameObject&)> addRules = {});
+
+/// Adds the pools "Blood", "Spark" and "Case" to `pools` before it fills them.
+void AddEffectPools(PoolManager& pools, std::function<void(engine::GameObject&)> addCaseRules = {});

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "combatants/Inputs.h"
+
+namespace engine
+{
+class Animator;
+class GameObject;
+class Scene;
+namespace ui
+{
+class Button;
+class Canvas;
+class Text;
+class Widget;
+} // namespace ui
+} // namespace engine
+class CrosshairController;
+class FP_Input;
+class HealthUIController;
+class PauseGame;
+class UIManager;
+
+/// The match display as `BuildMatchHud` leaves it: the two scripts it made and the widgets that
+/// the match scene hands to the player's scripts.
+struct MatchHud
+{
+    engine::ui::Canvas* canvas = nullptr;
+    UIManager* hud = nullptr;
+    CrosshairController* crosshair = nullptr;
+    /// For the scene's `PointSystem`.
+    engine::ui::Text* pointsText = nullptr;
+    /// For the player's `HealthUIController`: states "Hit"; "DeathCloseStart" and
+    /// "DeathCloseEnd"; "Death".
+    engine::Animator* hitOverlay = nullptr;
+    engine::Animator* nearDeathOverlay = nullptr;
+    engine::Animator* deathOverlay = nullptr;
+    /// For `PauseGame`.
+    engine::GameObject* pausePanel = nullptr;
+    engine::ui::Text* pausedTitle = nullptr;
+    engine::ui::Button* resumeButton = nullptr;
+    engine::ui::Button* exitButton = nullptr;
+    /// The touch controls under one object, and each of them for `FP_Input::mobileInputs`.
+    engine::GameObject* touchControls = nullptr;
+    Inputs touch;
+    /// Moved by `ShowTouchControls`: the points panel and the ammunition block.
+    engine::ui::Widget* pointsBlock = nullptr;
+    engine::ui::Widget* ammoBlock = nullptr;
+};
+
+/// Builds the match's heads-up display on its own canvas in `scene`: the overlays, the wave and
+/// zombie counter, points, health and stamina bars, boosts, ammunition and weapon, grenade and
+/// flashbang icons, messages, the interaction button, the crosshair with its hit markers, the
+/// touch controls, the buy menu frame, the pause panel and the first loading cover. Every
+/// widget is wired into the `UIManager` and `CrosshairController` it makes; the touch controls
+/// start shown.
+MatchHud BuildMatchHud(engine::Scene& scene);
+
+/// Shows the touch controls (phones, tablets) or hides them (keyboard and mouse); the
+/// ammunition block moves to where the thumbs leave it room.
+void ShowTouchControls(MatchHud& hud, bool shown);
+
+/// Hands the pause panel to the player's pause script.
+void WirePause(const MatchHud& hud, PauseGame& pause);
+
+/// Hands the touch controls to the player's input and the overlays to its health display.
+void WirePlayer(const MatchHud& hud, FP_Input& input, HealthUIController* overlays);

@@ -1,0 +1,72 @@
+#include "scenes/MatchScene.h"
+
+#include "combatants/BoostManager.h"
+#include "combatants/DesktopInput.h"
+#include "combatants/HealthUIController.h"
+#include "foundation/GameEventManager.h"
+#include "foundation/PoolManager.h"
+#include "match/EnemySpawner.h"
+#include "match/GameManager.h"
+#include "match/InGameLayoutManager.h"
+#include "match/PauseGame.h"
+#include "match/PickupSpot.h"
+#include "match/PointSystem.h"
+#include "match/SurvivalGameMode.h"
+#include "match/UIManager.h"
+#include "platform/core/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Text.h"
+#include "scenes/FadeOverlay.h"
+#include "scenes/ItemTemplates.h"
+#include "scenes/MatchHud.h"
+#include "scenes/PlayerTemplate.h"
+#include "scenes/WeaponTemplates.h"
+#include "scenes/ZombieTemplates.h"
+#include "scenes/art/IslandMap.h"
+#include "weapons/MedikitManager.h"
+#include "weapons/WeaponManager.h"
+
+using namespace engine;
+
+namespace
+{
+void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
+{
+    scene.CreateObject("GameManager").AddComponent<GameManager>();
+    scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
+    scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
+    scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
+    scene.CreateObject("BoostManager").AddComponent<BoostManager>();
+    auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
+    ZombieTemplates::AddPools(pools);
+    AddItemPools(pools);
+    scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
+    auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
+    spawner.player = player.object;
+    scene.CreateObject("GameMode").AddComponent<SurvivalGameMode>().hud = hud.hud;
+
+    auto& desktop = scene.CreateObject("DesktopInput").AddComponent<DesktopInput>();
+    // A machine without a touch screen plays with keyboard and mouse from the first frame.
+    desktop.turnOnAtStart = !Input::IsTouchScreenPresent();
+    desktop.showTouchControls = [hud](bool shown) mutable { ShowTouchControls(hud, shown); };
+}
+} // namespace
+
+void BuildSurvivalIsland(Scene& scene)
+{
+    MapLayout map = BuildIslandMap(scene);
+    MatchHud hud = BuildMatchHud(scene);
+    PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw);
+    WirePlayer(hud, *player.input, player.object->GetComponent<HealthUIController>());
+    WirePause(hud, *player.object->GetComponent<PauseGame>());
+    auto& weapons = player.weaponHolder->Owner().AddComponent<WeaponManager>();
+    AddWeapons(scene, weapons);
+    AddManagers(scene, player, hud);
+    for (const glm::vec3& at : map.pickupPlaces)
+    {
+        auto& spot = scene.CreateObject("AmmoSpot");
+        spot.GetTransform().SetPosition(at);
+        spot.AddComponent<PickupSpot>();
+    }
+    AddFadeOverlay(scene);
+}

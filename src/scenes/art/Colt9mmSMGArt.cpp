@@ -1,0 +1,348 @@
+#include "scenes/art/HandArt.h"
+#include "scenes/art/WeaponParts.h"
+
+#include "platform/models/Model.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace
+{
+// Side outlines are drawn with x forward and y up, then turned so that x runs along +Z.
+glm::mat4 Side(float x = 0)
+{
+    return MeshBuilder::Pose({x, 0, 0}, {0, -90, 0});
+}
+
+/// Along +Z from `z0` to `z1` at height `y`, by a lathe profile of (radius, z) points.
+void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x = 0)
+{
+    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
+    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
+    b.PopTransform();
+}
+
+void Extruded(MeshBuilder& b, std::vector<glm::vec2> outer, float depth, float bevel, float x = 0,
+              std::vector<std::vector<glm::vec2>> holes = {})
+{
+    b.PushTransform(Side(x));
+    Outline o;
+    o.outer = std::move(outer);
+    o.holes = std::move(holes);
+    b.Extrude(o, depth, bevel);
+    b.PopTransform();
+}
+
+const Color kAnodised = Color::Rgb(0x2C2F34);
+const Color kDark = Color::Rgb(0x1B1D20);
+const Color kPolymer = Color::Rgb(0x222428);
+const Color kSteel = Color::Rgb(0x41464D);
+const Color kBright = Color::Rgb(0x6E757D);
+const Color kBrass = Color::Rgb(0xB88A3E);
+} // namespace
+
+void BuildColt9mmSMG(ModelPart& weapon)
+{
+    ModelPart& receiver = weapon.Add("Receiver");
+    receiver.creaseDegrees = 25;
+    MeshBuilder& b = receiver.shapes;
+
+    // Upper receiver with its flat top and the brass deflector behind the port.
+    b.SetColor(kAnodised);
+    Extruded(b, {{-0.125f, -0.017f}, {0.086f, -0.017f}, {0.086f, 0.014f}, {0.08f, 0.021f}, {-0.125f, 0.021f}},
+             0.026f, 0.003f);
+    b.SetColor(kDark);
+    for (int i = 0; i < 9; ++i) // rail slots on the flat top
+        b.Box({0, 0.0225f, -0.1f + 0.022f * static_cast<float>(i)}, {0.02f, 0.004f, 0.011f}, 0.001f);
+    b.SetColor(kAnodised);
+    b.Box({0.0125f, 0.012f, -0.052f}, {0.009f, 0.016f, 0.014f}, 0.003f); // brass deflector
+    // Ejection port: a dark recess on the right with the dust cover hanging open below it.
+    b.SetColor(Color::Rgb(0x0C0D0E));
+    b.Box({0.0128f, 0.006f, -0.018f}, {0.002f, 0.013f, 0.048f}, 0);
+    b.SetColor(kAnodised);
+    b.Box({0.0148f, -0.007f, -0.018f}, {0.0025f, 0.012f, 0.05f}, 0.0008f);
+
+    // Lower receiver with the 9 mm magazine well in front of the trigger guard.
+    Extruded(b,
+             {{-0.122f, -0.017f},
+              {0.078f, -0.017f},
+              {0.078f, -0.082f},
+              {0.072f, -0.086f},
+              {0.021f, -0.086f},
+              {0.017f, -0.05f},
+              {-0.03f, -0.05f},
+              {-0.07f, -0.044f},
+              {-0.105f, -0.036f},
+              {-0.122f, -0.03f}},
+             0.024f, 0.0025f);
+    b.SetColor(kDark);
+    b.Box({0.0121f, -0.035f, 0.01f}, {0.002f, 0.006f, 0.006f}, 0.001f); // magazine catch
+    b.SetColor(kAnodised);
+    // Trigger guard.
+    Extruded(b, {{-0.04f, -0.05f}, {0.02f, -0.05f}, {0.02f, -0.058f}, {0.01f, -0.088f}, {-0.032f, -0.088f}},
+             0.012f, 0.0015f, 0,
+             {{{-0.03f, -0.054f}, {0.013f, -0.054f}, {0.005f, -0.082f}, {-0.026f, -0.082f}}});
+    // Selector and pivot pins on the left and right.
+    b.SetColor(kSteel);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
+        b.Cylinder(0.0045f, 0.003f, 10);
+        b.PopTransform();
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
+        b.Cylinder(0.0025f, 0.002f, 8);
+        b.PopTransform();
+    }
+    b.SetColor(kDark);
+    b.Box({-0.0135f, -0.03f, -0.05f}, {0.002f, 0.003f, 0.012f}, 0.0005f); // selector lever
+
+    // Pistol grip with its finger swell.
+    b.SetColor(kPolymer);
+    Extruded(b,
+             {{-0.047f, -0.046f},
+              {-0.013f, -0.046f},
+              {-0.018f, -0.068f},
+              {-0.022f, -0.08f},
+              {-0.03f, -0.1f},
+              {-0.04f, -0.126f},
+              {-0.05f, -0.132f},
+              {-0.076f, -0.132f},
+              {-0.074f, -0.104f},
+              {-0.062f, -0.07f},
+              {-0.058f, -0.05f}},
+             0.027f, 0.006f);
+
+    // Buffer tube and the collapsible stock.
+    b.SetColor(kAnodised);
+    Tube(b, 0.0,
+         {{0, -0.3f}, {0.0155f, -0.3f}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}},
+         14);
+    b.SetColor(kPolymer);
+    Extruded(b,
+             {{-0.198f, 0.021f},
+              {-0.32f, 0.024f},
+              {-0.332f, 0.02f},
+              {-0.336f, -0.098f},
+              {-0.31f, -0.098f},
+              {-0.272f, -0.06f},
+              {-0.236f, -0.027f},
+              {-0.198f, -0.022f}},
+             0.03f, 0.005f);
+    b.SetColor(kDark);
+    Extruded(b, {{-0.332f, 0.022f}, {-0.345f, 0.022f}, {-0.348f, -0.1f}, {-0.334f, -0.1f}}, 0.034f, 0.004f);
+
+    // Round ribbed handguard between the delta ring and the front sight.
+    b.SetColor(kAnodised);
+    Tube(b, -0.002f, {{0, 0.082f}, {0.034f, 0.082f}, {0.034f, 0.092f}, {0, 0.092f}}, 16);
+    b.SetColor(kPolymer);
+    std::vector<glm::vec2> guard = {{0, 0.092f}};
+    for (int i = 0; i <= 12; ++i)
+    {
+        float z = 0.094f + 0.0125f * static_cast<float>(i);
+        guard.push_back({i % 2 == 0 ? 0.0295f : 0.0285f, z});
+    }
+    guard.push_back({0.027f, 0.252f});
+    guard.push_back({0, 0.252f});
+    Tube(b, -0.002f, guard, 16);
+    b.SetColor(kDark);
+    for (int i = 0; i < 6; ++i) // cooling holes along the sides
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0275f, 0.004f, 0.11f + 0.025f * static_cast<float>(i)}, {0.004f, 0.006f, 0.01f},
+                  0.001f);
+
+    // Barrel, front sight base and the bird-cage flash hider.
+    b.SetColor(kSteel);
+    Tube(b, 0, {{0, 0.085f}, {0.0085f, 0.085f}, {0.0085f, 0.356f}, {0, 0.356f}}, 12);
+    b.SetColor(kAnodised);
+    Extruded(b,
+             {{0.246f, -0.014f},
+              {0.284f, -0.014f},
+              {0.284f, 0.008f},
+              {0.278f, 0.046f},
+              {0.266f, 0.046f},
+              {0.256f, 0.016f},
+              {0.246f, 0.012f}},
+             0.018f, 0.002f);
+    b.Box({0, 0.05f, 0.272f}, {0.016f, 0.008f, 0.01f}, 0.002f);
+    for (float side : {-1.0f, 1.0f}) // protective ears either side of the post
+        b.Box({side * 0.0065f, 0.058f, 0.272f}, {0.003f, 0.014f, 0.008f}, 0.001f);
+    b.Box({0, -0.022f, 0.262f}, {0.01f, 0.012f, 0.012f}, 0.002f); // sling swivel lug
+    b.SetColor(kDark);
+    Tube(b, 0, {{0, 0.356f}, {0.0108f, 0.356f}, {0.0112f, 0.397f}, {0.0045f, 0.397f}, {0, 0.394f}}, 10);
+    for (int i = 0; i < 5; ++i)
+    {
+        float a = glm::radians(-90.0f + 45.0f * static_cast<float>(i)) + 3.14159265f * 0.5f;
+        b.Box({0.0105f * std::cos(a), 0.0105f * std::sin(a), 0.38f}, {0.003f, 0.003f, 0.022f}, 0);
+    }
+
+    // Front sight post: its tip is on the sight line, 0.062 above the bore.
+    ModelPart& post = receiver.Add("FrontSight", {0, 0.054f, 0.272f});
+    post.shapes.SetColor(kDark);
+    post.shapes.Box({0, 0.004f, 0}, {0.0028f, 0.016f, 0.003f}, 0);
+
+    // Carry handle with the rear aperture, the standard sight; the hologram sight replaces it.
+    ModelPart& handle = weapon.Add("CarryHandle");
+    handle.creaseDegrees = 25;
+    MeshBuilder& h = handle.shapes;
+    h.SetColor(kAnodised);
+    Extruded(h,
+             {{-0.105f, 0.021f},
+              {0.048f, 0.021f},
+              {0.048f, 0.028f},
+              {0.036f, 0.05f},
+              {-0.07f, 0.05f},
+              {-0.076f, 0.054f},
+              {-0.105f, 0.054f},
+              {-0.108f, 0.03f}},
+             0.016f, 0.002f, 0, {{{-0.058f, 0.029f}, {0.03f, 0.029f}, {0.022f, 0.043f}, {-0.058f, 0.043f}}});
+    // The rear sight: two protective ears with the aperture between them.
+    for (float side : {-1.0f, 1.0f})
+        Extruded(
+            h, {{-0.08f, 0.053f}, {-0.076f, 0.054f}, {-0.08f, 0.073f}, {-0.102f, 0.073f}, {-0.105f, 0.053f}},
+            0.0035f, 0.0008f, side * 0.0062f);
+    h.SetColor(kSteel);
+    for (float side : {-1.0f, 1.0f}) // windage and elevation knobs
+    {
+        h.PushTransform(MeshBuilder::Pose({side * 0.011f, 0.062f, -0.092f}, {0, 0, 90}));
+        h.Cylinder(0.0055f, 0.004f, 10);
+        h.PopTransform();
+    }
+    h.SetColor(kDark);
+    h.PushTransform(MeshBuilder::Pose({0, 0.062f, -0.091f}, {0, 0, 0}));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
+    h.Extrude(aperture, 0.003f, 0.0006f);
+    h.PopTransform();
+    h.Box({0, 0.0555f, -0.091f}, {0.006f, 0.004f, 0.006f}, 0.0008f); // the aperture's stem
+
+    ModelPart& holo = weapon.Add("HologramSight", {0, 0.021f, -0.03f});
+    holo.creaseDegrees = 25;
+    MeshBuilder& o = holo.shapes;
+    o.SetColor(kPolymer);
+    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
+    o.SetColor(kDark);
+    Outline hoop;
+    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
+    hoop.holes.push_back(Outline::RoundedRectangle({-0.015f, 0.016f}, {0.015f, 0.046f}, 0.003f));
+    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
+    o.Extrude(hoop, 0.05f, 0.002f);
+    o.PopTransform();
+    o.SetColor(kPolymer);
+    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
+    ModelPart& glass = holo.Add("Glass", {0, 0.031f, 0.03f});
+    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
+    glassMaterial->blend = BlendMode::Transparent;
+    glassMaterial->specular = 1;
+    glass.material = glassMaterial;
+    glass.castShadows = false;
+    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
+    ModelPart& dot = holo.Add("Reticle", {0, 0.031f, 0.031f});
+    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
+    dotMaterial->unlit = true;
+    dotMaterial->emission = Color::Rgb(0xFF2A1A);
+    dot.material = dotMaterial;
+    dot.castShadows = false;
+    dot.shapes.SetColor(Color::Rgb(0xFF4030));
+    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
+    for (int i = 0; i < 12; ++i) // the ring round the dot
+    {
+        float a = glm::radians(30.0f * static_cast<float>(i));
+        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
+    }
+
+    // Vertical foregrip on the handguard (the grip upgrade).
+    ModelPart& foregrip = weapon.Add("Foregrip", {0, -0.03f, 0.17f});
+    foregrip.creaseDegrees = 35;
+    foregrip.shapes.SetColor(kDark);
+    foregrip.shapes.Box({0, 0.002f, 0}, {0.026f, 0.01f, 0.04f}, 0.003f);
+    foregrip.shapes.SetColor(kPolymer);
+    foregrip.shapes.PushTransform(MeshBuilder::Pose({0, -0.045f, 0.003f}, {-6, 0, 0}));
+    std::vector<glm::vec2> gripProfile = {{0, -0.045f}, {0.016f, -0.044f}, {0.0165f, -0.04f}};
+    for (int i = 0; i < 5; ++i)
+        gripProfile.push_back({i % 2 == 0 ? 0.0145f : 0.0155f, -0.03f + 0.015f * static_cast<float>(i)});
+    gripProfile.push_back({0.014f, 0.042f});
+    gripProfile.push_back({0, 0.042f});
+    foregrip.shapes.Lathe(gripProfile, 12);
+    foregrip.shapes.PopTransform();
+
+    // Moving parts.
+    ModelPart& bolt = weapon.Add("Bolt", {0.011f, 0.006f, -0.018f});
+    bolt.shapes.SetColor(kBright);
+    bolt.shapes.Box({0, 0, 0}, {0.004f, 0.011f, 0.044f}, 0.0015f);
+    bolt.shapes.SetColor(kSteel);
+    bolt.shapes.Box({0.0015f, 0.0f, 0.021f}, {0.003f, 0.007f, 0.006f}, 0.001f); // extractor
+    ModelPart& charging = weapon.Add("ChargingHandle", {0, 0.016f, -0.127f});
+    charging.shapes.SetColor(kAnodised);
+    charging.shapes.Box({0, 0, 0.004f}, {0.01f, 0.006f, 0.018f}, 0.0015f);
+    charging.shapes.Box({0, 0, -0.002f}, {0.036f, 0.008f, 0.008f}, 0.002f);
+    charging.shapes.SetColor(kSteel);
+    charging.shapes.Box({-0.014f, 0.0f, 0.003f}, {0.008f, 0.006f, 0.006f}, 0.001f); // latch
+
+    ModelPart& trigger = weapon.Add("Trigger", {0, -0.05f, -0.006f});
+    trigger.shapes.SetColor(kSteel);
+    Extruded(trigger.shapes,
+             {{-0.003f, 0}, {0.004f, 0}, {0.003f, -0.014f}, {-0.002f, -0.024f}, {-0.006f, -0.022f}}, 0.005f,
+             0.001f);
+
+    ModelPart& magazine = weapon.Add("Magazine", {0, -0.062f, 0.047f});
+    magazine.creaseDegrees = 25;
+    MeshBuilder& m = magazine.shapes;
+    m.SetColor(Color::Rgb(0x303338));
+    m.Box({0, -0.082f, 0}, {0.02f, 0.164f, 0.04f}, 0.002f);
+    m.SetColor(kDark);
+    m.Box({0, -0.169f, 0.001f}, {0.023f, 0.008f, 0.044f}, 0.002f); // floor plate
+    for (int i = 0; i < 2; ++i)                                    // stiffening ribs
+        for (float side : {-1.0f, 1.0f})
+            m.Box({side * 0.0102f, -0.09f, -0.008f + 0.016f * static_cast<float>(i)},
+                  {0.0012f, 0.13f, 0.004f}, 0.0005f);
+    m.SetColor(kBrass);
+    m.Box({0, 0.004f, 0.004f}, {0.009f, 0.008f, 0.018f}, 0.003f); // the top round
+
+    weapon.Add("Muzzle", {0, 0, 0.4f});
+    weapon.Add("CaseEject", {0.016f, 0.008f, -0.016f}, {0, -20, 25});
+}
+
+void AddColt9mmSMGHands(ModelPart& pivot)
+{
+    // Right hand on the pistol grip, index finger along the guard to the trigger.
+    ModelPart& right = pivot.Add("RightArm");
+    right.creaseDegrees = 40;
+    right.material = Material::Make("Glove", Color::White());
+    GripHand grip;
+    glm::vec3 gripTop{0, -0.048f, -0.03f}, gripBottom{0, -0.13f, -0.06f};
+    grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, gripTop - gripBottom, {0, 0, 1});
+    grip.handleRadius = 0.017f;
+    grip.triggerFinger = true;
+    grip.along = -0.004f;
+    grip.wrap = 0.5f;
+    glm::vec3 wrist = AddGripHand(right.shapes, grip);
+    AddForearm(right.shapes, wrist, {0.12f, -0.33f, -0.3f});
+
+    // Left hand under the handguard, fingers up its right side.
+    ModelPart& left = pivot.Add("LeftArm");
+    left.creaseDegrees = 40;
+    left.material = right.material;
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame({0, -0.002f, 0.17f}, {0, 0, 1}, {1, 0, 0});
+    support.handleRadius = 0.03f;
+    support.wrap = 0.36f;
+    support.thumbWrap = 0.22f;
+    wrist = AddGripHand(left.shapes, support);
+    AddForearm(left.shapes, wrist, {-0.26f, -0.3f, -0.12f});
+
+    // The same hand on the foregrip: it shows with the grip, and the grip states move the
+    // handguard hand out of sight.
+    ModelPart& onGrip = pivot.Find("Foregrip")->Add("GripHand");
+    onGrip.creaseDegrees = 40;
+    onGrip.material = right.material;
+    GripHand vertical;
+    vertical.left = true;
+    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
+    vertical.handleRadius = 0.016f;
+    vertical.along = -0.004f;
+    wrist = AddGripHand(onGrip.shapes, vertical);
+    AddForearm(onGrip.shapes, wrist, {-0.26f, -0.27f, -0.29f});
+}

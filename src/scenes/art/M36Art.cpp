@@ -1,0 +1,294 @@
+#include "scenes/art/HandArt.h"
+#include "scenes/art/WeaponParts.h"
+
+#include "platform/models/Model.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace
+{
+glm::mat4 Side(float x = 0)
+{
+    return MeshBuilder::Pose({x, 0, 0}, {0, -90, 0});
+}
+
+void Extruded(MeshBuilder& b, std::vector<glm::vec2> outer, float depth, float bevel,
+              std::vector<std::vector<glm::vec2>> holes = {})
+{
+    b.PushTransform(Side());
+    Outline o;
+    o.outer = std::move(outer);
+    o.holes = std::move(holes);
+    b.Extrude(o, depth, bevel);
+    b.PopTransform();
+}
+
+/// Along +Z through (x, y) by a lathe profile of (radius, z) points.
+void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, int segments)
+{
+    b.PushTransform(MeshBuilder::Pose({at.x, at.y, 0}, {90, 0, 0}));
+    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
+    b.PopTransform();
+}
+
+const Color kBlued = Color::Rgb(0x2E3440);
+const Color kBluedLight = Color::Rgb(0x4A5362);
+const Color kDark = Color::Rgb(0x15181D);
+const Color kWood = Color::Rgb(0x7A4325);
+const Color kWoodDark = Color::Rgb(0x5A2E18);
+const Color kBrass = Color::Rgb(0xC2923F);
+const Color kLead = Color::Rgb(0x8D8A84);
+
+constexpr int kChambers = 5;
+constexpr float kChamberRadius = 0.0112f;
+// The cylinder's axis lies this far below the bore, so that the top chamber lines up with it.
+constexpr float kCylinderDrop = kChamberRadius;
+constexpr float kCraneDrop = 0.028f;
+
+/// Five rounds (or empty cases) in chamber positions round the origin, pointing along +Z.
+void Rounds(MeshBuilder& b, bool withBullets)
+{
+    for (int i = 0; i < kChambers; ++i)
+    {
+        float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
+        glm::vec2 at{kChamberRadius * std::cos(a), kChamberRadius * std::sin(a)};
+        b.SetColor(kBrass);
+        Tube(b, at,
+             {{0, -0.0205f},
+              {0.0052f, -0.0205f},
+              {0.0052f, -0.019f},
+              {0.0046f, -0.0188f},
+              {0.0046f, 0.009f},
+              {0, 0.009f}},
+             8);
+        b.SetColor(Color::Rgb(0x9C7436));
+        Tube(b, at, {{0, -0.0209f}, {0.0014f, -0.0209f}, {0.0014f, -0.0203f}, {0, -0.0203f}}, 6); // primer
+        if (withBullets)
+        {
+            b.SetColor(kLead);
+            Tube(b, at, {{0, 0.009f}, {0.0046f, 0.009f}, {0.0044f, 0.015f}, {0.0025f, 0.0185f}, {0, 0.019f}},
+                 8);
+        }
+    }
+}
+} // namespace
+
+void BuildM36(ModelPart& weapon)
+{
+    ModelPart& frame = weapon.Add("Frame");
+    frame.creaseDegrees = 22;
+    MeshBuilder& b = frame.shapes;
+    b.SetColor(kBlued);
+    // The frame from the side: top strap over the cylinder window, the recoil shield, the grip
+    // frame going down and back.
+    Extruded(b,
+             {{-0.05f, 0.006f},
+              {-0.034f, 0.0155f},
+              {0.021f, 0.0155f},
+              {0.025f, 0.01f},
+              {0.025f, -0.03f},
+              {0.006f, -0.032f},
+              {-0.03f, -0.032f},
+              {-0.036f, -0.028f},
+              {-0.04f, -0.05f},
+              {-0.05f, -0.058f},
+              {-0.062f, -0.05f},
+              {-0.06f, -0.02f},
+              {-0.055f, -0.004f}},
+             0.022f, 0.003f, {Outline::Rectangle({-0.0265f, -0.0295f}, {0.0205f, 0.0085f})});
+    b.SetColor(kDark);
+    b.Box({0, 0.0152f, -0.012f}, {0.003f, 0.0015f, 0.05f}, 0); // rear sight groove
+    // Trigger guard.
+    b.SetColor(kBlued);
+    Extruded(
+        b, {{-0.028f, -0.03f}, {0.012f, -0.03f}, {0.012f, -0.036f}, {0.002f, -0.054f}, {-0.022f, -0.054f}},
+        0.01f, 0.0015f, {{{-0.021f, -0.034f}, {0.006f, -0.034f}, {-0.002f, -0.049f}, {-0.018f, -0.049f}}});
+    // Cylinder release latch on the left, side plate screws on the right.
+    b.SetColor(kBluedLight);
+    b.Box({-0.0125f, 0.0f, -0.032f}, {0.003f, 0.007f, 0.012f}, 0.0012f);
+    b.SetColor(kDark);
+    for (glm::vec2 s : {glm::vec2{-0.045f, -0.01f}, glm::vec2{-0.018f, -0.026f}})
+    {
+        b.PushTransform(MeshBuilder::Pose({0.011f, s.y, s.x}, {0, 0, 90}));
+        b.Cylinder(0.0022f, 0.0015f, 8);
+        b.PopTransform();
+    }
+
+    // Round-butt wooden stocks with a checkered panel.
+    ModelPart& grip = weapon.Add("Grip");
+    grip.creaseDegrees = 40;
+    grip.shapes.SetColor(kWood);
+    Extruded(grip.shapes,
+             {{-0.038f, -0.026f},
+              {-0.033f, -0.045f},
+              {-0.035f, -0.07f},
+              {-0.042f, -0.09f},
+              {-0.056f, -0.097f},
+              {-0.071f, -0.092f},
+              {-0.075f, -0.07f},
+              {-0.07f, -0.04f},
+              {-0.062f, -0.02f},
+              {-0.052f, -0.012f}},
+             0.03f, 0.007f);
+    grip.shapes.SetColor(kWoodDark);
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 0; i < 4; ++i)
+            grip.shapes.Box({side * 0.0148f, -0.045f - 0.01f * static_cast<float>(i), -0.052f},
+                            {0.0015f, 0.006f, 0.022f}, 0.0005f);
+    grip.shapes.SetColor(kDark);
+    grip.shapes.PushTransform(MeshBuilder::Pose({0, -0.06f, -0.053f}, {0, 0, 90}));
+    grip.shapes.Cylinder(0.0035f, 0.032f, 8); // grip screw
+    grip.shapes.PopTransform();
+
+    // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
+    ModelPart& barrel = weapon.Add("Barrel");
+    barrel.creaseDegrees = 30;
+    barrel.shapes.SetColor(kBlued);
+    Tube(barrel.shapes, {0, 0},
+         {{0, 0.024f},
+          {0.0085f, 0.024f},
+          {0.0085f, 0.03f},
+          {0.0075f, 0.032f},
+          {0.0075f, 0.0685f},
+          {0, 0.0685f}},
+         12);
+    barrel.shapes.Box({0, -0.014f, 0.058f}, {0.007f, 0.014f, 0.012f}, 0.002f); // rod lug
+    Extruded(barrel.shapes, {{0.05f, 0.006f}, {0.067f, 0.006f}, {0.066f, 0.0135f}, {0.062f, 0.0135f}}, 0.004f,
+             0.0008f);
+    barrel.shapes.SetColor(kDark);
+    Tube(barrel.shapes, {0, 0}, {{0, 0.0686f}, {0.0048f, 0.0686f}, {0.0048f, 0.069f}, {0, 0.069f}}, 10);
+    weapon.Add("Muzzle", {0, 0, 0.07f});
+
+    ModelPart& longBarrel = weapon.Add("LongBarrel");
+    longBarrel.creaseDegrees = 30;
+    longBarrel.shapes.SetColor(kBlued);
+    Tube(longBarrel.shapes, {0, 0},
+         {{0, 0.024f}, {0.0088f, 0.024f}, {0.0085f, 0.03f}, {0.0078f, 0.032f}, {0.0078f, 0.1f}, {0, 0.1f}},
+         12);
+    Extruded(longBarrel.shapes, {{0.026f, -0.006f}, {0.1f, -0.006f}, {0.1f, -0.021f}, {0.03f, -0.021f}},
+             0.01f, 0.002f);
+    Extruded(longBarrel.shapes, {{0.08f, 0.006f}, {0.098f, 0.006f}, {0.097f, 0.0138f}, {0.092f, 0.0138f}},
+             0.0042f, 0.0008f);
+    longBarrel.shapes.SetColor(kDark);
+    Tube(longBarrel.shapes, {0, 0}, {{0, 0.1001f}, {0.0048f, 0.1001f}, {0.0048f, 0.1005f}, {0, 0.1005f}}, 10);
+    longBarrel.Add("Muzzle", {0, 0, 0.101f});
+
+    // The crane swings the cylinder out to the left about an axis along the bore below it.
+    ModelPart& crane = weapon.Add("Crane", {0, -kCraneDrop, 0});
+    crane.shapes.SetColor(kBlued);
+    crane.shapes.Box({0, 0.008f, 0.0205f}, {0.01f, 0.02f, 0.004f}, 0.0015f);
+    ModelPart& cylinder = crane.Add("Cylinder", {0, kCraneDrop - kCylinderDrop, -0.003f});
+    cylinder.creaseDegrees = 35;
+    MeshBuilder& c = cylinder.shapes;
+    c.SetColor(kBluedLight);
+    Tube(c, {0, 0},
+         {{0, -0.0215f},
+          {0.0176f, -0.0215f},
+          {0.0185f, -0.019f},
+          {0.0185f, 0.019f},
+          {0.0172f, 0.0215f},
+          {0, 0.0215f}},
+         15);
+    c.SetColor(kDark);
+    for (int i = 0; i < kChambers; ++i)
+    {
+        float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
+        float f = a + glm::radians(36.0f);
+        // Flutes between the chambers and the chamber mouths on the front face.
+        c.PushTransform(MeshBuilder::Pose({0.0178f * std::cos(f), 0.0178f * std::sin(f), -0.002f},
+                                          {0, 0, glm::degrees(f)}));
+        c.Box({0, 0, 0}, {0.003f, 0.0055f, 0.028f}, 0.001f);
+        c.PopTransform();
+        Tube(c, {kChamberRadius * std::cos(a), kChamberRadius * std::sin(a)},
+             {{0, 0.0214f}, {0.0048f, 0.0214f}, {0.0048f, 0.0218f}, {0, 0.0218f}}, 8);
+    }
+    ModelPart& rod = cylinder.Add("EjectorRod");
+    rod.shapes.SetColor(kBluedLight);
+    Tube(rod.shapes, {0, 0},
+         {{0, 0.021f},
+          {0.0028f, 0.021f},
+          {0.0028f, 0.052f},
+          {0.0036f, 0.053f},
+          {0.0036f, 0.057f},
+          {0, 0.057f}},
+         8);
+    ModelPart& cases = cylinder.Add("Cases");
+    Rounds(cases.shapes, true);
+
+    ModelPart& hammer = weapon.Add("Hammer", {0, -0.004f, -0.038f});
+    hammer.shapes.SetColor(kBluedLight);
+    Extruded(hammer.shapes,
+             {{0.006f, -0.008f},
+              {0.008f, 0.012f},
+              {-0.004f, 0.022f},
+              {-0.018f, 0.026f},
+              {-0.02f, 0.022f},
+              {-0.008f, 0.014f},
+              {-0.006f, -0.006f}},
+             0.007f, 0.0012f);
+    hammer.shapes.SetColor(kDark);
+    for (int i = 0; i < 3; ++i) // checkering on the spur
+        hammer.shapes.Box(
+            {0, 0.0245f - 0.0012f * static_cast<float>(i), -0.01f - 0.003f * static_cast<float>(i)},
+            {0.0074f, 0.0012f, 0.0012f}, 0);
+
+    ModelPart& trigger = weapon.Add("Trigger", {0, -0.029f, 0.0f});
+    trigger.shapes.SetColor(kBluedLight);
+    Extruded(trigger.shapes,
+             {{-0.003f, 0}, {0.004f, 0}, {0.003f, -0.01f}, {-0.001f, -0.02f}, {-0.006f, -0.019f}}, 0.006f,
+             0.0012f);
+
+    weapon.Add("CaseEject", {-0.012f, -kCylinderDrop, -0.03f}, {0, 180, 0});
+}
+
+void AddM36Hands(ModelPart& pivot)
+{
+    auto glove = Material::Make("Glove", Color::White());
+    glm::vec3 gripTop{0, -0.03f, -0.045f}, gripBottom{0, -0.09f, -0.062f};
+    glm::vec3 axis = gripTop - gripBottom;
+
+    ModelPart& right = pivot.Add("RightArm");
+    right.creaseDegrees = 40;
+    right.material = glove;
+    GripHand grip;
+    grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, axis, {0, 0, 1});
+    grip.handleRadius = 0.0155f;
+    grip.triggerFinger = true;
+    grip.along = 0.002f;
+    grip.wrap = 0.5f;
+    grip.thumbWrap = 0.25f;
+    glm::vec3 wrist = AddGripHand(right.shapes, grip);
+    AddForearm(right.shapes, wrist, {0.1f, -0.3f, -0.32f});
+
+    // The left hand cups the right one from the other side.
+    ModelPart& left = pivot.Add("LeftArm");
+    left.creaseDegrees = 40;
+    left.material = glove;
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
+    support.handleRadius = 0.03f;
+    support.wrap = 0.3f;
+    support.thumbWrap = 0.12f;
+    support.along = -0.008f;
+    wrist = AddGripHand(left.shapes, support);
+    AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
+
+    // The speedloader comes in from below during the reload; it rests out of sight.
+    ModelPart& loader = pivot.Add("Speedloader", {0, -0.6f, 0});
+    loader.creaseDegrees = 35;
+    loader.shapes.SetColor(Color::Rgb(0x1E2023));
+    loader.shapes.PushTransform(MeshBuilder::Pose({0, 0, -0.027f}, {90, 0, 0}));
+    loader.shapes.Lathe({{0, -0.006f}, {0.016f, -0.006f}, {0.017f, 0.0f}, {0.0165f, 0.006f}, {0, 0.006f}},
+                        15);
+    loader.shapes.PopTransform();
+    loader.shapes.PushTransform(MeshBuilder::Pose({0, 0, -0.04f}, {90, 0, 0}));
+    std::vector<glm::vec2> knob;
+    for (int i = 0; i <= 10; ++i)
+        knob.push_back({i == 0 || i == 10 ? 0.0f : (i % 2 == 0 ? 0.0085f : 0.0095f),
+                        -0.009f + 0.0018f * static_cast<float>(i)});
+    loader.shapes.Lathe(knob, 14);
+    loader.shapes.PopTransform();
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "weapons/WeaponRotatorBobBase.h"
+
+namespace WeaponBobbingV2
+{
+/// Swings and dips on the raw movement axes and rolls with the swing.
+class BobStyle2 : public WeaponRotatorBobBase
+{
+};
+} // namespace WeaponBobbingV2

@@ -1,0 +1,10 @@
+#include "weapons/SpeedloaderUpgrade.h"
+
+void SpeedloaderUpgrade::OnUpgradeEnabled() {}
+
+void SpeedloaderUpgrade::OnUpgradeDisabled() {}
+
+void SpeedloaderUpgrade::Tune(const UpgradeTuning& tuning)
+{
+    tuning.CheckOnly({});
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace engine
+{
+class GameObject;
+}
+
+class WeaponBase;
+
+/// The match's owner of the weapon objects (its children, one per weapon name): initialises
+/// them at match start, builds the primary, secondary and melee slots from the profile, switches
+/// between them on input, applies the melee skills while a melee weapon is in hand, brings up
+/// the utility items that are held like weapons, and hands ammunition pickups to the right
+/// weapon. Takes no input once the player is dead.
+class WeaponManager : public engine::Component
+{
+public:
+    static constexpr const char* kClassName = "WeaponManager";
+    static WeaponManager* Instance() { return m_Instance.Get(); }
+
+    /// The weapon objects by weapon name (set by the scene).
+    std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> weapons;
+
+    engine::Ref<engine::GameObject> currentWeapon;
+    /// May be empty (the shooting range).
+    engine::Ref<engine::GameObject> primaryWeapon;
+    engine::Ref<engine::GameObject> secondaryWeapon;
+    engine::Ref<engine::GameObject> meleeWeapon;
+
+    /// Whether the match's arms-dealer ability is active (filled by the match controller).
+    static std::function<bool()> armsDealerAbility;
+    /// The match's utility item name (filled by the match controller).
+    static std::function<std::string()> utilityName;
+
+    WeaponBase* PrimaryWeaponBase() const;
+    void SetPrimaryWeaponBase(WeaponBase* weapon);
+    WeaponBase* SecondaryWeaponBase() const;
+    void SetSecondaryWeaponBase(WeaponBase* weapon);
+    WeaponBase* CurrentWeaponBase() const;
+    void SetCurrentWeaponBase(WeaponBase* weapon);
+    bool Initialized() const { return m_Initialized; }
+    float OriginalStaminaRecoverAmount() const { return m_OriginalStaminaRecoverAmount; }
+
+    void Init();
+    void SwitchWeapon();
+    void UseMelee();
+    void UseUtility();
+    /// A utility item that stays in hand as the current weapon (C4, claymore, the tranquilizers).
+    void HandleHeldItem(std::string_view name);
+    void HideEquipments();
+    void HideMeleeWeapons();
+    void ReselectWeapon();
+    void ResetZoomAndScope();
+    /// Gives a weapon its pickup amount of ammunition; always true.
+    bool PickupAmmo();
+    void ShowWeapon();
+    void HideWeapon();
+    /// The loadout name's weapon object; a name outside the loadout raises "Invalid Weapon Name: ".
+    engine::Ref<engine::GameObject> GetWeaponNameToRef(std::string_view name) const;
+    /// The gun or launcher object of that model class; any other raises
+    /// "Cannot found weapon of weapon type ".
+    engine::Ref<engine::GameObject> GetWeaponRefByType(std::string_view className) const;
+    /// The display name of the weapon's model in the current language, or "Unknown".
+    static std::string GetWeaponNameWithType(const WeaponBase& weapon);
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    engine::Routine CoStart();
+    engine::Ref<engine::GameObject> Find(std::string_view name) const;
+    static WeaponBase* WeaponOf(const engine::Ref<engine::GameObject>& object);
+    void SetActive(const engine::Ref<engine::GameObject>& object, bool active) const;
+    bool PlayerDead() const;
+
+    static engine::Ref<WeaponManager> m_Instance;
+    engine::Ref<WeaponBase> m_PrimaryWeaponBase;
+    engine::Ref<WeaponBase> m_SecondaryWeaponBase;
+    engine::Ref<WeaponBase> m_CurrentWeaponBase;
+    float m_OriginalStaminaRecoverAmount = 0;
+    bool m_Initialized = false;
+};

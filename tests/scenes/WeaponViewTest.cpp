@@ -1,0 +1,233 @@
+#include "../platform/core/EngineFixture.h"
+
+#include "scenes/art/WeaponArt.h"
+#include "scenes/art/WeaponClips.h"
+#include "scenes/art/WeaponView.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+using namespace engine;
+
+namespace
+{
+// Every animation event a weapon's clips may call: the base's, the melee attack and the
+// revolver's.
+const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",  "OnMagIn",
+                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut", "OnMeleeAttack",
+                                    "OnPulledHammer", "OnBulletsOut"};
+
+struct Expected
+{
+    const char* weapon;
+    /// The states the weapon's rules request (with its upgrades' names), and the idle pose.
+    std::set<std::string> states;
+    std::set<std::string> parameters;
+};
+
+const Expected kWeapons[] = {
+    {"Colt9mmSMG",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+};
+
+/// Per state, the events the rules rely on it to fire (at least these; in this order).
+const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
+    {"Colt9mmSMG/Draw", {"OnDraw"}},
+    {"Colt9mmSMG/Fire", {"OnCaseOut"}},
+    {"Colt9mmSMG/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Colt9mmSMG/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Colt9mmSMG/FireGrip", {"OnCaseOut"}},
+    {"Colt9mmSMG/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Colt9mmSMG/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M36/Draw", {"OnDraw"}},
+    {"M36/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnReloadFinish"}},
+    {"M9Knife/Draw", {"OnDraw"}},
+    {"M9Knife/Fire", {"OnMeleeAttack"}},
+    {"M9Knife/Fire2", {"OnMeleeAttack"}},
+};
+
+bool IsOneShot(const std::string& state)
+{
+    return state.rfind("Idle", 0) != 0 && state.rfind("RunIdle", 0) != 0;
+}
+} // namespace
+
+class WeaponViewTest : public EngineTest
+{
+protected:
+    struct View
+    {
+        GameObject* root = nullptr;
+        Animator* animator = nullptr;
+        std::vector<std::string> fired;
+    };
+
+    /// The held weapon under a camera, with a handler that records every known event.
+    std::unique_ptr<View> Hold(const std::string& name)
+    {
+        auto view = std::make_unique<View>();
+        auto& camera = Active().CreateObject("Main Camera").AddComponent<Camera>();
+        AddWeaponCamera(camera);
+        view->root = &BuildWeaponView(Active(), name, &camera.GetTransform());
+        view->animator = view->root->GetComponent<Animator>();
+        View* v = view.get();
+        for (const char* event : kKnownEvents)
+            view->animator->AddEventHandler(event, [v, event] { v->fired.emplace_back(event); });
+        Frames(2);
+        return view;
+    }
+};
+
+// The controller holds exactly the states and parameters that the weapon's rules and upgrades
+// ask for, and every event its clips fire is one the weapon answers.
+TEST_F(WeaponViewTest, StatesParametersAndEventsAreTheWeaponsOwn)
+{
+    for (const auto& expected : kWeapons)
+    {
+        SCOPED_TRACE(expected.weapon);
+        const auto& data = WeaponController(expected.weapon)->Data();
+        std::set<std::string> states, parameters;
+        for (const auto& s : data.layers.at(0).states)
+            states.insert(s.name);
+        for (const auto& p : data.parameters)
+            parameters.insert(p.name);
+        EXPECT_EQ(states, expected.states);
+        EXPECT_EQ(parameters, expected.parameters);
+        for (const auto& name : data.eventNames)
+        {
+            EXPECT_NE(std::find_if(std::begin(kKnownEvents), std::end(kKnownEvents),
+                                   [&](const char* e) { return name == e; }),
+                      std::end(kKnownEvents))
+                << name;
+        }
+    }
+}
+
+// Each state, asked for as the rules ask, fires each event of its clip exactly once per pass,
+// in order, with short frames and with frames longer than the clip; a one-shot state then
+// returns to its idle pose. No error is logged on the way.
+TEST_F(WeaponViewTest, EveryStateFiresItsEventsOncePerPassAndReturnsToIdle)
+{
+    for (const auto& expected : kWeapons)
+        for (float dt : {1.0f / 60.0f, 0.7f})
+            for (const auto& state : WeaponStateEvents(expected.weapon))
+            {
+                SCOPED_TRACE(std::string(expected.weapon) + "/" + state.state + " at dt " +
+                             std::to_string(dt));
+                auto view = Hold(expected.weapon);
+                view->fired.clear();
+                view->animator->CrossFade(state.state, 0.01f);
+                float length = 4;
+                Frames(static_cast<int>(length / dt) + 1, dt);
+                if (IsOneShot(state.state))
+                {
+                    EXPECT_EQ(view->fired, state.events);
+                    bool grip = state.state.find("Grip") != std::string::npos;
+                    EXPECT_EQ(view->animator->GetCurrentStateName(), grip ? "IdleGrip" : "Idle");
+                }
+                auto required = kRequiredEvents.find(std::string(expected.weapon) + "/" + state.state);
+                if (required != kRequiredEvents.end())
+                {
+                    std::vector<std::string> seen;
+                    for (const auto& e : view->fired)
+                        if (std::find(required->second.begin(), required->second.end(), e) !=
+                            required->second.end())
+                            seen.push_back(e);
+                    EXPECT_EQ(seen, required->second);
+                }
+                EXPECT_EQ(Log::ErrorCount(), 0) << Log::LastError();
+                engine::Destroy(*view->root);
+                Frames(1);
+            }
+}
+
+// The reload speed parameter scales the reload: at 2 the reload ends in half the time.
+TEST_F(WeaponViewTest, ReloadSpeedShortensTheReload)
+{
+    auto finishTime = [&](float speed)
+    {
+        auto view = Hold("Colt9mmSMG");
+        view->animator->SetFloat("ReloadSpeed", speed);
+        view->fired.clear();
+        view->animator->CrossFade("Reload", 0.01f);
+        int frames = 0;
+        while (std::find(view->fired.begin(), view->fired.end(), "OnReloadFinish") == view->fired.end() &&
+               frames < 1000)
+        {
+            Frames(1);
+            ++frames;
+        }
+        engine::Destroy(*view->root);
+        return frames;
+    };
+    int normal = finishTime(1), fast = finishTime(2);
+    EXPECT_GT(normal, 60);
+    EXPECT_NEAR(fast, normal / 2, 2);
+}
+
+// The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
+// and lies on the layer that only the weapon camera draws.
+TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
+{
+    for (const auto& expected : kWeapons)
+    {
+        SCOPED_TRACE(expected.weapon);
+        auto view = Hold(expected.weapon);
+        Transform& root = view->root->GetTransform();
+        EXPECT_EQ(view->root->Name(), expected.weapon);
+        Transform* weapon = root.Find("Pivot")->Find("Weapon");
+        ASSERT_NE(weapon, nullptr);
+        ASSERT_NE(weapon->Find("Muzzle"), nullptr);
+        ASSERT_NE(weapon->Find("CaseEject"), nullptr);
+        ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
+        bool gun = std::string(expected.weapon) != "M9Knife";
+        Transform* flash = weapon->Find("Muzzle")->Find("Flash");
+        EXPECT_EQ(flash != nullptr, gun);
+        if (flash)
+        {
+            auto* particles = flash->Owner().GetComponent<ParticleSystem>();
+            ASSERT_NE(particles, nullptr);
+            EXPECT_FALSE(particles->IsPlaying()) << "waits for the first shot";
+            particles->Stop();
+            particles->Play();
+            Frames(1);
+            EXPECT_GT(particles->ParticleCount(), 0);
+            EXPECT_TRUE(flash->Owner().GetComponent<Light>()->Enabled()) << "glows while the flash plays";
+            Frames(30);
+            EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
+        }
+        for (const char* hidden : {"HologramSight", "Foregrip", "LongBarrel"})
+            if (Transform* t = weapon->Find(hidden))
+            {
+                EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
+            }
+        std::vector<Transform*> all{&root};
+        for (std::size_t i = 0; i < all.size(); ++i)
+        {
+            EXPECT_EQ(all[i]->Owner().Layer(), FirstPersonLayer()) << all[i]->Owner().Name();
+            for (auto* c : all[i]->Children())
+                all.push_back(c);
+        }
+    }
+    auto* main = Active().FindObjectOfType<Camera>();
+    ASSERT_NE(main, nullptr);
+}
+
+TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
+{
+    EXPECT_THROW(WeaponController("AKM"), Exception);
+    EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+}

@@ -1,0 +1,468 @@
+#pragma once
+
+#include "../combatants/ZombieArena.h"
+
+#include "combatants/BoostManager.h"
+#include "combatants/FP_CameraLook.h"
+#include "combatants/FP_Controller.h"
+#include "combatants/FP_Input.h"
+#include "combatants/HealthManager.h"
+#include "combatants/Player.h"
+#include "combatants/PlayerHooks.h"
+#include "combatants/Stamina.h"
+#include "foundation/DependencyController.h"
+#include "foundation/GameConfig.h"
+#include "foundation/GameSettingManager.h"
+#include "foundation/MultiChannelAudioSource.h"
+#include "match/PointSystem.h"
+#include "match/UIManager.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/SettingsStore.h"
+#include "platform/ui/Text.h"
+#include "profile/ProfileStore.h"
+#include "weapons/AllUpgrades.h"
+#include "weapons/AmmoInsertionWeapon.h"
+#include "weapons/BobStyle1.h"
+#include "weapons/Colt9mmSMG.h"
+#include "weapons/LookFollowRotator.h"
+#include "weapons/M3.h"
+#include "weapons/M36.h"
+#include "weapons/M9Knife.h"
+#include "weapons/PooledAmmoBox.h"
+#include "weapons/PooledAmmoHandGrenade.h"
+#include "weapons/PooledCase.h"
+#include "weapons/WeaponDefinition.h"
+#include "weapons/WeaponManager.h"
+#include "weapons/WeaponSway.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+/// The zombie arena with the real player in it, the match's managers and the weapon manager with
+/// stand-in weapon objects under the camera, built as the content builds them: the model class,
+/// its numbers from content/weapons, an animator with exactly the states, parameters and events
+/// that the weapon asks for (short clips), a sound source of three channels, the look-follow
+/// rotator, a bob, a sway, the upgrades of the weapon's profile slots, a muzzle point and, for
+/// the guns that throw cases, a case point. The pools add the cases, blood and sparks and
+/// ammunition boxes that can be picked up.
+///
+/// The player stands at `kPlayerAt` looking along +x; zombies come without a target and stand.
+/// Frames run at 64 a second, so that the content's delays are whole numbers of frames.
+class WeaponArena : public ZombieArena
+{
+protected:
+    static constexpr float kDt = 1.0f / 64.0f;
+    static constexpr glm::vec3 kPlayerAt{-16, 1.1f, -12};
+
+    struct PlayerParts
+    {
+        engine::GameObject* object = nullptr;
+        Player* player = nullptr;
+        Health* health = nullptr;
+        FP_Controller* controller = nullptr;
+        FP_CameraLook* look = nullptr;
+        engine::Transform* camera = nullptr;
+    };
+
+    void SetUp() override
+    {
+        ZombieArena::SetUp();
+        engine::Input::Install(Eng());
+        PlayerData& profile = PlayerDataManager::SavedData();
+        profile.weapons = PlayerDataManager::CreateInitialWeapons();
+        profile.equipment = PlayerDataManager::GetInitialEquipment();
+        PlayerHooks::isPaused = [] { return false; };
+        GameConfig::SetCurrent(GameConfig::Load(std::string(TESSAROK_CONTENT_DIR) + "/config.json"));
+    }
+
+    void TearDown() override
+    {
+        ZombieArena::TearDown();
+        engine::SettingsStore::ResetInstance();
+        ProfileStore::ResetSavedData();
+    }
+
+    void Run(int frames) { Frames(frames, kDt); }
+    void RunSeconds(double seconds) { Run(static_cast<int>(seconds / kDt + 0.5)); }
+
+    /// Level, pools, the managers, the player and the weapon manager with the loadout's three
+    /// weapons and a shell-by-shell shotgun; `Init` not yet called.
+    void Build()
+    {
+        BuildLevel();
+        m_Pools = &Pools();
+        AddItemPools(*m_Pools);
+        Point({0, 0, -12}, SpawnType::Normal, 90);
+        m_Spawner = &Spawner(nullptr);
+        Managers();
+        MakePlayer();
+        MakeWeapons();
+        Run(2);
+    }
+
+    /// `Build` and the manager's `Init`, as the match controller does.
+    void BuildAndInit()
+    {
+        Build();
+        ASSERT_TRUE(DependencyController::IsLoaded(WeaponManager::kClassName));
+        m_Manager->Init();
+        Run(1);
+    }
+
+    void Managers()
+    {
+        Eng().BeginBuild();
+        m_Boosts = &Active().CreateObject("BoostManager").AddComponent<BoostManager>();
+        auto& hud = Active().CreateObject("UIManager");
+        m_Ui = &hud.AddComponent<UIManager>();
+        m_Ui->boostText =
+            &Active().CreateObject("BoostText", &hud.GetTransform()).AddComponent<engine::ui::Text>();
+        m_Points = &Active().CreateObject("PointSystem").AddComponent<PointSystem>();
+        auto& store = engine::SettingsStore::Instance();
+        store.SetInt("GameSettingSet", 1);
+        store.SetFloat("CameraSensitivity", 1);
+        auto& settings = Active().CreateObject("GameSettingManager").AddComponent<GameSettingManager>();
+        Eng().EndBuild();
+        // Off unless a test asks for it: the touch automatic fire would shoot at every zombie.
+        settings.SetAutoFire(false);
+        DependencyController::SetLoaded(PlayerDataManager::kClassName, DependencyType::Global);
+    }
+
+    void MakePlayer()
+    {
+        using namespace engine;
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject("Player");
+        o.SetTag("Player");
+        o.GetTransform().SetPosition(kPlayerAt);
+        o.GetTransform().SetEulerAngles({0, 90, 0});
+        auto& capsule = o.AddComponent<CharacterController>();
+        capsule.height = 2;
+        capsule.radius = 0.5f;
+        o.AddComponent<AudioSource>();
+        o.AddComponent<AudioSource>();
+        m_Player.object = &o;
+        m_Player.health = &o.AddComponent<Health>();
+        o.AddComponent<Stamina>();
+        o.AddComponent<FP_Input>();
+        m_Player.controller = &o.AddComponent<FP_Controller>();
+        o.AddComponent<HealthManager>();
+        auto& head = Active().CreateObject("PlayerHead", &o.GetTransform());
+        auto& camera = Active().CreateObject("Main Camera", &head.GetTransform());
+        camera.AddComponent<Camera>();
+        m_Player.camera = &camera.GetTransform();
+        m_Player.look = &o.AddComponent<FP_CameraLook>();
+        m_Player.look->PlayerHead = &head.GetTransform();
+        m_Player.look->headBob.MainCamera = m_Player.camera;
+        m_Player.player = &o.AddComponent<Player>();
+        auto& managerObject = Active().CreateObject("Weapons", m_Player.camera);
+        m_Manager = &managerObject.AddComponent<WeaponManager>();
+        Eng().EndBuild();
+    }
+
+    /// The numbers of a weapon as the content gives them.
+    static WeaponDefinition Definition(const std::string& name)
+    {
+        return WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
+    }
+
+    template <typename T>
+    T& MakeWeapon(const std::string& name, std::shared_ptr<engine::AnimatorController> controller,
+                  const std::function<void(engine::GameObject&)>& upgrades, bool ejectsCases,
+                  const std::string& definition)
+    {
+        using namespace engine;
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject(name, &m_Manager->GetTransform());
+        o.GetTransform().SetLocalPosition({0.15f, -0.2f, 0.35f});
+        T& weapon = o.AddComponent<T>();
+        auto& animator = o.AddComponent<Animator>();
+        animator.SetController(std::move(controller));
+        o.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 3;
+        o.AddComponent<LookFollowRotator>();
+        o.AddComponent<WeaponBobbingV2::BobStyle1>();
+        o.AddComponent<WeaponSway>();
+        if (upgrades)
+            upgrades(o);
+        auto& muzzle = Active().CreateObject("ShootPoint", &o.GetTransform());
+        muzzle.GetTransform().SetLocalPosition({0, 0.05f, 0.4f});
+        weapon.shootPoint = &muzzle.GetTransform();
+        if (ejectsCases)
+        {
+            auto& ejector = Active().CreateObject("CaseSpawnPoint", &o.GetTransform());
+            ejector.GetTransform().SetLocalPosition({0.04f, 0.06f, 0.1f});
+            weapon.caseSpawnPoint = &ejector.GetTransform();
+        }
+        weapon.fireSounds = {Silence("Shot")};
+        weapon.dryFireSound = Silence("Dry");
+        weapon.maginSound = Silence("MagIn");
+        Definition(definition).ApplyTo(weapon);
+        o.SetActive(false);
+        Eng().EndBuild();
+        m_Manager->weapons[name] = &o;
+        return weapon;
+    }
+
+    void MakeWeapons()
+    {
+        m_Colt = &MakeWeapon<Colt9mmSMG>(
+            "Colt9mmSMG", GunController("Colt9mmSMG", {"", "Grip"}),
+            [](engine::GameObject& o)
+            {
+                o.AddComponent<GripUpgrade>();
+                o.AddComponent<HologramSightUpgrade>();
+            },
+            true, "Colt9mmSMG");
+        m_M36 = &MakeWeapon<M36>(
+            "M36", RevolverController(),
+            [](engine::GameObject& o)
+            {
+                o.AddComponent<LongBarrelUpgrade>();
+                o.AddComponent<FastFireUpgrade>();
+            },
+            false, "M36");
+        m_Knife = &MakeWeapon<M9Knife>("M9Knife", KnifeController(), {}, false, "M9Knife");
+        m_Knife->hitSounds = {Silence("Flesh")};
+        m_Shotgun = &MakeWeapon<M3>(
+            "M3", ShotgunController(),
+            [](engine::GameObject& o)
+            {
+                o.AddComponent<SpeedloaderUpgrade>();
+                o.AddComponent<ShellCarrierUpgrade>();
+                o.AddComponent<ExMagUpgrade>();
+            },
+            true, "M3");
+        auto& shell = Active().CreateObject("Shell", &m_Shotgun->GetTransform());
+        m_Shotgun->m_ShellObject = &shell;
+    }
+
+    /// Marks an upgrade of a weapon attached in the profile (before `Init`).
+    static void Attach(std::string_view weapon, std::string_view upgrade)
+    {
+        PlayerData& profile = PlayerDataManager::SavedData();
+        profile.CreateWeaponUpgradeIfNotExists(weapon, upgrade);
+        profile.GetWeaponUpgrade(weapon, upgrade).Attached = true;
+    }
+
+    /// A standing zombie with its feet at `at`, after the physics has placed it.
+    Enemy& ZombieAt(const glm::vec3& at)
+    {
+        Enemy& zombie = Spawn();
+        AgentOf(zombie).Warp(at);
+        Steps(2);
+        return zombie;
+    }
+
+    /// Puts the muzzle at `at`, pointing along +x, for the shot that follows in this frame.
+    static void Muzzle(WeaponBase& weapon, const glm::vec3& at)
+    {
+        weapon.shootPoint->SetPosition(at);
+        weapon.shootPoint->SetRotation(engine::Transform::EulerToQuat({0, 90, 0}));
+    }
+
+    // Desktop input: Caps Lock switches it on at the next frame.
+    void DesktopInput()
+    {
+        Push(engine::InputEvent::KeyDown(engine::Key::CapsLock));
+        Run(1);
+        Push(engine::InputEvent::KeyUp(engine::Key::CapsLock));
+        Run(1);
+        ASSERT_TRUE(m_Player.controller->EmulatePCInput());
+    }
+    static void Push(const engine::InputEvent& e) { engine::Input::Push(e); }
+    void HoldFire(bool down)
+    {
+        Push(down ? engine::InputEvent::MouseDown({640, 360}) : engine::InputEvent::MouseUp({640, 360}));
+    }
+    void Tap(engine::Key key)
+    {
+        Push(engine::InputEvent::KeyDown(key));
+        Run(1);
+        Push(engine::InputEvent::KeyUp(key));
+        Run(1);
+    }
+
+    // Stand-in animators.
+    static std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool looping,
+                                                       std::vector<std::pair<float, std::string>> events = {})
+    {
+        auto clip = std::make_shared<engine::AnimationClip>(name, length, looping);
+        for (auto& [time, event] : events)
+            clip->AddEvent(time, event);
+        return clip;
+    }
+    static void OneShot(engine::AnimatorLayer& base, const std::string& name, float length,
+                        std::vector<std::pair<float, std::string>> events, const char* speed = nullptr)
+    {
+        auto& state = base.AddState(name, Clip(name, length, false, std::move(events)));
+        if (speed)
+            state.SpeedParameter(speed);
+        base.AddTransition(name, "Idle").ExitTime(1).Duration(0.05f);
+    }
+
+    /// A magazine-fed gun, once per suffix ("" and the grip's "Grip"): draw, fire (throws a
+    /// case), reload with rounds left and from empty, the sprint pose.
+    static std::shared_ptr<engine::AnimatorController> GunController(const std::string& name,
+                                                                     const std::vector<std::string>& suffixes)
+    {
+        auto controller = std::make_shared<engine::AnimatorController>(name);
+        controller->AddFloat("ReloadSpeed", 1);
+        auto& base = controller->AddLayer("Base");
+        base.AddState("Idle", Clip("Idle", 1, true));
+        for (const std::string& s : suffixes)
+        {
+            OneShot(base, "Draw" + s, 0.5f, {{0.05f, "OnDraw"}, {0.3f, "OnDrawRelease"}});
+            OneShot(base, "Fire" + s, 0.1f, {{0.02f, "OnCaseOut"}});
+            OneShot(base, "Reload" + s, 1.5f,
+                    {{0.3f, "OnMagOut"}, {1.0f, "OnMagIn"}, {1.4f, "OnReloadFinish"}}, "ReloadSpeed");
+            OneShot(base, "ReloadEmpty" + s, 2.0f,
+                    {{0.3f, "OnMagOut"}, {1.0f, "OnMagIn"}, {1.5f, "OnBoltPulled"}, {1.9f, "OnReloadFinish"}},
+                    "ReloadSpeed");
+            base.AddState("RunIdle" + s, Clip("RunIdle" + s, 0.6f, true)).ReleaseTo("Idle", 0.1f);
+        }
+        controller->Build();
+        return controller;
+    }
+
+    /// The revolver: one reload clip; the fast-fire upgrade's own fire state.
+    static std::shared_ptr<engine::AnimatorController> RevolverController()
+    {
+        auto controller = std::make_shared<engine::AnimatorController>("M36");
+        controller->AddFloat("ReloadSpeed", 1);
+        auto& base = controller->AddLayer("Base");
+        base.AddState("Idle", Clip("Idle", 1, true));
+        OneShot(base, "Draw", 0.5f, {{0.05f, "OnDraw"}});
+        OneShot(base, "Fire", 0.35f, {{0.25f, "OnPulledHammer"}});
+        OneShot(base, "FireFast", 0.25f, {});
+        OneShot(
+            base, "Reload", 2.5f,
+            {{0.4f, "OnBulletsOut"}, {1.6f, "OnMagIn"}, {2.0f, "OnPulledHammer"}, {2.4f, "OnReloadFinish"}},
+            "ReloadSpeed");
+        base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
+        controller->Build();
+        return controller;
+    }
+
+    /// The knife: two attacks that strike a fifth of a second in, at the attack speed.
+    static std::shared_ptr<engine::AnimatorController> KnifeController()
+    {
+        auto controller = std::make_shared<engine::AnimatorController>("M9Knife");
+        controller->AddFloat("ReloadSpeed", 1);
+        controller->AddFloat("AttackSpeed", 1);
+        auto& base = controller->AddLayer("Base");
+        base.AddState("Idle", Clip("Idle", 1, true));
+        OneShot(base, "Draw", 0.3f, {{0.05f, "OnDraw"}});
+        OneShot(base, "Fire", 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
+        OneShot(base, "Fire2", 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
+        base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
+        controller->Build();
+        return controller;
+    }
+
+    /// A pump gun loaded shell by shell: each insertion clip moves one shell and then asks
+    /// whether to go on.
+    static std::shared_ptr<engine::AnimatorController> ShotgunController()
+    {
+        auto controller = std::make_shared<engine::AnimatorController>("M3");
+        controller->AddFloat("ReloadSpeed", 1);
+        auto& base = controller->AddLayer("Base");
+        base.AddState("Idle", Clip("Idle", 1, true));
+        OneShot(base, "Draw", 0.5f, {{0.05f, "OnDraw"}});
+        OneShot(base, "Fire", 0.6f, {{0.3f, "OnPumped"}, {0.35f, "OnCaseOut"}});
+        OneShot(base, "Reload", 1.2f, {{0.8f, "OnMagIn"}, {1.1f, "OnReloadFinish"}}, "ReloadSpeed");
+        OneShot(base, "ReloadEmptyStart", 0.8f,
+                {{0.5f, "OnMagIn"}, {0.75f, "CheckReloadAfterFirstInsertion"}}, "ReloadSpeed");
+        OneShot(base, "ReloadInsertStart", 0.3f, {{0.28f, "CheckNextInsertion"}}, "ReloadSpeed");
+        OneShot(base, "ReloadInsertAmmo", 0.45f, {{0.3f, "OnMagIn"}, {0.43f, "CheckNextInsertion"}},
+                "ReloadSpeed");
+        OneShot(base, "ReloadInsertEnd", 0.5f, {{0.2f, "OnPumped"}, {0.45f, "OnReloadFinish"}},
+                "ReloadSpeed");
+        base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
+        controller->Build();
+        return controller;
+    }
+
+    static engine::AudioClipPtr Silence(const std::string& name)
+    {
+        return engine::AudioClip::Create(name, 1, 22050, std::vector<float>(441, 0.0f));
+    }
+
+    /// The cases, blood and sparks, and an ammunition box and hand grenade that can be taken.
+    void AddItemPools(PoolManager& pools)
+    {
+        auto group = [](const std::string& name, engine::Prefab prefab, int size)
+        {
+            auto g = std::make_shared<PoolGroup>();
+            g->name = name;
+            g->targetTemplate = std::move(prefab);
+            g->defaultSize = size;
+            g->extendSize = 1;
+            return g;
+        };
+        auto plain = [](const std::string& name)
+        {
+            return engine::Prefab{name, [name](engine::Scene& scene) -> engine::GameObject& {
+                                      return scene.CreateObject(name);
+                                  }};
+        };
+        pools.m_SceneOnlyPoolGroups.push_back(group("Blood", plain("Blood"), 2));
+        pools.m_SceneOnlyPoolGroups.push_back(group("Spark", plain("Spark"), 2));
+        pools.m_SceneOnlyPoolGroups.push_back(
+            group("Case",
+                  {"Case",
+                   [](engine::Scene& scene) -> engine::GameObject&
+                   {
+                       auto& o = scene.CreateObject("Case");
+                       o.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
+                       o.AddComponent<engine::BoxCollider>().size = {0.01f, 0.01f, 0.02f};
+                       o.AddComponent<engine::Rigidbody>().mass = 0.01f;
+                       auto& c = o.AddComponent<PooledCase>();
+                       for (const char* mesh : {"PistolCase", "RifleCase", "Shell", "GrenadeCase"})
+                           scene.CreateObject(mesh, &o.GetTransform());
+                       c.m_PistolCaseMesh = &o.GetTransform().Find("PistolCase")->Owner();
+                       c.m_RifleCaseMesh = &o.GetTransform().Find("RifleCase")->Owner();
+                       c.m_ShellMesh = &o.GetTransform().Find("Shell")->Owner();
+                       c.m_XM25GrenadeCaseMesh = &o.GetTransform().Find("GrenadeCase")->Owner();
+                       return o;
+                   }},
+                  2));
+        auto pickup = [](const std::string& name, bool grenade)
+        {
+            return engine::Prefab{name,
+                                  [name, grenade](engine::Scene& scene) -> engine::GameObject&
+                                  {
+                                      auto& o = scene.CreateObject(name);
+                                      auto& box = o.AddComponent<engine::BoxCollider>();
+                                      box.size = glm::vec3(0.6f);
+                                      box.isTrigger = true;
+                                      if (grenade)
+                                          o.AddComponent<PooledAmmoHandGrenade>();
+                                      else
+                                          o.AddComponent<PooledAmmoBox>();
+                                      return o;
+                                  }};
+        };
+        // The arena's plain boxes give way to ones that can be taken.
+        auto& groups = pools.m_SceneOnlyPoolGroups;
+        groups.erase(std::remove_if(groups.begin(), groups.end(),
+                                    [](const auto& g)
+                                    { return g->name == "AmmoBox" || g->name == "AmmoHandGrenade"; }),
+                     groups.end());
+        groups.push_back(group("AmmoBox", pickup("AmmoBox", false), 1));
+        groups.push_back(group("AmmoHandGrenade", pickup("AmmoHandGrenade", true), 1));
+    }
+
+    PoolManager* m_Pools = nullptr;
+    BoostManager* m_Boosts = nullptr;
+    UIManager* m_Ui = nullptr;
+    PointSystem* m_Points = nullptr;
+    WeaponManager* m_Manager = nullptr;
+    PlayerParts m_Player;
+    Colt9mmSMG* m_Colt = nullptr;
+    M36* m_M36 = nullptr;
+    M9Knife* m_Knife = nullptr;
+    M3* m_Shotgun = nullptr;
+};

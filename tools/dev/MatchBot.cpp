@@ -1,0 +1,301 @@
+#include "MatchBot.h"
+
+#include "combatants/Enemy.h"
+#include "combatants/FP_CameraLook.h"
+#include "combatants/FP_Input.h"
+#include "combatants/Health.h"
+#include "combatants/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponManager.h"
+
+#include <cmath>
+
+using engine::InputEvent;
+using engine::Key;
+
+namespace
+{
+float Wrap(float degrees)
+{
+    return std::remainder(degrees, 360.0f);
+}
+
+/// The middle of a touch control in screen pixels; false when it is hidden or missing.
+bool ScreenCentre(const engine::ui::Widget* widget, glm::vec2& at)
+{
+    if (!widget || !widget->Owner().ActiveInHierarchy() || !widget->GetCanvas())
+        return false;
+    at = widget->GetCanvas()->CanvasToScreen(widget->GetRect().Center());
+    return true;
+}
+
+struct Target
+{
+    glm::vec3 aimAt{0};
+    float distance = 1e9f;
+    bool found = false;
+};
+
+/// The nearest living zombie, aimed at the chest (the head when close enough to hit it).
+Target Nearest(const glm::vec3& from)
+{
+    Target best;
+    for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
+    {
+        Health* health = zombie->MainHealth();
+        if (!health || health->isDead)
+            continue;
+        glm::vec3 at = zombie->GetTransform().Position();
+        float distance = glm::length(at - from);
+        if (distance < best.distance)
+        {
+            best.distance = distance;
+            best.aimAt = at + glm::vec3(0, distance < 12 ? 1.55f : 1.2f, 0);
+            best.found = true;
+        }
+    }
+    return best;
+}
+} // namespace
+
+MatchBot::MatchBot(bool touch, std::uint64_t seed) : m_Touch(touch), m_Random(seed * 7919 + 17) {}
+
+void MatchBot::Act(float dt)
+{
+    m_Clock += dt;
+    for (Key key : m_ReleaseNextFrame)
+        engine::Input::Push(InputEvent::KeyUp(key));
+    m_ReleaseNextFrame.clear();
+    Player* player = Player::Instance();
+    if (!player || !player->GetCameraLook() || !player->MainCamera())
+        return;
+    Health* health = player->GetHealth();
+    if (health && health->isDead)
+    {
+        Move({0, 0}, false);
+        Fire(false);
+        return;
+    }
+    engine::Transform& body = player->GetTransform();
+    engine::Transform& eye = player->MainCamera()->GetTransform();
+    const glm::vec3 position = body.Position();
+
+    // Learn how far the view turned for the last look input, so that any sensitivity works.
+    float yaw = body.EulerAngles().y;
+    float pitch = Wrap(eye.EulerAngles().x);
+    if (std::abs(m_LastLook.x) > 2)
+        m_YawGain = glm::clamp(0.8f * m_YawGain + 0.2f * Wrap(yaw - m_LastYaw) / m_LastLook.x, 0.01f, 2.0f);
+    if (std::abs(m_LastLook.y) > 2)
+        m_PitchGain =
+            glm::clamp(0.8f * m_PitchGain + 0.2f * (pitch - m_LastPitch) / -m_LastLook.y, 0.01f, 2.0f);
+    m_LastYaw = yaw;
+    m_LastPitch = pitch;
+
+    Target target = Nearest(eye.Position());
+    glm::vec2 move{0, 0};
+    bool run = false;
+    bool fire = false;
+    if (target.found)
+    {
+        glm::vec3 to = target.aimAt - eye.Position();
+        float wantYaw = glm::degrees(std::atan2(to.x, to.z));
+        float wantPitch = -glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z))));
+        float yawError = Wrap(wantYaw - yaw);
+        float pitchError = wantPitch - pitch;
+        Look(yawError, pitchError);
+        // Fire once the sights cover the body: a torso is about half a metre across.
+        float tolerance = std::max(0.6f, glm::degrees(std::atan2(0.22f, target.distance)));
+        fire =
+            std::abs(yawError) < tolerance && std::abs(pitchError) < 1.5f * tolerance && target.distance < 35;
+
+        // Keep a gap: back off and strafe when they close in, step up when they are far.
+        if (m_Clock > m_StrafeUntil)
+        {
+            m_Strafe = std::uniform_int_distribution<int>(0, 1)(m_Random) ? 1.0f : -1.0f;
+            m_StrafeUntil = m_Clock + std::uniform_real_distribution<float>(1.0f, 3.0f)(m_Random);
+        }
+        float forward = target.distance < 7 ? -1.0f : target.distance > 20 ? 1.0f : 0.0f;
+        move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
+        run = target.distance < 4;
+        if (!m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
+        {
+            Tap(Key::Alpha3); // the knife for the one at arm's length
+            m_InMelee = true;
+            m_NextMelee = m_Clock + 1.5f;
+        }
+        else if (m_InMelee && m_Clock > m_NextMelee)
+        {
+            Tap(Key::Alpha1); // and back to a gun
+            m_NextSwitch = 0;
+            m_InMelee = false;
+            m_NextMelee = m_Clock + 3;
+        }
+        fire = fire || m_InMelee;
+    }
+    else
+    {
+        // Nothing in sight: walk a slow circle to meet the next wave.
+        Look(m_Strafe * 3, -Wrap(pitch));
+        move = {0, 1};
+    }
+
+    // Walking into a wall: turn the strafe around.
+    m_StuckFor =
+        glm::length(position - m_LastPosition) < 0.2f * dt && glm::length(move) > 0 ? m_StuckFor + dt : 0;
+    m_LastPosition = position;
+    if (m_StuckFor > 0.6f)
+    {
+        m_Strafe = -m_Strafe;
+        m_StrafeUntil = m_Clock + 2;
+        m_StuckFor = 0;
+    }
+    Move(move, run);
+    Fire(fire);
+    ChooseWeapon();
+}
+
+void MatchBot::ChooseWeapon()
+{
+    // Out of rounds for the gun in hand: the next gun of the loadout, and the knife last.
+    WeaponManager* manager = WeaponManager::Instance();
+    WeaponBase* weapon = manager ? manager->CurrentWeaponBase() : nullptr;
+    if (m_InMelee || !weapon || m_Clock < m_NextSwitch)
+        return;
+    if (weapon->bulletsInClip > 0 || weapon->bulletsLeft > 0 ||
+        weapon->weaponType == TessarokGame::Weapon::WeaponType::Melee)
+        return;
+    m_NextSwitch = m_Clock + 2;
+    auto hasRounds = [](const engine::Ref<engine::GameObject>& slot)
+    {
+        WeaponBase* w = slot ? slot->GetComponent<WeaponBase>() : nullptr;
+        return w && (w->bulletsInClip > 0 || w->bulletsLeft > 0);
+    };
+    if (manager->currentWeapon != manager->secondaryWeapon && hasRounds(manager->secondaryWeapon))
+        Tap(Key::Alpha2);
+    else if (manager->currentWeapon != manager->primaryWeapon && hasRounds(manager->primaryWeapon))
+        Tap(Key::Alpha1);
+    else
+        Tap(Key::Alpha3);
+}
+
+void MatchBot::Look(float yawError, float pitchError)
+{
+    // Half the error a frame, at most a quick flick.
+    glm::vec2 look{glm::clamp(0.5f * yawError / m_YawGain, -60.0f, 60.0f),
+                   glm::clamp(-0.5f * pitchError / m_PitchGain, -40.0f, 40.0f)};
+    m_LastLook = look;
+    if (!m_Touch)
+    {
+        engine::Input::Push(InputEvent::MouseMove(engine::Input::MousePosition(), {look.x, -look.y}));
+        return;
+    }
+    FP_Input* input = FP_Input::Instance();
+    glm::vec2 centre;
+    if (!input || !ScreenCentre(input->mobileInputs.lookPad.Get(), centre))
+        return;
+    auto* canvas = input->mobileInputs.lookPad->GetCanvas();
+    glm::vec2 step = canvas->CanvasToScreen({look.x, -look.y});
+    // Lift and put the finger down again before it leaves the pad.
+    if (m_LookFinger.down &&
+        glm::length(m_LookFinger.at + step - centre) > canvas->CanvasToScreen({250, 0}).x)
+        FingerUp(m_LookFinger);
+    if (!m_LookFinger.down)
+    {
+        FingerTo(m_LookFinger, centre + glm::vec2(0, canvas->CanvasToScreen({0, 150}).y));
+        return;
+    }
+    FingerTo(m_LookFinger, m_LookFinger.at + step);
+}
+
+void MatchBot::Move(glm::vec2 direction, bool run)
+{
+    if (!m_Touch)
+    {
+        glm::ivec2 want{direction.x > 0.3f    ? 1
+                        : direction.x < -0.3f ? -1
+                                              : 0,
+                        direction.y > 0.3f    ? 1
+                        : direction.y < -0.3f ? -1
+                                              : 0};
+        auto setKey = [](bool was, bool now, Key key)
+        {
+            if (was != now)
+                engine::Input::Push(now ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+        };
+        setKey(m_Keys.x < 0, want.x < 0, Key::A);
+        setKey(m_Keys.x > 0, want.x > 0, Key::D);
+        setKey(m_Keys.y < 0, want.y < 0, Key::S);
+        setKey(m_Keys.y > 0, want.y > 0, Key::W);
+        setKey(m_Running, run && want.y > 0, Key::LeftShift);
+        m_Keys = want;
+        m_Running = run && want.y > 0;
+        return;
+    }
+    FP_Input* input = FP_Input::Instance();
+    glm::vec2 centre;
+    if (!input || !ScreenCentre(input->mobileInputs.moveJoystick.Get(), centre))
+        return;
+    if (glm::length(direction) < 0.1f)
+    {
+        FingerUp(m_MoveFinger);
+        return;
+    }
+    if (!m_MoveFinger.down)
+        FingerTo(m_MoveFinger, centre);
+    auto* canvas = input->mobileInputs.moveJoystick->GetCanvas();
+    glm::vec2 reach = canvas->CanvasToScreen(glm::normalize(direction) * 90.0f);
+    FingerTo(m_MoveFinger, centre + glm::vec2(reach.x, -reach.y));
+}
+
+void MatchBot::Fire(bool fire)
+{
+    if (!m_Touch)
+    {
+        if (fire != m_Firing)
+            engine::Input::Push(fire ? InputEvent::MouseDown(engine::Input::MousePosition())
+                                     : InputEvent::MouseUp(engine::Input::MousePosition()));
+        m_Firing = fire;
+        return;
+    }
+    FP_Input* input = FP_Input::Instance();
+    glm::vec2 centre;
+    if (!input || !ScreenCentre(input->mobileInputs.shotButton.Get(), centre))
+        return;
+    if (fire && !m_FireFinger.down)
+        FingerTo(m_FireFinger, centre);
+    else if (!fire && m_FireFinger.down)
+        FingerUp(m_FireFinger);
+    m_Firing = fire;
+}
+
+void MatchBot::Tap(Key key)
+{
+    if (m_Touch)
+        return; // the touch layout's weapon button is a toggle; the bot keeps its gun on touch
+    engine::Input::Push(InputEvent::KeyDown(key));
+    m_ReleaseNextFrame.push_back(key);
+}
+
+void MatchBot::FingerTo(Finger& finger, glm::vec2 screen)
+{
+    if (!finger.down)
+        engine::Input::Push(InputEvent::FingerDown(finger.id, screen));
+    else
+        engine::Input::Push(InputEvent::FingerMove(finger.id, screen, screen - finger.at));
+    finger.down = true;
+    finger.at = screen;
+}
+
+void MatchBot::FingerUp(Finger& finger)
+{
+    if (finger.down)
+        engine::Input::Push(InputEvent::FingerUp(finger.id, finger.at));
+    finger.down = false;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/input/Key.h"
+
+/// Plays a match like a person would: it reads the world (where the player and the zombies
+/// are, what the view points at) but acts only through key, mouse and finger events pushed into
+/// the engine's input, so it goes through the same controls as a player. With `touch` it uses
+/// three fingers at once (the joystick, the look pad and the fire button); otherwise keys and
+/// the mouse. Its own random source keeps the game's untouched.
+class MatchBot
+{
+public:
+    MatchBot(bool touch, std::uint64_t seed);
+
+    /// Called once a frame before the engine's frame, with the frame's game time step.
+    void Act(float dt);
+
+private:
+    struct Finger
+    {
+        std::int64_t id = 0;
+        bool down = false;
+        glm::vec2 at{0};
+    };
+
+    void Look(float yawError, float pitchError);
+    void Move(glm::vec2 direction, bool run);
+    void Fire(bool fire);
+    void ChooseWeapon();
+    /// Presses a key now and lets it go in the next frame.
+    void Tap(engine::Key key);
+    void FingerTo(Finger& finger, glm::vec2 screen);
+    void FingerUp(Finger& finger);
+
+    bool m_Touch;
+    std::mt19937_64 m_Random;
+    float m_Clock = 0;
+    float m_StrafeUntil = 0;
+    float m_Strafe = 1;
+    float m_YawGain = 0.15f; // degrees of turn per pixel or canvas unit, learnt as it goes
+    float m_PitchGain = 0.15f;
+    glm::vec2 m_LastLook{0};
+    float m_LastYaw = 0, m_LastPitch = 0;
+    bool m_Firing = false;
+    glm::ivec2 m_Keys{0}; // the movement keys held: x -1 A / +1 D, y -1 S / +1 W
+    bool m_Running = false;
+    glm::vec3 m_LastPosition{0};
+    float m_StuckFor = 0;
+    float m_NextMelee = 0;
+    bool m_InMelee = false;
+    float m_NextSwitch = 0;
+    std::vector<engine::Key> m_ReleaseNextFrame;
+    Finger m_MoveFinger{11}, m_LookFinger{12}, m_FireFinger{13};
+};

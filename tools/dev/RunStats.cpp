@@ -1,0 +1,91 @@
+#include "RunStats.h"
+
+#include "combatants/Enemy.h"
+#include "combatants/Health.h"
+#include "combatants/Player.h"
+#include "match/GameModeBase.h"
+#include "match/PointSystem.h"
+#include "match/SurvivalGameMode.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+
+#include <cmath>
+#include <fstream>
+#include <string>
+
+void RunStats::Sample(double inScene)
+{
+    // Scene order, never pointer order: the same run visits the zombies the same way.
+    auto zombies = engine::Engine::Current().FindObjectsOfType<Enemy>();
+    for (Enemy* zombie : zombies)
+    {
+        Health* health = zombie->MainHealth();
+        bool alive = health && !health->isDead;
+        auto [entry, added] = m_Alive.try_emplace(zombie, alive);
+        if (!added && entry->second && !alive)
+            ++m_Kills;
+        entry->second = alive;
+    }
+    // A zombie taken back by its pool is inactive and not listed: it comes back alive.
+    for (auto& [zombie, alive] : m_Alive)
+        if (!zombie->Owner().ActiveInHierarchy())
+            alive = false;
+    if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
+        m_Wave = survival->Waves();
+
+    if (inScene * 2 < m_NextHashAt)
+        return;
+    ++m_NextHashAt;
+    if (Player* player = Player::Instance())
+    {
+        glm::vec3 at = player->GetTransform().Position();
+        Mix(at.x), Mix(at.y), Mix(at.z);
+        if (Health* health = player->GetHealth())
+            Mix(health->Value());
+    }
+    if (PointSystem* points = PointSystem::Instance())
+        Mix(points->Points());
+    for (Enemy* zombie : zombies)
+    {
+        glm::vec3 at = zombie->GetTransform().Position();
+        Mix(at.x), Mix(at.z);
+        if (Health* health = zombie->MainHealth())
+            Mix(health->Value());
+    }
+}
+
+void RunStats::Mix(double value)
+{
+    // Millimetres and thousandths: the same run gives the same digits.
+    auto quantised = static_cast<std::int64_t>(std::llround(value * 1000));
+    for (int i = 0; i < 8; ++i)
+    {
+        m_Hash ^= static_cast<std::uint64_t>(quantised >> (8 * i)) & 0xFF;
+        m_Hash *= 1099511628211ull;
+    }
+}
+
+void RunStats::TopUpPlayer()
+{
+    if (Player* player = Player::Instance())
+        if (Health* health = player->GetHealth();
+            health && !health->isDead && health->Value() < health->MaxValue())
+            health->SetValue(health->MaxValue());
+}
+
+double RunStats::PeakRssMb()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key)
+    {
+        if (key == "VmHWM:")
+        {
+            double kb = 0;
+            status >> kb;
+            return kb / 1024;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+class Enemy;
+
+/// What a run reports of a match: kills seen, the wave reached, and a hash of the player's and
+/// the zombies' positions and hit points and the points, taken twice a game second, so that
+/// two runs can be compared for being the same.
+class RunStats
+{
+public:
+    /// Looks at the match after a frame; `inScene` is game seconds since the scene arrived.
+    void Sample(double inScene);
+
+    int Kills() const { return m_Kills; }
+    int Wave() const { return m_Wave; }
+    std::uint64_t Hash() const { return m_Hash; }
+
+    /// Brings the player's hit points back to full.
+    static void TopUpPlayer();
+    /// The most memory the process has held, in megabytes.
+    static double PeakRssMb();
+
+private:
+    void Mix(double value);
+
+    int m_Kills = 0;
+    int m_Wave = 0;
+    long m_NextHashAt = 0;
+    std::uint64_t m_Hash = 1469598103934665603ull;
+    // Keyed by the pooled zombie; each comes back alive from its pool many times.
+    std::unordered_map<const Enemy*, bool> m_Alive;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+/// Draws the held weapons and their effects off screen and writes labelled PNGs into
+/// `dir`/weapons: each weapon from the side (the armory picture), in the hands at rest, aimed,
+/// mid-reload and firing, and the hit and case effects. Returns 0 when every picture was
+/// written; throws `Exception` when one cannot be.
+int WriteWeaponPictures(const std::string& dir);

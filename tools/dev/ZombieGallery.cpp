@@ -1,0 +1,401 @@
+#include "ZombieGallery.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/models/MeshBuilder.h"
+#include "platform/models/Model.h"
+#include "platform/render/Allocator.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Skybox.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Window.h"
+#include "scenes/ZombieTemplates.h"
+#include "scenes/art/IslandMap.h"
+#include "scenes/art/ZombieAnimations.h"
+#include "scenes/art/ZombieLook.h"
+#include "scenes/art/ZombieModel.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+using namespace engine;
+
+namespace
+{
+/// One drawing context for all the pictures; each set of pictures has its own engine.
+class Studio
+{
+public:
+    explicit Studio(Window& window) : m_Window(window) {}
+
+    /// Draws a frame of `engine` and writes it with its label.
+    void Shoot(Engine& engine, const std::string& label, const std::string& path)
+    {
+        engine.Frame(1.0f / 240);
+        const glm::ivec2 size = m_Window.DrawableSize();
+        m_2D.Begin(size);
+        TextSettings settings;
+        settings.pixelSize = 24;
+        settings.color = Color::Rgb(0xF2E8D8);
+        TextLayout text = LayoutText(Fonts::Display(), label, settings);
+        m_2D.DrawRect({{0, 0}, {text.size.x + 28, text.size.y + 16}}, Color::Rgb(0x101218, 0.72f));
+        m_2D.DrawText(text, {14, 8});
+        m_2D.End();
+        m_2D.SaveScreenshot(path);
+        std::printf("  %s\n", path.c_str());
+    }
+
+private:
+    Window& m_Window;
+    Renderer2D m_2D;
+};
+
+Camera& MakeCamera(Scene& scene)
+{
+    auto& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    auto& camera = object.AddComponent<Camera>();
+    camera.farClipPlane = 100;
+    object.AddComponent<FxaaFilter>();
+    return camera;
+}
+
+void Place(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
+{
+    const glm::vec3 d = glm::normalize(lookAt - position);
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(-std::asin(d.y));
+    camera.GetTransform().SetPosition(position);
+    camera.GetTransform().SetEulerAngles({pitch, yaw, 0});
+}
+
+/// A figure with its state machine, standing at `at` facing `yaw`.
+Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
+{
+    auto& root = scene.CreateObject(name);
+    root.GetTransform().SetPosition(at);
+    root.GetTransform().SetEulerAngles({0, yaw, 0});
+    ZombieModel::Shared(name).Instantiate(scene, &root.GetTransform());
+    root.AddComponent<BlobShadow>().radius = 0.42f * ZombieLooks::Named(name).width;
+    auto& animator = root.AddComponent<Animator>();
+    animator.SetController(name == "Brute" ? ZombieAnimations::BruteController()
+                                           : ZombieAnimations::Controller());
+    for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
+        animator.AddEventHandler(event, [] {});
+    return animator;
+}
+
+/// The dusk of the island, on open sand, for the zombie pictures.
+void Stage(Scene& scene)
+{
+    auto& env = scene.CreateObject("Environment");
+    auto& sky = env.AddComponent<Skybox>();
+    sky.zenith = Color::Rgb(0x222C5C);
+    sky.horizon = Color::Rgb(0xEE9A62);
+    sky.ground = Color::Rgb(0x3A5260);
+    sky.gradientPower = 0.55f;
+    sky.sunGlow = Color::Rgb(0xFF8A48);
+    sky.sunGlowStrength = 0.75f;
+    sky.ambientSky = Color::Rgb(0x5E72AE);
+    sky.ambientGround = Color::Rgb(0x5A5048);
+    sky.ambientIntensity = 0.95f;
+    auto& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles({22, -140, 0});
+    auto& light = sun.AddComponent<Light>();
+    light.color = Color::Rgb(0xFFB478);
+    light.intensity = 1.15f;
+    auto sand = Material::Make("Sand", Color::Rgb(0xD9BF8A));
+    sand->texture = Surface::Sand;
+    sand->mapping = TextureMapping::World;
+    sand->textureScale = 0.35f;
+    MeshBuilder ground;
+    ground.Plane({300, 300}, 30, 30);
+    scene.CreateObject("Ground").AddComponent<MeshRenderer>(ground.Build(0), sand).castShadows = false;
+    RenderSettings::SetFogEnabled(true);
+    RenderSettings::SetFogDensity(0.05f);
+}
+
+void Pose(Animator& animator, const std::string& state, float at)
+{
+    const bool reaching =
+        state == "Walk" || state == "Run" || state.rfind("Attack", 0) == 0 || state.rfind("Hit", 0) == 0;
+    animator.SetLayerWeight(1, reaching ? 1.0f : 0.0f);
+    animator.Play(state, 0, at);
+}
+
+void ZombiePictures(Window& window, const std::string& dir)
+{
+    Studio studio(window);
+    Engine engine;
+    SceneRenderer renderer;
+    renderer.Install(engine);
+    renderer.SetScreenSize(window.DrawableSize());
+    RenderSettings::SetQualityLevel(3);
+    Scene& scene = engine.ActiveScene();
+    Stage(scene);
+    Camera& camera = MakeCamera(scene);
+
+    std::vector<Animator*> figures;
+    for (const auto& look : ZombieLooks::All())
+    {
+        figures.push_back(&Figure(scene, look.name, {0, 0, 0}, 0));
+        figures.back()->Owner().SetActive(false);
+    }
+    auto only = [&](std::size_t index)
+    {
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            figures[i]->Owner().SetActive(i == index);
+    };
+    const auto& looks = ZombieLooks::All();
+    for (std::size_t i = 0; i < looks.size(); ++i)
+    {
+        only(i);
+        Pose(*figures[i], "Walk", 0.3f);
+        const float h = looks[i].height;
+        const std::string base = dir + "/" + looks[i].name;
+        Place(camera, {0, 1.3f * h, 3}, {0, 0.95f * h, 0});
+        studio.Shoot(engine, looks[i].name + " - front, 3 m", base + "_front_3m.png");
+        Place(camera, {3 * std::sin(glm::radians(35.0f)), 1.3f * h, 3 * std::cos(glm::radians(35.0f))},
+              {0, 0.95f * h, 0});
+        studio.Shoot(engine, looks[i].name + " - three-quarter, 3 m", base + "_threequarter_3m.png");
+        Place(camera, {0, 1.7f, 20}, {0, 1.2f, 0});
+        studio.Shoot(engine, looks[i].name + " - front, 20 m", base + "_front_20m.png");
+        Place(camera, {20 * std::sin(glm::radians(35.0f)), 1.7f, 20 * std::cos(glm::radians(35.0f))},
+              {0, 1.2f, 0});
+        studio.Shoot(engine, looks[i].name + " - three-quarter, 20 m", base + "_threequarter_20m.png");
+    }
+
+    // The brute's rage.
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].name == "Brute")
+        {
+            only(i);
+            for (auto [state, at] : {std::pair{"Roar", 0.45f}, std::pair{"Charge", 0.3f}})
+            {
+                Pose(*figures[i], state, at);
+                figures[i]->SetLayerWeight(1, 1);
+                Place(camera, {3.2f, 1.9f, 3.6f}, {0, 1.2f, 0});
+                studio.Shoot(engine, std::string("Brute - ") + state, dir + "/Brute_" + state + ".png");
+            }
+        }
+
+    // Line-ups: the eight plain zombies side by side, then the mutants among plain ones at 20 m.
+    for (std::size_t i = 0; i < figures.size(); ++i)
+    {
+        figures[i]->Owner().SetActive(i < 8);
+        figures[i]->GetTransform().SetPosition({(3.5f - static_cast<float>(i)) * 1.1f, 0, 0});
+        Pose(*figures[i], "Walk", 0.1f * static_cast<float>(i));
+    }
+    Place(camera, {0, 1.5f, 7.5f}, {0, 0.95f, 0});
+    studio.Shoot(engine, "The eight plain zombies", dir + "/lineup_plain.png");
+    for (std::size_t i = 0; i < figures.size(); ++i)
+    {
+        const bool mutant = i >= 8;
+        const bool shown = mutant || i == 0 || i == 3;
+        figures[i]->Owner().SetActive(shown);
+        const float slot = mutant ? static_cast<float>(i - 8) : (i == 0 ? -1.0f : 5.0f);
+        figures[i]->GetTransform().SetPosition({(2 - slot) * 2.4f, 0, 0}); // +x is on the left
+    }
+    Place(camera, {0, 1.7f, 20}, {0, 1.1f, 0});
+    studio.Shoot(engine, "At 20 m: plain, Brute, Bomber, Hunter, SWAT, Commando, plain",
+                 dir + "/lineup_mutants_20m.png");
+    Place(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
+    studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
+
+    // Pose strips: one clip moment a figure.
+    struct Moment
+    {
+        const char* state;
+        float at;
+    };
+    const std::vector<std::pair<std::string, std::vector<Moment>>> strips = {
+        {"Walk, run, attacks, hits",
+         {{"Walk", 0.0f},
+          {"Walk", 0.5f},
+          {"Run", 0.0f},
+          {"Run", 0.5f},
+          {"Attack1", 0.33f},
+          {"Attack1", 0.52f},
+          {"Attack2", 0.6f},
+          {"Hit1", 0.15f},
+          {"Hit2", 0.18f}}},
+        {"Stuns, dazed, deaths",
+         {{"Stunned1", 1},
+          {"Stunned2", 0.4f},
+          {"StunnedLoop", 0.3f},
+          {"Death1", 1},
+          {"Death2", 1},
+          {"Death3", 1},
+          {"Death4", 1}}},
+        {"The shamble, eighths of a stride pair",
+         {{"Walk", 0.0f},
+          {"Walk", 0.125f},
+          {"Walk", 0.25f},
+          {"Walk", 0.375f},
+          {"Walk", 0.5f},
+          {"Walk", 0.625f},
+          {"Walk", 0.75f},
+          {"Walk", 0.875f}}},
+        {"The run, eighths of a stride pair",
+         {{"Run", 0.0f},
+          {"Run", 0.125f},
+          {"Run", 0.25f},
+          {"Run", 0.375f},
+          {"Run", 0.5f},
+          {"Run", 0.625f},
+          {"Run", 0.75f},
+          {"Run", 0.875f}}},
+        {"Falling: Death1 to Death4 halfway",
+         {{"Death1", 0.45f}, {"Death2", 0.5f}, {"Death3", 0.55f}, {"Death4", 0.4f}}},
+    };
+    std::vector<Animator*> twins;
+    for (int k = 0; k < 8; ++k)
+        twins.push_back(&Figure(scene, "Zombie1", {0, 0, 0}, 0));
+    int number = 0;
+    for (const auto& [title, moments] : strips)
+    {
+        ++number;
+        for (auto* f : figures)
+            f->Owner().SetActive(false);
+        for (auto* f : twins)
+            f->Owner().SetActive(false);
+        const bool standing = number == 1 || number == 3 || number == 4;
+        const float spacing = standing ? 1.2f : 2.2f;
+        for (std::size_t k = 0; k < moments.size(); ++k)
+        {
+            // The cycles on one figure, so that only the phase changes along the strip.
+            const bool cycle = number == 3 || number == 4;
+            Animator& f =
+                cycle ? *twins[k] : *figures[(k * 5 + static_cast<std::size_t>(number)) % figures.size()];
+            f.Owner().SetActive(true);
+            // +x is on the left as the camera looks: the first moment on the left.
+            f.GetTransform().SetPosition(
+                {(static_cast<float>(moments.size() - 1) / 2 - static_cast<float>(k)) * spacing, 0, 0});
+            f.GetTransform().SetEulerAngles({0, standing ? -90.0f : 30.0f, 0}); // the right arm toward us
+            Pose(f, moments[k].state, moments[k].at);
+        }
+        const float width = static_cast<float>(moments.size()) * spacing;
+        Place(camera, {0, standing ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
+        std::string label = title + ":";
+        for (const auto& m : moments)
+            label += std::string(" ") + m.state;
+        studio.Shoot(engine, label, dir + "/poses_" + std::to_string(number) + ".png");
+    }
+}
+
+void IslandPictures(Window& window, const std::string& dir)
+{
+    Studio studio(window);
+    Engine engine;
+    SceneRenderer renderer;
+    renderer.Install(engine);
+    renderer.SetScreenSize(window.DrawableSize());
+    Scene& scene = engine.ActiveScene();
+    const MapLayout layout = BuildIslandMap(scene);
+    Camera& camera = MakeCamera(scene);
+
+    // A crowd wading in and crossing the sand toward the clearing.
+    const auto& looks = ZombieLooks::All();
+    const glm::vec3 crowd[] = {{-4, 0, 14},  {3, 0, 18},  {8, 0, 21},    {-10, 0, 20},
+                               {1, 0, 27},   {-5, 0, 31}, {12, 0, 30},   {6, 0, 38},
+                               {-14, 0, 34}, {18, 0, 22}, {-20, 0, 10},  {24, 0, -6},
+                               {-2, 0, -14}, {30, 0, 8},  {-26, 0, -20}, {5, 0, -30}};
+    int triangles = 0;
+    for (std::size_t i = 0; i < std::size(crowd); ++i)
+    {
+        const std::string& name = looks[i % looks.size()].name;
+        glm::vec3 at = crowd[i];
+        auto prefab = ZombieTemplates::Template(name);
+        engine.BeginBuild(); // placed before its agent joins the crowd
+        GameObject& zombie = prefab.build(scene);
+        zombie.GetTransform().SetPosition(at);
+        zombie.GetTransform().SetEulerAngles({0, glm::degrees(std::atan2(-at.x, -at.z)), 0});
+        engine.EndBuild();
+        zombie.GetComponent<Animator>()->Play(i % 4 == 3 ? "Run" : "Walk", 0, 0.13f * static_cast<float>(i));
+        triangles += ZombieModel::Shared(name).TriangleCount();
+    }
+    engine.Frame(1.0f / 60); // starts everything: the zombies stand on the mesh
+    int sceneTriangles = 0;
+    for (auto* r : engine.FindObjectsOfType<MeshRenderer>())
+        sceneTriangles += r->mesh->TriangleCount();
+    std::printf("island: %d triangles in all (%d in %zu zombies)\n", sceneTriangles, triangles,
+                std::size(crowd));
+
+    struct View
+    {
+        const char* name;
+        const char* label;
+        glm::vec3 from, at;
+    };
+    const glm::vec3 eye = layout.playerStart + glm::vec3(0, 1.7f, 0);
+    const View views[] = {
+        {"start", "Player start", eye, eye + glm::vec3(0, -0.15f, 1)},
+        {"pier", "From the pier's end", {45, 2.1f, -0.5f}, {10, 0.5f, 2}},
+        {"beach", "South beach, the surf", {4, 1.7f, -37}, {-4, 1, -10}},
+        {"hut", "From a hut's doorway", {-12.2f, 1.6f, 10.2f}, {2, 1, 0}},
+        {"lookout", "The lookout on the north beach", {-4, 1.7f, 8}, {-21, 3, 23}},
+        {"inside", "Inside a hut", {-11.6f, 1.6f, 9.8f}, {-15, 0.7f, 12.7f}},
+        {"above", "Over the island", {-46, 24, -40}, {0, 0, 0}},
+    };
+    for (const View& view : views)
+        for (int quality : {1, 3})
+        {
+            RenderSettings::SetQualityLevel(quality);
+            Place(camera, view.from, view.at);
+            studio.Shoot(engine,
+                         std::string("sv_island - ") + view.label + " - quality " + std::to_string(quality),
+                         dir + "/island_" + view.name + "_q" + std::to_string(quality) + ".png");
+        }
+
+    // The frame cost of a match: quality 2 from the player start, the crowd in view.
+    RenderSettings::SetQualityLevel(2);
+    Place(camera, views[0].from, views[0].at);
+    for (int i = 0; i < 5; ++i)
+    {
+        engine.Frame(1.0f / 60);
+        renderer.ReadPixels();
+    }
+    std::vector<double> ms;
+    for (int i = 0; i < 20; ++i)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        engine.Frame(1.0f / 60);
+        renderer.ReadPixels(); // waits for the frame to finish
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    const RenderStats& stats = renderer.Stats();
+    std::printf("island, quality 2, player start: %.1f ms median (%.1f fps), %d triangles drawn, %d draws\n",
+                ms[ms.size() / 2], 1000.0 / ms[ms.size() / 2], stats.triangles, stats.drawCalls);
+}
+} // namespace
+
+void WriteZombieAndMapPictures(const std::string& dir)
+{
+    TuneAllocator();
+    std::filesystem::create_directories(dir + "/zombies");
+    std::filesystem::create_directories(dir + "/scenes");
+    WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    Window window(options);
+    RenderSettings::SetVSyncCount(0);
+    ZombiePictures(window, dir + "/zombies");
+    IslandPictures(window, dir + "/scenes");
+    RenderSettings::Reset();
+}
