@@ -729,12 +729,13 @@ void IslandBuilder::Lookout(glm::vec3 at, float yaw)
 
 void IslandBuilder::Shoreline()
 {
-    // An invisible ring in the surf beyond the spawn points keeps everyone on the island.
+    // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
+    // the shallows.
     constexpr int kSegments = 36;
     for (int i = 0; i < kSegments; ++i)
     {
         const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kSegments;
-        const float r = ShoreRadius(a) + 9.5f;
+        const float r = ShoreRadius(a) + 7.5f;
         const float chord = 2 * r * std::sin(kPi / kSegments) + 1.5f;
         const glm::vec3 c{r * std::cos(a), 1, r * std::sin(a)};
         Solid(c, {0.5f, 4, chord}, glm::degrees(-a), "Shore");
