@@ -268,6 +268,30 @@ void IslandBuilder::Terrain()
     auto& surface = Visual("Sea", water, sea, 0, false);
     surface.GetTransform().SetPosition({0, -0.12f, 0});
     m_Meshes.pop_back(); // the water neither darkens nor is darkened
+
+    // Foam where the surf breaks on the sand: a pale ragged band just over the water line.
+    auto foam = Material::Make("Foam", Color::Rgb(0xF4F0E6, 0.45f));
+    foam->blend = engine::BlendMode::Transparent;
+    foam->vertexColors = false;
+    MeshBuilder band;
+    constexpr int kSteps = 120;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        auto edge = [](int k, float out)
+        {
+            const float a = 2 * kPi * static_cast<float>(k) / kSteps;
+            const float ragged = 0.35f * std::sin(static_cast<float>(k) * 2.7f);
+            const float r = ShoreRadius(a) - 3.5f + out + ragged * (out > 0 ? 1.0f : 0.4f);
+            return glm::vec3(r * std::cos(a), -0.1f, r * std::sin(a));
+        };
+        const glm::vec3 in0 = edge(i, -0.5f), in1 = edge(i + 1, -0.5f), out0 = edge(i, 1.1f),
+                        out1 = edge(i + 1, 1.1f);
+        // Faces up: seen from above, inner edge toward the outer one turning anticlockwise.
+        band.Quad(in0, in1, out1, out0);
+    }
+    auto& surf = Visual("Foam", band, foam, 0, false);
+    m_Meshes.pop_back();
+    (void)surf;
 }
 
 void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
