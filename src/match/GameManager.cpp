@@ -30,7 +30,6 @@
 #include "services/Achievements.h"
 #include "services/Highscore.h"
 #include "services/PlayGamesManager.h"
-#include "weapons/ItemHooks.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
@@ -66,21 +65,6 @@ void GameManager::OnCreate()
     {
         if (GameManager* match = Instance())
             match->GameOver();
-    };
-    WeaponManager::utilityName = []
-    {
-        GameManager* match = Instance();
-        return match ? match->Utility() : std::string();
-    };
-    WeaponManager::armsDealerAbility = []
-    {
-        GameManager* match = Instance();
-        return match && match->HasArmsDealerAbility();
-    };
-    ItemHooks::maxGrenades = []
-    {
-        GameManager* match = Instance();
-        return match ? match->MaxGrenades() : GameSettings::MaxGrenades;
     };
 }
 

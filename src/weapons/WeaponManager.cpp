@@ -11,7 +11,6 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "match/GameManager.h"
-#include "match/MatchHooks.h"
 #include "match/UIManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
@@ -117,20 +116,6 @@ void WeaponManager::SetCurrentWeaponBase(WeaponBase* weapon)
 void WeaponManager::OnCreate()
 {
     m_Instance = this;
-    MatchHooks::weaponManagerInit = []
-    {
-        if (WeaponManager* manager = Instance())
-            manager->Init();
-    };
-    MatchHooks::giveExtraAmmo = []
-    {
-        WeaponManager* manager = Instance();
-        if (!manager)
-            return;
-        for (WeaponBase* weapon : {manager->PrimaryWeaponBase(), manager->SecondaryWeaponBase()})
-            if (weapon)
-                weapon->GiveAmmo(weapon->ammoPerClip);
-    };
     PlayerHooks::updateReloadSpeed = []
     {
         if (WeaponManager* manager = Instance(); manager && manager->CurrentWeaponBase())

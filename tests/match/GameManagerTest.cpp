@@ -12,7 +12,6 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "profile/GameResultData.h"
-#include "weapons/ItemHooks.h"
 
 using TessarokGame::Difficulty;
 
@@ -98,10 +97,6 @@ TEST_F(GameManagerTest, EquipmentAndAbilitiesApplyOnceAndTheSpentAbilitiesAreSav
     EXPECT_TRUE(match->HasVeteranAbility());
     EXPECT_FALSE(match->HasArmsDealerAbility());
     EXPECT_EQ(match->Utility(), "Flashbang");
-    // The weapons read the match's choices through their hooks.
-    EXPECT_EQ(WeaponManager::utilityName(), "Flashbang");
-    EXPECT_FALSE(WeaponManager::armsDealerAbility());
-    EXPECT_EQ(ItemHooks::maxGrenades(), 5);
     EXPECT_FLOAT_EQ(stamina->MaxValue(), 120);
     EXPECT_FLOAT_EQ(stamina->RecoverTime(), 0.04f);
     EXPECT_FLOAT_EQ(boosts->SpeedBoost(), 0.1f);

@@ -127,21 +127,4 @@ TEST_F(WeaponManagerTest, TheHooksOfThePlayerBodyReachTheWeaponInHand)
     m_Manager->UseMelee();
     EXPECT_TRUE(PlayerHooks::holdingMeleeWeapon());
     PlayerHooks::updateReloadSpeed(); // the knife's animator has the parameter too
-
-    // The match's Extra Ammo ability: a clip's worth to each gun slot.
-    const int colt = m_Colt->bulletsLeft;
-    const int m36 = m_M36->bulletsLeft;
-    MatchHooks::giveExtraAmmo();
-    EXPECT_EQ(m_Colt->bulletsLeft, colt + m_Colt->ammoPerClip);
-    EXPECT_EQ(m_M36->bulletsLeft, m36 + m_M36->ammoPerClip);
-}
-
-TEST_F(WeaponManagerTest, TheMatchControllerInitialisesThroughItsHook)
-{
-    Build();
-    ASSERT_TRUE(MatchHooks::weaponManagerInit);
-    EXPECT_FALSE(m_Manager->Initialized());
-    MatchHooks::weaponManagerInit();
-    EXPECT_TRUE(m_Manager->Initialized());
-    EXPECT_EQ(m_Manager->CurrentWeaponBase(), m_Colt);
 }
