@@ -292,20 +292,33 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     return {name,
             [parts](engine::Scene& scene) mutable -> engine::GameObject&
             {
-                parts.controller = ZombieAnimations::Controller();
+                parts.controller = parts.name == "Brute" ? ZombieAnimations::BruteController()
+                                                         : ZombieAnimations::Controller();
                 parts.model = &ZombieModel::Shared(parts.name);
-                return Assemble(scene, parts);
+                engine::GameObject& root = Assemble(scene, parts);
+                if (ZombieLooks::Named(parts.name).glowingBelly)
+                {
+                    // Where the bloated belly bursts.
+                    auto& point = scene.CreateObject("ExplosionPoint", &root.GetTransform());
+                    point.GetTransform().SetLocalPosition({0, 1.2f * parts.height, 0.25f * parts.width});
+                }
+                return root;
             }};
 }
 
-void ZombieTemplates::AddPools(PoolManager& pools)
+void ZombieTemplates::AddPools(
+    PoolManager& pools, std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie)
 {
     const Tuning& tuning = LoadTuning();
     auto add = [&](const char* name, int size)
     {
         auto group = std::make_shared<PoolGroup>();
         group->name = name;
-        group->targetTemplate = Template(name);
+        std::function<Enemy&(engine::GameObject&)> make;
+        if (makeZombie)
+            make = [makeZombie, name = std::string(name)](engine::GameObject& root) -> Enemy&
+            { return makeZombie(root, name); };
+        group->targetTemplate = Template(name, std::move(make));
         group->defaultSize = size;
         group->extendSize = tuning.extendSize;
         pools.m_PoolGroups.push_back(std::move(group));

@@ -26,7 +26,8 @@ class PoolManager;
 /// zones tagged "Enemy", each with a `Health` passing its damage to the root: "Head" (which
 /// names the head model as the part that comes off at a killing hit) and "Legs", and with a
 /// figure "LeftUpperArm", "LeftLowerArm", "RightUpperArm" and "RightLowerArm", all following
-/// the figure's joints.
+/// the figure's joints. The figure itself is the child "Body" (see `ZombieModel`); the bomber
+/// also has an "ExplosionPoint" at its belly.
 class ZombieTemplates
 {
 public:
@@ -66,6 +67,9 @@ public:
     static engine::Prefab Template(const std::string& name,
                                    std::function<Enemy&(engine::GameObject&)> makeZombie = {});
 
-    /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json.
-    static void AddPools(PoolManager& pools);
+    /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json. `makeZombie`
+    /// puts the zombie component of that pool name on a copy's root; unset, a plain `Enemy`.
+    static void
+    AddPools(PoolManager& pools,
+             std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie = {});
 };

@@ -3,7 +3,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,11 +34,6 @@ public:
     engine::Ref<engine::GameObject> secondaryWeapon;
     engine::Ref<engine::GameObject> meleeWeapon;
 
-    /// Whether the match's arms-dealer ability is active (filled by the match controller).
-    static std::function<bool()> armsDealerAbility;
-    /// The match's utility item name (filled by the match controller).
-    static std::function<std::string()> utilityName;
-
     WeaponBase* PrimaryWeaponBase() const;
     void SetPrimaryWeaponBase(WeaponBase* weapon);
     WeaponBase* SecondaryWeaponBase() const;
@@ -52,6 +46,10 @@ public:
     void Init();
     void SwitchWeapon();
     void UseMelee();
+    /// Brings up the medikit for one use, unless it is up, cooling down or not needed.
+    void UseMedikit();
+    /// The medikit's last animation event: hides it and brings back the weapon in hand.
+    void HideMedikit();
     void UseUtility();
     /// A utility item that stays in hand as the current weapon (C4, claymore, the tranquilizers).
     void HandleHeldItem(std::string_view name);

@@ -97,3 +97,25 @@ TEST_F(WorldTest, EveryZombieTemplateLivesAWholeLifeWithoutAnError)
     for (Enemy* zombie : zombies)
         EXPECT_FALSE(zombie->Owner().ActiveSelf()) << zombie->Owner().Name() << " is back in its pool";
 }
+
+/// The brute's machine also has the rage that the brute asks for: the trigger winds it up into
+/// a roar, and while the bool holds it charges; when it clears, the brute shambles again.
+TEST_F(WorldTest, TheBruteRoarsAndChargesInItsRage)
+{
+    Ground();
+    ASSERT_TRUE(NavMesh::Bake(NavMesh::CollectSources()));
+    PoolManager& pools = Pools();
+    Frames(1);
+    auto& brute = pools.Get("Brute", {0, 0, 0}, glm::quat(1, 0, 0, 0));
+    Animator& animator = *brute.GetComponent<Animator>();
+    Frames(2);
+    animator.SetTrigger("RageTrigger");
+    animator.SetBool("Rage", true);
+    Frames(2);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Roar");
+    Seconds(2);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Charge");
+    animator.SetBool("Rage", false);
+    Seconds(0.5);
+    EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
+}

@@ -92,7 +92,8 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
     ZombieModel::Shared(name).Instantiate(scene, &root.GetTransform());
     root.AddComponent<BlobShadow>().radius = 0.42f * ZombieLooks::Named(name).width;
     auto& animator = root.AddComponent<Animator>();
-    animator.SetController(ZombieAnimations::Controller());
+    animator.SetController(name == "Brute" ? ZombieAnimations::BruteController()
+                                           : ZombieAnimations::Controller());
     for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
         animator.AddEventHandler(event, [] {});
     return animator;
@@ -178,6 +179,20 @@ void ZombiePictures(Window& window, const std::string& dir)
         studio.Shoot(engine, looks[i].name + " - three-quarter, 20 m", base + "_threequarter_20m.png");
     }
 
+    // The brute's rage.
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        if (looks[i].name == "Brute")
+        {
+            only(i);
+            for (auto [state, at] : {std::pair{"Roar", 0.45f}, std::pair{"Charge", 0.3f}})
+            {
+                Pose(*figures[i], state, at);
+                figures[i]->SetLayerWeight(1, 1);
+                Place(camera, {3.2f, 1.9f, 3.6f}, {0, 1.2f, 0});
+                studio.Shoot(engine, std::string("Brute - ") + state, dir + "/Brute_" + state + ".png");
+            }
+        }
+
     // Line-ups: the eight plain zombies side by side, then the mutants among plain ones at 20 m.
     for (std::size_t i = 0; i < figures.size(); ++i)
     {
@@ -226,28 +241,55 @@ void ZombiePictures(Window& window, const std::string& dir)
           {"Death2", 1},
           {"Death3", 1},
           {"Death4", 1}}},
+        {"The shamble, eighths of a stride pair",
+         {{"Walk", 0.0f},
+          {"Walk", 0.125f},
+          {"Walk", 0.25f},
+          {"Walk", 0.375f},
+          {"Walk", 0.5f},
+          {"Walk", 0.625f},
+          {"Walk", 0.75f},
+          {"Walk", 0.875f}}},
+        {"The run, eighths of a stride pair",
+         {{"Run", 0.0f},
+          {"Run", 0.125f},
+          {"Run", 0.25f},
+          {"Run", 0.375f},
+          {"Run", 0.5f},
+          {"Run", 0.625f},
+          {"Run", 0.75f},
+          {"Run", 0.875f}}},
         {"Falling: Death1 to Death4 halfway",
          {{"Death1", 0.45f}, {"Death2", 0.5f}, {"Death3", 0.55f}, {"Death4", 0.4f}}},
     };
+    std::vector<Animator*> twins;
+    for (int k = 0; k < 8; ++k)
+        twins.push_back(&Figure(scene, "Zombie1", {0, 0, 0}, 0));
     int number = 0;
     for (const auto& [title, moments] : strips)
     {
         ++number;
         for (auto* f : figures)
             f->Owner().SetActive(false);
-        const float spacing = number == 1 ? 1.2f : 2.2f;
+        for (auto* f : twins)
+            f->Owner().SetActive(false);
+        const bool standing = number == 1 || number == 3 || number == 4;
+        const float spacing = standing ? 1.2f : 2.2f;
         for (std::size_t k = 0; k < moments.size(); ++k)
         {
-            Animator& f = *figures[(k * 3 + static_cast<std::size_t>(number)) % 8];
+            // The cycles on one figure, so that only the phase changes along the strip.
+            const bool cycle = number == 3 || number == 4;
+            Animator& f =
+                cycle ? *twins[k] : *figures[(k * 5 + static_cast<std::size_t>(number)) % figures.size()];
             f.Owner().SetActive(true);
             // +x is on the left as the camera looks: the first moment on the left.
             f.GetTransform().SetPosition(
                 {(static_cast<float>(moments.size() - 1) / 2 - static_cast<float>(k)) * spacing, 0, 0});
-            f.GetTransform().SetEulerAngles({0, number == 1 ? 90.0f : 30.0f, 0});
+            f.GetTransform().SetEulerAngles({0, standing ? -90.0f : 30.0f, 0}); // the right arm toward us
             Pose(f, moments[k].state, moments[k].at);
         }
         const float width = static_cast<float>(moments.size()) * spacing;
-        Place(camera, {0, number == 1 ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
+        Place(camera, {0, standing ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
         std::string label = title + ":";
         for (const auto& m : moments)
             label += std::string(" ") + m.state;
@@ -305,6 +347,8 @@ void IslandPictures(Window& window, const std::string& dir)
         {"pier", "From the pier's end", {45, 2.1f, -0.5f}, {10, 0.5f, 2}},
         {"beach", "South beach, the surf", {4, 1.7f, -37}, {-4, 1, -10}},
         {"hut", "From a hut's doorway", {-12.2f, 1.6f, 10.2f}, {2, 1, 0}},
+        {"lookout", "The lookout on the north beach", {-4, 1.7f, 8}, {-21, 3, 23}},
+        {"inside", "Inside a hut", {-11.6f, 1.6f, 9.8f}, {-15, 0.7f, 12.7f}},
         {"above", "Over the island", {-46, 24, -40}, {0, 0, 0}},
     };
     for (const View& view : views)

@@ -65,6 +65,12 @@ float GroundHeight(float x, float z)
     return dunes * (1 - beach) - 0.6f * beach - 1.6f * deep;
 }
 
+/// `v` turned by `yaw` degrees about +Y.
+glm::vec3 Turned(float yaw, glm::vec3 v)
+{
+    return glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(v, 1));
+}
+
 /// A small deterministic source for the placement of props (not the game's random source).
 struct Scatter
 {
@@ -138,9 +144,7 @@ private:
                   float bevel = 0)
     {
         b.Box(local, size, bevel);
-        const glm::vec3 world =
-            origin + glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(local, 1));
-        Solid(world, size, yaw);
+        Solid(origin + Turned(yaw, local), size, yaw);
     }
 
     /// Shapes in world space as one drawn object.
@@ -166,6 +170,7 @@ private:
     void Pier();
     void Boat(glm::vec3 at, float yaw, bool upturned);
     void Campfire(glm::vec3 at);
+    void Lookout(glm::vec3 at, float yaw);
     void Shoreline();
     void SpawnPoints();
 
@@ -214,11 +219,12 @@ void IslandBuilder::Terrain()
     {
         // Dry sand up top, a darker wet band at the waterline, the sea bed beneath: gentle
         // ramps, since each triangle takes one colour (of its middle).
-        const float grain = 0.02f * std::sin(p.x * 1.7f + p.z * 0.9f) * std::sin(p.z * 1.3f - p.x * 0.4f);
+        // The surface texture gives the grain: a colour that varied per triangle would show
+        // the triangles.
         Color c = engine::Lerp(kSand, kWetSand, glm::smoothstep(0.05f, -0.4f, p.y));
         c = engine::Lerp(c, kSeaBed, glm::smoothstep(-0.3f, -1.4f, p.y));
         c = engine::Lerp(c, kDeep, glm::smoothstep(-1.2f, -2.2f, p.y));
-        return Color{c.r + grain, c.g + grain, c.b + grain * 0.5f, 1};
+        return c;
     };
     auto terrain = std::make_shared<engine::TriangleMesh>();
     MeshBuilder b;
@@ -262,6 +268,30 @@ void IslandBuilder::Terrain()
     auto& surface = Visual("Sea", water, sea, 0, false);
     surface.GetTransform().SetPosition({0, -0.12f, 0});
     m_Meshes.pop_back(); // the water neither darkens nor is darkened
+
+    // Foam where the surf breaks on the sand: a pale ragged band just over the water line.
+    auto foam = Material::Make("Foam", Color::Rgb(0xF4F0E6, 0.45f));
+    foam->blend = engine::BlendMode::Transparent;
+    foam->vertexColors = false;
+    MeshBuilder band;
+    constexpr int kSteps = 120;
+    for (int i = 0; i < kSteps; ++i)
+    {
+        auto edge = [](int k, float out)
+        {
+            const float a = 2 * kPi * static_cast<float>(k) / kSteps;
+            const float ragged = 0.35f * std::sin(static_cast<float>(k) * 2.7f);
+            const float r = ShoreRadius(a) - 3.5f + out + ragged * (out > 0 ? 1.0f : 0.4f);
+            return glm::vec3(r * std::cos(a), -0.1f, r * std::sin(a));
+        };
+        const glm::vec3 in0 = edge(i, -0.5f), in1 = edge(i + 1, -0.5f), out0 = edge(i, 1.1f),
+                        out1 = edge(i + 1, 1.1f);
+        // Faces up: seen from above, inner edge toward the outer one turning anticlockwise.
+        band.Quad(in0, in1, out1, out0);
+    }
+    auto& surf = Visual("Foam", band, foam, 0, false);
+    m_Meshes.pop_back();
+    (void)surf;
 }
 
 void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
@@ -307,7 +337,23 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     walls.Box({-kDoor / 2 - 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
     walls.Box({kDoor / 2 + 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
     walls.Box({0, kHeight - 0.3f, kSide / 2 + 0.06f}, {kDoor + 0.2f, 0.1f, 0.08f});
+    // Inside: a table knocked askew and a cot under a blanket, low cover in a tight room.
+    walls.SetColor(kDarkTimber);
+    walls.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f, -1.1f}, {0, 14, 0}));
+    walls.Box({0, 0.72f, 0}, {1.3f, 0.07f, 0.8f}, 0.015f);
+    for (float x : {-0.55f, 0.55f})
+        for (float z : {-0.32f, 0.32f})
+            walls.Box({x, 0.36f, z}, {0.07f, 0.72f, 0.07f});
     walls.PopTransform();
+    Solid(at + Turned(yaw, {-1.25f, 0.55f, -1.1f}), {1.2f, 0.8f, 0.8f}, yaw + 14, "HutTable");
+    walls.SetColor(kTimber);
+    walls.Box({1.45f, 0.36f, -1.2f}, {0.85f, 0.4f, 1.9f}, 0.02f);
+    walls.SetColor(trim);
+    walls.Box({1.45f, 0.6f, -1.0f}, {0.87f, 0.08f, 1.3f}, 0.03f);
+    walls.SetColor(Color::Rgb(0xD8D0BC));
+    walls.Box({1.45f, 0.62f, -1.88f}, {0.6f, 0.12f, 0.35f}, 0.04f);
+    walls.PopTransform();
+    Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot");
 
     roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kHeight + 0.16f, 0), {0, yaw + 45, 0}));
     roof.SetColor(kThatch);
@@ -645,14 +691,75 @@ void IslandBuilder::Campfire(glm::vec3 at)
     light.intensity = 1.5f;
 }
 
+void IslandBuilder::Lookout(glm::vec3 at, float yaw)
+{
+    // A lookout on stilts over the north beach: the landmark seen from everywhere on the
+    // island, its legs cover to run round.
+    at.y = GroundHeight(at.x, at.z);
+    MeshBuilder wood, roof;
+    wood.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    constexpr float kDeck = 4.6f, kHalf = 1.5f;
+    wood.SetColor(kDarkTimber);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+        {
+            wood.PushTransform(MeshBuilder::Pose({x, kDeck / 2, z}, {z * -4, 0, x * 4}));
+            wood.Box({0, 0, 0}, {0.26f, kDeck + 0.3f, 0.26f}, 0.03f);
+            wood.PopTransform();
+            Solid(at + Turned(yaw, {x, kDeck / 2, z}), {0.3f, kDeck, 0.3f}, yaw, "LookoutLeg");
+        }
+    // Cross braces between the legs.
+    wood.SetColor(kTimber);
+    for (int side = 0; side < 4; ++side)
+    {
+        wood.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        wood.PushTransform(MeshBuilder::Pose({0, 1.8f, kHalf}, {0, 0, 52}));
+        wood.Box({0, 0, 0}, {0.12f, 3.9f, 0.1f});
+        wood.PopTransform();
+        wood.PopTransform();
+    }
+    // The platform with its rail, and a ladder up one side.
+    wood.SetColor(Color::Rgb(0x9A7450));
+    wood.Box({0, kDeck, 0}, {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, 0.02f);
+    wood.SetColor(kTimber);
+    for (int side = 0; side < 4; ++side)
+    {
+        wood.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        wood.Box({0, kDeck + 0.9f, kHalf + 0.25f}, {kHalf * 2 + 0.6f, 0.1f, 0.1f});
+        wood.Box({0, kDeck + 0.45f, kHalf + 0.25f}, {kHalf * 2 + 0.6f, 0.08f, 0.08f});
+        wood.PopTransform();
+    }
+    wood.SetColor(kDarkTimber);
+    for (float x : {-0.3f, 0.3f})
+        wood.Box({x, kDeck / 2, kHalf + 0.5f}, {0.08f, kDeck, 0.08f});
+    for (int r = 1; r < 12; ++r)
+        wood.Box({0, 0.38f * static_cast<float>(r), kHalf + 0.5f}, {0.66f, 0.06f, 0.06f});
+    wood.PopTransform();
+    Solid(at + glm::vec3(0, kDeck, 0), {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, yaw, "LookoutDeck");
+
+    roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kDeck + 2.1f, 0), {0, yaw + 45, 0}));
+    roof.SetColor(kThatch);
+    roof.Lathe({{0, -0.1f}, {2.9f, -0.1f}, {2.9f, 0.05f}, {0.15f, 1.4f}, {0, 1.45f}}, 4);
+    roof.PopTransform();
+    wood.SetColor(kDarkTimber);
+    for (float x : {-kHalf, kHalf})
+        for (float z : {-kHalf, kHalf})
+        {
+            wood.Box(at + Turned(yaw, {x, kDeck + 1.05f, z}), {0.12f, 2.1f, 0.12f});
+        }
+    Visual("Lookout", wood, m_Wood, 20);
+    Visual("LookoutRoof", roof, m_Thatch, 10);
+}
+
 void IslandBuilder::Shoreline()
 {
-    // An invisible ring in the surf beyond the spawn points keeps everyone on the island.
+    // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
+    // the shallows.
     constexpr int kSegments = 36;
     for (int i = 0; i < kSegments; ++i)
     {
         const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kSegments;
-        const float r = ShoreRadius(a) + 9.5f;
+        const float r = ShoreRadius(a) + 7.5f;
         const float chord = 2 * r * std::sin(kPi / kSegments) + 1.5f;
         const glm::vec3 c{r * std::cos(a), 1, r * std::sin(a)};
         Solid(c, {0.5f, 4, chord}, glm::degrees(-a), "Shore");
@@ -695,6 +802,7 @@ MapLayout IslandBuilder::Build()
         Hut(h, glm::degrees(std::atan2(-h.x, -h.z)), trims[i]);
     }
 
+    Lookout({-21, 0, 23}, 40);
     Pier();
     Boat({45.5f, 0, 3.6f}, 6, false);
     Boat({-33, 0, 8}, 70, true);

@@ -351,9 +351,112 @@ ClipPtr Death(int which)
     return c;
 }
 
+ClipPtr Roar()
+{
+    // The brute's wind-up: feet planted, arms flung wide, chest out, head thrown back.
+    auto c = std::make_shared<AnimationClip>("Roar", 1.5f, false);
+    for (const char* arm : {"LeftArm", "RightArm"})
+    {
+        const float side = arm[0] == 'L' ? -1.0f : 1.0f;
+        Track(*c, arm, "x", {{0, 0}, {0.3f, 46}, {0.8f, 40}, {1.1f, 52}, {1.5f, 0}});
+        Track(*c, arm, "z", {{0, 7 * side}, {0.3f, 62 * side}, {1.1f, 66 * side}, {1.5f, 7 * side}});
+        Track(*c, side < 0 ? "LeftForearm" : "RightForearm", "x",
+              {{0, -8}, {0.3f, -60}, {0.7f, -40}, {1.1f, -70}, {1.5f, -8}});
+    }
+    Track(*c, "Spine", "x", {{0, 10}, {0.3f, -18}, {1.1f, -14}, {1.5f, 10}});
+    Track(*c, "Head", "x", {{0, 6}, {0.3f, -32}, {1.1f, -28}, {1.5f, 6}});
+    Track(*c, "Jaw", "x", {{0, 14}, {0.3f, 48}, {1.1f, 46}, {1.5f, 14}});
+    Track(*c, "Body", "py", {{0, 0}, {0.25f, -0.1f}, {1.2f, -0.08f}, {1.5f, 0}});
+    Track(*c, "LeftLeg", "x", {{0, 0}, {0.25f, -18}, {1.2f, -16}, {1.5f, 0}});
+    Track(*c, "LeftShin", "x", {{0, 3}, {0.25f, 26}, {1.2f, 24}, {1.5f, 3}});
+    Track(*c, "RightLeg", "x", {{0, 0}, {0.25f, 14}, {1.2f, 12}, {1.5f, 0}});
+    Track(*c, "RightShin", "x", {{0, 3}, {0.25f, 18}, {1.2f, 16}, {1.5f, 3}});
+    return c;
+}
+
+ClipPtr Charge()
+{
+    // The brute's rage: head down, shoulders first, arms swung low and back.
+    auto c = std::make_shared<AnimationClip>("Charge", 0.6f, true);
+    Cycle(*c, "LeftLeg", "x", 8, [](float p) { return -10 - 44 * Wave(p, 0.25f); });
+    Cycle(*c, "RightLeg", "x", 8, [](float p) { return -10 + 44 * Wave(p, 0.25f); });
+    Cycle(*c, "LeftShin", "x", 8, [](float p) { return 16 + 62 * std::max(0.0f, Wave(p, -0.6f)); });
+    Cycle(*c, "RightShin", "x", 8, [](float p) { return 16 + 62 * std::max(0.0f, Wave(p, -0.1f)); });
+    Cycle(*c, "Body", "py", 8, [](float p) { return -0.08f + 0.07f * std::abs(Wave(p, 0.25f)); });
+    Cycle(*c, "Spine", "x", 4, [](float p) { return 38 + 4 * Wave(p * 2); });
+    Cycle(*c, "Spine", "y", 8, [](float p) { return -14 * Wave(p, 0.25f); });
+    Cycle(*c, "Head", "x", 4, [](float p) { return -22 + 4 * Wave(p * 2); });
+    Cycle(*c, "Jaw", "x", 4, [](float p) { return 36 + 6 * Wave(p * 2); });
+    Cycle(*c, "LeftArm", "x", 8, [](float p) { return 60 + 30 * Wave(p, 0.25f); });
+    Cycle(*c, "RightArm", "x", 8, [](float p) { return 60 - 30 * Wave(p, 0.25f); });
+    Cycle(*c, "LeftForearm", "x", 4, [](float) { return -40.0f; });
+    Cycle(*c, "RightForearm", "x", 4, [](float) { return -40.0f; });
+    return c;
+}
+
+struct Clips
+{
+    ClipPtr walk = Walk(), run = Run(), attack1 = Attack1(), attack2 = Attack2(), hit1 = Hit(1),
+            hit2 = Hit(2), stunned1 = Stunned(1), stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1),
+            death2 = Death(2), death3 = Death(3), death4 = Death(4), reach = Reach(), roar = Roar(),
+            charge = Charge();
+};
+
+std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, bool brute)
+{
+    auto controller = std::make_shared<engine::AnimatorController>(brute ? "Brute" : "Zombie");
+    controller->AddBool("IsRunning");
+    controller->AddBool("Stunned");
+    controller->AddFloat("PlaySpeed", 1);
+    auto& base = controller->AddLayer("Body");
+    base.AddState("Walk", clips.walk).SpeedParameter("PlaySpeed");
+    base.AddState("Run", clips.run).SpeedParameter("PlaySpeed");
+    base.AddTransition("Walk", "Run").If("IsRunning").Duration(0.25f);
+    base.AddTransition("Run", "Walk").IfNot("IsRunning").Duration(0.25f);
+    for (const auto& attack : {clips.attack1, clips.attack2})
+    {
+        base.AddState(attack->Name(), attack);
+        base.AddTransition(attack->Name(), "Walk").ExitTime(1).Duration(0.15f);
+    }
+    for (const auto& hit : {clips.hit1, clips.hit2})
+    {
+        base.AddState(hit->Name(), hit).SpeedParameter("PlaySpeed");
+        base.AddTransition(hit->Name(), "Walk").ExitTime(1).Duration(0.12f);
+    }
+    base.AddState("StunnedLoop", clips.dazed);
+    base.AddTransition("StunnedLoop", "Walk").IfNot("Stunned").Duration(0.3f);
+    for (const auto& stun : {clips.stunned1, clips.stunned2})
+    {
+        base.AddState(stun->Name(), stun);
+        base.AddTransition(stun->Name(), "StunnedLoop").ExitTime(1).Duration(0.4f);
+        base.AddTransition(stun->Name(), "Walk").IfNot("Stunned").Duration(0.3f);
+    }
+    for (const auto& death : {clips.death1, clips.death2, clips.death3, clips.death4})
+        base.AddState(death->Name(), death);
+    if (brute)
+    {
+        // The rage: the trigger winds it up from the gait, the bool keeps it charging.
+        controller->AddTrigger("RageTrigger");
+        controller->AddBool("Rage");
+        base.AddState("Roar", clips.roar);
+        base.AddState("Charge", clips.charge).SpeedParameter("PlaySpeed");
+        for (const char* gait : {"Walk", "Run"})
+        {
+            base.AddTransition(gait, "Roar").If("RageTrigger").Duration(0.15f);
+            base.AddTransition(gait, "Charge").If("Rage").Duration(0.2f);
+        }
+        base.AddTransition("Roar", "Charge").ExitTime(1).If("Rage").Duration(0.2f);
+        base.AddTransition("Roar", "Walk").ExitTime(1).IfNot("Rage").Duration(0.2f);
+        base.AddTransition("Charge", "Walk").IfNot("Rage").Duration(0.25f);
+    }
+    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", clips.reach);
+    controller->Build();
+    return controller;
+}
+
 struct Built
 {
-    std::shared_ptr<engine::AnimatorController> controller;
+    std::shared_ptr<engine::AnimatorController> plain, brute;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
 
@@ -362,63 +465,26 @@ Built& Shared()
     static Built built;
     static const bool registered = engine::StaticReset::Register([] { built = {}; });
     (void)registered;
-    if (built.controller)
+    if (built.plain)
         return built;
-
-    auto walk = Walk(), run = Run(), dazed = Dazed();
-    auto controller = std::make_shared<engine::AnimatorController>("Zombie");
-    controller->AddBool("IsRunning");
-    controller->AddBool("Stunned");
-    controller->AddFloat("PlaySpeed", 1);
-    auto& base = controller->AddLayer("Body");
-    base.AddState("Walk", walk).SpeedParameter("PlaySpeed");
-    base.AddState("Run", run).SpeedParameter("PlaySpeed");
-    base.AddTransition("Walk", "Run").If("IsRunning").Duration(0.25f);
-    base.AddTransition("Run", "Walk").IfNot("IsRunning").Duration(0.25f);
-    built.clips = {walk, run};
-    for (int i = 1; i <= 2; ++i)
-    {
-        auto attack = i == 1 ? Attack1() : Attack2();
-        base.AddState(attack->Name(), attack);
-        base.AddTransition(attack->Name(), "Walk").ExitTime(1).Duration(0.15f);
-        built.clips.push_back(attack);
-    }
-    for (int i = 1; i <= 2; ++i)
-    {
-        auto hit = Hit(i);
-        base.AddState(hit->Name(), hit).SpeedParameter("PlaySpeed");
-        base.AddTransition(hit->Name(), "Walk").ExitTime(1).Duration(0.12f);
-        built.clips.push_back(hit);
-    }
-    base.AddState("StunnedLoop", dazed);
-    base.AddTransition("StunnedLoop", "Walk").IfNot("Stunned").Duration(0.3f);
-    for (int i = 1; i <= 2; ++i)
-    {
-        auto stun = Stunned(i);
-        base.AddState(stun->Name(), stun);
-        base.AddTransition(stun->Name(), "StunnedLoop").ExitTime(1).Duration(0.4f);
-        base.AddTransition(stun->Name(), "Walk").IfNot("Stunned").Duration(0.3f);
-        built.clips.push_back(stun);
-    }
-    built.clips.push_back(dazed);
-    for (int i = 1; i <= 4; ++i)
-    {
-        auto death = Death(i);
-        base.AddState(death->Name(), death);
-        built.clips.push_back(death);
-    }
-    auto reach = Reach();
-    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", reach);
-    built.clips.push_back(reach);
-    controller->Build();
-    built.controller = controller;
+    const Clips clips;
+    built.plain = MakeController(clips, false);
+    built.brute = MakeController(clips, true);
+    built.clips = {clips.walk,     clips.run,      clips.attack1, clips.attack2, clips.hit1,   clips.hit2,
+                   clips.stunned1, clips.stunned2, clips.dazed,   clips.death1,  clips.death2, clips.death3,
+                   clips.death4,   clips.reach,    clips.roar,    clips.charge};
     return built;
 }
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> ZombieAnimations::Controller()
 {
-    return Shared().controller;
+    return Shared().plain;
+}
+
+std::shared_ptr<const engine::AnimatorController> ZombieAnimations::BruteController()
+{
+    return Shared().brute;
 }
 
 std::vector<std::shared_ptr<const AnimationClip>> ZombieAnimations::Clips()

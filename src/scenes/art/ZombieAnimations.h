@@ -22,11 +22,16 @@ class AnimationClip;
 ///
 /// Layer 1 ("Reach", additive): the arms held out in front, added over whatever layer 0
 /// does; the zombie weighs it 1 while it is alive and not stunned.
+///
+/// The brute's machine adds its rage: the trigger "RageTrigger" takes the gait to "Roar" (arms
+/// flung wide, head back), and while the bool "Rage" holds it charges ("Charge", head down).
 class ZombieAnimations
 {
 public:
     /// Built once and shared until the engine shuts down.
     static std::shared_ptr<const engine::AnimatorController> Controller();
+    /// The same with the brute's rage.
+    static std::shared_ptr<const engine::AnimatorController> BruteController();
     /// The clips of the states, in the order above, for pictures and checks.
     static std::vector<std::shared_ptr<const engine::AnimationClip>> Clips();
     /// The path of a joint of the figure from the zombie's object ("Body/Hips/...").

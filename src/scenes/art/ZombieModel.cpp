@@ -37,7 +37,7 @@ std::shared_ptr<engine::Material> Glow(const std::string& name, Color color, flo
 
 float BellyRadius(const ZombieLook& look)
 {
-    return 0.1f * look.width * (1 + 0.3f * look.belly);
+    return 0.1f * look.width * (1 + 0.5f * look.belly);
 }
 float BellyDepth(const ZombieLook& look)
 {
@@ -67,7 +67,9 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     const Color top = look.topKind == Top::Bare ? look.skin : look.top;
     s.SetColor(top);
     s.Box({0, tall * 0.54f, 0}, {wide, tall, deep}, 0.05f);
-    // Shoulders a little wider than the waist.
+    // Shoulders a little wider than the waist; bare above a dress.
+    if (look.topKind == Top::Dress)
+        s.SetColor(look.skin);
     s.Box({0, tall * 0.86f, 0}, {wide * 1.08f, tall * 0.22f, deep * 0.95f}, 0.05f);
     if (look.glowingBelly)
     {
@@ -143,8 +145,10 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         }
         break;
     case Top::Dress:
-        s.SetColor(look.skin);
-        s.Box({0, tall * 0.93f, deep / 2 - 0.01f}, {wide * 0.55f, tall * 0.14f, 0.03f});
+        s.SetColor(look.top); // the dress's bodice up to straps
+        s.Box({0, tall * 0.8f, 0}, {wide * 1.02f, tall * 0.12f, deep * 1.02f}, 0.02f);
+        for (float x : {-0.11f, 0.11f})
+            s.Box({x * w, tall * 0.92f, 0}, {0.035f, tall * 0.14f, deep * 1.04f});
         s.SetColor(look.accent);
         s.Box({0, tall * 0.05f, 0}, {wide * 1.02f, 0.04f, deep * 1.04f});
         break;
@@ -194,8 +198,10 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         s.Box({0, tall * 0.62f, -deep * 0.68f}, {wide * 0.8f, tall * 0.42f, 0.04f}, 0.015f);
         for (float x : {-0.08f, 0.0f, 0.08f})
             s.Box({x * w, tall * 0.28f, deep * 0.7f}, {0.06f, 0.1f, 0.05f}, 0.01f);
-        s.SetColor(Color::Rgb(0xC8C8C0));
-        s.Box({0, tall * 0.72f, deep * 0.71f}, {0.14f, 0.035f, 0.01f});
+        // A pale band across chest and back, where the unit's name would be: it reads at range.
+        s.SetColor(Color::Rgb(0xD8D8CC));
+        s.Box({0, tall * 0.74f, deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
+        s.Box({0, tall * 0.74f, -deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
         break;
     case Top::Camouflage:
     {
@@ -226,6 +232,11 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     s.PopTransform();
     s.SetColor(kWound);
     s.Box({0.04f, tall * 1.06f, 0.04f}, {0.04f, 0.05f, 0.03f}, 0.005f);
+    // The stump, hidden under the head until a killing head shot takes it off.
+    s.SetColor(kWound);
+    s.Box({0, tall * 1.07f + 0.06f, 0.01f}, {0.1f, 0.02f, 0.1f});
+    s.SetColor(kBone);
+    s.Box({0, tall * 1.07f + 0.075f, 0.0f}, {0.025f, 0.02f, 0.025f});
 }
 
 void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<engine::Material>& eyes)
@@ -245,7 +256,9 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     s.SetColor(kWound);
     s.Box({0.1f, 0.15f, 0.03f}, {0.025f, 0.07f, 0.08f}, 0.008f); // torn cheek
     s.SetColor(kTeeth);
-    s.Box({0, 0.062f, 0.108f}, {0.09f, 0.018f, 0.012f}); // upper teeth
+    for (int t = 0; t < 4; ++t) // a broken row of upper teeth
+        if (t != 2)
+            s.Box({-0.033f + 0.022f * static_cast<float>(t), 0.062f, 0.108f}, {0.016f, 0.02f, 0.012f});
 
     if (!look.bald || look.name == "Zombie8")
     {
@@ -343,13 +356,13 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     ModelPart& glow = head.Add("Eyes");
     glow.material = eyes;
     glow.castShadows = false;
-    glow.shapes.SetColor(Color::White());
+    glow.shapes.SetColor(look.eyes);
     if (armoured) // the visor glows across the face
         glow.shapes.Box({0, 0.17f, 0.13f}, {0.17f, 0.04f, 0.012f});
     else
     {
-        glow.shapes.Box({-0.05f, 0.17f, 0.116f}, {0.028f, 0.022f, 0.01f});
-        glow.shapes.Box({0.05f, 0.17f, 0.116f}, {0.028f, 0.022f, 0.01f});
+        glow.shapes.Box({-0.05f, 0.168f, 0.116f}, {0.022f, 0.016f, 0.01f});
+        glow.shapes.Box({0.052f, 0.174f, 0.116f}, {0.02f, 0.018f, 0.01f}); // one eye higher
     }
     if (armoured)
     {
@@ -362,7 +375,8 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     jaw.shapes.SetColor(look.beard ? look.hair : look.skin);
     jaw.shapes.Box({0, -0.025f, 0.04f}, {0.15f, 0.045f, 0.11f}, 0.015f);
     jaw.shapes.SetColor(kTeeth);
-    jaw.shapes.Box({0, 0.0f, 0.085f}, {0.085f, 0.016f, 0.012f});
+    for (int t = 0; t < 3; ++t)
+        jaw.shapes.Box({-0.024f + 0.024f * static_cast<float>(t), 0.0f, 0.085f}, {0.015f, 0.018f, 0.012f});
     jaw.shapes.SetColor(kBlood);
     jaw.shapes.Box({0.02f, -0.04f, 0.094f}, {0.05f, 0.04f, 0.01f});
     jaw.shapes.SetColor(Color::Rgb(0x2A0808));
