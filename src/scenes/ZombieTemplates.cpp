@@ -115,6 +115,15 @@ const Tuning& LoadTuning()
     }
     if (tuning.extendSize < 1)
         throw engine::FormatError(file.string() + ": extendSize: must be at least 1");
+    for (std::size_t i = 0; i < tuning.kinds.size(); ++i)
+    {
+        bool known = false;
+        for (const auto& look : ZombieLooks::All())
+            known = known || look.name == tuning.kinds[i].name;
+        if (!known)
+            throw engine::FormatError(fmt::format("{}: kinds[{}].name: no zombie is called '{}'",
+                                                  file.string(), i, tuning.kinds[i].name));
+    }
     return tuning;
 }
 
@@ -216,7 +225,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     voice.spatialBlend = 1;
     voice.minDistance = 2;
     voice.maxDistance = 40;
-    // The clips' sound cues. A zombie groans on every third stride pair, each kind of zombie
+    // The clips' sound cues. A zombie groans on every fourth stride pair, each kind of zombie
     // at its own beat, so that a crowd does not groan in chorus.
     auto groans = std::make_shared<int>(static_cast<int>(parts.name.back()));
     auto play = [&voice](const engine::AudioClipPtr& clip)
@@ -228,7 +237,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
         "Groan",
         [play, groans, clip = parts.groanSound]
         {
-            if (++*groans % 3 == 0)
+            if (++*groans % 4 == 0)
                 play(clip);
         },
         &root);
@@ -283,11 +292,18 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
             parts.agentRadius = kind.agentRadius.value_or(parts.agentRadius);
         }
     auto& library = GameContent::Sounds();
-    parts.attackSound = library.Get(sounds.attack);
-    parts.deadSound = library.Get(sounds.death);
-    parts.groanSound = library.Get(sounds.groan);
-    parts.hurtSound = library.Get(sounds.hurt);
-    parts.fallSound = library.Get(sounds.fall);
+    auto sound = [&](const std::string& soundName, const char* key)
+    {
+        if (!library.Has(soundName))
+            throw engine::FormatError(
+                fmt::format("zombies.json: {} of {}: no sound is called '{}'", key, name, soundName));
+        return library.Get(soundName);
+    };
+    parts.attackSound = sound(sounds.attack, "attack");
+    parts.deadSound = sound(sounds.death, "death");
+    parts.groanSound = sound(sounds.groan, "groan");
+    parts.hurtSound = sound(sounds.hurt, "hurt");
+    parts.fallSound = sound(sounds.fall, "fall");
     parts.makeZombie = std::move(makeZombie);
     return {name,
             [parts](engine::Scene& scene) mutable -> engine::GameObject&
