@@ -97,10 +97,11 @@ struct Tuning
     }
 };
 
-const Tuning& LoadTuning()
+/// Read at every call (a small file), so that a test or a tool that restarts the game with
+/// another content folder reads that one.
+Tuning LoadTuning()
 {
-    // Read at every call: a test or a tool that restarts the game reads it again cheaply.
-    static Tuning tuning;
+    Tuning tuning;
     const auto file = std::filesystem::path(engine::Application::ContentPath()) / "zombies.json";
     const auto read = engine::FileSystem::ReadText(file);
     if (read.status != engine::FileSystem::ReadResult::Status::Ok)
@@ -267,7 +268,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
 engine::Prefab ZombieTemplates::Template(const std::string& name,
                                          std::function<Enemy&(engine::GameObject&)> makeZombie)
 {
-    const Tuning& tuning = LoadTuning();
+    const Tuning tuning = LoadTuning();
     const ZombieLook& look = ZombieLooks::Named(name);
     Parts parts;
     parts.name = name;
@@ -325,7 +326,7 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
 void ZombieTemplates::AddPools(
     PoolManager& pools, std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie)
 {
-    const Tuning& tuning = LoadTuning();
+    const Tuning tuning = LoadTuning();
     auto add = [&](const char* name, int size)
     {
         auto group = std::make_shared<PoolGroup>();
