@@ -14,6 +14,7 @@
 #include "foundation/SpriteManager.h"
 #include "match/EnemySpawner.h"
 #include "match/GameModeBase.h"
+#include "match/InGameLayoutManager.h"
 #include "match/MatchHooks.h"
 #include "match/PauseGame.h"
 #include "match/PointSystem.h"
@@ -29,6 +30,8 @@
 #include "services/Achievements.h"
 #include "services/Highscore.h"
 #include "services/PlayGamesManager.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponManager.h"
 
 #include <algorithm>
 
@@ -36,9 +39,6 @@ engine::Ref<GameManager> GameManager::m_Instance;
 
 namespace
 {
-// Managers of other folders that register under these names once they are set up.
-constexpr const char* kWeaponManager = "WeaponManager";
-constexpr const char* kInGameLayoutManager = "InGameLayoutManager";
 
 using Equip = GameSettings::Equipment;
 
@@ -101,10 +101,10 @@ float GameManager::PlayingTimeScale()
 
 engine::Routine GameManager::CoStart()
 {
-    std::vector<std::string> needs = {
-        AudioManager::kClassName, PlayerDataManager::kClassName, kWeaponManager,
-        UIManager::kClassName,    SpriteManager::kClassName,     GameModeBase::kClassName,
-        EnemySpawner::kClassName, kInGameLayoutManager};
+    std::vector<std::string> needs = {AudioManager::kClassName,  PlayerDataManager::kClassName,
+                                      WeaponManager::kClassName, UIManager::kClassName,
+                                      SpriteManager::kClassName, GameModeBase::kClassName,
+                                      EnemySpawner::kClassName,  InGameLayoutManager::kClassName};
     co_await DependencyController::WaitUntilDependenciesLoaded(std::move(needs));
 
     AudioManager::StopMusic();
@@ -112,8 +112,8 @@ engine::Routine GameManager::CoStart()
     FP_Input* input = player ? player->GetInput() : nullptr;
     if (input && input->mobileInputs.altFireButton)
         input->mobileInputs.altFireButton->Owner().SetActive(false);
-    if (MatchHooks::weaponManagerInit)
-        MatchHooks::weaponManagerInit();
+    if (WeaponManager* weapons = WeaponManager::Instance())
+        weapons->Init();
 
     UIManager& hud = *UIManager::Instance();
     hud.HideFirstLoadingScreen();
@@ -256,8 +256,11 @@ void GameManager::ApplyAbilities()
     Health* health = player ? player->GetHealth() : nullptr;
     Stamina* stamina = player ? player->GetStamina() : nullptr;
 
-    if (UseUp(abilities, Ability::ExtraAmmo) && MatchHooks::giveExtraAmmo)
-        MatchHooks::giveExtraAmmo();
+    if (UseUp(abilities, Ability::ExtraAmmo))
+        if (WeaponManager* weapons = WeaponManager::Instance())
+            for (WeaponBase* weapon : {weapons->PrimaryWeaponBase(), weapons->SecondaryWeaponBase()})
+                if (weapon)
+                    weapon->GiveAmmo(weapon->ammoPerClip);
     if (UseUp(abilities, Ability::BackupPlan) && health)
     {
         health->SetMaxValue(health->MaxValue() + 20);

@@ -2,8 +2,6 @@
 
 #include "platform/core/StaticReset.h"
 
-std::function<void()> MatchHooks::weaponManagerInit;
-std::function<void()> MatchHooks::giveExtraAmmo;
 std::function<int()> MatchHooks::grenadesHave;
 std::function<void(int)> MatchHooks::setGrenadesHave;
 std::function<int()> MatchHooks::flashbangsHave;
@@ -19,8 +17,6 @@ const bool g_Registered = engine::StaticReset::Register(&MatchHooks::Reset);
 void MatchHooks::Reset()
 {
     (void)g_Registered;
-    weaponManagerInit = nullptr;
-    giveExtraAmmo = nullptr;
     grenadesHave = nullptr;
     setGrenadesHave = nullptr;
     flashbangsHave = nullptr;

@@ -2,17 +2,11 @@
 
 #include <functional>
 
-/// The calls that the match controller and the display make into the weapons and their
-/// equipment managers. The weapon manager and the grenade, flashbang and medikit managers fill
-/// them in when they set up; an empty hook does nothing, or answers 0 or false. Emptied when
-/// the engine shuts down.
+/// The calls that the match controller and the display make into the equipment managers. The
+/// grenade, flashbang and medikit managers fill them in when they set up; an empty hook does
+/// nothing, or answers 0 or false. Emptied when the engine shuts down.
 struct MatchHooks
 {
-    /// `WeaponManager::Init`: initialises every weapon and builds the loadout from the profile.
-    static std::function<void()> weaponManagerInit;
-    /// The Extra Ammo ability: `WeaponBase::GiveAmmo` to the primary weapon with its own
-    /// `ammoPerClip`, then the same for the secondary weapon.
-    static std::function<void()> giveExtraAmmo;
     /// `M67GrenadeManager::Have`: hand grenades held, read and written.
     static std::function<int()> grenadesHave;
     static std::function<void(int)> setGrenadesHave;

@@ -11,6 +11,7 @@
 #include "foundation/SpriteManager.h"
 #include "match/CrosshairController.h"
 #include "match/GameManager.h"
+#include "match/InGameLayoutManager.h"
 #include "match/MatchHooks.h"
 #include "match/PointSystem.h"
 #include "platform/animation/Animator.h"
@@ -31,9 +32,6 @@ engine::Ref<UIManager> UIManager::m_Instance;
 
 namespace
 {
-/// Registers once the touch layout has placed the controls.
-constexpr const char* kInGameLayoutManager = "InGameLayoutManager";
-
 /// The line of one boost: the fraction as a percentage with at most two decimals, ties to even
 /// (0.05 shows 5, 0.125 shows 12.5); nothing when the boost is not above 0. The test is made
 /// on the rounded figure: the rounding left by boosts that were given and taken back would
@@ -91,7 +89,7 @@ void UIManager::OnStart()
 engine::Routine UIManager::CoStart()
 {
     std::vector<std::string> needs = {LanguageManager::kClassName, PlayerDataManager::kClassName,
-                                      Player::kClassName, kInGameLayoutManager};
+                                      Player::kClassName, InGameLayoutManager::kClassName};
     co_await DependencyController::WaitUntilDependenciesLoaded(std::move(needs));
     if (pointInfoText)
         m_PointInfoAnimator = pointInfoText->Owner().GetComponent<engine::Animator>();
@@ -142,7 +140,7 @@ void UIManager::SetPurchaseButton(float price)
     if (!purchaseButton)
         return;
     const LanguageSchemeInGame* texts = InGame(m_Locale);
-    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(); label && texts)
+    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(true); label && texts)
         label->text = fmt::format(fmt::runtime(texts->Buy), price);
     purchaseButton->interactable = true;
 }
@@ -152,7 +150,7 @@ void UIManager::ResetPurchaseButton()
     if (!purchaseButton)
         return;
     const LanguageSchemeInGame* texts = InGame(m_Locale);
-    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(); label && texts)
+    if (auto* label = purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(true); label && texts)
         label->text = texts->ChooseGun;
     purchaseButton->interactable = false;
 }

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/models/Model.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
@@ -38,20 +39,20 @@ std::shared_ptr<PoolGroup> Group(std::string name, Prefab prefab, int size)
 }
 } // namespace
 
-GameObject& AddMuzzleFlash(GameObject& muzzle, std::string_view weaponName, int layer)
+GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, std::string_view weaponName, int layer)
 {
     const bool revolver = weaponName == "M36";
-    GameObject& flash = muzzle.GetScene().CreateObject("Flash", &muzzle.GetTransform());
+    GameObject& flash = muzzle.GetScene().CreateObject(std::move(name), &muzzle.GetTransform());
     flash.SetLayer(layer);
-    auto& p = Burst(flash, revolver ? 14 : 9, 0.06f);
+    auto& p = Burst(flash, revolver ? 11 : 8, 0.06f);
     p.playOnEnable = false;
     p.simulationSpace = ParticleSpace::Local;
     p.shape = ParticleShape::Cone;
-    p.angle = revolver ? 22 : 14;
+    p.angle = revolver ? 24 : 16;
     p.radius = 0.004f;
-    p.startLifetime = {0.025f, 0.055f};
-    p.startSpeed = {revolver ? 1.5f : 1.0f, revolver ? 5.0f : 3.5f};
-    p.startSize = {revolver ? 0.035f : 0.025f, revolver ? 0.09f : 0.065f};
+    p.startLifetime = {0.03f, 0.06f};
+    p.startSpeed = {revolver ? 0.6f : 0.5f, revolver ? 3.0f : 2.2f};
+    p.startSize = {revolver ? 0.03f : 0.022f, revolver ? 0.085f : 0.06f};
     p.startRotation = {0, 360};
     p.startColorA = Color::Rgb(0xFFF2C4);
     p.startColorB = Color::Rgb(0xFFB347);
@@ -163,10 +164,13 @@ Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
     return {"Case",
             [addRules](Scene& scene) -> GameObject&
             {
+                // Cases never stop bullets.
+                const int layer = LayerMask::NameToLayer("Ignore Raycast");
                 GameObject& root = scene.CreateObject("Case");
+                root.SetLayer(layer);
                 for (const char* name : CaseModelNames())
                 {
-                    GameObject& model = CaseModel(name)->Instantiate(scene, &root.GetTransform());
+                    GameObject& model = CaseModel(name)->Instantiate(scene, &root.GetTransform(), layer);
                     model.SetActive(std::string_view(name) == "PistolCase");
                 }
                 auto& collider = root.AddComponent<CapsuleCollider>();

@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -11,10 +12,11 @@ class GameObject;
 }
 class PoolManager;
 
-/// The muzzle flash of a gun: a child "Flash" of `muzzle` with a short burst of flame along +Z
+/// The muzzle flash of a gun: a child `name` of `muzzle` with a short burst of flame along +Z
 /// (its particle effect, restarted at each shot) and a warm light that glows while it plays.
 /// Returns the flash object.
-engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string_view weaponName, int layer);
+engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string name, std::string_view weaponName,
+                                   int layer);
 
 /// A blood burst: droplets that fall and a red mist (pool "Blood").
 engine::Prefab BloodTemplate();

@@ -376,9 +376,8 @@ Widget& BuildAmmo(Transform& root, UIManager& ui)
     return block;
 }
 
-/// The info line under the wave, the interaction button above the bottom edge, the completed
-/// screen over the middle.
-void BuildMessages(Transform& root, UIManager& ui)
+/// The info line under the wave and the interaction button above the bottom edge.
+void BuildMessages(Transform& root, UIManager& ui, MatchHud& out)
 {
     Image& banner = HudPanel(root, "InfoPanel");
     // A share of the width, so that it stays clear of the corner blocks on a 4:3 screen.
@@ -402,7 +401,7 @@ void BuildMessages(Transform& root, UIManager& ui)
     ui.infoPanel = &banner.Owner();
 
     FP_Button& use = Child(root, "InteractionButton").AddComponent<FP_Button>();
-    use.Place({0.5f, 1}, {0, -260}, {420, kTouchTarget});
+    use.Place({0.5f, 1}, {0, -260}, {480, kTouchTarget});
     use.color = kPanelRaised.WithAlpha(0.92f);
     use.cornerRadius = kTouchTarget / 2;
     use.borderWidth = kBorderWidth;
@@ -415,22 +414,56 @@ void BuildMessages(Transform& root, UIManager& ui)
     useText.SetOffsets({kSpace4 + 80 + kSpace3, 0}, {-kSpace5, 0});
     useText.bestFit = true;
     useText.minFontSize = 24;
+    // With keyboard and mouse the button is pressed with the use key: its cap sits at the end.
+    Image& cap = Plain(use.GetTransform(), "UseKey", kPanelPressed);
+    cap.Place({1, 0.5f}, {-kSpace4, 0}, {60, 60});
+    cap.cornerRadius = 8;
+    cap.borderWidth = kBorderWidth;
+    cap.borderColor = kTextDim;
+    Text& key = Label(cap.GetTransform(), "Key", 40, &Fonts::Display(), kText, HorizontalAlign::Center);
+    key.Fill();
+    key.text = "F";
+    out.useKeyHint = &cap.Owner();
     use.Owner().SetActive(false);
     ui.interactionButton = &use.Owner();
     ui.interactionIcon = &shop;
     ui.interactionText = &useText;
+}
 
-    Text& completed = Label(root, "CompletedText", 120, &Fonts::Display(), kAccent, HorizontalAlign::Center);
-    completed.Place({0.5f, 0.5f}, {0, -180}, {1400, 150});
+void BuildCompleted(Transform& root, UIManager& ui)
+{
+    // The completed screen: a dark band across the middle with the line in the accent, both
+    // faded in together.
+    Image& band = Plain(root, "CompletedBand", kBackground.WithAlpha(0));
+    band.SetAnchors({0, 0.5f}, {1, 0.5f});
+    band.sizeDelta = {0, 220};
+    band.gradientBottom = kPanel.WithAlpha(0);
+    Image& edge = Plain(band.GetTransform(), "Edge", kAccent.WithAlpha(0));
+    edge.SetAnchors({0, 1}, {1, 1});
+    edge.pivot = {0.5f, 1};
+    edge.sizeDelta = {0, 4};
+    Text& completed =
+        Label(band.GetTransform(), "CompletedText", 120, &Fonts::Display(), kAccent, HorizontalAlign::Center);
+    completed.SetAnchors({0.05f, 0}, {0.95f, 1});
+    completed.sizeDelta = {0, -kSpace5};
     completed.bestFit = true;
     completed.minFontSize = 60;
     completed.color.a = 0;
-    auto& completedAnimator = completed.Owner().AddComponent<Animator>();
+    auto& completedAnimator = band.Owner().AddComponent<Animator>();
     FadeMachine machine;
     machine.inName = "ShowCompleted";
     machine.outName = "HideCompleted";
     machine.seconds = 0.6f;
-    AttachFade(completedAnimator, AlphaOf(completed), machine);
+    AttachFade(
+        completedAnimator,
+        [&band, &edge, &completed](float a)
+        {
+            band.color.a = a * 0.82f;
+            band.gradientBottom->a = a * 0.82f;
+            edge.color.a = a;
+            completed.color.a = a;
+        },
+        machine);
     ui.completedText = &completed;
     ui.completedAnimator = &completedAnimator;
 }
@@ -538,7 +571,9 @@ void BuildBuyMenu(Transform& root, UIManager& ui)
         Label(card.GetTransform(), "Error", kBodySize, &Fonts::Body(), kAccentHover, HorizontalAlign::Center);
     error.Place({0.5f, 1}, {0, -kSpace4 - kTouchTarget - kSpace3}, {1100, 48});
     error.Owner().SetActive(false);
-    Button& close = CreateButton(card.GetTransform(), "", false, "CloseBuyMenuButton");
+    Button& close = CreateButton(card.GetTransform(),
+                                 LanguageManager::Instance() ? LanguageManager::Data().InGame.Close : "",
+                                 false, "CloseBuyMenuButton");
     close.Place({0, 1}, {kSpace5, -kSpace4}, {320, kTouchTarget});
     close.pivot = {0, 1};
     Button& buy = CreateButton(card.GetTransform(), "", true, "PurchaseButton");
@@ -668,8 +703,9 @@ MatchHud BuildMatchHud(Scene& scene)
     BuildWave(root, ui);
     out.pointsBlock = &BuildPoints(root, out, ui);
     out.ammoBlock = &BuildAmmo(root, ui);
-    BuildMessages(root, ui);
+    BuildMessages(root, ui, out);
     BuildCrosshair(root, crosshair);
+    BuildCompleted(root, ui);
     BuildTopOverlays(root, ui, out);
     BuildBuyMenu(root, ui);
     BuildPausePanel(root, out);
@@ -681,6 +717,10 @@ MatchHud BuildMatchHud(Scene& scene)
 void ShowTouchControls(MatchHud& hud, bool shown)
 {
     hud.touchControls->SetActive(shown);
+    hud.useKeyHint->SetActive(!shown);
+    // The text ends before the key's cap when there is one.
+    Text& use = *hud.hud->interactionText;
+    use.SetOffsets(use.OffsetMin(), {shown ? -kSpace5 : -(kSpace4 + 60 + kSpace3), 0});
     // The pause button takes the top right corner, and the thumbs the bottom right: the points
     // make room for the one and the ammunition goes up under them, above the buttons.
     hud.pointsBlock->anchoredPosition = {-kEdge - (shown ? kTouchTarget + kSpace3 : 0), kEdge};

@@ -43,6 +43,8 @@ struct MatchHud
     /// The touch controls under one object, and each of them for `FP_Input::mobileInputs`.
     engine::GameObject* touchControls = nullptr;
     Inputs touch;
+    /// The use key's cap on the interaction button, shown without touch controls.
+    engine::GameObject* useKeyHint = nullptr;
     /// Moved by `ShowTouchControls`: the points panel and the ammunition block.
     engine::ui::Widget* pointsBlock = nullptr;
     engine::ui::Widget* ammoBlock = nullptr;

@@ -39,7 +39,7 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
     auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
     ZombieTemplates::AddPools(pools);
-    AddItemPools(pools);
+    ItemTemplates::AddPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;

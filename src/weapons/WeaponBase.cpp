@@ -11,6 +11,7 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/MultiChannelAudioSource.h"
 #include "match/CrosshairController.h"
+#include "match/GameManager.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -442,7 +443,8 @@ int WeaponBase::GetAmmoCost() const
     const int trading = profile.skills.empty() ? 0 : profile.GetActiveSkillGroup().TradingSkills;
     base =
         base + base * (static_cast<float>(trading) * GameSettings::Skills::Survival::TradingSkills * -0.01f);
-    const bool armsDealer = WeaponManager::armsDealerAbility && WeaponManager::armsDealerAbility();
+    const GameManager* match = GameManager::Instance();
+    const bool armsDealer = match && match->HasArmsDealerAbility();
     int cost = armsDealer ? static_cast<int>(base - base * 0.2f) : static_cast<int>(base);
     return cost <= 0 ? 1 : cost;
 }

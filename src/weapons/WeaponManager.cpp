@@ -1,7 +1,5 @@
 #include "weapons/WeaponManager.h"
 
-#include "match/MatchHooks.h"
-
 #include "combatants/BoostManager.h"
 #include "combatants/FP_Controller.h"
 #include "combatants/FP_Input.h"
@@ -12,10 +10,10 @@
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
+#include "match/GameManager.h"
 #include "match/UIManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/StaticReset.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/WeaponBase.h"
 
@@ -26,18 +24,9 @@
 #include <limits>
 
 engine::Ref<WeaponManager> WeaponManager::m_Instance;
-std::function<bool()> WeaponManager::armsDealerAbility;
-std::function<std::string()> WeaponManager::utilityName;
 
 namespace
 {
-void ResetHooks()
-{
-    WeaponManager::armsDealerAbility = nullptr;
-    WeaponManager::utilityName = nullptr;
-}
-const bool g_Registered = engine::StaticReset::Register(&ResetHooks);
-
 /// The weapons that a loadout may name.
 constexpr std::array<std::string_view, 19> kLoadoutNames = {
     "Colt9mmSMG", "GrenadePistol", "RecAR15",      "AKS74U",       "MK18MOD1", "HuntingRifle",
@@ -126,24 +115,7 @@ void WeaponManager::SetCurrentWeaponBase(WeaponBase* weapon)
 
 void WeaponManager::OnCreate()
 {
-    (void)g_Registered;
     m_Instance = this;
-    MatchHooks::weaponManagerInit = []
-    {
-        if (WeaponManager* manager = Instance())
-            manager->Init();
-    };
-    // The Extra Ammo ability: a clip more for the primary weapon, then for the secondary.
-    MatchHooks::giveExtraAmmo = []
-    {
-        WeaponManager* manager = Instance();
-        if (!manager)
-            return;
-        for (const auto& slot : {manager->primaryWeapon, manager->secondaryWeapon})
-            if (slot)
-                if (auto* weapon = slot->GetComponent<WeaponBase>())
-                    weapon->GiveAmmo(weapon->ammoPerClip);
-    };
     PlayerHooks::updateReloadSpeed = []
     {
         if (WeaponManager* manager = Instance(); manager && manager->CurrentWeaponBase())
@@ -357,7 +329,8 @@ void WeaponManager::HideEquipments()
 
 void WeaponManager::UseUtility()
 {
-    const std::string name = utilityName ? utilityName() : std::string();
+    const GameManager* match = GameManager::Instance();
+    const std::string name = match ? match->Utility() : std::string();
     if (name.empty())
         return;
     if (name == "C4" || name == "Claymore" || name == "Tranquilizer" || name == "TranquilizerRifle")

@@ -3,7 +3,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,11 +33,6 @@ public:
     engine::Ref<engine::GameObject> primaryWeapon;
     engine::Ref<engine::GameObject> secondaryWeapon;
     engine::Ref<engine::GameObject> meleeWeapon;
-
-    /// Whether the match's arms-dealer ability is active (filled by the match controller).
-    static std::function<bool()> armsDealerAbility;
-    /// The match's utility item name (filled by the match controller).
-    static std::function<std::string()> utilityName;
 
     WeaponBase* PrimaryWeaponBase() const;
     void SetPrimaryWeaponBase(WeaponBase* weapon);

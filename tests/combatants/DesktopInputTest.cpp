@@ -3,6 +3,7 @@
 #include "combatants/DesktopInput.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 
 using namespace engine;
@@ -79,22 +80,14 @@ TEST_F(DesktopInputTest, OnATouchScreenTheTouchControlsStay)
     EXPECT_FALSE(Input::CursorLocked());
 }
 
-namespace
-{
-struct PauseProbe : Component
-{
-    std::vector<bool> calls;
-    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
-};
-} // namespace
-
 TEST_F(DesktopInputTest, LosingAndRegainingTheFocusIsTheApplicationPause)
 {
-    auto& probe = Active().CreateObject("Probe").AddComponent<PauseProbe>();
+    std::vector<bool> calls;
+    engine::Application::OnApplicationPause().AddListener([&](bool paused) { calls.push_back(paused); });
     Frames(1);
     Push(InputEvent::Focus(false));
     Frames(2);
     Push(InputEvent::Focus(true));
     Frames(1);
-    EXPECT_EQ(probe.calls, (std::vector<bool>{true, false}));
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }

@@ -46,13 +46,14 @@ TEST_F(GameManagerTest, StartsAfterItsManagersThenInitialisesTheWeaponsAndHandsT
     EXPECT_FALSE(DependencyController::IsLoaded("UIManager"));
     EXPECT_FALSE(match->Started());
     EXPECT_TRUE(hud.hud->firstLoadingScreen->ActiveSelf());
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(weapons->Initialized());
     EXPECT_EQ(hud.hud->waveText->text, "");
 
     OthersReady();
     EXPECT_TRUE(match->Started());
     EXPECT_TRUE(DependencyController::IsLoaded("GameManager"));
-    EXPECT_EQ(calls, std::vector<std::string>{"Init"});
+    EXPECT_TRUE(weapons->Initialized());
+    EXPECT_EQ(weapons->PrimaryWeaponBase(), pistol);
     EXPECT_FALSE(hud.hud->firstLoadingScreen->ActiveSelf());
     EXPECT_EQ(PointSystem::Instance()->Points(), 200);
     EXPECT_EQ(hud.pointsText->text, "200 PTS");
@@ -87,7 +88,8 @@ TEST_F(GameManagerTest, EquipmentAndAbilitiesApplyOnceAndTheSpentAbilitiesAreSav
                            Ability::ExtraAmmo};
     Start();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"Init", "Grenades 3", "Flashbangs 3", "GiveAmmo"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Grenades 3", "Flashbangs 3"}));
+    EXPECT_EQ(pistol->bulletsLeft, pistol->maxAmmo + pistol->ammoPerClip); // a clip more for Extra Ammo
     // 100, +50 for the armour, +20 for one Backup Plan.
     EXPECT_FLOAT_EQ(health->MaxValue(), 170);
     EXPECT_FLOAT_EQ(health->Value(), 170);
@@ -119,7 +121,7 @@ TEST_F(GameManagerTest, TheTutorialAndTheRangeStartWithoutEquipmentAndKeepTheAbi
         Profile().equipment.grenade = "M67";
         Profile().abilities = {Ability::BackupPlan};
         Start(scene);
-        EXPECT_EQ(calls, std::vector<std::string>{"Init"});
+        EXPECT_TRUE(calls.empty());
         EXPECT_FLOAT_EQ(health->MaxValue(), 100);
         EXPECT_EQ(Profile().abilities, std::vector<Ability>{Ability::BackupPlan});
     }

@@ -24,9 +24,18 @@
 #include "platform/ui/Text.h"
 #include "profile/PlayerDataManager.h"
 #include "scenes/MatchHud.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponManager.h"
 
 #include <string>
 #include <vector>
+
+/// A gun with no model: what the match controller asks of the weapon in hand.
+class TestPistol : public WeaponBase
+{
+public:
+    std::string_view WeaponName() const override { return "M36"; }
+};
 
 /// A Survival mode whose wave the test sets.
 class TestSurvival : public SurvivalGameMode
@@ -37,8 +46,9 @@ public:
 
 /// The booted game with a small match scene of its own: the display as the match scene builds
 /// it, a player (health, stamina, input, boosts, pause), points, a spawner, a Survival mode that
-/// is still preparing its first wave, and the match controller. The weapon manager and the
-/// touch layout manager are not built here: `OthersReady` registers them as they would.
+/// is still preparing its first wave, a weapon manager holding one pistol, and the match
+/// controller. The touch layout manager is not built here: `OthersReady` registers it as it
+/// would.
 class MatchSceneTest : public GameTest
 {
 protected:
@@ -52,8 +62,6 @@ protected:
                 auto* menu = Eng().FindObjectOfType<MainScene>();
                 return menu && menu->Started();
             }));
-        MatchHooks::weaponManagerInit = [this] { calls.push_back("Init"); };
-        MatchHooks::giveExtraAmmo = [this] { calls.push_back("GiveAmmo"); };
         MatchHooks::setGrenadesHave = [this](int n) { calls.push_back("Grenades " + std::to_string(n)); };
         MatchHooks::setFlashbangsHave = [this](int n) { calls.push_back("Flashbangs " + std::to_string(n)); };
     }
@@ -68,7 +76,6 @@ protected:
     }
     void OthersReady()
     {
-        DependencyController::SetLoaded("WeaponManager", DependencyType::Local);
         DependencyController::SetLoaded("InGameLayoutManager", DependencyType::Local);
         Frames(2);
     }
@@ -99,6 +106,15 @@ protected:
         mode = &modeObject.AddComponent<TestSurvival>();
         mode->hud = hud.hud;
         mode->preparingTime = 1000; // no zombie comes: the scene has no pools
+        auto& armory = scene.CreateObject("WeaponManager", &body.GetTransform());
+        weapons = &armory.AddComponent<WeaponManager>();
+        auto& gun = scene.CreateObject("M36", &armory.GetTransform());
+        gun.SetActive(false);
+        pistol = &gun.AddComponent<TestPistol>();
+        weapons->weapons["M36"] = &gun;
+        Profile().equipment.primaryWeapon = "M36";
+        Profile().equipment.secondaryWeapon.reset();
+        Profile().equipment.meleeWeapon.reset();
         match = &scene.CreateObject("GameManager").AddComponent<GameManager>();
     }
 
@@ -112,6 +128,8 @@ protected:
     Player* player = nullptr;
     PauseGame* pause = nullptr;
     TestSurvival* mode = nullptr;
+    WeaponManager* weapons = nullptr;
+    TestPistol* pistol = nullptr;
     GameManager* match = nullptr;
     /// The weapon manager's and the equipment managers' calls, in order.
     std::vector<std::string> calls;

@@ -6,6 +6,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -133,4 +134,62 @@ TEST_F(UIManagerTest, AHitFlashesTheMarkerAndAQuickSecondHitRestartsIt)
     Frames(2);
     EXPECT_EQ(Aim().scopedHitAnimator->GetCurrentStateName(), "Show");
     EXPECT_EQ(marker.GetCurrentStateName(), "Idle");
+}
+
+TEST_F(UIManagerTest, TheTimedOverlaysRunTheirCourseAndARepeatRestartsThem)
+{
+    Start();
+    // The flash holds for its time, then clears; a second flash restarts the time.
+    engine::Animator& flash = *Ui().flashbangHitEffectAnimator;
+    Ui().ShowFlashbangHitEffect(2);
+    Seconds(1.5);
+    Ui().ShowFlashbangHitEffect(2);
+    Seconds(1.5);
+    EXPECT_EQ(flash.GetCurrentStateName(), "Start");
+    Seconds(0.6);
+    EXPECT_EQ(flash.GetCurrentStateName(), "End");
+
+    // The heal overlay shows for 0.8 s.
+    Ui().ShowHealEffect();
+    Frames(1);
+    EXPECT_TRUE(Ui().m_HealEffectAnimator->Owner().ActiveSelf());
+    Seconds(0.85);
+    EXPECT_FALSE(Ui().m_HealEffectAnimator->Owner().ActiveSelf());
+
+    // The medikit shade follows the cool-down and goes when it ends.
+    bool locked = true;
+    float left = 0.75f;
+    MatchHooks::medikitLocked = [&] { return locked; };
+    MatchHooks::medikitCoolTimeFraction = [&] { return left; };
+    Ui().ActiveMedikitCoolTime();
+    EXPECT_FLOAT_EQ(Ui().medikitCoolTimeEffect->anchorMin.y, 0); // full at first
+    Frames(2);
+    EXPECT_FLOAT_EQ(Ui().medikitCoolTimeEffect->anchorMin.y, 0.25f);
+    locked = false;
+    Frames(2);
+    EXPECT_FLOAT_EQ(Ui().medikitCoolTimeEffect->anchorMin.y, 1);
+}
+
+TEST_F(UIManagerTest, TheCompletedScreenAndTheBuyMenusPurchaseLine)
+{
+    Start();
+    Ui().ShowCompletedScreen();
+    Seconds(1);
+    EXPECT_EQ(Ui().completedAnimator->GetCurrentStateName(), "ShowCompleted");
+
+    auto* label = Ui().purchaseButton->Owner().GetComponentInChildren<engine::ui::Text>(true);
+    Ui().SetPurchaseButton(450);
+    EXPECT_EQ(label->text, "Buy (450 pts)");
+    EXPECT_TRUE(Ui().purchaseButton->interactable);
+    Ui().ResetPurchaseButton();
+    EXPECT_EQ(label->text, "Pick an item");
+    EXPECT_FALSE(Ui().purchaseButton->interactable);
+
+    // The error line stays 3 s of game time: 30 s of real time while the menu slows the game.
+    Ui().ShowBuyMenu();
+    Ui().ShowBuyMenuErrorText("Not enough points!");
+    Seconds(2.9);
+    EXPECT_TRUE(Ui().buyMenuErrorText->ActiveSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(Ui().buyMenuErrorText->ActiveSelf());
 }

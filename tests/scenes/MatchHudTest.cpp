@@ -1,16 +1,20 @@
 #include "../platform/render/GlFixture.h"
 
+#include "combatants/Player.h"
 #include "foundation/DependencyController.h"
 #include "foundation/LanguageManager.h"
 #include "match/CrosshairController.h"
+#include "match/GameManager.h"
 #include "match/MatchHooks.h"
 #include "match/PauseGame.h"
+#include "match/PointSystem.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -78,6 +82,9 @@ protected:
         options.silent = true;
         m_Bootstrap = std::make_unique<GameBootstrap>(options);
         m_Engine = std::make_unique<Engine>();
+        // The 3D pass first: the display draws over its frame.
+        m_Scene = std::make_unique<SceneRenderer>();
+        m_Scene->Install(*m_Engine, m_Target.get());
         m_Events = &ui::EventSystem::Install(*m_Engine, m_Renderer.get(), m_Target.get());
         m_Bootstrap->Start(*m_Engine);
         m_Engine->RegisterScene("HudPreview",
@@ -90,6 +97,7 @@ protected:
     void TearDown() override
     {
         m_Engine.reset();
+        m_Scene.reset();
         m_Bootstrap.reset();
         std::error_code ignored;
         std::filesystem::remove_all(m_DataDir, ignored);
@@ -137,6 +145,7 @@ protected:
     void Size(int width, int height)
     {
         m_Target = std::make_unique<RenderTarget>(width, height);
+        m_Scene->SetOutput(m_Target.get());
         m_Events->SetRenderer(m_Renderer.get(), m_Target.get());
         Frames(1);
     }
@@ -148,6 +157,7 @@ protected:
 
     std::filesystem::path m_DataDir;
     std::unique_ptr<GameBootstrap> m_Bootstrap;
+    std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<Engine> m_Engine;
     ui::EventSystem* m_Events = nullptr;
     MatchHud m_Hud;
@@ -191,4 +201,49 @@ TEST_F(MatchHudTest, PausePanelNearDeathAndTheLoadingCover)
     m_Hud.pausePanel->SetActive(true);
     Frames(2);
     Shot("hud-pause.png");
+    m_Hud.pausePanel->SetActive(false);
+
+    UIManager& ui = *m_Hud.hud;
+    ui.buyMenuCategoryText->text = texts.Rifles;
+    ui.ShowBuyMenu();
+    ui.ResetPurchaseButton();
+    ui.ShowBuyMenuErrorText(texts.NotEnoughPoint);
+    Frames(2);
+    Shot("hud-buy-menu.png");
+    ui.HideBuyMenu();
+    ui.completedText->text = texts.DefenseCompleted;
+    ui.ShowCompletedScreen();
+    ui.ShowFlashbangHitEffect(0.5f);
+    Frames(4);
+    Shot("hud-flashbang.png");
+    Frames(90);
+    Shot("hud-completed.png");
+}
+
+TEST_F(MatchHudTest, TheDisplayOverTheIslandOnceTheMatchHasStarted)
+{
+    Open(); // for the profile and the language
+    m_Engine->LoadScene("sv_island");
+    for (int i = 0; i < 600 && !Player::Instance(); ++i)
+        Frames(1);
+    ASSERT_TRUE(Player::Instance());
+    // The island has no weapon manager yet; its readiness stands in for it.
+    DependencyController::SetLoaded("WeaponManager", DependencyType::Local);
+    for (int i = 0; i < 600 && !(GameManager::Instance() && GameManager::Instance()->Started()); ++i)
+        Frames(1);
+    ASSERT_TRUE(GameManager::Instance()->Started());
+    UIManager& ui = *UIManager::Instance();
+    EXPECT_FALSE(ui.firstLoadingScreen->ActiveSelf());
+    const auto& texts = LanguageManager::Data().InGame;
+    PointSystem::Instance()->SetPoints(340);
+    ui.SetAmmoText(fmt::format(fmt::runtime(texts.Ammo), 7, 42));
+    ui.SetWeaponNameText("M36");
+    Frames(40);
+    Shot("hud-island-1280x720.png");
+    Size(1024, 768);
+    Frames(2);
+    Shot("hud-island-1024x768.png");
+    Size(1680, 720);
+    Frames(2);
+    Shot("hud-island-1680x720.png");
 }

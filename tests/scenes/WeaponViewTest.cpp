@@ -12,7 +12,10 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -191,7 +194,8 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        ASSERT_NE(weapon->Find("CaseEject"), nullptr);
+        EXPECT_EQ(weapon->Find("CaseEject") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+            << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
         Transform* flash = weapon->Find("Muzzle")->Find("Flash");
@@ -230,4 +234,46 @@ TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
     EXPECT_THROW(WeaponController("AKM"), Exception);
     EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+}
+
+// Aimed by the offsets of its weapon file, the SMG's rear aperture and front post tip both lie
+// on the eye's axis, and the revolver's bore points along it.
+TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
+{
+    auto aimed = [&](const std::string& name)
+    {
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += "/weapons/" + name + ".json";
+        auto file = nlohmann::json::parse(std::ifstream(path));
+        auto vec = [&](const char* key)
+        {
+            auto v = file.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(name);
+        Transform& t = view->root->GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + vec("ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() + vec("ironSightAngleOffset"));
+        return view;
+    };
+    auto onAxis = [](glm::vec3 p)
+    {
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, 0, 0.0015f);
+        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
+    };
+    {
+        auto colt = aimed("Colt9mmSMG");
+        Transform& weapon = *colt->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find("CarryHandle")->TransformPoint({0, 0.062f, -0.091f}));
+        onAxis(weapon.FindDeep("FrontSight")->TransformPoint({0, 0.008f, 0}));
+    }
+    {
+        auto m36 = aimed("M36");
+        Transform& muzzle = *m36->root->GetTransform().FindDeep("Muzzle");
+        EXPECT_NEAR(glm::dot(muzzle.Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
+        glm::vec3 p = muzzle.Position();
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
+    }
 }

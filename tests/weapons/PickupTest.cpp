@@ -1,6 +1,7 @@
 #include "WeaponArena.h"
 
-#include "weapons/ItemHooks.h"
+#include "foundation/GameSettings.h"
+#include "match/MatchHooks.h"
 
 using namespace engine;
 
@@ -61,10 +62,10 @@ TEST_F(PickupTest, AnUntouchedPickupGoesAfterThirtySeconds)
 
 TEST_F(PickupTest, AHandGrenadeIsTakenOnlyBelowTheMatchLimit)
 {
+    ASSERT_EQ(GameSettings::MaxGrenades, 3); // the limit without a match controller
     int held = 3;
-    ItemHooks::grenadesHeld = [&] { return held; };
-    ItemHooks::maxGrenades = [] { return 3; };
-    ItemHooks::addGrenades = [&](int n) { held += n; };
+    MatchHooks::grenadesHave = [&] { return held; };
+    MatchHooks::setGrenadesHave = [&](int n) { held = n; };
     BuildAndInit();
     GameObject& grenade = Drop("AmmoHandGrenade", {0, 0.3f, 12});
     auto* pickup = grenade.GetComponent<PooledAmmoHandGrenade>();

@@ -19,9 +19,12 @@
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "profile/ProfileStore.h"
+#include "scenes/ItemTemplates.h"
+#include "scenes/WeaponAssembly.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
 #include "weapons/BobStyle1.h"
@@ -169,38 +172,30 @@ protected:
         return WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
     }
 
+    /// A stand-in model as the art makes one: its animator and the named parts that the weapon
+    /// and its upgrades look for, then assembled as the match scene assembles it.
     template <typename T>
     T& MakeWeapon(const std::string& name, std::shared_ptr<engine::AnimatorController> controller,
-                  const std::function<void(engine::GameObject&)>& upgrades, bool ejectsCases,
-                  const std::string& definition)
+                  std::initializer_list<const char*> parts)
     {
         using namespace engine;
         Eng().BeginBuild();
         auto& o = Active().CreateObject(name, &m_Manager->GetTransform());
         o.GetTransform().SetLocalPosition({0.15f, -0.2f, 0.35f});
-        T& weapon = o.AddComponent<T>();
-        auto& animator = o.AddComponent<Animator>();
-        animator.SetController(std::move(controller));
-        o.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 3;
-        o.AddComponent<LookFollowRotator>();
-        o.AddComponent<WeaponBobbingV2::BobStyle1>();
-        o.AddComponent<WeaponSway>();
-        if (upgrades)
-            upgrades(o);
+        o.AddComponent<Animator>().SetController(std::move(controller));
         auto& muzzle = Active().CreateObject("ShootPoint", &o.GetTransform());
         muzzle.GetTransform().SetLocalPosition({0, 0.05f, 0.4f});
-        weapon.shootPoint = &muzzle.GetTransform();
-        if (ejectsCases)
+        for (const char* part : parts)
         {
-            auto& ejector = Active().CreateObject("CaseSpawnPoint", &o.GetTransform());
-            ejector.GetTransform().SetLocalPosition({0.04f, 0.06f, 0.1f});
-            weapon.caseSpawnPoint = &ejector.GetTransform();
+            auto& child = Active().CreateObject(part, &o.GetTransform());
+            if (std::string_view(part).ends_with("Flash"))
+                child.AddComponent<ParticleSystem>();
         }
+        auto& weapon = dynamic_cast<T&>(
+            WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
         weapon.fireSounds = {Silence("Shot")};
         weapon.dryFireSound = Silence("Dry");
         weapon.maginSound = Silence("MagIn");
-        Definition(definition).ApplyTo(weapon);
-        o.SetActive(false);
         Eng().EndBuild();
         m_Manager->weapons[name] = &o;
         return weapon;
@@ -210,33 +205,14 @@ protected:
     {
         m_Colt = &MakeWeapon<Colt9mmSMG>(
             "Colt9mmSMG", GunController("Colt9mmSMG", {"", "Grip"}),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<GripUpgrade>();
-                o.AddComponent<HologramSightUpgrade>();
-            },
-            true, "Colt9mmSMG");
-        m_M36 = &MakeWeapon<M36>(
-            "M36", RevolverController(),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<LongBarrelUpgrade>();
-                o.AddComponent<FastFireUpgrade>();
-            },
-            false, "M36");
-        m_Knife = &MakeWeapon<M9Knife>("M9Knife", KnifeController(), {}, false, "M9Knife");
+            {"CaseSpawnPoint", "MuzzleFlash", "Grip", "HologramSight", "OriginalSight"});
+        m_M36 = &MakeWeapon<M36>("M36", RevolverController(),
+                                 {"MuzzleFlash", "OriginalBarrel", "LongBarrel", "LongBarrelFlash"});
+        m_Knife = &MakeWeapon<M9Knife>("M9Knife", KnifeController(), {});
         m_Knife->hitSounds = {Silence("Flesh")};
         m_Shotgun = &MakeWeapon<M3>(
             "M3", ShotgunController(),
-            [](engine::GameObject& o)
-            {
-                o.AddComponent<SpeedloaderUpgrade>();
-                o.AddComponent<ShellCarrierUpgrade>();
-                o.AddComponent<ExMagUpgrade>();
-            },
-            true, "M3");
-        auto& shell = Active().CreateObject("Shell", &m_Shotgun->GetTransform());
-        m_Shotgun->m_ShellObject = &shell;
+            {"CaseSpawnPoint", "MuzzleFlash", "Shell", "ShellCarrier", "OriginalMag", "ExMag"});
     }
 
     /// Marks an upgrade of a weapon attached in the profile (before `Init`).
@@ -390,7 +366,7 @@ protected:
         return engine::AudioClip::Create(name, 1, 22050, std::vector<float>(441, 0.0f));
     }
 
-    /// The cases, blood and sparks, and an ammunition box and hand grenade that can be taken.
+    /// Blood and sparks, and the match's pickups and cases.
     void AddItemPools(PoolManager& pools)
     {
         auto group = [](const std::string& name, engine::Prefab prefab, int size)
@@ -410,49 +386,13 @@ protected:
         };
         pools.m_SceneOnlyPoolGroups.push_back(group("Blood", plain("Blood"), 2));
         pools.m_SceneOnlyPoolGroups.push_back(group("Spark", plain("Spark"), 2));
-        pools.m_SceneOnlyPoolGroups.push_back(
-            group("Case",
-                  {"Case",
-                   [](engine::Scene& scene) -> engine::GameObject&
-                   {
-                       auto& o = scene.CreateObject("Case");
-                       o.SetLayer(engine::LayerMask::NameToLayer("Ignore Raycast"));
-                       o.AddComponent<engine::BoxCollider>().size = {0.01f, 0.01f, 0.02f};
-                       o.AddComponent<engine::Rigidbody>().mass = 0.01f;
-                       auto& c = o.AddComponent<PooledCase>();
-                       for (const char* mesh : {"PistolCase", "RifleCase", "Shell", "GrenadeCase"})
-                           scene.CreateObject(mesh, &o.GetTransform());
-                       c.m_PistolCaseMesh = &o.GetTransform().Find("PistolCase")->Owner();
-                       c.m_RifleCaseMesh = &o.GetTransform().Find("RifleCase")->Owner();
-                       c.m_ShellMesh = &o.GetTransform().Find("Shell")->Owner();
-                       c.m_XM25GrenadeCaseMesh = &o.GetTransform().Find("GrenadeCase")->Owner();
-                       return o;
-                   }},
-                  2));
-        auto pickup = [](const std::string& name, bool grenade)
-        {
-            return engine::Prefab{name,
-                                  [name, grenade](engine::Scene& scene) -> engine::GameObject&
-                                  {
-                                      auto& o = scene.CreateObject(name);
-                                      auto& box = o.AddComponent<engine::BoxCollider>();
-                                      box.size = glm::vec3(0.6f);
-                                      box.isTrigger = true;
-                                      if (grenade)
-                                          o.AddComponent<PooledAmmoHandGrenade>();
-                                      else
-                                          o.AddComponent<PooledAmmoBox>();
-                                      return o;
-                                  }};
-        };
-        // The arena's plain boxes give way to ones that can be taken.
+        // The arena's plain boxes give way to the match's pickups and cases.
         auto& groups = pools.m_SceneOnlyPoolGroups;
         groups.erase(std::remove_if(groups.begin(), groups.end(),
                                     [](const auto& g)
                                     { return g->name == "AmmoBox" || g->name == "AmmoHandGrenade"; }),
                      groups.end());
-        groups.push_back(group("AmmoBox", pickup("AmmoBox", false), 1));
-        groups.push_back(group("AmmoHandGrenade", pickup("AmmoHandGrenade", true), 1));
+        ItemTemplates::AddPools(pools);
     }
 
     PoolManager* m_Pools = nullptr;

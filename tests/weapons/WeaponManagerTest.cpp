@@ -1,6 +1,7 @@
 #include "WeaponArena.h"
 
 #include "foundation/LanguageManager.h"
+#include "match/MatchHooks.h"
 #include "platform/core/Application.h"
 
 using namespace engine;

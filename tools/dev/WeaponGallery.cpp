@@ -295,19 +295,22 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
     {
         Shot shot(r, {1280, 720});
         shot.Yard();
-        shot.Block("Target", {0, 1.2f, 2.0f}, {0.6f, 0.8f, 0.4f}, Color::Rgb(0x7D8F6A), Surface::Noise, 2);
-        shot.MainCamera({0.0f, 1.35f, 0.5f}, {5, 0, 0}, 50);
+        shot.Block("Target", {-0.45f, 1.2f, 2.0f}, {0.6f, 0.9f, 0.4f}, Color::Rgb(0x7D8F6A), Surface::Noise,
+                   2);
+        shot.Block("Plate", {0.55f, 1.2f, 2.3f}, {0.9f, 0.9f, 0.05f}, Color::Rgb(0x5E6670), Surface::Metal,
+                   2);
+        shot.MainCamera({0.0f, 1.35f, 0.6f}, {5, 0, 0}, 50);
         auto make = [&](Prefab p, glm::vec3 at, glm::vec3 euler)
         {
             GameObject& o = p.build(shot.Active());
             o.GetTransform().SetLocalPosition(at);
             o.GetTransform().SetLocalEulerAngles(euler);
         };
-        make(BloodTemplate(), {-0.12f, 1.3f, 1.78f}, {0, 180, 0});
-        make(SparkTemplate(), {0.55f, 1.2f, 2.6f}, {0, 200, 0});
-        shot.Run(0.1f);
+        make(BloodTemplate(), {-0.35f, 1.3f, 1.78f}, {0, 180, 0});
+        make(SparkTemplate(), {0.5f, 1.25f, 2.27f}, {0, 180, 0});
+        shot.Run(0.06f);
         shot.Save(dir + "/effects_blood_and_spark.png", "Hit effects",
-                  "blood burst (left), ricochet sparks and dust (right), 0.1 s in");
+                  "blood burst (left), ricochet sparks and dust (right), 0.06 s in");
     }
     {
         Shot shot(r, {1280, 720});

@@ -59,9 +59,6 @@ public:
     virtual void OnLateFrame() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    /// The application went to the background (`paused`) or came back: on a desktop, the
-    /// window lost or regained the focus. Sent to every started, enabled component.
-    virtual void OnApplicationPause(bool /*paused*/) {}
     /// Physics: another collider entered, stays in or left a trigger volume of this object.
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}

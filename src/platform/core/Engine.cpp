@@ -510,17 +510,6 @@ void Engine::ForEachRunning(const char* step, void (Component::*method)())
     }
 }
 
-void Engine::SendApplicationPause(bool paused)
-{
-    std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count && i < m_Components.size(); ++i)
-    {
-        Component* c = m_Components[i];
-        if (c && c->m_Started && c->IsActiveAndEnabled())
-            Dispatch(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
-    }
-}
-
 void Engine::Frame(float realDelta)
 {
     m_RealTime += realDelta;

@@ -123,9 +123,6 @@ public:
     void EnabledChanged(Component& component, bool wasActiveAndEnabled);
     void MoveToScene(GameObject& object, Scene& scene);
 
-    /// Tells every running component that the application paused or resumed.
-    void SendApplicationPause(bool paused);
-
 private:
     struct Delayed
     {

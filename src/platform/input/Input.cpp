@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
@@ -205,15 +206,11 @@ void Input::Install(Engine& engine)
     };
     auto guard = std::make_shared<Guard>();
     engine.AddPhaseStep(FramePhase::Input,
-                        [guard, &engine, focused = std::make_shared<bool>(true)]
+                        [guard]
                         {
                             Input::Process();
                             // Losing the focus is the desktop's way of sending the game away.
-                            if (Input::HasFocus() != *focused)
-                            {
-                                *focused = Input::HasFocus();
-                                engine.SendApplicationPause(!*focused);
-                            }
+                            Application::SetFocused(Input::HasFocus());
                         });
 }
 

@@ -179,7 +179,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     // Front sight post: its tip is on the sight line, 0.062 above the bore.
     ModelPart& post = receiver.Add("FrontSight", {0, 0.054f, 0.272f});
     post.shapes.SetColor(kDark);
-    post.shapes.Box({0, 0.004f, 0}, {0.0028f, 0.016f, 0.003f}, 0);
+    post.shapes.Box({0, 0.0f, 0}, {0.0028f, 0.016f, 0.003f}, 0);
 
     // Carry handle with the rear aperture, the standard sight; the hologram sight replaces it.
     ModelPart& handle = weapon.Add("CarryHandle");

@@ -138,11 +138,11 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& hand, const GlovePalette& 
     palmFrame[2] = glm::vec4(glm::cross(radial, axis), 0);
     palmFrame[3] = glm::vec4(palmCenter, 1);
     b.PushTransform(palmFrame);
-    b.Box({0, 0, 0}, {0.03f, 0.086f, 0.075f}, 0.011f);
+    b.Box({0, 0, 0}, {0.026f, 0.082f, 0.07f}, 0.012f);
     b.SetColor(palette.knuckles);
-    b.Box({0.013f, 0.0f, 0.01f}, {0.01f, 0.07f, 0.04f}, 0.004f); // back-of-hand pad
+    b.Box({0.0115f, 0.0f, 0.01f}, {0.008f, 0.064f, 0.036f}, 0.0035f); // back-of-hand pad
     b.SetColor(palette.stitching);
-    b.Box({0.0165f, 0.0f, 0.01f}, {0.003f, 0.052f, 0.004f}, 0.0f);
+    b.Box({0.0152f, 0.0f, 0.01f}, {0.002f, 0.048f, 0.003f}, 0.0f);
     b.PopTransform();
     b.SetColor(palette.glove);
 

@@ -36,8 +36,8 @@ void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, i
 const Color kBlued = Color::Rgb(0x2E3440);
 const Color kBluedLight = Color::Rgb(0x4A5362);
 const Color kDark = Color::Rgb(0x15181D);
-const Color kWood = Color::Rgb(0x7A4325);
-const Color kWoodDark = Color::Rgb(0x5A2E18);
+const Color kWood = Color::Rgb(0x5E3320);
+const Color kWoodDark = Color::Rgb(0x40210F);
 const Color kBrass = Color::Rgb(0xC2923F);
 const Color kLead = Color::Rgb(0x8D8A84);
 
@@ -117,29 +117,29 @@ void BuildM36(ModelPart& weapon)
     }
 
     // Round-butt wooden stocks with a checkered panel.
-    ModelPart& grip = weapon.Add("Grip");
+    ModelPart& grip = weapon.Add("Stocks");
     grip.creaseDegrees = 40;
     grip.shapes.SetColor(kWood);
     Extruded(grip.shapes,
-             {{-0.038f, -0.026f},
-              {-0.033f, -0.045f},
-              {-0.035f, -0.07f},
-              {-0.042f, -0.09f},
-              {-0.056f, -0.097f},
-              {-0.071f, -0.092f},
-              {-0.075f, -0.07f},
-              {-0.07f, -0.04f},
-              {-0.062f, -0.02f},
+             {{-0.039f, -0.026f},
+              {-0.035f, -0.042f},
+              {-0.037f, -0.062f},
+              {-0.043f, -0.078f},
+              {-0.055f, -0.084f},
+              {-0.067f, -0.08f},
+              {-0.07f, -0.062f},
+              {-0.066f, -0.038f},
+              {-0.06f, -0.02f},
               {-0.052f, -0.012f}},
-             0.03f, 0.007f);
+             0.027f, 0.0065f);
     grip.shapes.SetColor(kWoodDark);
     for (float side : {-1.0f, 1.0f})
-        for (int i = 0; i < 4; ++i)
-            grip.shapes.Box({side * 0.0148f, -0.045f - 0.01f * static_cast<float>(i), -0.052f},
-                            {0.0015f, 0.006f, 0.022f}, 0.0005f);
+        for (int i = 0; i < 3; ++i)
+            grip.shapes.Box({side * 0.0134f, -0.044f - 0.01f * static_cast<float>(i), -0.052f},
+                            {0.0015f, 0.006f, 0.018f}, 0.0005f);
     grip.shapes.SetColor(kDark);
-    grip.shapes.PushTransform(MeshBuilder::Pose({0, -0.06f, -0.053f}, {0, 0, 90}));
-    grip.shapes.Cylinder(0.0035f, 0.032f, 8); // grip screw
+    grip.shapes.PushTransform(MeshBuilder::Pose({0, -0.055f, -0.052f}, {0, 0, 90}));
+    grip.shapes.Cylinder(0.003f, 0.029f, 8); // grip screw
     grip.shapes.PopTransform();
 
     // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
@@ -154,7 +154,7 @@ void BuildM36(ModelPart& weapon)
           {0.0075f, 0.0685f},
           {0, 0.0685f}},
          12);
-    barrel.shapes.Box({0, -0.014f, 0.058f}, {0.007f, 0.014f, 0.012f}, 0.002f); // rod lug
+    barrel.shapes.Box({0, -0.0095f, 0.06f}, {0.006f, 0.006f, 0.009f}, 0.0015f); // rod lug
     Extruded(barrel.shapes, {{0.05f, 0.006f}, {0.067f, 0.006f}, {0.066f, 0.0135f}, {0.062f, 0.0135f}}, 0.004f,
              0.0008f);
     barrel.shapes.SetColor(kDark);
@@ -218,7 +218,7 @@ void BuildM36(ModelPart& weapon)
     Rounds(cases.shapes, true);
 
     ModelPart& hammer = weapon.Add("Hammer", {0, -0.004f, -0.038f});
-    hammer.shapes.SetColor(kBluedLight);
+    hammer.shapes.SetColor(kBlued);
     Extruded(hammer.shapes,
              {{0.006f, -0.008f},
               {0.008f, 0.012f},
@@ -239,14 +239,12 @@ void BuildM36(ModelPart& weapon)
     Extruded(trigger.shapes,
              {{-0.003f, 0}, {0.004f, 0}, {0.003f, -0.01f}, {-0.001f, -0.02f}, {-0.006f, -0.019f}}, 0.006f,
              0.0012f);
-
-    weapon.Add("CaseEject", {-0.012f, -kCylinderDrop, -0.03f}, {0, 180, 0});
 }
 
 void AddM36Hands(ModelPart& pivot)
 {
     auto glove = Material::Make("Glove", Color::White());
-    glm::vec3 gripTop{0, -0.03f, -0.045f}, gripBottom{0, -0.09f, -0.062f};
+    glm::vec3 gripTop{0, -0.028f, -0.046f}, gripBottom{0, -0.08f, -0.06f};
     glm::vec3 axis = gripTop - gripBottom;
 
     ModelPart& right = pivot.Add("RightArm");
@@ -258,7 +256,7 @@ void AddM36Hands(ModelPart& pivot)
     grip.triggerFinger = true;
     grip.along = 0.002f;
     grip.wrap = 0.5f;
-    grip.thumbWrap = 0.25f;
+    grip.thumbWrap = 0.14f;
     glm::vec3 wrist = AddGripHand(right.shapes, grip);
     AddForearm(right.shapes, wrist, {0.1f, -0.3f, -0.32f});
 
@@ -271,8 +269,8 @@ void AddM36Hands(ModelPart& pivot)
     support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
     support.handleRadius = 0.03f;
     support.wrap = 0.3f;
-    support.thumbWrap = 0.12f;
-    support.along = -0.008f;
+    support.thumbWrap = 0.06f;
+    support.along = -0.016f;
     wrist = AddGripHand(left.shapes, support);
     AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
 

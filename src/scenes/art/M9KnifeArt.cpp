@@ -111,7 +111,6 @@ void BuildM9Knife(ModelPart& weapon)
     pommel.shapes.Box({0.0125f, 0.006f, -0.006f}, {0.003f, 0.008f, 0.007f}, 0.001f); // latch button
 
     weapon.Add("Muzzle", {0, 0, 0.18f});
-    weapon.Add("CaseEject", {0, 0, 0});
 }
 
 void AddM9KnifeHands(ModelPart& pivot)

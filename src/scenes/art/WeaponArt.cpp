@@ -123,8 +123,8 @@ const WeaponViewPose& GetWeaponViewPose(std::string_view weaponName)
     static const WeaponViewPose revolver = []
     {
         WeaponViewPose p;
-        p.position = {0.07f, -0.088f, 0.23f};
-        p.euler = {2, -7, -2};
+        p.position = {0.08f, -0.078f, 0.34f};
+        p.euler = {-3, -5, 0};
         p.ironSightOffset = glm::vec3(-p.position.x, -0.013f - p.position.y, -0.03f);
         p.ironSightAngleOffset = -p.euler;
         p.upgradeSightOffset = p.ironSightOffset;

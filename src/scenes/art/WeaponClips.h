@@ -15,10 +15,10 @@ class AnimatorController;
 /// shared by every copy; throws `Exception` for a name without art.
 ///
 /// Every weapon has "Idle" (where one-shot states return) and the states its rules request:
-/// "Draw", "Fire", "Reload" and "RunIdle" (the sprint pose, held only while requested), plus
-/// per weapon: "ReloadEmpty" and the "Grip" forms of all its states (Colt9mmSMG), "FireFast"
-/// (M36), the second swing "Fire2" (M9Knife). Parameters: "ReloadSpeed" on every weapon,
-/// "AttackSpeed" on the knife.
+/// "Draw", "Reload" (the guns) and "RunIdle" (the sprint pose, held only while requested), plus
+/// per weapon: "Fire", "ReloadEmpty" and the "Grip" forms of all its states (Colt9mmSMG),
+/// "Fire" and "FireFast" (M36), the two attacks "Fire" and "Fire2" (M9Knife). Parameters: "ReloadSpeed" on
+/// every weapon, "AttackSpeed" on the knife.
 std::shared_ptr<const engine::AnimatorController> WeaponController(std::string_view weaponName);
 
 /// Per state of a weapon's controller, the events its clip fires in one pass, in time order.

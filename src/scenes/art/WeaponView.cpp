@@ -47,9 +47,9 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
     SetActive(weapon, "LongBarrel", false);
     if (weaponName != "M9Knife")
     {
-        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), weaponName, layer);
+        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), "Flash", weaponName, layer);
         if (Transform* longBarrel = weapon.Find("LongBarrel"))
-            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), weaponName, layer);
+            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), "Flash", weaponName, layer);
     }
 
     root.AddComponent<Animator>().SetController(WeaponController(weaponName));

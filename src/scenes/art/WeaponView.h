@@ -16,9 +16,10 @@ int FirstPersonLayer();
 /// The held weapon `weaponName` with its gloved hands, on the first-person layer, under
 /// `parent` (the player's camera) at its rest pose: an object named as the weapon carrying the
 /// weapon's `Animator` (controller of `WeaponController`, in "Idle"), with the view model under
-/// it ("Pivot", "Pivot/Weapon/...") and a muzzle flash (particles and a light) on each muzzle
-/// point of a gun. Parts that upgrades show start hidden ("HologramSight", "Foregrip", "LongBarrel");
-/// the sights they replace start shown. The weapon's rules are added by the caller.
+/// it ("Pivot", "Pivot/Weapon/...") and a gun's muzzle flashes (particles and a light):
+/// "Muzzle/Flash", and on the long barrel "LongBarrel/Muzzle/Flash". Parts that upgrades show
+/// start hidden ("HologramSight", "Foregrip", "LongBarrel"); the parts they replace start shown. The weapon's
+/// rules are added by the caller.
 engine::GameObject& BuildWeaponView(engine::Scene& scene, std::string_view weaponName,
                                     engine::Transform* parent);
 

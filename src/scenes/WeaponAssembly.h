@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace engine
+{
+class GameObject;
+}
+
+class WeaponBase;
+
+/// Makes a held weapon of the match from its model: a tree of named parts whose animator the
+/// art has set up. Adds the weapon's model class, three sound channels, the look-follow
+/// rotator, the first bob style, the sway and exactly the upgrades of the weapon's profile
+/// slots; finds the muzzle "ShootPoint", the case point "CaseSpawnPoint" and the flash
+/// "MuzzleFlash", and each upgrade's parts by their field names with a capital (the grip's
+/// "Grip", the long barrel's "OriginalBarrel", "LongBarrel" and "LongBarrelFlash"...); then
+/// puts on the numbers of `weapons`/<name>.json. A missing part that a rule needs raises a
+/// format error naming the model and the part. Sounds stay the caller's. Call inside a build
+/// scope; the weapon is left inactive, as the manager wants it.
+class WeaponAssembly
+{
+public:
+    static WeaponBase& Assemble(engine::GameObject& model, std::string_view name,
+                                const std::filesystem::path& weapons);
+};

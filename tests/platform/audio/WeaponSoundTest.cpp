@@ -1,0 +1,117 @@
+#include "platform/audio/SignalOps.h"
+#include "platform/audio/SoundLibrary.h"
+#include "platform/audio/WavFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace engine;
+
+namespace
+{
+struct Expected
+{
+    const char* name;
+    float minSeconds;
+    float maxSeconds;
+};
+
+// The weapons' sounds and the lengths their use calls for: a shot rings out, a click does not.
+const Expected kSounds[] = {
+    {"colt9mm_shot_1", 0.4f, 2.5f},      {"colt9mm_shot_2", 0.4f, 2.5f},
+    {"colt9mm_dry", 0.03f, 0.5f},        {"colt9mm_mag_out", 0.1f, 0.8f},
+    {"colt9mm_mag_in", 0.1f, 0.8f},      {"colt9mm_bolt", 0.15f, 0.9f},
+    {"weapon_draw", 0.15f, 0.9f},        {"m36_shot_1", 0.5f, 3.0f},
+    {"m36_shot_2", 0.5f, 3.0f},          {"m36_dry", 0.03f, 0.5f},
+    {"m36_hammer", 0.06f, 0.5f},         {"m36_cylinder_open", 0.12f, 0.8f},
+    {"m36_bullets_out", 0.3f, 1.2f},     {"m36_load", 0.1f, 0.8f},
+    {"m36_cylinder_close", 0.05f, 0.6f}, {"knife_draw", 0.2f, 1.0f},
+    {"knife_swing_1", 0.15f, 0.6f},      {"knife_swing_2", 0.15f, 0.6f},
+    {"knife_hit_flesh_1", 0.08f, 0.6f},  {"knife_hit_flesh_2", 0.08f, 0.6f},
+    {"impact_flesh", 0.05f, 0.6f},       {"impact_sand", 0.1f, 0.8f},
+    {"impact_wood", 0.05f, 0.8f},        {"impact_metal", 0.2f, 1.5f},
+    {"case_bounce", 0.2f, 0.8f},
+};
+
+float Db(float v)
+{
+    return 20 * std::log10(std::max(v, 1e-9f));
+}
+
+SoundLibrary& Library()
+{
+    static SoundLibrary library = []
+    {
+        SoundLibrary l;
+        std::string folder = TESSAROK_CONTENT_DIR;
+        folder += "/sounds";
+        l.LoadFolder(folder);
+        return l;
+    }();
+    return library;
+}
+} // namespace
+
+/// Every weapon sound builds, peaks below full scale, starts and ends in silence, is heard, and
+/// is drawn anew in pitch and level at each play. With TESSAROK_SOUND_DIR set the sounds are
+/// also written there as WAV files for listening and pictures.
+TEST(WeaponSounds, EverySoundIsCleanAndVariesPerPlay)
+{
+    const char* dump = std::getenv("TESSAROK_SOUND_DIR");
+    for (const auto& expected : kSounds)
+    {
+        SCOPED_TRACE(expected.name);
+        ASSERT_TRUE(Library().Has(expected.name));
+        AudioClipPtr clip = Library().Get(expected.name);
+        const auto& s = clip->Samples();
+        ASSERT_GT(clip->Frames(), 0u);
+        EXPECT_GE(clip->Length(), expected.minSeconds);
+        EXPECT_LE(clip->Length(), expected.maxSeconds);
+        Signal signal{clip->Frequency(), clip->Channels(), 0};
+        signal.samples = s;
+        float peak = signal_ops::Peak(signal);
+        EXPECT_LT(peak, 0.999f) << "peaks below 0 dBFS";
+        EXPECT_GT(signal_ops::Rms(signal), 0.003f) << "is heard at all";
+        EXPECT_LT(std::abs(s.front()), 0.01f) << "starts from silence";
+        EXPECT_LT(std::abs(s.back()), 0.001f) << "ends in silence";
+        const PlayVariation& v = clip->Variation();
+        EXPECT_LT(v.pitchMin, 1.0f);
+        EXPECT_GT(v.pitchMax, 1.0f);
+        EXPECT_LT(v.gainDbMin, v.gainDbMax);
+        EXPECT_LE(v.gainDbMax, 0.0f) << "a louder draw could clip";
+        if (dump)
+        {
+            std::printf("%-20s %5.2f s  peak %6.2f dBFS  rms %6.2f dBFS\n", expected.name, clip->Length(),
+                        Db(peak), Db(signal_ops::Rms(signal)));
+            std::string path = dump;
+            path += "/";
+            path += expected.name;
+            path += ".wav";
+            WriteWav(path, {clip->Channels(), clip->Frequency(), s});
+        }
+    }
+}
+
+/// The two recipes of one shot are different sounds, not one sound twice: a burst of fire
+/// does not repeat itself even before the per-play variation.
+TEST(WeaponSounds, ShotRecipesDiffer)
+{
+    for (auto [a, b] : {std::pair{"colt9mm_shot_1", "colt9mm_shot_2"}, std::pair{"m36_shot_1", "m36_shot_2"},
+                        std::pair{"knife_swing_1", "knife_swing_2"}})
+    {
+        SCOPED_TRACE(a);
+        const auto& x = Library().Get(a)->Samples();
+        const auto& y = Library().Get(b)->Samples();
+        std::size_t n = std::min(x.size(), y.size());
+        double diff = 0, energy = 0;
+        for (std::size_t i = 0; i < n; ++i)
+        {
+            diff += (x[i] - y[i]) * (x[i] - y[i]);
+            energy += x[i] * x[i];
+        }
+        EXPECT_GT(diff, 0.2 * energy);
+    }
+}

@@ -1,0 +1,56 @@
+#include "../weapons/WeaponArena.h"
+
+#include "platform/render/ParticleSystem.h"
+
+using namespace engine;
+
+class WeaponAssemblyTest : public WeaponArena
+{
+protected:
+    /// A bare model of `parts`, assembled; the fault's text, or "".
+    std::string Fault(const std::string& name, std::initializer_list<const char*> parts)
+    {
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject(name);
+        for (const char* part : parts)
+            Active().CreateObject(part, &o.GetTransform());
+        std::string fault;
+        try
+        {
+            WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+        }
+        catch (const engine::Exception& e)
+        {
+            fault = e.what();
+        }
+        Eng().EndBuild();
+        return fault;
+    }
+};
+
+TEST_F(WeaponAssemblyTest, AWeaponCarriesExactlyTheUpgradesOfItsProfileSlotsAndItsNamedParts)
+{
+    Build();
+    EXPECT_EQ(m_Colt->Owner().GetComponents<UpgradeBase>().size(), 2u);
+    EXPECT_NE(m_Colt->Owner().GetComponent<GripUpgrade>(), nullptr);
+    EXPECT_NE(m_Colt->Owner().GetComponent<HologramSightUpgrade>(), nullptr);
+    EXPECT_EQ(m_Colt->shootPoint->Owner().Name(), "ShootPoint");
+    EXPECT_EQ(m_Colt->caseSpawnPoint->Owner().Name(), "CaseSpawnPoint");
+    ASSERT_TRUE(m_Colt->muzzleFlash);
+    EXPECT_FALSE(m_Colt->muzzleFlash->playOnEnable) << "a flash plays on a shot, not on the draw";
+    EXPECT_EQ(m_M36->Owner().GetComponents<UpgradeBase>().size(), 2u);
+    EXPECT_TRUE(m_M36->Owner().GetComponent<LongBarrelUpgrade>()->muzzleFlash);
+    EXPECT_EQ(m_M36->caseSpawnPoint, nullptr) << "a revolver throws no case as it fires";
+    EXPECT_TRUE(m_Knife->Owner().GetComponents<UpgradeBase>().empty());
+    EXPECT_EQ(m_Knife->fireAnimations, (std::vector<std::string>{"Fire", "Fire2"}));
+    EXPECT_FALSE(m_Colt->Owner().ActiveSelf());
+}
+
+TEST_F(WeaponAssemblyTest, AMissingPartNamesTheModelAndThePart)
+{
+    EXPECT_EQ(Fault("M9Knife", {}), "weapon model M9Knife: no part 'ShootPoint'");
+    EXPECT_EQ(Fault("Colt9mmSMG", {"ShootPoint", "HologramSight"}),
+              "weapon model Colt9mmSMG: no part 'Grip'");
+    EXPECT_EQ(Fault("M36", {"ShootPoint", "LongBarrel"}), "weapon model M36: no part 'OriginalBarrel'");
+    EXPECT_EQ(Fault("M36", {"ShootPoint", "OriginalBarrel", "LongBarrel"}), "");
+}
