@@ -382,10 +382,16 @@ void IslandPictures(Window& window, const std::string& dir)
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         std::sort(ms.begin(), ms.end());
+        // One more, timed part by part (the waits slow it: not counted above).
+        renderer.SetTimed(true);
+        engine.Frame(1.0f / 60);
+        renderer.SetTimed(false);
         const RenderStats& stats = renderer.Stats();
         std::printf(
-            "island, quality 2, player start, %s: %.1f ms median (%.1f fps), %d triangles drawn, %d draws\n",
-            what, ms[ms.size() / 2], 1000.0 / ms[ms.size() / 2], stats.triangles, stats.drawCalls);
+            "island, quality 2, player start, %s: %.1f ms median (%.1f fps), %d triangles drawn, %d draws; "
+            "shadow / opaque / blended / resolve %.1f / %.1f / %.1f / %.1f ms\n",
+            what, ms[ms.size() / 2], 1000.0 / ms[ms.size() / 2], stats.triangles, stats.drawCalls,
+            stats.shadowMs, stats.opaqueMs, stats.blendedMs, stats.resolveMs);
     };
     measure("the crowd");
     for (int i = 0; i < 16; ++i)
