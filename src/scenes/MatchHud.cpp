@@ -541,14 +541,40 @@ void BuildTouchControls(Transform& root, MatchHud& out)
 }
 
 /// The medikit's cool-down shade over the heal button.
-void BuildMedikitShade(MatchHud& out, UIManager& ui)
+Image& CoolTimeShade(Widget& over, float cornerRadius)
 {
-    FP_Button* heal = out.touch.healButton.Get();
-    Image& shade = Plain(heal->GetTransform(), "MedikitCoolTime", kBackground.WithAlpha(0.7f));
+    Image& shade = Plain(over.GetTransform(), "MedikitCoolTime", kBackground.WithAlpha(0.7f));
     shade.SetAnchors({0, 1}, {1, 1});
     shade.sizeDelta = {0, 0};
-    shade.cornerRadius = heal->sizeDelta.x / 2;
-    ui.medikitCoolTimeEffect = &shade;
+    shade.cornerRadius = cornerRadius;
+    return shade;
+}
+
+/// The medikit's cool-down shade over the heal button; with keyboard and mouse, where the touch
+/// buttons are hidden, the same shade over a medikit badge beside the ammunition, with its key.
+void BuildMedikitShade(Transform& root, MatchHud& out, UIManager& ui)
+{
+    FP_Button* heal = out.touch.healButton.Get();
+    out.touchMedikitShade = &CoolTimeShade(*heal, heal->sizeDelta.x / 2);
+    ui.medikitCoolTimeEffect = out.touchMedikitShade;
+
+    Image& badge = HudPanel(root, "MedikitBadge");
+    badge.Place({1, 1}, {-kEdge - 380 - kSpace3, -kEdge}, {160, 160});
+    badge.pivot = {1, 1};
+    badge.cornerRadius = kCornerRadius;
+    Image& icon = Plain(badge.GetTransform(), "Icon", Color::White());
+    icon.Place({0.5f, 0.5f}, {kSpace2, kSpace2}, {136, 136});
+    icon.sprite = Icon("EquipmentSpriteSurvivalMedikit");
+    out.desktopMedikitShade = &CoolTimeShade(badge, kCornerRadius);
+    Image& cap = Plain(badge.GetTransform(), "HealKey", kPanelPressed);
+    cap.Place({0, 0}, {kSpace2, kSpace2}, {48, 48});
+    cap.cornerRadius = 6;
+    cap.borderWidth = kBorderWidth;
+    cap.borderColor = kTextDim;
+    Text& key = Label(cap.GetTransform(), "Key", 34, &Fonts::Display(), kText, HorizontalAlign::Center);
+    key.Fill();
+    key.text = "Q";
+    out.desktopMedikit = &badge.Owner();
 }
 
 void BuildBuyMenu(Transform& root, UIManager& ui)
@@ -698,7 +724,7 @@ MatchHud BuildMatchHud(Scene& scene)
     // then what covers the display.
     BuildOverlays(root, ui, out);
     BuildTouchControls(root, out);
-    BuildMedikitShade(out, ui);
+    BuildMedikitShade(root, out, ui);
     BuildVitals(root, ui);
     BuildWave(root, ui);
     out.pointsBlock = &BuildPoints(root, out, ui);
@@ -718,6 +744,16 @@ void ShowTouchControls(MatchHud& hud, bool shown)
 {
     hud.touchControls->SetActive(shown);
     hud.useKeyHint->SetActive(!shown);
+    // The cool-down keeps showing in either mode: it moves to the badge with the heal key.
+    hud.desktopMedikit->SetActive(!shown);
+    Image* from = hud.hud->medikitCoolTimeEffect.Get();
+    Image* to = shown ? hud.touchMedikitShade : hud.desktopMedikitShade;
+    if (from && from != to)
+    {
+        to->anchorMin = from->anchorMin;
+        to->anchorMax = from->anchorMax;
+    }
+    hud.hud->medikitCoolTimeEffect = to;
     // The text ends before the key's cap when there is one.
     Text& use = *hud.hud->interactionText;
     use.SetOffsets(use.OffsetMin(), {shown ? -kSpace5 : -(kSpace4 + 60 + kSpace3), 0});

@@ -11,6 +11,7 @@ namespace ui
 {
 class Button;
 class Canvas;
+class Image;
 class Text;
 class Widget;
 } // namespace ui
@@ -45,6 +46,10 @@ struct MatchHud
     Inputs touch;
     /// The use key's cap on the interaction button, shown without touch controls.
     engine::GameObject* useKeyHint = nullptr;
+    /// The medikit's cool-down: over the heal button on touch, over its badge on desktop.
+    engine::ui::Image* touchMedikitShade = nullptr;
+    engine::ui::Image* desktopMedikitShade = nullptr;
+    engine::GameObject* desktopMedikit = nullptr;
     /// Moved by `ShowTouchControls`: the points panel and the ammunition block.
     engine::ui::Widget* pointsBlock = nullptr;
     engine::ui::Widget* ammoBlock = nullptr;

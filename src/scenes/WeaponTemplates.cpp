@@ -7,6 +7,7 @@
 #include "platform/core/Transform.h"
 #include "platform/render/ParticleSystem.h"
 #include "scenes/GameContent.h"
+#include "scenes/art/MedikitArt.h"
 #include "scenes/art/WeaponView.h"
 #include "weapons/BobStyle1.h"
 #include "weapons/Colt9mmSMG.h"
@@ -17,6 +18,7 @@
 #include "weapons/LookFollowRotator.h"
 #include "weapons/M36.h"
 #include "weapons/M9Knife.h"
+#include "weapons/Medikit.h"
 #include "weapons/WeaponDefinition.h"
 #include "weapons/WeaponManager.h"
 #include "weapons/WeaponSway.h"
@@ -114,6 +116,15 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
     knife.fireSounds = {Sound("knife_swing_1"), Sound("knife_swing_2")};
     knife.hitSounds = {Sound("knife_hit_flesh_1"), Sound("knife_hit_flesh_2")};
     knife.drawSound = Sound("knife_draw");
+
+    // The medikit: not a weapon in hand, an item brought up for one use.
+    GameObject& kitObject = BuildMedikitView(scene, &manager.GetTransform());
+    auto& kit = kitObject.AddComponent<Medikit>();
+    kitObject.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 2;
+    kit.shootPoint = &kitObject.GetTransform();
+    kit.capRemovalSound = Sound("medikit_cap");
+    kit.injectedSound = Sound("medikit_inject");
+    manager.weapons["Medikit"] = &kitObject;
 
     for (auto& [name, object] : manager.weapons)
         object->SetActive(false);

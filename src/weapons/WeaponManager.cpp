@@ -15,6 +15,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "profile/PlayerDataManager.h"
+#include "weapons/Medikit.h"
+#include "weapons/MedikitManager.h"
 #include "weapons/WeaponBase.h"
 
 #include <fmt/format.h>
@@ -215,9 +217,7 @@ void WeaponManager::OnFrame()
 
     bool used = true;
     if (input->Heal())
-    {
-        // The medikit, the hand grenade and the carried sentry join with their own items.
-    }
+        UseMedikit();
     else if (input->Grenade())
     {
     }
@@ -319,6 +319,28 @@ void WeaponManager::HideMeleeWeapons()
         boosts->TakeUniqueDamageBoost("Skill_KillingBlow");
     if (skills->Berserker > 0)
         boosts->TakeUniqueDamageBoost("Skill_Berserker");
+}
+
+void WeaponManager::UseMedikit()
+{
+    engine::Ref<engine::GameObject> medikit = Find("Medikit");
+    Player* player = Player::Instance();
+    Health* health = player ? player->GetHealth() : nullptr;
+    if (!medikit || medikit->ActiveSelf() || MedikitManager::Locked() || !health ||
+        health->Value() >= health->MaxValue())
+        return;
+    SetActive(currentWeapon, false);
+    SetActive(medikit, true);
+    for (std::string_view item : {"M67", "Flashbang", "MobileSentryGun"})
+        SetActive(Find(item), false);
+    if (auto* kit = medikit->GetComponent<Medikit>())
+        kit->PlayAnimation();
+}
+
+void WeaponManager::HideMedikit()
+{
+    SetActive(Find("Medikit"), false);
+    ReselectWeapon();
 }
 
 void WeaponManager::HideEquipments()

@@ -46,6 +46,10 @@ public:
     void Init();
     void SwitchWeapon();
     void UseMelee();
+    /// Brings up the medikit for one use, unless it is up, cooling down or not needed.
+    void UseMedikit();
+    /// The medikit's last animation event: hides it and brings back the weapon in hand.
+    void HideMedikit();
     void UseUtility();
     /// A utility item that stays in hand as the current weapon (C4, claymore, the tranquilizers).
     void HandleHeldItem(std::string_view name);

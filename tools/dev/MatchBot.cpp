@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
+#include "weapons/PooledAmmoBox.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
@@ -63,6 +64,21 @@ Target Nearest(const glm::vec3& from)
     }
     return best;
 }
+/// The nearest ammunition box lying about, aimed at its foot.
+Target NearestAmmo(const glm::vec3& from)
+{
+    Target best;
+    for (PooledAmmoBox* box : engine::Engine::Current().FindObjectsOfType<PooledAmmoBox>())
+    {
+        if (box->m_PickedUp)
+            continue;
+        glm::vec3 at = box->GetTransform().Position();
+        float distance = glm::length(at - from);
+        if (distance < best.distance)
+            best = {at, distance, true};
+    }
+    return best;
+}
 } // namespace
 
 MatchBot::MatchBot(bool touch, std::uint64_t seed) : m_Touch(touch), m_Random(seed * 7919 + 17) {}
@@ -70,9 +86,18 @@ MatchBot::MatchBot(bool touch, std::uint64_t seed) : m_Touch(touch), m_Random(se
 void MatchBot::Act(float dt)
 {
     m_Clock += dt;
+    m_GoingForAmmo = false;
     for (Key key : m_ReleaseNextFrame)
         engine::Input::Push(InputEvent::KeyUp(key));
     m_ReleaseNextFrame.clear();
+    if (m_LiftHealFinger)
+    {
+        FP_Input* input = FP_Input::Instance();
+        glm::vec2 at;
+        if (input && ScreenCentre(input->mobileInputs.healButton.Get(), at))
+            engine::Input::Push(InputEvent::FingerUp(m_HealFinger, at));
+        m_LiftHealFinger = false;
+    }
     Player* player = Player::Instance();
     if (!player || !player->GetCameraLook() || !player->MainCamera())
         return;
@@ -99,6 +124,10 @@ void MatchBot::Act(float dt)
     m_LastPitch = pitch;
 
     Target target = Nearest(eye.Position());
+    // Dry guns and nobody at arm's length: go for the nearest box of rounds.
+    if (GunsDry() && (!target.found || target.distance > 6))
+        if (Target box = NearestAmmo(position); box.found)
+            target = box, m_GoingForAmmo = true;
     glm::vec2 move{0, 0};
     bool run = false;
     bool fire = false;
@@ -121,7 +150,21 @@ void MatchBot::Act(float dt)
             m_Strafe = std::uniform_int_distribution<int>(0, 1)(m_Random) ? 1.0f : -1.0f;
             m_StrafeUntil = m_Clock + std::uniform_real_distribution<float>(1.0f, 3.0f)(m_Random);
         }
-        float forward = target.distance < 7 ? -1.0f : target.distance > 20 ? 1.0f : 0.0f;
+        // With a knife in hand the gap is what the blade reaches.
+        WeaponManager* manager = WeaponManager::Instance();
+        WeaponBase* inHand = manager ? manager->CurrentWeaponBase() : nullptr;
+        const bool blade = inHand && inHand->weaponType == TessarokGame::Weapon::WeaponType::Melee;
+        const float nearest = blade ? 1.4f : 7, farthest = blade ? 1.8f : 20;
+        float forward = m_GoingForAmmo || target.distance > farthest ? 1.0f
+                        : target.distance < nearest                  ? -1.0f
+                                                                     : 0.0f;
+        if (blade)
+            fire = target.distance < 2.2f && std::abs(yawError) < 20;
+        if (m_GoingForAmmo)
+        {
+            fire = false;
+            m_Strafe = 0;
+        }
         move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
         run = target.distance < 4;
         if (!m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
@@ -159,6 +202,39 @@ void MatchBot::Act(float dt)
     Move(move, run);
     Fire(fire);
     ChooseWeapon();
+    if (health && health->Value() < 0.55f * health->MaxValue() && m_Clock > m_NextHeal)
+    {
+        m_NextHeal = m_Clock + 3;
+        Heal();
+    }
+}
+
+void MatchBot::Heal()
+{
+    if (!m_Touch)
+    {
+        Tap(Key::Q);
+        return;
+    }
+    FP_Input* input = FP_Input::Instance();
+    glm::vec2 at;
+    if (input && ScreenCentre(input->mobileInputs.healButton.Get(), at))
+    {
+        engine::Input::Push(InputEvent::FingerDown(m_HealFinger, at));
+        m_LiftHealFinger = true;
+    }
+}
+
+bool MatchBot::GunsDry() const
+{
+    WeaponManager* manager = WeaponManager::Instance();
+    if (!manager)
+        return false;
+    for (const auto& slot : {manager->primaryWeapon, manager->secondaryWeapon})
+        if (WeaponBase* w = slot ? slot->GetComponent<WeaponBase>() : nullptr;
+            w && (w->bulletsInClip > 0 || w->bulletsLeft > 0))
+            return false;
+    return true;
 }
 
 void MatchBot::ChooseWeapon()
@@ -277,7 +353,7 @@ void MatchBot::Fire(bool fire)
 
 void MatchBot::Tap(Key key)
 {
-    if (m_Touch)
+    if (m_Touch && key != Key::Q)
         return; // the touch layout's weapon button is a toggle; the bot keeps its gun on touch
     engine::Input::Push(InputEvent::KeyDown(key));
     m_ReleaseNextFrame.push_back(key);

@@ -33,6 +33,8 @@ private:
     void Move(glm::vec2 direction, bool run);
     void Fire(bool fire);
     void ChooseWeapon();
+    void Heal();
+    bool GunsDry() const;
     /// Presses a key now and lets it go in the next frame.
     void Tap(engine::Key key);
     void FingerTo(Finger& finger, glm::vec2 screen);
@@ -55,6 +57,10 @@ private:
     float m_NextMelee = 0;
     bool m_InMelee = false;
     float m_NextSwitch = 0;
+    float m_NextHeal = 0;
+    bool m_GoingForAmmo = false;
+    bool m_LiftHealFinger = false;
+    std::int64_t m_HealFinger = 14;
     std::vector<engine::Key> m_ReleaseNextFrame;
     Finger m_MoveFinger{11}, m_LookFinger{12}, m_FireFinger{13};
 };
