@@ -150,6 +150,10 @@ void ZombiePictures(Window& window, const std::string& dir)
     Camera& camera = MakeCamera(scene);
 
     std::vector<Animator*> figures;
+    std::string counts = "zombie triangles:";
+    for (const auto& look : ZombieLooks::All())
+        counts += " " + look.name + " " + std::to_string(ZombieModel::Shared(look.name).TriangleCount());
+    std::printf("%s\n", counts.c_str());
     for (const auto& look : ZombieLooks::All())
     {
         figures.push_back(&Figure(scene, look.name, {0, 0, 0}, 0));

@@ -127,7 +127,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             const float y = tall * (0.1f + 0.16f * static_cast<float>(row));
             const float z = (i % 2 == 0 ? 1.0f : -1.0f) * (deep / 2 + 0.004f);
             s.SetColor(petals[(i * 7 + row) % 3]);
-            s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}, 0.008f);
+            s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}); // flat: prints are many and small
         }
         s.SetColor(kWound);
         s.Box({-0.1f * w, tall * 0.45f, deep / 2 + 0.01f}, {0.08f, 0.1f, 0.012f});
@@ -214,7 +214,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             const float y = tall * (0.1f + 0.8f * static_cast<float>((i * 7) % 6) / 5.0f);
             const float z = (i % 2 == 0 ? 1.0f : -1.0f) * (deep / 2 + 0.004f);
             s.SetColor(blots[i % 3]);
-            s.Box({x, y, z}, {0.09f, 0.06f + 0.02f * static_cast<float>(i % 2), 0.012f}, 0.012f);
+            s.Box({x, y, z}, {0.09f, 0.06f + 0.02f * static_cast<float>(i % 2), 0.012f});
         }
         // Webbing: a belt of pouches and two straps.
         s.SetColor(Color::Rgb(0x3A3624));
