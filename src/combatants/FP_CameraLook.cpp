@@ -100,7 +100,11 @@ void FP_CameraLook::OnFrame()
         float c = m_CurrentRecoil;
         pitchKick = -c;
         float t = std::min(dt, c / kRecoilRecovery);
-        float turned = kSideKickPerSecond * (c * t - 0.5f * kRecoilRecovery * t * t);
+        // The recoil left, summed over the frame, plus half of what wore off in it: at 60
+        // frames a second exactly a tenth of the recoil left at each frame's start, and the
+        // same total at any rate.
+        float turned = kSideKickPerSecond * (c * t - 0.5f * kRecoilRecovery * t * t) +
+                       0.5f * (kSideKickPerSecond / 60.0f) * kRecoilRecovery * t;
         yawKick = m_RecoilDirection == RecoilDirection::Left ? -turned : turned;
         m_CurrentRecoil = std::max(0.0f, c - kRecoilRecovery * dt);
     }

@@ -160,6 +160,11 @@ TEST_F(FP_ControllerTest, RecoilTurnsTheBodyAsFarAtEveryFrameRate)
         r.look->GiveRecoil(4);
         Frames(1, dt);
         EXPECT_NEAR(LocalPitch(*r.head), -4, 1e-3) << "the view lifts by the whole kick at once";
+        if (fps == 60.0f)
+        {
+            EXPECT_NEAR(std::abs(std::remainder(Yaw(r.object->GetTransform()) - yaw, 360.0f)), 0.4f, 1e-3)
+                << "a tenth of the recoil left in the first frame";
+        }
         EXPECT_EQ(r.look->Pitch(), 0) << "the kick never enters the pitch";
         Frames(static_cast<int>(std::ceil(0.27f / dt)) + 2, dt);
         EXPECT_EQ(r.look->CurrentRecoil(), 0) << "worn off after 4 / 15 s";
@@ -169,9 +174,10 @@ TEST_F(FP_ControllerTest, RecoilTurnsTheBodyAsFarAtEveryFrameRate)
         Destroy(*r.object);
         Frames(1);
     }
-    // A tenth of the recoil left per 1/60 s, as it falls by 15 a second: 6 x 4² / 30 = 3.2.
+    // A tenth of the recoil left at each 1/60 s as it falls by 0.25 a frame:
+    // 0.1 x (4 + 3.75 + ... + 0.25) = 3.4, at every rate.
     for (float t : turned)
-        EXPECT_NEAR(t, 3.2f, 1e-3);
+        EXPECT_NEAR(t, 3.4f, 1e-3);
 }
 
 TEST_F(FP_ControllerTest, PitchStaysWithinSixtyDegrees)

@@ -176,7 +176,13 @@ TEST_F(MatchHudTest, ABusyMomentAtThreeShapesOfScreen)
     m_Hud.crosshair->MarkHit();
     Frames(3);
     Shot("hud-touch-1680x720.png");
+    // Half way through a cool-down when the keyboard takes over: the badge carries it on.
+    m_Hud.hud->medikitCoolTimeEffect->anchorMin = {0, 0.5f};
     ShowTouchControls(m_Hud, false);
+    EXPECT_EQ(m_Hud.hud->medikitCoolTimeEffect.Get(), m_Hud.desktopMedikitShade);
+    EXPECT_EQ(m_Hud.desktopMedikitShade->anchorMin, glm::vec2(0, 0.5f));
+    EXPECT_TRUE(m_Hud.desktopMedikit->ActiveInHierarchy());
+    EXPECT_FALSE(m_Hud.touchControls->ActiveInHierarchy());
     Size(1280, 720);
     Frames(30);
     Shot("hud-desktop-1280x720.png");
