@@ -194,11 +194,11 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseEject") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
-        Transform* flash = weapon->Find("Muzzle")->Find("Flash");
+        Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
         {
@@ -213,7 +213,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HologramSight", "Foregrip", "LongBarrel"})
+        for (const char* hidden : {"HologramSight", "Grip", "LongBarrel"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -278,7 +278,7 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
     {
         auto colt = aimed("Colt9mmSMG");
         Transform& weapon = *colt->root->GetTransform().FindDeep("Weapon");
-        onAxis(weapon.Find("CarryHandle")->TransformPoint({0, 0.062f, -0.091f}));
+        onAxis(weapon.Find("OriginalSight")->TransformPoint({0, 0.062f, -0.091f}));
         onAxis(weapon.FindDeep("FrontSight")->TransformPoint({0, 0.008f, 0}));
     }
     {

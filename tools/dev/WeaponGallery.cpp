@@ -201,10 +201,10 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name,
             t->Owner().SetActive(on);
     };
     show("LongBarrel", upgraded);
-    show("Barrel", !upgraded);
+    show("OriginalBarrel", !upgraded);
     show("HologramSight", upgraded);
-    show("CarryHandle", !upgraded);
-    show("Foregrip", upgraded);
+    show("OriginalSight", !upgraded);
+    show("Grip", upgraded);
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     if (upgraded)
         shot.Save(dir + "/" + name + "_side_upgrades.png", name,
@@ -224,8 +224,8 @@ void UpgradedViewPicture(Renderer2D& r, const std::string& dir)
                            {
                                Transform& weapon = *t.FindDeep("Weapon");
                                weapon.Find("HologramSight")->Owner().SetActive(true);
-                               weapon.Find("CarryHandle")->Owner().SetActive(false);
-                               weapon.Find("Foregrip")->Owner().SetActive(true);
+                               weapon.Find("OriginalSight")->Owner().SetActive(false);
+                               weapon.Find("Grip")->Owner().SetActive(true);
                            });
     held.animator->CrossFade("IdleGrip", 0.01f);
     shot.Run(0.5f);
@@ -245,7 +245,7 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Foregrip", "LongBarrel"})
+    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
         if (Transform* t = view.GetTransform().FindDeep(part))
             t->Owner().SetActive(false);
     float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;

@@ -143,7 +143,7 @@ void BuildM36(ModelPart& weapon)
     grip.shapes.PopTransform();
 
     // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
-    ModelPart& barrel = weapon.Add("Barrel");
+    ModelPart& barrel = weapon.Add("OriginalBarrel");
     barrel.creaseDegrees = 30;
     barrel.shapes.SetColor(kBlued);
     Tube(barrel.shapes, {0, 0},

@@ -78,7 +78,7 @@ Clip Run(const ModelPart& pivot, const std::string& name, glm::vec3 place, glm::
 
 // Colt9mmSMG -----------------------------------------------------------------------------------
 
-// With the grip upgrade the support hand holds the foregrip ("Foregrip/GripHand"), so the
+// With the grip upgrade the support hand holds the foregrip ("Grip/GripHand"), so the
 // handguard hand stays out of sight, below the view, except while it works the magazine and
 // the charging handle; for that time the foregrip hand leaves.
 constexpr float kAway = -0.5f;
@@ -92,7 +92,7 @@ void GripHands(ClipMaker& c, bool grip, float length)
 void ForegripHandAway(ClipMaker& c, bool grip, float length, float from, float to)
 {
     if (grip)
-        c.Move("Weapon/Foregrip/GripHand", 'y',
+        c.Move("Weapon/Grip/GripHand", 'y',
                {{0, 0}, {from, 0}, {from + 0.2f, -0.45f}, {to - 0.2f, -0.45f}, {to, 0}, {length, 0}});
 }
 
