@@ -298,7 +298,8 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         held.animator->CrossFade("Fire", 0.05f);
         if (name != "M9Knife")
         {
-            auto* flash = held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
+            auto* flash =
+                held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
             flash->Stop();
             flash->Play();
             shot.Run(kStep);
