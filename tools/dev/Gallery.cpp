@@ -111,6 +111,28 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
     run.Shot(screens / "03_result_counting.png", "Result, counting up");
     run.Run(10);
     run.Shot(screens / "04_result_done.png", "Result, done");
+
+    // A match: the display with keys and mouse, the pause panel, then the touch controls.
+    GlobalData::Mode = TessarokGame::Mode::Survival;
+    GlobalData::Map = TessarokGame::Map::Island;
+    GlobalData::Difficulty = TessarokGame::Difficulty::Standard;
+    if (!run.Enter("sv_island"))
+        return;
+    run.Run(14);
+    run.Shot(screens / "05_match_desktop.png", "Survival on the island, keys and mouse");
+    auto tap = [&](engine::Key key)
+    {
+        engine::Input::Push(engine::InputEvent::KeyDown(key));
+        run.Run(0.05);
+        engine::Input::Push(engine::InputEvent::KeyUp(key));
+        run.Run(0.05);
+    };
+    tap(engine::Key::Escape);
+    run.Shot(screens / "06_match_paused.png", "Paused");
+    tap(engine::Key::Escape);
+    tap(engine::Key::CapsLock);
+    run.Run(1);
+    run.Shot(screens / "07_match_touch.png", "Survival on the island, touch controls");
 }
 } // namespace
 
