@@ -33,7 +33,8 @@
 /// source, the agent and the kill reward; the head (zone factor 3, which comes off at the
 /// killing hit) and the legs (0.75) are child hit zones outside the torso. Its state machine has exactly the
 /// states and parameters that the zombie asks for, with short clips; the attack clips fire "Swing" and the
-/// death clips "Fallen", which the arena records with the animator's game time.
+/// death clips "Fallen", which the arena records with the animator's game time. The machine also
+/// has the brute's trigger "RageTrigger" and bool "Rage".
 class ZombieArena : public PhysicsTest
 {
 protected:
@@ -175,6 +176,9 @@ private:
         controller->AddBool("IsRunning");
         controller->AddBool("Stunned");
         controller->AddFloat("PlaySpeed", 1);
+        // The brute's rage.
+        controller->AddTrigger("RageTrigger");
+        controller->AddBool("Rage");
         auto& base = controller->AddLayer("Base");
         base.AddState("Walk", Clip("Walk", 1.2f, true)).SpeedParameter("PlaySpeed");
         base.AddState("Run", Clip("Run", 0.7f, true)).SpeedParameter("PlaySpeed");
