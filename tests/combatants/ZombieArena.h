@@ -4,6 +4,7 @@
 
 #include "combatants/Enemy.h"
 #include "combatants/Health.h"
+#include "combatants/Player.h"
 #include "foundation/GlobalData.h"
 #include "foundation/PoolManager.h"
 #include "match/EnemySpawner.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/PlayerDataManager.h"
@@ -82,6 +84,24 @@ protected:
         auto& health = object.AddComponent<Health>();
         health.SetMaxValue(1000);
         health.SetValue(1000);
+        Eng().EndBuild();
+        return health;
+    }
+
+    /// The player as the match builds it: its `Health` (1000) and capsule on one object whose
+    /// place is the capsule's centre, and the `Player` that names it the player.
+    Health& PlayerBody(const glm::vec3& at)
+    {
+        Eng().BeginBuild();
+        auto& object = Active().CreateObject("Player");
+        object.GetTransform().SetPosition(at);
+        auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule.radius = 0.4f;
+        capsule.height = 1.8f;
+        auto& health = object.AddComponent<Health>();
+        health.SetMaxValue(1000);
+        health.SetValue(1000);
+        object.AddComponent<Player>();
         Eng().EndBuild();
         return health;
     }
