@@ -90,7 +90,8 @@ void BomberZombie::GiveDamageToTarget(Health& target)
     float amount = TessarokGame::DamageGiver::Falloff(d, m_ExplosiveRadius) * m_ExplosionDamage;
     // Unlike a launched explosive's: no blast protection and no damage boost.
     if (const Player* player = Player::Instance(); player && player->GetHealth() == &target)
-        amount -= amount * static_cast<float>(skills.FlakJacket) * GameSettings::Skills::Demolition::FlakJacket * 0.01f;
+        amount -= amount * static_cast<float>(skills.FlakJacket) *
+                  GameSettings::Skills::Demolition::FlakJacket * 0.01f;
     Enemy* zombie = target.Owner().GetComponentInParent<Enemy>();
     if (zombie)
         zombie->additionalSlowDownSpeed =

@@ -6,7 +6,6 @@
 class CommandoZombie : public Enemy
 {
 public:
-
     ZombieKind Kind() const override { return ZombieKind::Commando; }
 
 protected:

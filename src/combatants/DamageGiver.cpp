@@ -61,7 +61,8 @@ float DamageGiver::Falloff(float distance, float radius)
     return std::clamp(1 - distance / radius + 0.2f, 0.0f, 1.0f);
 }
 
-void DamageGiver::GiveExplosionDamage(const glm::vec3& position, Health& targetHealth, float damage, float radius)
+void DamageGiver::GiveExplosionDamage(const glm::vec3& position, Health& targetHealth, float damage,
+                                      float radius)
 {
     SkillGroup& skills = PlayerDataManager::SavedData().GetActiveSkillGroup();
     const float d = glm::distance(position, targetHealth.Owner().GetTransform().Position());
@@ -69,7 +70,8 @@ void DamageGiver::GiveExplosionDamage(const glm::vec3& position, Health& targetH
     if (IsPlayer(targetHealth))
     {
         amount *= kBlastProtection;
-        amount -= amount * static_cast<float>(skills.FlakJacket) * GameSettings::Skills::Demolition::FlakJacket * 0.01f;
+        amount -= amount * static_cast<float>(skills.FlakJacket) *
+                  GameSettings::Skills::Demolition::FlakJacket * 0.01f;
     }
     const Enemy* zombie = ZombieOf(targetHealth);
 

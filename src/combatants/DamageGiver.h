@@ -18,7 +18,8 @@ public:
     static float Falloff(float distance, float radius);
 
     /// Area damage to one target, by the distance from `position` to the target's object.
-    static void GiveExplosionDamage(const glm::vec3& position, Health& targetHealth, float damage, float radius);
+    static void GiveExplosionDamage(const glm::vec3& position, Health& targetHealth, float damage,
+                                    float radius);
     /// A projectile's direct hit on what it struck (which may be a body part): no falloff and
     /// no blast protection.
     static void GiveExplosionDirectHitDamage(Health& targetHealth, float damage);

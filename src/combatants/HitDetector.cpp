@@ -19,7 +19,8 @@ bool Holds(const std::vector<Health*>& list, const Health* health)
 
 /// Whether the first `Health` root met along the ray comes before anything that has no
 /// `Health`. Hits on `self` and on body parts are passed over.
-bool LineClears(const glm::vec3& from, const glm::vec3& to, float length, int mask, const engine::Transform* self)
+bool LineClears(const glm::vec3& from, const glm::vec3& to, float length, int mask,
+                const engine::Transform* self)
 {
     const glm::vec3 toward = to - from;
     // Standing on the blast centre there is no direction to look in, and nothing to see.
@@ -52,8 +53,8 @@ std::vector<Health*> HitDetector::GetExplosionTargets(const ExplosionParams& par
         Health* health = collider->Owner().GetComponent<Health>();
         if (!health || health->parentHealth || Holds(params.Excludes, health) || Holds(result, health))
             continue;
-        if (LineClears(params.Position, collider->Owner().GetTransform().Position(), params.Radius, params.Mask,
-                       params.Self))
+        if (LineClears(params.Position, collider->Owner().GetTransform().Position(), params.Radius,
+                       params.Mask, params.Self))
             result.push_back(health);
     }
     return result;
@@ -61,6 +62,7 @@ std::vector<Health*> HitDetector::GetExplosionTargets(const ExplosionParams& par
 
 int HitDetector::ExplosionMask()
 {
-    return engine::LayerMask::AllExcept({"Shop", "Ignore Raycast", "TransparentFX", "UI", "Items", "ForceField"});
+    return engine::LayerMask::AllExcept(
+        {"Shop", "Ignore Raycast", "TransparentFX", "UI", "Items", "ForceField"});
 }
 } // namespace TessarokGame

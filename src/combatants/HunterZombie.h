@@ -8,7 +8,6 @@
 class HunterZombie : public Enemy
 {
 public:
-
     ZombieKind Kind() const override { return ZombieKind::Hunter; }
     float SpeedBeforeEnrage() const { return m_SpeedBeforeEnrage; }
 

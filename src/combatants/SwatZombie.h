@@ -6,7 +6,6 @@
 class SwatZombie : public Enemy
 {
 public:
-
     ZombieKind Kind() const override { return ZombieKind::Swat; }
 
 protected:

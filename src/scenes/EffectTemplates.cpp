@@ -207,7 +207,7 @@ Prefab BloodExplosionTemplate()
                 lumps.noisy = true;
 
                 GameObject& cloud = scene.CreateObject("Mist", &root.GetTransform());
-                auto& mist = Burst(cloud, 14, 0.15f);
+                auto& mist = Burst(cloud, 20, 0.15f);
                 mist.simulationSpace = ParticleSpace::World;
                 mist.shape = ParticleShape::Sphere;
                 mist.radius = 0.3f;

@@ -138,7 +138,7 @@ TEST_F(ExplosionTest, KillsCountAndKillerInstinctAndShockwaveFollowTheSkills)
 
     Skills().Shockwave = 2;
     Enemy& second = ZombieAt({8, 0, -12}, "Zombie2");
-    Zone(second, "Head").TakeDamage(10, DamageType::BallisticPistol); // 100 - 30
+    Zone(second, "Head").TakeDamage(10, DamageType::BallisticPistol);    // 100 - 30
     DamageGiver::GiveExplosionDirectHitDamage(Zone(second, "Legs"), 60); // 45 through the legs
     EXPECT_NEAR(second.MainHealth()->Value(), 25, 1e-3f);
     EXPECT_NEAR(second.additionalSlowDownSpeed, 0.3f, 1e-6f);

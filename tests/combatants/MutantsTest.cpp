@@ -40,8 +40,9 @@ protected:
         PoolManager& pools = Pools();
         auto blast = std::make_shared<PoolGroup>();
         blast->name = "BloodExplosion";
-        blast->targetTemplate = {"BloodExplosion", [](Scene& scene) -> GameObject&
-                                 { return scene.CreateObject("BloodExplosion"); }};
+        blast->targetTemplate = {"BloodExplosion", [](Scene& scene) -> GameObject& {
+                                     return scene.CreateObject("BloodExplosion");
+                                 }};
         blast->defaultSize = 1;
         blast->extendSize = 1;
         pools.m_SceneOnlyPoolGroups.push_back(blast);
@@ -93,8 +94,8 @@ TEST_F(MutantsTest, EachMutantCountsItsKillAndDropsItsPickups)
         int grenades;
     };
     const Case cases[] = {
-        {"Brute", &PlayerData::killsBrute, 0, 0},     {"Bomber", &PlayerData::killsBomber, 0, 0},
-        {"Hunter", &PlayerData::killsHunter, 0, 0},   {"SWAT", &PlayerData::killsSWAT, 1, 0},
+        {"Brute", &PlayerData::killsBrute, 0, 0},       {"Bomber", &PlayerData::killsBomber, 0, 0},
+        {"Hunter", &PlayerData::killsHunter, 0, 0},     {"SWAT", &PlayerData::killsSWAT, 1, 0},
         {"Commando", &PlayerData::killsCommando, 1, 1},
     };
     Level();
@@ -309,7 +310,8 @@ TEST_F(MutantsTest, ABombersBlastPaysForItsKillsUnlessTranquilized)
         const glm::vec3 at = bomber.GetTransform().Position();
         std::vector<Enemy*> victims;
         for (int i = 0; i < c.victims; ++i)
-            victims.push_back(&Take(i == 0 ? "Zombie1" : "Zombie2", at + glm::vec3(i == 0 ? 1.5f : -1.5f, 0, 0), 10));
+            victims.push_back(
+                &Take(i == 0 ? "Zombie1" : "Zombie2", at + glm::vec3(i == 0 ? 1.5f : -1.5f, 0, 0), 10));
         if (c.tranquilized)
             bomber.Tranquilize(30);
         Kill(bomber);

@@ -36,7 +36,8 @@ TEST_F(GameTest, TheIslandsMutantPoolsHandOutTheMutants)
             return menu && menu->Started();
         }));
     Eng().LoadScene("sv_island");
-    ASSERT_TRUE(RunUntil([] { return PoolManager::Instance() && PoolManager::Instance()->GetPoolGroup("Brute"); }));
+    ASSERT_TRUE(
+        RunUntil([] { return PoolManager::Instance() && PoolManager::Instance()->GetPoolGroup("Brute"); }));
     PoolManager& pools = *PoolManager::Instance();
 
     struct Case
