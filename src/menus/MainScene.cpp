@@ -1,5 +1,7 @@
 #include "menus/MainScene.h"
 
+#include "services/AdsManager.h"
+
 #include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettingManager.h"
@@ -146,5 +148,7 @@ void MainScene::StartGame()
     if (startupAnimator)
         startupAnimator->SetTrigger("FadeOut");
     GlobalEventManager::Instance()->onGameReady->Invoke();
+    // Each visit of the menu credits the advert views that have recovered since their stamps.
+    AdsManager::UpdateAdsCount();
     m_Started = true;
 }

@@ -77,12 +77,12 @@ Prefab BloodTemplate()
             [](Scene& scene) -> GameObject&
             {
                 GameObject& root = scene.CreateObject("Blood");
-                auto& drops = Burst(root, 16, 0.1f);
+                auto& drops = Burst(root, 26, 0.1f);
                 drops.simulationSpace = ParticleSpace::World;
                 drops.shape = ParticleShape::Sphere;
                 drops.startLifetime = {0.35f, 0.7f};
-                drops.startSpeed = {0.8f, 3.2f};
-                drops.startSize = {0.018f, 0.05f};
+                drops.startSpeed = {1.0f, 4.0f};
+                drops.startSize = {0.008f, 0.022f};
                 drops.gravityModifier = 1.1f;
                 drops.drag = 0.8f;
                 drops.startColorA = Color::Rgb(0x8A0D0D);
@@ -96,15 +96,15 @@ Prefab BloodTemplate()
                 root.AddComponent<PooledParticle>();
 
                 GameObject& mist = scene.CreateObject("Mist", &root.GetTransform());
-                auto& puff = Burst(mist, 5, 0.1f);
+                auto& puff = Burst(mist, 7, 0.1f);
                 puff.simulationSpace = ParticleSpace::World;
                 puff.shape = ParticleShape::Sphere;
                 puff.startLifetime = {0.4f, 0.75f};
                 puff.startSpeed = {0.2f, 0.7f};
-                puff.startSize = {0.1f, 0.2f};
+                puff.startSize = {0.12f, 0.24f};
                 puff.drag = 2;
-                puff.startColorA = Color::Rgb(0x9A1010, 0.55f);
-                puff.startColorB = Color::Rgb(0x6E0A0A, 0.45f);
+                puff.startColorA = Color::Rgb(0x9A1010, 0.75f);
+                puff.startColorB = Color::Rgb(0x6E0A0A, 0.65f);
                 puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
                 puff.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.8f}};
                 puff.blend = BlendMode::Transparent;
@@ -145,11 +145,11 @@ Prefab SparkTemplate()
                 puff.angle = 30;
                 puff.startLifetime = {0.5f, 0.9f};
                 puff.startSpeed = {0.3f, 1.1f};
-                puff.startSize = {0.06f, 0.12f};
+                puff.startSize = {0.08f, 0.16f};
                 puff.drag = 2.5f;
                 puff.gravityModifier = -0.03f;
-                puff.startColorA = Color::Rgb(0x9A9080, 0.6f);
-                puff.startColorB = Color::Rgb(0x6E675C, 0.5f);
+                puff.startColorA = Color::Rgb(0x9A9080, 0.8f);
+                puff.startColorB = Color::Rgb(0x6E675C, 0.7f);
                 puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
                 puff.sizeOverLifetime.keys = {{0, 0.6f}, {1, 3.0f}};
                 puff.blend = BlendMode::Transparent;

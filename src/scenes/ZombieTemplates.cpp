@@ -106,10 +106,11 @@ struct Tuning
     }
 };
 
-const Tuning& LoadTuning()
+/// Read at every call (a small file), so that a test or a tool that restarts the game with
+/// another content folder reads that one.
+Tuning LoadTuning()
 {
-    // Read at every call: a test or a tool that restarts the game reads it again cheaply.
-    static Tuning tuning;
+    Tuning tuning;
     const auto file = std::filesystem::path(engine::Application::ContentPath()) / "zombies.json";
     const auto read = engine::FileSystem::ReadText(file);
     if (read.status != engine::FileSystem::ReadResult::Status::Ok)
@@ -124,6 +125,15 @@ const Tuning& LoadTuning()
     }
     if (tuning.extendSize < 1)
         throw engine::FormatError(file.string() + ": extendSize: must be at least 1");
+    for (std::size_t i = 0; i < tuning.kinds.size(); ++i)
+    {
+        bool known = false;
+        for (const auto& look : ZombieLooks::All())
+            known = known || look.name == tuning.kinds[i].name;
+        if (!known)
+            throw engine::FormatError(fmt::format("{}: kinds[{}].name: no zombie is called '{}'",
+                                                  file.string(), i, tuning.kinds[i].name));
+    }
     return tuning;
 }
 
@@ -231,7 +241,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     voice.spatialBlend = 1;
     voice.minDistance = 2;
     voice.maxDistance = 40;
-    // The clips' sound cues. A zombie groans on every third stride pair, each kind of zombie
+    // The clips' sound cues. A zombie groans on every fourth stride pair, each kind of zombie
     // at its own beat, so that a crowd does not groan in chorus.
     auto groans = std::make_shared<int>(static_cast<int>(parts.name.back()));
     auto play = [&voice](const engine::AudioClipPtr& clip)
@@ -243,7 +253,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
         "Groan",
         [play, groans, clip = parts.groanSound]
         {
-            if (++*groans % 3 == 0)
+            if (++*groans % 4 == 0)
                 play(clip);
         },
         &root);
@@ -273,7 +283,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
 engine::Prefab ZombieTemplates::Template(const std::string& name,
                                          std::function<Enemy&(engine::GameObject&)> makeZombie)
 {
-    const Tuning& tuning = LoadTuning();
+    const Tuning tuning = LoadTuning();
     const ZombieLook& look = ZombieLooks::Named(name);
     Parts parts;
     parts.name = name;
@@ -301,13 +311,20 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
             explosion = kind.explosion.value_or(explosion);
         }
     auto& library = GameContent::Sounds();
-    parts.attackSound = library.Get(sounds.attack);
-    parts.deadSound = library.Get(sounds.death);
-    parts.groanSound = library.Get(sounds.groan);
-    parts.hurtSound = library.Get(sounds.hurt);
-    parts.fallSound = library.Get(sounds.fall);
-    const engine::AudioClipPtr rageSound = rage.empty() ? nullptr : library.Get(rage);
-    const engine::AudioClipPtr explosionSound = explosion.empty() ? nullptr : library.Get(explosion);
+    auto sound = [&](const std::string& soundName, const char* key)
+    {
+        if (!library.Has(soundName))
+            throw engine::FormatError(
+                fmt::format("zombies.json: {} of {}: no sound is called '{}'", key, name, soundName));
+        return library.Get(soundName);
+    };
+    parts.attackSound = sound(sounds.attack, "attack");
+    parts.deadSound = sound(sounds.death, "death");
+    parts.groanSound = sound(sounds.groan, "groan");
+    parts.hurtSound = sound(sounds.hurt, "hurt");
+    parts.fallSound = sound(sounds.fall, "fall");
+    const engine::AudioClipPtr rageSound = rage.empty() ? nullptr : sound(rage, "rage");
+    const engine::AudioClipPtr explosionSound = explosion.empty() ? nullptr : sound(explosion, "explosion");
     if (makeZombie)
         parts.makeZombie = std::move(makeZombie);
     else
@@ -357,7 +374,7 @@ Enemy& ZombieTemplates::MakeZombie(engine::GameObject& root, const std::string& 
 void ZombieTemplates::AddPools(
     PoolManager& pools, std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie)
 {
-    const Tuning& tuning = LoadTuning();
+    const Tuning tuning = LoadTuning();
     auto add = [&](const char* name, int size)
     {
         auto group = std::make_shared<PoolGroup>();

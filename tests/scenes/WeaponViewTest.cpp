@@ -194,11 +194,11 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseEject") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
-        Transform* flash = weapon->Find("Muzzle")->Find("Flash");
+        Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
         {
@@ -213,7 +213,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HologramSight", "Foregrip", "LongBarrel"})
+        for (const char* hidden : {"HologramSight", "Grip", "LongBarrel"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -226,8 +226,21 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
                 all.push_back(c);
         }
     }
-    auto* main = Active().FindObjectOfType<Camera>();
-    ASSERT_NE(main, nullptr);
+}
+
+// The player's camera leaves the weapon layer to the weapon camera, which draws it after the
+// world over a cleared depth.
+TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
+{
+    auto& main = Active().CreateObject("Main Camera").AddComponent<Camera>();
+    Camera& weapon = AddWeaponCamera(main);
+    const std::uint32_t bit = 1u << FirstPersonLayer();
+    EXPECT_EQ(main.cullingMask & bit, 0u);
+    EXPECT_NE(main.cullingMask & 1u, 0u) << "the world stays the main camera's";
+    EXPECT_EQ(weapon.cullingMask, bit);
+    EXPECT_EQ(weapon.clearFlags, CameraClear::DepthOnly);
+    EXPECT_GT(weapon.depth, main.depth);
+    EXPECT_EQ(weapon.GetTransform().Parent(), &main.GetTransform()) << "it looks where the eye looks";
 }
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
@@ -265,7 +278,7 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
     {
         auto colt = aimed("Colt9mmSMG");
         Transform& weapon = *colt->root->GetTransform().FindDeep("Weapon");
-        onAxis(weapon.Find("CarryHandle")->TransformPoint({0, 0.062f, -0.091f}));
+        onAxis(weapon.Find("OriginalSight")->TransformPoint({0, 0.062f, -0.091f}));
         onAxis(weapon.FindDeep("FrontSight")->TransformPoint({0, 0.008f, 0}));
     }
     {

@@ -15,7 +15,7 @@
 
 #include <string>
 
-/// An engine with the game's content folder, a fresh profile, and helpers that build the
+/// An engine with the game's content folder, a fresh profile, and the builders of the
 /// island, the zombie pools and a target standing in for the player. Fails on any error that
 /// the test did not expect.
 class WorldTest : public PhysicsTest

@@ -2,11 +2,16 @@
 
 #include "match/EnemySpawner.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Errors.h"
 #include "platform/navigation/NavMesh.h"
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+
+#include <unistd.h>
 
 using namespace engine;
 
@@ -118,4 +123,26 @@ TEST_F(WorldTest, TheBruteRoarsAndChargesInItsRage)
     animator.SetBool("Rage", false);
     Seconds(0.5);
     EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
+}
+
+/// A fault in the zombies' content names the file and the key.
+TEST_F(WorldTest, AZombieKindThatDoesNotExistIsAContentFault)
+{
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("tessarok-zombie-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "zombies.json")
+        << R"({ "kinds": [ { "name": "Zombie1" }, { "name": "Zombie9" } ] })";
+    Application::SetContentPath(folder.string());
+    try
+    {
+        ZombieTemplates::Template("Zombie1");
+        ADD_FAILURE() << "no fault";
+    }
+    catch (const FormatError& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("zombies.json: kinds[1].name"), std::string::npos) << e.what();
+    }
+    Application::SetContentPath(TESSAROK_CONTENT_DIR);
+    std::filesystem::remove_all(folder);
 }

@@ -77,7 +77,7 @@ TEST_F(AdsManagerTest, AFinishedViewOnAFreshStoreCountsOneAndStampsNow)
     EXPECT_TRUE(backdrop->raycastTarget);
     Seconds(14.9);
     EXPECT_EQ(successes + failures, 0);
-    EXPECT_EQ(Count(AdsType::Cash), -1);
+    EXPECT_EQ(Count(AdsType::Cash), 0); // written by the menu's visit, still 0 until the end
     Seconds(0.2);
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(failures, 0);
@@ -87,7 +87,7 @@ TEST_F(AdsManagerTest, AFinishedViewOnAFreshStoreCountsOneAndStampsNow)
     auto saved = Saved();
     EXPECT_EQ(saved["cash_ads_count"], 1);
     EXPECT_EQ(saved["cash_ads_lasttime"], "2026/03/14 10:20:00");
-    EXPECT_FALSE(saved.contains("double_reward_ads_count"));
+    EXPECT_EQ(saved["double_reward_ads_count"], 0);
 }
 
 TEST_F(AdsManagerTest, SkippedFailedAndUnreadyAdvertsPayNothing)

@@ -1,5 +1,8 @@
 #include "WeaponArena.h"
 
+#include "match/CrosshairController.h"
+#include "platform/ui/Image.h"
+
 using namespace engine;
 
 class HitDetectionTest : public WeaponArena
@@ -18,7 +21,7 @@ protected:
         m_Colt->penetrationCount = penetration;
         return *m_Colt;
     }
-    int Active(const std::string& pool) const
+    int ActiveCopies(const std::string& pool) const
     {
         int n = 0;
         for (const auto& copy : m_Pools->GetPoolGroup(pool)->objectList)
@@ -58,7 +61,7 @@ TEST_F(HitDetectionTest, TheWorkedFiguresForTheTorsoAndTheHeadAndTheKillThatPays
     EXPECT_TRUE(root.isDead) << "27 x 3 = 81 through the head";
     EXPECT_EQ(m_Points->Points(), pointsBefore + zombie.Owner().GetComponent<KillReward>()->points);
     EXPECT_EQ(PlayerDataManager::SavedData().killsSMG, killsBefore + 1);
-    EXPECT_EQ(Active("Blood"), 2) << "one blood per hit object per shot";
+    EXPECT_EQ(ActiveCopies("Blood"), 2) << "one blood per hit object per shot";
 
     // A dead zombie is no second kill.
     gun.HitDetection(gun.range, gun.GetDamage());
@@ -98,7 +101,7 @@ TEST_F(HitDetectionTest, AWallStopsTheRayBeforeTheZombieBehindIt)
     Muzzle(gun, {-3, kTorso, 0});
     gun.HitDetection(gun.range, gun.GetDamage());
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), 100);
-    EXPECT_EQ(Active("Spark"), 1) << "the ricochet on the wall";
+    EXPECT_EQ(ActiveCopies("Spark"), 1) << "the ricochet on the wall";
 }
 
 TEST_F(HitDetectionTest, DistanceBandsStartAtFifteenAndThirty)
@@ -122,7 +125,7 @@ TEST_F(HitDetectionTest, EveryPelletDamagesButTheBodyPartBleedsOncePerShot)
     Muzzle(gun, {-14, kTorso, -12});
     gun.HitDetection(gun.range, gun.GetDamage());
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), 100 - 8 * 5);
-    EXPECT_EQ(Active("Blood"), 1);
+    EXPECT_EQ(ActiveCopies("Blood"), 1);
 }
 
 TEST_F(HitDetectionTest, AKillingShotGivesTheKillerInstinctBoostForFiveSeconds)
@@ -161,4 +164,46 @@ TEST_F(HitDetectionTest, TheKnifeStrikesAtItsClipEventFasterWithDiesel)
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), 100);
     Run(static_cast<int>(0.04f / kDt) + 1);
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), 50);
+}
+
+TEST_F(HitDetectionTest, EveryZombieHitMarksTheCrosshairAndTheScopeMarkWaitsForTheAim)
+{
+    Colt9mmSMG& gun = Gun(10);
+    auto markers = [](const char* name)
+    {
+        auto controller = std::make_shared<AnimatorController>(name);
+        auto& base = controller->AddLayer("Base");
+        base.AddState("Hidden", std::make_shared<AnimationClip>("Hidden", 1, true));
+        base.AddState("Show", std::make_shared<AnimationClip>("Show", 0.2f, false));
+        base.AddTransition("Show", "Hidden").ExitTime(1);
+        controller->Build();
+        return controller;
+    };
+    Eng().BeginBuild();
+    auto& o = Active().CreateObject("Crosshair");
+    auto& crosshair = o.AddComponent<CrosshairController>();
+    auto& hit = Active().CreateObject("HitMarker", &o.GetTransform()).AddComponent<Animator>();
+    auto& scoped = Active().CreateObject("ScopedHitMarker", &o.GetTransform()).AddComponent<Animator>();
+    hit.SetController(markers("HitMarker"));
+    scoped.SetController(markers("ScopedHitMarker"));
+    crosshair.crosshairImage = &Active().CreateObject("Image", &o.GetTransform()).AddComponent<ui::Image>();
+    crosshair.crosshairAnimator = &hit;
+    crosshair.scopedHitAnimator = &scoped;
+    Eng().EndBuild();
+    Run(1);
+
+    Muzzle(gun, {-3, kTorso, 0});
+    gun.HitDetection(gun.range, gun.GetDamage()); // the wall
+    EXPECT_EQ(hit.GetCurrentStateName(), "Hidden");
+
+    ZombieAt({-8, 0, -12});
+    Muzzle(gun, {-14, kTorso, -12});
+    gun.HitDetection(gun.range, gun.GetDamage());
+    EXPECT_EQ(hit.GetCurrentStateName(), "Show");
+    EXPECT_EQ(scoped.GetCurrentStateName(), "Hidden") << "the aim timer is still 0";
+    Run(20);
+    gun.m_AimedTime = 0.05f;
+    Muzzle(gun, {-14, kTorso, -12});
+    gun.HitDetection(gun.range, gun.GetDamage());
+    EXPECT_EQ(scoped.GetCurrentStateName(), "Show");
 }

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "ContactSheet.h"
+#include "WeaponGallery.h"
 #include "ZombieGallery.h"
 
 #include "foundation/AsyncSceneLoader.h"
@@ -125,6 +126,7 @@ int RunGallery(const std::string& dir)
 
     // Each writer opens its own off-screen window; only one is open at a time.
     WriteZombieAndMapPictures(dir);
+    WriteWeaponPictures(dir);
     engine::WindowOptions options;
     options.videoDriver = "offscreen";
     options.vsync = false;

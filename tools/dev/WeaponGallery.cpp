@@ -185,7 +185,8 @@ Held HoldWeapon(Shot& shot, const std::string& name, std::function<void(Transfor
     return held;
 }
 
-void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name)
+/// The weapon from the side; with `upgraded`, with the parts its upgrades show.
+void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name, bool upgraded)
 {
     Shot shot(r, {1280, 720});
     auto& sky = shot.Sky({30, -60, 0});
@@ -194,15 +195,45 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name)
     sky.ground = Color::Rgb(0x2B2E33);
     SideFraming f = Framing(name);
     GameObject& gun = WeaponModel(name)->Instantiate(shot.Active());
-    if (name == "M36")
-        gun.GetTransform().Find("LongBarrel")->Owner().SetActive(false);
-    if (name == "Colt9mmSMG")
+    auto show = [&](const char* part, bool on)
     {
-        gun.GetTransform().Find("HologramSight")->Owner().SetActive(false);
-        gun.GetTransform().Find("Foregrip")->Owner().SetActive(false);
-    }
+        if (Transform* t = gun.GetTransform().Find(part))
+            t->Owner().SetActive(on);
+    };
+    show("LongBarrel", upgraded);
+    show("OriginalBarrel", !upgraded);
+    show("HologramSight", upgraded);
+    show("OriginalSight", !upgraded);
+    show("Grip", upgraded);
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
-    shot.Save(dir + "/" + name + "_side.png", name, "side view, standard parts");
+    if (upgraded)
+        shot.Save(dir + "/" + name + "_side_upgrades.png", name,
+                  name == "M36" ? "with the long barrel" : "with the foregrip and the hologram sight");
+    else
+        shot.Save(dir + "/" + name + "_side.png", name, "side view, standard parts");
+}
+
+/// The SMG with both its upgrades, held by the foregrip and aimed through the hologram sight.
+void UpgradedViewPicture(Renderer2D& r, const std::string& dir)
+{
+    const std::string name = "Colt9mmSMG";
+    const WeaponViewPose& pose = GetWeaponViewPose(name);
+    Shot shot(r, {1280, 720});
+    Held held = HoldWeapon(shot, name,
+                           [&](Transform& t)
+                           {
+                               Transform& weapon = *t.FindDeep("Weapon");
+                               weapon.Find("HologramSight")->Owner().SetActive(true);
+                               weapon.Find("OriginalSight")->Owner().SetActive(false);
+                               weapon.Find("Grip")->Owner().SetActive(true);
+                           });
+    held.animator->CrossFade("IdleGrip", 0.01f);
+    shot.Run(0.5f);
+    shot.Save(dir + "/" + name + "_fp_upgrades.png", name, "foregrip and hologram sight, at rest");
+    held.root->GetTransform().SetLocalPosition(pose.position + pose.upgradeSightOffset);
+    held.root->GetTransform().SetLocalEulerAngles(pose.euler + pose.upgradeSightAngleOffset);
+    shot.Run(0.2f);
+    shot.Save(dir + "/" + name + "_fp_upgrades_aimed.png", name, "aimed through the hologram sight");
 }
 
 /// The view model alone from the front right, to see the hands on the weapon.
@@ -214,7 +245,7 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Foregrip", "LongBarrel"})
+    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
         if (Transform* t = view.GetTransform().FindDeep(part))
             t->Owner().SetActive(false);
     float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;
@@ -267,7 +298,8 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         held.animator->CrossFade("Fire", 0.05f);
         if (name != "M9Knife")
         {
-            auto* flash = held.root->GetTransform().FindDeep("Flash")->Owner().GetComponent<ParticleSystem>();
+            auto* flash =
+                held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
             flash->Stop();
             flash->Play();
             shot.Run(kStep);
@@ -371,9 +403,12 @@ int WriteWeaponPictures(const std::string& dir)
     Renderer2D renderer;
     for (const auto& name : WeaponArtNames())
     {
-        SidePicture(renderer, out, name);
+        SidePicture(renderer, out, name, false);
+        if (name != "M9Knife")
+            SidePicture(renderer, out, name, true);
         ViewPictures(renderer, out, name);
     }
+    UpgradedViewPicture(renderer, out);
     EffectPictures(renderer, out);
     RenderSettings::Reset();
     return 0;

@@ -150,6 +150,10 @@ void ZombiePictures(Window& window, const std::string& dir)
     Camera& camera = MakeCamera(scene);
 
     std::vector<Animator*> figures;
+    std::string counts = "zombie triangles:";
+    for (const auto& look : ZombieLooks::All())
+        counts += " " + look.name + " " + std::to_string(ZombieModel::Shared(look.name).TriangleCount());
+    std::printf("%s\n", counts.c_str());
     for (const auto& look : ZombieLooks::All())
     {
         figures.push_back(&Figure(scene, look.name, {0, 0, 0}, 0));
@@ -361,27 +365,50 @@ void IslandPictures(Window& window, const std::string& dir)
                          dir + "/island_" + view.name + "_q" + std::to_string(quality) + ".png");
         }
 
-    // The frame cost of a match: quality 2 from the player start, the crowd in view.
+    // The frame cost of a match: quality 2 from the player start, the crowd in view, then with
+    // a wave of thirty in view.
     RenderSettings::SetQualityLevel(2);
     Place(camera, views[0].from, views[0].at);
-    for (int i = 0; i < 5; ++i)
+    auto measure = [&](const char* what)
     {
+        for (int i = 0; i < 5; ++i)
+        {
+            engine.Frame(1.0f / 60);
+            renderer.ReadPixels();
+        }
+        std::vector<double> ms;
+        for (int i = 0; i < 20; ++i)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Frame(1.0f / 60);
+            renderer.ReadPixels(); // waits for the frame to finish
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        std::sort(ms.begin(), ms.end());
+        // One more, timed part by part (the waits slow it: not counted above).
+        renderer.SetTimed(true);
         engine.Frame(1.0f / 60);
-        renderer.ReadPixels();
-    }
-    std::vector<double> ms;
-    for (int i = 0; i < 20; ++i)
+        renderer.SetTimed(false);
+        const RenderStats& stats = renderer.Stats();
+        std::printf(
+            "island, quality 2, player start, %s: %.1f ms median (%.1f fps), %d triangles drawn, %d draws; "
+            "shadow / opaque / blended / resolve %.1f / %.1f / %.1f / %.1f ms\n",
+            what, ms[ms.size() / 2], 1000.0 / ms[ms.size() / 2], stats.triangles, stats.drawCalls,
+            stats.shadowMs, stats.opaqueMs, stats.blendedMs, stats.resolveMs);
+    };
+    measure("the crowd");
+    for (int i = 0; i < 16; ++i)
     {
-        const auto start = std::chrono::steady_clock::now();
-        engine.Frame(1.0f / 60);
-        renderer.ReadPixels(); // waits for the frame to finish
-        ms.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const std::string& name = looks[static_cast<std::size_t>(i) % looks.size()].name;
+        engine.BeginBuild();
+        GameObject& zombie = ZombieTemplates::Template(name).build(scene);
+        const glm::vec3 at{-9.0f + 1.2f * static_cast<float>(i), 0, 7.0f + 1.5f * static_cast<float>(i % 4)};
+        zombie.GetTransform().SetPosition(at);
+        zombie.GetTransform().SetEulerAngles({0, 180, 0});
+        engine.EndBuild();
     }
-    std::sort(ms.begin(), ms.end());
-    const RenderStats& stats = renderer.Stats();
-    std::printf("island, quality 2, player start: %.1f ms median (%.1f fps), %d triangles drawn, %d draws\n",
-                ms[ms.size() / 2], 1000.0 / ms[ms.size() / 2], stats.triangles, stats.drawCalls);
+    measure("thirty-two zombies");
 }
 } // namespace
 

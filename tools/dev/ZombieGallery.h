@@ -11,6 +11,7 @@
 ///                   surf, a doorway, the lookout, inside a hut, above), at quality levels 1
 ///                   and 3
 ///
-/// Also measures the island's frame at quality 2 from the player start with a crowd in view
-/// and prints it. Throws `engine::Exception` when no drawing context can be made.
+/// Also measures the island's frame at quality 2 from the player start, with a crowd in view
+/// and with a wave of thirty-two, and prints it. Throws `engine::Exception` when no drawing context can be
+/// made.
 void WriteZombieAndMapPictures(const std::string& dir);

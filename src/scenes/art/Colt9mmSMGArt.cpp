@@ -182,7 +182,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     post.shapes.Box({0, 0.0f, 0}, {0.0028f, 0.016f, 0.003f}, 0);
 
     // Carry handle with the rear aperture, the standard sight; the hologram sight replaces it.
-    ModelPart& handle = weapon.Add("CarryHandle");
+    ModelPart& handle = weapon.Add("OriginalSight");
     handle.creaseDegrees = 25;
     MeshBuilder& h = handle.shapes;
     h.SetColor(kAnodised);
@@ -225,9 +225,9 @@ void BuildColt9mmSMG(ModelPart& weapon)
     o.SetColor(kDark);
     Outline hoop;
     hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back(Outline::RoundedRectangle({-0.015f, 0.016f}, {0.015f, 0.046f}, 0.003f));
+    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
     o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.002f);
+    o.Extrude(hoop, 0.05f, 0.0008f);
     o.PopTransform();
     o.SetColor(kPolymer);
     o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
@@ -253,7 +253,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     }
 
     // Vertical foregrip on the handguard (the grip upgrade).
-    ModelPart& foregrip = weapon.Add("Foregrip", {0, -0.03f, 0.17f});
+    ModelPart& foregrip = weapon.Add("Grip", {0, -0.03f, 0.17f});
     foregrip.creaseDegrees = 35;
     foregrip.shapes.SetColor(kDark);
     foregrip.shapes.Box({0, 0.002f, 0}, {0.026f, 0.01f, 0.04f}, 0.003f);
@@ -301,7 +301,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     m.Box({0, 0.004f, 0.004f}, {0.009f, 0.008f, 0.018f}, 0.003f); // the top round
 
     weapon.Add("Muzzle", {0, 0, 0.4f});
-    weapon.Add("CaseEject", {0.016f, 0.008f, -0.016f}, {0, -20, 25});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.016f}, {0, -20, 25});
 }
 
 void AddColt9mmSMGHands(ModelPart& pivot)
@@ -335,7 +335,7 @@ void AddColt9mmSMGHands(ModelPart& pivot)
 
     // The same hand on the foregrip: it shows with the grip, and the grip states move the
     // handguard hand out of sight.
-    ModelPart& onGrip = pivot.Find("Foregrip")->Add("GripHand");
+    ModelPart& onGrip = pivot.Find("Grip")->Add("GripHand");
     onGrip.creaseDegrees = 40;
     onGrip.material = right.material;
     GripHand vertical;

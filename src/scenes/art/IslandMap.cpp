@@ -171,6 +171,8 @@ private:
     void Boat(glm::vec3 at, float yaw, bool upturned);
     void Campfire(glm::vec3 at);
     void Lookout(glm::vec3 at, float yaw);
+    void Grass(const std::vector<glm::vec3>& clear);
+    void Driftwood(float angleDegrees, float length);
     void Shoreline();
     void SpawnPoints();
 
@@ -751,6 +753,57 @@ void IslandBuilder::Lookout(glm::vec3 at, float yaw)
     Visual("LookoutRoof", roof, m_Thatch, 10);
 }
 
+void IslandBuilder::Grass(const std::vector<glm::vec3>& clear)
+{
+    // Tufts of dune grass over the dry sand, kept off the clearing and the huts' floors.
+    MeshBuilder b;
+    Scatter s{99};
+    for (int placed = 0, tries = 0; placed < 120 && tries < 1000; ++tries)
+    {
+        const float a = s.Range(0, 2 * kPi), r = s.Range(7, 34);
+        const glm::vec3 p{r * std::cos(a), 0, r * std::sin(a)};
+        bool free = r < ShoreRadius(a) - 7;
+        for (const glm::vec3& c : clear)
+            free = free && glm::distance(glm::vec2(p.x, p.z), glm::vec2(c.x, c.z)) > 4.2f;
+        if (!free)
+            continue;
+        ++placed;
+        const glm::vec3 base{p.x, GroundHeight(p.x, p.z) - 0.02f, p.z};
+        const int blades = 9 + static_cast<int>(s.Next() * 5);
+        for (int k = 0; k < blades; ++k)
+        {
+            const float yaw = s.Range(0, 2 * kPi), lean = s.Range(0.15f, 0.45f),
+                        height = s.Range(0.35f, 0.7f);
+            const glm::vec3 out{std::cos(yaw), 0, std::sin(yaw)}, side{-out.z * 0.07f, 0, out.x * 0.07f};
+            b.SetColor(engine::Lerp(Color::Rgb(0x8A9A4A), Color::Rgb(0xC8B070), s.Next()));
+            const glm::vec3 foot = base + out * 0.08f;
+            b.Triangle(foot - side, foot + out * (lean * height) + glm::vec3(0, height, 0), foot + side);
+        }
+    }
+    Visual("DuneGrass", b, m_Leaves, 0, false);
+}
+
+void IslandBuilder::Driftwood(float angleDegrees, float length)
+{
+    // A sea-bleached log washed up on the beach: low cover to crouch behind.
+    const float a = glm::radians(angleDegrees);
+    const float r = ShoreRadius(a) - 6;
+    glm::vec3 at{r * std::cos(a), 0, r * std::sin(a)};
+    at.y = GroundHeight(at.x, at.z) + 0.2f;
+    const float yaw = angleDegrees + 70;
+    MeshBuilder b;
+    b.SetColor(Color::Rgb(0xA89C88));
+    b.PushTransform(MeshBuilder::Pose(at, {90, yaw, 0}));
+    b.Cone(0.26f, 0.2f, length, 8);
+    b.PopTransform();
+    b.SetColor(Color::Rgb(0x8A7E6C));
+    b.PushTransform(MeshBuilder::Pose(at + Turned(yaw, {0.1f, 0.15f, length * 0.3f}), {40, yaw + 35, 0}));
+    b.Cylinder(0.07f, 0.9f, 5);
+    b.PopTransform();
+    Solid(at, {0.45f, 0.4f, length}, yaw, "Driftwood");
+    Visual("Driftwood", b, m_Plain, 40);
+}
+
 void IslandBuilder::Shoreline()
 {
     // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
@@ -819,6 +872,13 @@ MapLayout IslandBuilder::Build()
         {{-4, 0, 36}, 1.1f},  {{-20, 0, -28}, 1.0f}, {{26, 0, -28}, 1.4f}, {{-8, 0, 5}, 0.7f}};
     for (const auto& [p, size] : rocks)
         Rock(p, size, s);
+
+    Driftwood(100, 3.2f);
+    Driftwood(215, 3.8f);
+    Driftwood(318, 2.8f);
+    std::vector<glm::vec3> clear(std::begin(huts), std::end(huts));
+    clear.push_back({-21, 0, 23}); // the lookout
+    Grass(clear);
 
     // Cover in the clearing and round the huts.
     Crates({-6, 0, -6}, 20, 3);

@@ -143,7 +143,7 @@ void BuildM36(ModelPart& weapon)
     grip.shapes.PopTransform();
 
     // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
-    ModelPart& barrel = weapon.Add("Barrel");
+    ModelPart& barrel = weapon.Add("OriginalBarrel");
     barrel.creaseDegrees = 30;
     barrel.shapes.SetColor(kBlued);
     Tube(barrel.shapes, {0, 0},
@@ -254,7 +254,7 @@ void AddM36Hands(ModelPart& pivot)
     grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, axis, {0, 0, 1});
     grip.handleRadius = 0.0155f;
     grip.triggerFinger = true;
-    grip.along = 0.002f;
+    grip.along = -0.01f;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.14f;
     glm::vec3 wrist = AddGripHand(right.shapes, grip);
@@ -270,7 +270,7 @@ void AddM36Hands(ModelPart& pivot)
     support.handleRadius = 0.03f;
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
-    support.along = -0.016f;
+    support.along = -0.03f;
     wrist = AddGripHand(left.shapes, support);
     AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
 

@@ -123,7 +123,7 @@ const WeaponViewPose& GetWeaponViewPose(std::string_view weaponName)
     static const WeaponViewPose revolver = []
     {
         WeaponViewPose p;
-        p.position = {0.08f, -0.078f, 0.34f};
+        p.position = {0.085f, -0.08f, 0.39f};
         p.euler = {-3, -5, 0};
         p.ironSightOffset = glm::vec3(-p.position.x, -0.013f - p.position.y, -0.03f);
         p.ironSightAngleOffset = -p.euler;
@@ -134,7 +134,7 @@ const WeaponViewPose& GetWeaponViewPose(std::string_view weaponName)
     static const WeaponViewPose knife = []
     {
         WeaponViewPose p;
-        p.position = {0.15f, -0.14f, 0.3f};
+        p.position = {0.15f, -0.125f, 0.32f};
         p.euler = {-22, -14, -12};
         return p;
     }();

@@ -38,9 +38,9 @@ std::shared_ptr<engine::Model> WeaponModel(std::string_view weaponName);
 /// The weapon with gloved hands and forearms. The root part "Pivot" carries the part "Weapon"
 /// (the weapon's parts, as in `WeaponModel`) and the parts "RightArm" and, on the guns,
 /// "LeftArm"; clips move them by path. Named parts under "Weapon": "Muzzle" where shots and
-/// the flash leave (+Z), "CaseEject" where cases leave (+X is the way out; the SMG only); the
-/// upgrades' parts "Foregrip", "HologramSight" and the "CarryHandle" it replaces (SMG),
-/// "LongBarrel" with its own "Muzzle" and the "Barrel" it replaces (M36); the moving parts
+/// the flash leave (+Z), "CaseSpawnPoint" where cases leave (+X is the way out; the SMG only); the
+/// upgrades' parts "Grip", "HologramSight" and the "OriginalSight" it replaces (SMG),
+/// "LongBarrel" with its own "Muzzle" and the "OriginalBarrel" it replaces (M36); the moving parts
 /// "Magazine", "Bolt", "ChargingHandle", "Trigger" (SMG), "Crane/Cylinder/Cases",
 /// "Crane/Cylinder/EjectorRod", "Hammer", "Trigger" (M36), "Blade" (knife).
 std::shared_ptr<engine::Model> WeaponViewModel(std::string_view weaponName);

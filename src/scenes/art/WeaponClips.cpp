@@ -78,7 +78,7 @@ Clip Run(const ModelPart& pivot, const std::string& name, glm::vec3 place, glm::
 
 // Colt9mmSMG -----------------------------------------------------------------------------------
 
-// With the grip upgrade the support hand holds the foregrip ("Foregrip/GripHand"), so the
+// With the grip upgrade the support hand holds the foregrip ("Grip/GripHand"), so the
 // handguard hand stays out of sight, below the view, except while it works the magazine and
 // the charging handle; for that time the foregrip hand leaves.
 constexpr float kAway = -0.5f;
@@ -92,7 +92,7 @@ void GripHands(ClipMaker& c, bool grip, float length)
 void ForegripHandAway(ClipMaker& c, bool grip, float length, float from, float to)
 {
     if (grip)
-        c.Move("Weapon/Foregrip/GripHand", 'y',
+        c.Move("Weapon/Grip/GripHand", 'y',
                {{0, 0}, {from, 0}, {from + 0.2f, -0.45f}, {to - 0.2f, -0.45f}, {to, 0}, {length, 0}});
 }
 
@@ -117,11 +117,13 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     const float t = empty ? 2.7f : 2.05f;
     ClipMaker c(name, t, false, pivot);
     const float settle = empty ? 2.35f : 1.7f;
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.02f}, {1.3f, 0.025f}, {1.45f, 0.018f}, {settle, 0.015f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.035f}, {settle, -0.03f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, 24}, {1.3f, 26}, {1.36f, 22}, {settle, 18}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, 10}, {1.3f, 8}, {1.36f, 5}, {settle, 4}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {settle, 8}, {t, 0}});
+    // The gun comes up and rolls its magazine well towards the eye.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.075f}, {1.3f, 0.08f}, {1.36f, 0.072f}, {settle, 0.06f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -34}, {1.3f, -36}, {1.36f, -31}, {settle, -24}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -8}, {t, 0}});
     // Out: the catch is pressed, the magazine drops away.
     c.Move("Weapon/Magazine", 'y',
            {{0, 0},
@@ -251,22 +253,25 @@ Clip M36Reload(const ModelPart& pivot)
 {
     const float t = 3.3f;
     ClipMaker c("Reload", t, false, pivot);
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.05f}, {2.7f, -0.05f}, {3.05f, 0}, {t, 0}});
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.02f}, {0.8f, 0.05f}, {1.2f, 0.01f}, {2.4f, 0.01f}, {3.05f, 0}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, 0.05f}, {2.7f, 0.05f}, {3.05f, 0}, {t, 0}});
+    // Up and turned so that the cylinder swings out in view; muzzle up to dump the cases, then
+    // a little down to load.
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.04f}, {2.7f, -0.04f}, {3.05f, 0}, {t, 0}});
+    c.Move("", 'y',
+           {{0, 0}, {0.3f, 0.04f}, {0.8f, 0.06f}, {1.2f, 0.05f}, {2.4f, 0.045f}, {3.05f, 0}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, 0.03f}, {2.7f, 0.03f}, {3.05f, 0}, {t, 0}});
     c.Turn("", 'x',
            {{0, 0},
-            {0.3f, -8},
-            {0.6f, -10},
-            {0.85f, -55},
-            {1.05f, -52},
-            {1.35f, 35},
-            {2.2f, 32},
-            {2.45f, 5},
+            {0.3f, -6},
+            {0.6f, -8},
+            {0.85f, -40},
+            {1.05f, -38},
+            {1.35f, 12},
+            {2.2f, 10},
+            {2.45f, 2},
             {3.05f, 0},
             {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -32}, {2.45f, -28}, {3.05f, 0}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 15}, {2.45f, 12}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {2.45f, -26}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {2.45f, 10}, {3.05f, 0}, {t, 0}});
     c.Turn("Weapon/Hammer", 'x',
            {{0, kHammerCocked}, {0.15f, 0}, {2.8f, 0}, {2.92f, kHammerCocked}, {t, kHammerCocked}});
     c.Turn("Weapon/Crane", 'z',
@@ -307,28 +312,20 @@ Clip M36Reload(const ModelPart& pivot)
             {2.0f, 0.0f},
             {2.3f, -0.15f},
             {t, -0.15f}});
-    // The left hand lets go, carries the loader in, then comes back to close the cylinder.
-    c.Move("LeftArm", 'x',
-           {{0, 0},
-            {0.3f, -0.02f},
-            {1.2f, -0.05f},
-            {1.74f, -0.04f},
-            {2.0f, -0.04f},
-            {2.3f, -0.02f},
-            {2.6f, 0},
-            {t, 0}});
+    // The left hand lets go and drops below the view while the gun is rolled (its elbow would
+    // swing up across the eye), pushes the loader up from below, and takes the grip again.
+    c.Move("LeftArm", 'x', {{0, 0}, {0.3f, 0.03f}, {2.3f, 0.03f}, {2.6f, 0}, {t, 0}});
     c.Move("LeftArm", 'y',
            {{0, 0},
-            {0.3f, -0.03f},
-            {1.2f, -0.35f},
-            {1.6f, 0.04f},
-            {1.95f, 0.045f},
-            {2.3f, 0.0f},
-            {2.6f, 0},
+            {0.3f, -0.12f},
+            {1.2f, -0.4f},
+            {1.65f, -0.13f},
+            {2.0f, -0.13f},
+            {2.3f, -0.4f},
+            {2.75f, 0},
             {t, 0}});
     c.Move("LeftArm", 'z',
-           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.15f}, {1.74f, -0.01f}, {1.95f, 0.02f}, {2.3f, 0.0f}, {t, 0}});
-    c.Turn("LeftArm", 'z', {{0, 0}, {0.3f, 10}, {1.6f, 25}, {2.0f, 25}, {2.6f, 0}, {t, 0}});
+           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.1f}, {1.74f, -0.04f}, {2.3f, -0.05f}, {2.75f, 0}, {t, 0}});
     c.Event(0.36f, "OnMagOut");
     c.Event(0.86f, "OnBulletsOut");
     c.Event(1.92f, "OnMagIn");

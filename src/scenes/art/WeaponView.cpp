@@ -43,14 +43,21 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
     Transform& weapon = *view.GetTransform().Find("Weapon");
 
     SetActive(weapon, "HologramSight", false);
-    SetActive(weapon, "Foregrip", false);
+    SetActive(weapon, "Grip", false);
     SetActive(weapon, "LongBarrel", false);
     if (weaponName != "M9Knife")
     {
-        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), "Flash", weaponName, layer);
+        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), "MuzzleFlash", weaponName, layer);
         if (Transform* longBarrel = weapon.Find("LongBarrel"))
-            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), "Flash", weaponName, layer);
+            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), "LongBarrelFlash", weaponName, layer);
     }
+
+    // Where the shot leaves: the eye, looking along the view (the crosshair), not the muzzle.
+    GameObject& shootPoint = scene.CreateObject("ShootPoint", &root.GetTransform());
+    shootPoint.SetLayer(layer);
+    const glm::quat turn = glm::inverse(Transform::EulerToQuat(pose.euler));
+    shootPoint.GetTransform().SetLocalPosition(turn * -pose.position);
+    shootPoint.GetTransform().SetLocalRotation(turn);
 
     root.AddComponent<Animator>().SetController(WeaponController(weaponName));
     return root;

@@ -18,7 +18,7 @@ int FirstPersonLayer();
 /// weapon's `Animator` (controller of `WeaponController`, in "Idle"), with the view model under
 /// it ("Pivot", "Pivot/Weapon/...") and a gun's muzzle flashes (particles and a light):
 /// "Muzzle/Flash", and on the long barrel "LongBarrel/Muzzle/Flash". Parts that upgrades show
-/// start hidden ("HologramSight", "Foregrip", "LongBarrel"); the parts they replace start shown. The weapon's
+/// start hidden ("HologramSight", "Grip", "LongBarrel"); the parts they replace start shown. The weapon's
 /// rules are added by the caller.
 engine::GameObject& BuildWeaponView(engine::Scene& scene, std::string_view weaponName,
                                     engine::Transform* parent);

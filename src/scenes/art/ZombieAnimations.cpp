@@ -126,6 +126,7 @@ ClipPtr Run()
     Cycle(*c, "RightArm", "x", 8, [](float p) { return -30 * Wave(p, 0.25f); });
     Cycle(*c, "LeftForearm", "x", 8, [](float p) { return -30 - 15 * Wave(p, 0.25f); });
     Cycle(*c, "RightForearm", "x", 8, [](float p) { return -30 + 15 * Wave(p, 0.25f); });
+    c->AddEvent(0.1f, "Groan");
     return c;
 }
 

@@ -17,8 +17,8 @@ class AnimationClip;
 /// blow lands; "Hit1" and "Hit2" (a jolt back, a twist), which fire "Hurt"; "Stunned1" and
 /// "Stunned2", which settle into the dazed "StunnedLoop" until the bool "Stunned" is cleared;
 /// "Death1" to "Death4" (back, face down, to the knees and over, a turn and a sideways
-/// fall), which fire "Fallen" when the body meets the ground. The walk fires "Groan" once a
-/// stride pair. "Walk", "Run" and the hits play at the float "PlaySpeed".
+/// fall), which fire "Fallen" when the body meets the ground. The walk and the run fire
+/// "Groan" once a stride pair. "Walk", "Run" and the hits play at the float "PlaySpeed".
 ///
 /// Layer 1 ("Reach", additive): the arms held out in front, added over whatever layer 0
 /// does; the zombie weighs it 1 while it is alive and not stunned.

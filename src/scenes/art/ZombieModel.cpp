@@ -83,7 +83,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     {
         s.SetColor(look.topKind == Top::Dress || look.topKind == Top::Bare ? look.skin : top);
         const float bulge = 0.05f * look.belly;
-        s.Box({0, tall * 0.33f, deep / 2}, {wide * 0.86f, tall * 0.48f, bulge * 2 + 0.06f}, 0.04f);
+        s.Box({0, tall * 0.33f, deep / 2}, {wide * 0.8f, tall * 0.46f, bulge * 2 + 0.06f}, 0.065f);
     }
 
     switch (look.topKind)
@@ -127,7 +127,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             const float y = tall * (0.1f + 0.16f * static_cast<float>(row));
             const float z = (i % 2 == 0 ? 1.0f : -1.0f) * (deep / 2 + 0.004f);
             s.SetColor(petals[(i * 7 + row) % 3]);
-            s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}, 0.008f);
+            s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}); // flat: prints are many and small
         }
         s.SetColor(kWound);
         s.Box({-0.1f * w, tall * 0.45f, deep / 2 + 0.01f}, {0.08f, 0.1f, 0.012f});
@@ -175,9 +175,11 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
                 s.Box({x * w, tall * (0.35f + 0.16f * static_cast<float>(i)), deep / 2 + 0.012f},
                       {0.025f, 0.025f, 0.012f});
         s.SetColor(Color::Rgb(0xB8B2A4));
-        s.Box({0, tall * 0.12f, deep / 2 + 0.02f}, {wide * 0.8f, tall * 0.3f, 0.02f});
+        // The apron, hanging from the belly down over the hips.
+        s.Box({0, tall * 0.05f, deep / 2 + 0.05f * look.belly + 0.035f}, {wide * 0.7f, tall * 0.42f, 0.02f},
+              0.005f);
         s.SetColor(kBlood);
-        s.Box({0.05f, tall * 0.14f, deep / 2 + 0.032f}, {0.1f, 0.09f, 0.006f});
+        s.Box({0.05f, tall * 0.1f, deep / 2 + 0.05f * look.belly + 0.047f}, {0.1f, 0.09f, 0.006f});
         break;
     case Top::Cardigan:
         s.SetColor(look.accent);
@@ -200,8 +202,8 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             s.Box({x * w, tall * 0.28f, deep * 0.7f}, {0.06f, 0.1f, 0.05f}, 0.01f);
         // A pale band across chest and back, where the unit's name would be: it reads at range.
         s.SetColor(Color::Rgb(0xD8D8CC));
-        s.Box({0, tall * 0.74f, deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
-        s.Box({0, tall * 0.74f, -deep * 0.71f}, {wide * 0.8f, 0.05f, 0.012f});
+        s.Box({0, tall * 0.74f, deep * 0.68f + 0.024f}, {wide * 0.8f, 0.05f, 0.012f});
+        s.Box({0, tall * 0.74f, -deep * 0.68f - 0.024f}, {wide * 0.8f, 0.05f, 0.012f});
         break;
     case Top::Camouflage:
     {
@@ -212,7 +214,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             const float y = tall * (0.1f + 0.8f * static_cast<float>((i * 7) % 6) / 5.0f);
             const float z = (i % 2 == 0 ? 1.0f : -1.0f) * (deep / 2 + 0.004f);
             s.SetColor(blots[i % 3]);
-            s.Box({x, y, z}, {0.09f, 0.06f + 0.02f * static_cast<float>(i % 2), 0.012f}, 0.012f);
+            s.Box({x, y, z}, {0.09f, 0.06f + 0.02f * static_cast<float>(i % 2), 0.012f});
         }
         // Webbing: a belt of pouches and two straps.
         s.SetColor(Color::Rgb(0x3A3624));
