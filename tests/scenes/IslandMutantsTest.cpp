@@ -5,6 +5,7 @@
 #include "combatants/CommandoZombie.h"
 #include "combatants/Health.h"
 #include "combatants/HunterZombie.h"
+#include "combatants/Player.h"
 #include "combatants/SwatZombie.h"
 #include "foundation/PoolManager.h"
 #include "menus/MainScene.h"
@@ -24,8 +25,9 @@ bool Is(Enemy& zombie)
 } // namespace
 
 // The island's mutant pools hand out the mutants' own classes, which the Survival mode tells
-// apart by their kind and class name; the bomber comes with its blast point, body and sound and
-// bursts into the scene's blood burst when it dies.
+// apart by their kind and class name; the bomber comes with its blast point, body and sound,
+// and when it dies on the island's ground it bursts into the scene's blood burst and hurts a
+// zombie beside it by the distance.
 TEST_F(GameTest, TheIslandsMutantPoolsHandOutTheMutants)
 {
     Boot();
@@ -72,15 +74,24 @@ TEST_F(GameTest, TheIslandsMutantPoolsHandOutTheMutants)
         pools.Return(zombie.Owner());
     }
 
-    auto& bomber = *pools.Get("Bomber", {0, -50, 0}, glm::quat(1, 0, 0, 0)).GetComponent<BomberZombie>();
+    // Beside the player's start, a bomber and a zombie 2 units from it, on the island's ground.
+    ASSERT_TRUE(RunUntil([] { return Player::Instance() != nullptr; }));
+    const glm::vec3 feet = Player::Instance()->GetTransform().Position() - glm::vec3(0, 0.9f, 0);
+    auto& bomber =
+        *pools.Get("Bomber", feet + glm::vec3(0, 0, 3), glm::quat(1, 0, 0, 0)).GetComponent<BomberZombie>();
+    Enemy& victim =
+        *pools.Get("Zombie3", feet + glm::vec3(2, 0, 3), glm::quat(1, 0, 0, 0)).GetComponent<Enemy>();
     ASSERT_TRUE(bomber.explosionPoint);
     EXPECT_EQ(bomber.explosionPoint->Name(), "ExplosionPoint");
     ASSERT_TRUE(bomber.bodyMesh);
     EXPECT_EQ(bomber.bodyMesh->Name(), "Body");
     EXPECT_NE(bomber.explosionSound, nullptr);
-    Frames(1);
+    Frames(2);
+    const float d = glm::distance(bomber.GetTransform().Position(), victim.GetTransform().Position());
+    ASSERT_NEAR(d, 2, 0.2f);
     bomber.MainHealth()->TakeDamage(100000, DamageType::BallisticPistol);
     Frames(1);
+    EXPECT_NEAR(victim.MainHealth()->Value(), 100 - 75 * (1 - d / 5 + 0.2f), 1e-2f) << "the blast reached it";
     EXPECT_FALSE(bomber.bodyMesh->ActiveSelf());
     int bursts = 0;
     for (const auto& copy : pools.GetPoolGroup("BloodExplosion")->objectList)
