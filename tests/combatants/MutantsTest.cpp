@@ -210,6 +210,28 @@ TEST_F(MutantsTest, ABruteCalmsAtItsFirstAttackAndNeedsFifteenNewTicks)
     EXPECT_TRUE(brute.Raging());
 }
 
+// A brute's speed ramp adds to its agent's speed, also while tranquilized, and leaves its
+// current speed alone, so the gain is lost at the next speed update.
+TEST_F(MutantsTest, ABrutesRampGainIsLostAtItsNextSpeedUpdate)
+{
+    everyPool = "Brute";
+    Arena({-8, 0, -12}, {8, 0, -12});
+    m_Spawner->player = nullptr;
+    auto& brute = dynamic_cast<BruteZombie&>(Spawn());
+    const double spawned = Time::GameTime();
+    Frames(1);
+    brute.Tranquilize(25); // no rage meanwhile
+    NavMeshAgent& agent = AgentOf(brute);
+    EXPECT_FLOAT_EQ(agent.speed, 0.5f);
+    Until(spawned, 19.9);
+    EXPECT_FLOAT_EQ(agent.speed, 0.5f);
+    Until(spawned, 20.1);
+    EXPECT_FLOAT_EQ(agent.speed, 1);
+    EXPECT_FLOAT_EQ(brute.CurrentSpeed(), 2);
+    Until(spawned, 25.2);
+    EXPECT_FLOAT_EQ(agent.speed, 2) << "the tranquilizer's end sets the current speed again";
+}
+
 // Once hit, a hunter runs at its speed limit; a tranquilizer sets it back to the speed before
 // its last hit: its old speed after one hit, the limit after two.
 TEST_F(MutantsTest, AHunterSprintsOnceHitAndATranquilizerSetsBackTheSpeedBeforeItsLastHit)
