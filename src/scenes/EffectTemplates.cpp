@@ -44,15 +44,16 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, std::string_vie
     const bool revolver = weaponName == "M36";
     GameObject& flash = muzzle.GetScene().CreateObject(std::move(name), &muzzle.GetTransform());
     flash.SetLayer(layer);
-    auto& p = Burst(flash, revolver ? 11 : 8, 0.06f);
+    auto& p = Burst(flash, revolver ? 14 : 11, 0.06f);
     p.playOnEnable = false;
     p.simulationSpace = ParticleSpace::Local;
     p.shape = ParticleShape::Cone;
     p.angle = revolver ? 24 : 16;
     p.radius = 0.004f;
-    p.startLifetime = {0.03f, 0.06f};
+    // Large enough to read in the corner of the eye at the weapon's half-metre distance.
+    p.startLifetime = {0.04f, 0.07f};
     p.startSpeed = {revolver ? 0.6f : 0.5f, revolver ? 3.0f : 2.2f};
-    p.startSize = {revolver ? 0.03f : 0.022f, revolver ? 0.085f : 0.06f};
+    p.startSize = {revolver ? 0.045f : 0.04f, revolver ? 0.11f : 0.11f};
     p.startRotation = {0, 360};
     p.startColorA = Color::Rgb(0xFFF2C4);
     p.startColorB = Color::Rgb(0xFFB347);
