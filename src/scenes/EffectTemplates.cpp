@@ -160,6 +160,91 @@ Prefab SparkTemplate()
             }};
 }
 
+Prefab BloodExplosionTemplate()
+{
+    return {"BloodExplosion",
+            [](Scene& scene) -> GameObject&
+            {
+                // A burst belly: a spray of blood, lumps of gore that arc and fall, a red cloud
+                // that spreads and settles, and the sickly flash of what was glowing inside.
+                GameObject& root = scene.CreateObject("BloodExplosion");
+                auto& spray = Burst(root, 90, 0.1f);
+                spray.simulationSpace = ParticleSpace::World;
+                spray.shape = ParticleShape::Sphere;
+                spray.radius = 0.2f;
+                spray.startLifetime = {0.5f, 1.1f};
+                spray.startSpeed = {3, 9};
+                spray.startSize = {0.03f, 0.08f};
+                spray.gravityModifier = 1.2f;
+                spray.drag = 0.9f;
+                spray.startColorA = Color::Rgb(0x8A0D0D);
+                spray.startColorB = Color::Rgb(0x4E0505);
+                spray.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.75f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                spray.renderMode = ParticleRenderMode::Stretched;
+                spray.lengthScale = 0.04f;
+                spray.blend = BlendMode::Transparent;
+                spray.softness = 0.2f;
+                root.AddComponent<PooledParticle>();
+
+                GameObject& gore = scene.CreateObject("Gore", &root.GetTransform());
+                auto& lumps = Burst(gore, 22, 0.1f);
+                lumps.simulationSpace = ParticleSpace::World;
+                lumps.shape = ParticleShape::Hemisphere;
+                lumps.radius = 0.25f;
+                lumps.startLifetime = {1.2f, 2.2f};
+                lumps.startSpeed = {2.5f, 6.5f};
+                lumps.startSize = {0.07f, 0.16f};
+                lumps.startRotation = {0, 360};
+                lumps.angularVelocity = {-360, 360};
+                lumps.gravityModifier = 1.4f;
+                lumps.drag = 0.3f;
+                lumps.startColorA = Color::Rgb(0x6B1010);
+                lumps.startColorB = Color::Rgb(0x9C4A42);
+                lumps.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.85f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                lumps.blend = BlendMode::Transparent;
+                lumps.softness = 0.15f;
+                lumps.noisy = true;
+
+                GameObject& cloud = scene.CreateObject("Mist", &root.GetTransform());
+                auto& mist = Burst(cloud, 20, 0.15f);
+                mist.simulationSpace = ParticleSpace::World;
+                mist.shape = ParticleShape::Sphere;
+                mist.radius = 0.3f;
+                mist.startLifetime = {1.2f, 2.4f};
+                mist.startSpeed = {0.6f, 2.2f};
+                mist.startSize = {0.5f, 0.9f};
+                mist.startRotation = {0, 360};
+                mist.drag = 2.2f;
+                mist.gravityModifier = 0.02f;
+                mist.startColorA = Color::Rgb(0x8E1212, 0.6f);
+                mist.startColorB = Color::Rgb(0x5A0A0A, 0.5f);
+                mist.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.5f, Color::Rgb(0xFFFFFF, 0.7f)}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                mist.sizeOverLifetime.keys = {{0, 0.4f}, {0.3f, 1.0f}, {1, 1.8f}};
+                mist.blend = BlendMode::Transparent;
+                mist.noisy = true;
+                mist.softness = 1;
+
+                GameObject& burst = scene.CreateObject("Flash", &root.GetTransform());
+                auto& flash = Burst(burst, 6, 0.05f);
+                flash.simulationSpace = ParticleSpace::World;
+                flash.shape = ParticleShape::Sphere;
+                flash.radius = 0.1f;
+                flash.startLifetime = {0.08f, 0.16f};
+                flash.startSpeed = {0.5f, 1.5f};
+                flash.startSize = {0.6f, 1.1f};
+                flash.startColorA = Color::Rgb(0xD8F070);
+                flash.startColorB = Color::Rgb(0xFFC860);
+                flash.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF6020, 0)}};
+                flash.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.4f}};
+                flash.blend = BlendMode::Additive;
+                flash.softness = 1;
+                return root;
+            }};
+}
+
 Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
 {
     return {"Case",
@@ -192,4 +277,5 @@ void AddEffectPools(PoolManager& pools, std::function<void(GameObject&)> addCase
     pools.m_SceneOnlyPoolGroups.push_back(Group("Blood", BloodTemplate(), 12));
     pools.m_SceneOnlyPoolGroups.push_back(Group("Spark", SparkTemplate(), 12));
     pools.m_SceneOnlyPoolGroups.push_back(Group("Case", CaseTemplate(std::move(addCaseRules)), 24));
+    pools.m_SceneOnlyPoolGroups.push_back(Group("BloodExplosion", BloodExplosionTemplate(), 3));
 }

@@ -22,10 +22,13 @@ engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string name,
 engine::Prefab BloodTemplate();
 /// Sparks along +Z with a puff of dust, for ricochets and hits on armour (pool "Spark").
 engine::Prefab SparkTemplate();
+/// The bomber's burst: a spray of blood, lumps of gore, a red cloud and a short flash (pool
+/// "BloodExplosion", handed back after 4 s).
+engine::Prefab BloodExplosionTemplate();
 /// A spent case with a rigid body and a collider, carrying the four case models as children
 /// "PistolCase", "RifleCase", "ShellCase" and "XM25GrenadeCase" (the pistol case shown).
 /// `addRules` adds the case's own components, such as the one that picks the model.
 engine::Prefab CaseTemplate(std::function<void(engine::GameObject&)> addRules = {});
 
-/// Adds the pools "Blood", "Spark" and "Case" to `pools` before it fills them.
+/// Adds the pools "Blood", "Spark", "Case" and "BloodExplosion" to `pools` before it fills them.
 void AddEffectPools(PoolManager& pools, std::function<void(engine::GameObject&)> addCaseRules = {});

@@ -1,7 +1,12 @@
 #include "scenes/ZombieTemplates.h"
 
+#include "combatants/BomberZombie.h"
+#include "combatants/BruteZombie.h"
+#include "combatants/CommandoZombie.h"
 #include "combatants/Enemy.h"
 #include "combatants/Health.h"
+#include "combatants/HunterZombie.h"
+#include "combatants/SwatZombie.h"
 #include "foundation/PoolManager.h"
 #include "match/EnemySpawner.h"
 #include "match/KillReward.h"
@@ -63,6 +68,8 @@ struct Tuning
     {
         std::string name;
         std::optional<std::string> attack, death, groan, hurt, fall;
+        /// The brute's roar and the bomber's blast.
+        std::optional<std::string> rage, explosion;
         std::optional<float> agentRadius;
         template <class M>
         void Map(M& m)
@@ -73,6 +80,8 @@ struct Tuning
             m.Field("groan", groan);
             m.Field("hurt", hurt);
             m.Field("fall", fall);
+            m.Field("rage", rage);
+            m.Field("explosion", explosion);
             m.Field("agentRadius", agentRadius);
         }
     };
@@ -177,6 +186,12 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     torso.center = {0, 1.1f * h, 0};
     torso.radius = 0.25f * w;
     torso.height = 0.9f * h;
+    // A flat box round the feet, on the root as well: an explosion looks for a body along the
+    // line to its object's place, which is at the feet, below the torso and between the legs.
+    auto& footprint = root.AddComponent<engine::BoxCollider>();
+    footprint.queryOnly = true;
+    footprint.center = {0, -0.04f, 0};
+    footprint.size = {0.3f * w, 0.12f, 0.3f * w};
 
     // World heights of the zones at rest, for a 1.8 m man: the head's centre at 1.74 (above the
     // torso's top at 1.55), the legs from the feet to 0.65 (below its bottom).
@@ -282,6 +297,7 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     parts.angularSpeed = tuning.agent.angularSpeed;
     parts.stoppingDistance = tuning.agent.stoppingDistance;
     Tuning::Sounds sounds = tuning.sounds;
+    std::string rage, explosion;
     for (const auto& kind : tuning.kinds)
         if (kind.name == name)
         {
@@ -291,6 +307,8 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
             sounds.hurt = kind.hurt.value_or(sounds.hurt);
             sounds.fall = kind.fall.value_or(sounds.fall);
             parts.agentRadius = kind.agentRadius.value_or(parts.agentRadius);
+            rage = kind.rage.value_or(rage);
+            explosion = kind.explosion.value_or(explosion);
         }
     auto& library = GameContent::Sounds();
     auto sound = [&](const std::string& soundName, const char* key)
@@ -305,9 +323,14 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     parts.groanSound = sound(sounds.groan, "groan");
     parts.hurtSound = sound(sounds.hurt, "hurt");
     parts.fallSound = sound(sounds.fall, "fall");
-    parts.makeZombie = std::move(makeZombie);
+    const engine::AudioClipPtr rageSound = rage.empty() ? nullptr : sound(rage, "rage");
+    const engine::AudioClipPtr explosionSound = explosion.empty() ? nullptr : sound(explosion, "explosion");
+    if (makeZombie)
+        parts.makeZombie = std::move(makeZombie);
+    else
+        parts.makeZombie = [name](engine::GameObject& root) -> Enemy& { return MakeZombie(root, name); };
     return {name,
-            [parts](engine::Scene& scene) mutable -> engine::GameObject&
+            [parts, rageSound, explosionSound](engine::Scene& scene) mutable -> engine::GameObject&
             {
                 parts.controller = parts.name == "Brute" ? ZombieAnimations::BruteController()
                                                          : ZombieAnimations::Controller();
@@ -319,8 +342,33 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
                     auto& point = scene.CreateObject("ExplosionPoint", &root.GetTransform());
                     point.GetTransform().SetLocalPosition({0, 1.2f * parts.height, 0.25f * parts.width});
                 }
+                if (auto* brute = root.GetComponent<BruteZombie>())
+                    brute->rageSound = rageSound;
+                if (auto* bomber = root.GetComponent<BomberZombie>())
+                {
+                    if (engine::Transform* point = root.GetTransform().Find("ExplosionPoint"))
+                        bomber->explosionPoint = &point->Owner();
+                    if (engine::Transform* body = root.GetTransform().Find("Body"))
+                        bomber->bodyMesh = &body->Owner();
+                    bomber->explosionSound = explosionSound;
+                }
                 return root;
             }};
+}
+
+Enemy& ZombieTemplates::MakeZombie(engine::GameObject& root, const std::string& name)
+{
+    if (name == "Brute")
+        return root.AddComponent<BruteZombie>();
+    if (name == "Bomber")
+        return root.AddComponent<BomberZombie>();
+    if (name == "Hunter")
+        return root.AddComponent<HunterZombie>();
+    if (name == "SWAT")
+        return root.AddComponent<SwatZombie>();
+    if (name == "Commando")
+        return root.AddComponent<CommandoZombie>();
+    return root.AddComponent<Enemy>();
 }
 
 void ZombieTemplates::AddPools(

@@ -21,7 +21,8 @@ class PoolManager;
 /// "SWAT" and "Commando", and the one assembly that the game and the test arenas share.
 ///
 /// A zombie's object carries the root `Health`, the kill reward, its torso as a query-only
-/// capsule (its own collider, which explosions find), the animator, a placed audio source, the
+/// capsule and a flat query-only box round its feet (its own colliders: an explosion's line
+/// to the object's place ends at the feet), the animator, a placed audio source, the
 /// navigation agent, a blob shadow and the zombie component. Outside the torso lie child hit
 /// zones tagged "Enemy", each with a `Health` passing its damage to the root: "Head" (which
 /// names the head model as the part that comes off at a killing hit) and "Legs", and with a
@@ -62,13 +63,19 @@ public:
     /// Builds one zombie into `scene` (at its root) and returns its object.
     static engine::GameObject& Assemble(engine::Scene& scene, const Parts& parts);
 
+    /// Puts the zombie class of a pool name on `root`: `BruteZombie`, `BomberZombie`,
+    /// `HunterZombie`, `SwatZombie` or `CommandoZombie` for the mutants, a plain `Enemy`
+    /// otherwise.
+    static Enemy& MakeZombie(engine::GameObject& root, const std::string& name);
+
     /// The game's template of a pool name: its figure, the shared clips, its sounds and the
-    /// tuning of content/zombies.json. `makeZombie` as in `Parts`.
+    /// tuning of content/zombies.json. `makeZombie` as in `Parts`; unset, `MakeZombie` of the
+    /// name. A brute gets its rage sound, a bomber its blast point, body and blast sound.
     static engine::Prefab Template(const std::string& name,
                                    std::function<Enemy&(engine::GameObject&)> makeZombie = {});
 
     /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json. `makeZombie`
-    /// puts the zombie component of that pool name on a copy's root; unset, a plain `Enemy`.
+    /// puts the zombie component of that pool name on a copy's root; unset, `MakeZombie`.
     static void
     AddPools(PoolManager& pools,
              std::function<Enemy&(engine::GameObject& root, const std::string& name)> makeZombie = {});

@@ -4,6 +4,7 @@
 
 #include "combatants/Enemy.h"
 #include "combatants/Health.h"
+#include "combatants/Player.h"
 #include "foundation/GlobalData.h"
 #include "foundation/PoolManager.h"
 #include "match/EnemySpawner.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/PlayerDataManager.h"
@@ -33,7 +35,8 @@
 /// source, the agent and the kill reward; the head (zone factor 3, which comes off at the
 /// killing hit) and the legs (0.75) are child hit zones outside the torso. Its state machine has exactly the
 /// states and parameters that the zombie asks for, with short clips; the attack clips fire "Swing" and the
-/// death clips "Fallen", which the arena records with the animator's game time.
+/// death clips "Fallen", which the arena records with the animator's game time. The machine also
+/// has the brute's trigger "RageTrigger" and bool "Rage".
 class ZombieArena : public PhysicsTest
 {
 protected:
@@ -81,6 +84,24 @@ protected:
         auto& health = object.AddComponent<Health>();
         health.SetMaxValue(1000);
         health.SetValue(1000);
+        Eng().EndBuild();
+        return health;
+    }
+
+    /// The player as the match builds it: its `Health` (1000) and capsule on one object whose
+    /// place is the capsule's centre, and the `Player` that names it the player.
+    Health& PlayerBody(const glm::vec3& at)
+    {
+        Eng().BeginBuild();
+        auto& object = Active().CreateObject("Player");
+        object.GetTransform().SetPosition(at);
+        auto& capsule = object.AddComponent<engine::CapsuleCollider>();
+        capsule.radius = 0.4f;
+        capsule.height = 1.8f;
+        auto& health = object.AddComponent<Health>();
+        health.SetMaxValue(1000);
+        health.SetValue(1000);
+        object.AddComponent<Player>();
         Eng().EndBuild();
         return health;
     }
@@ -175,6 +196,9 @@ private:
         controller->AddBool("IsRunning");
         controller->AddBool("Stunned");
         controller->AddFloat("PlaySpeed", 1);
+        // The brute's rage.
+        controller->AddTrigger("RageTrigger");
+        controller->AddBool("Rage");
         auto& base = controller->AddLayer("Base");
         base.AddState("Walk", Clip("Walk", 1.2f, true)).SpeedParameter("PlaySpeed");
         base.AddState("Run", Clip("Run", 0.7f, true)).SpeedParameter("PlaySpeed");

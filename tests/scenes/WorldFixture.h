@@ -9,6 +9,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Random.h"
 #include "profile/PlayerDataManager.h"
+#include "scenes/ItemTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
 
@@ -49,6 +50,8 @@ protected:
         Eng().BeginBuild();
         auto& pools = Active().CreateObject("Pools").AddComponent<PoolManager>();
         ZombieTemplates::AddPools(pools);
+        // What dying mutants take: the pickups and the bomber's blood burst.
+        ItemTemplates::AddPools(pools);
         Eng().EndBuild();
         return pools;
     }

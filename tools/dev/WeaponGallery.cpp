@@ -344,6 +344,18 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
         shot.Save(dir + "/effects_blood_and_spark.png", "Hit effects",
                   "blood burst (left), ricochet sparks and dust (right), 0.06 s in");
     }
+    for (float at : {0.06f, 0.35f, 1.2f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        shot.MainCamera({0.0f, 1.6f, -4.5f}, {8, 0, 0}, 60);
+        GameObject& burst = BloodExplosionTemplate().build(shot.Active());
+        burst.GetTransform().SetLocalPosition({0, 1.2f, 0});
+        shot.Run(at);
+        const std::string when = std::to_string(at).substr(0, 4);
+        shot.Save(dir + "/effects_blood_explosion_" + when + ".png", "BloodExplosion",
+                  "the bomber's burst, " + when + " s in, from 4.5 m");
+    }
     {
         Shot shot(r, {1280, 720});
         auto& sky = shot.Sky({45, -40, 0});

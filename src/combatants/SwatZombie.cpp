@@ -1,0 +1,9 @@
+#include "combatants/SwatZombie.h"
+
+void SwatZombie::SetDead()
+{
+    if (m_Dead)
+        return;
+    SpawnAmmoBox();
+    Enemy::SetDead();
+}
