@@ -98,7 +98,10 @@ void PauseGame::Show()
 
 void PauseGame::Resume()
 {
-    HideCursor();
+    // Only keys and mouse take the cursor back: on touch (and with the mouse as a finger) it
+    // stays where the player can see it.
+    if (FP_Controller* controller = Controller(); controller && controller->EmulatePCInput())
+        HideCursor();
     HidePanel();
     if (FP_Controller* controller = Controller())
         controller->canControl = true;

@@ -1,5 +1,6 @@
 #include "MatchSceneFixture.h"
 
+#include "combatants/FP_Controller.h"
 #include "foundation/EscapeManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/Time.h"
@@ -65,7 +66,7 @@ TEST_F(PauseGameTest, TheBackKeyClosesTheBuyMenuFirstThenPeelsThePause)
     EXPECT_FALSE(PanelShowing());
     EXPECT_FALSE(pause->Paused());
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1);
-    EXPECT_TRUE(engine::Input::CursorLocked());
+    EXPECT_FALSE(engine::Input::CursorLocked()) << "touch play keeps the cursor in sight";
 
     Back(); // and with nothing open it pauses
     EXPECT_TRUE(PanelShowing());
