@@ -61,6 +61,7 @@ bool UseUp(std::vector<Ability>& abilities, Ability ability)
 void GameManager::OnCreate()
 {
     m_Instance = this;
+    m_Catalogue = ShopCatalogue::Load();
     PlayerHooks::gameOver = []
     {
         if (GameManager* match = Instance())
@@ -137,6 +138,15 @@ engine::Routine GameManager::CoStart()
     hud.SetM67PointText(m_M67Cost);
     if (hud.closeBuyMenuButton)
         hud.closeBuyMenuButton->onClick.AddListener(*this, [] { UIManager::Instance()->HideBuyMenu(); });
+    if (hud.purchaseButton)
+        hud.purchaseButton->onClick.AddListener(*this, [this] { Purchase(); });
+    if (AudioManager* audio = AudioManager::Instance())
+    {
+        if (!m_PurchasedSound)
+            m_PurchasedSound = audio->purchasedSound;
+        if (!m_ErrorSound)
+            m_ErrorSound = audio->errorSound;
+    }
 
     if (!IsTutorial() && !IsTesting())
     {
@@ -293,7 +303,8 @@ void GameManager::OnFrame()
     PauseGame* pause = PauseGame::Instance();
     if (!input || !pause)
         return;
-    // The shops' use input joins here with the buy menu.
+    if (m_CurrentShop && input->Use())
+        HandleInteractShop();
     if (input->Pause())
         pause->Show();
 }

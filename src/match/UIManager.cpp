@@ -19,8 +19,10 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
 #include "profile/PlayerDataManager.h"
 
 #include <fmt/format.h>
@@ -114,6 +116,10 @@ engine::Routine UIManager::CoStart()
         health->OnDead().AddListener(*this, [this](Health&) { UpdateHealthSlider(); });
         UpdateHealthSlider();
     }
+    for (const auto& [category, page] : buyMenuPages)
+        if (page)
+            m_ShopScrollRects[category] = page->GetComponentInChildren<engine::ui::ScrollView>(true);
+    UpdateShopWeapons();
     DependencyController::SetLoaded(kClassName, DependencyType::Local);
 }
 
@@ -130,7 +136,16 @@ void UIManager::ShowBuyMenu()
 void UIManager::HideBuyMenu()
 {
     m_ShopOpened = false;
-    // The category pages switch their entries off here once the menu lists weapons.
+    // Nothing stays selected: each entry's off handler clears the selection.
+    for (const auto& [category, group] : toggleGroups)
+        if (group)
+        {
+            const bool keepsOne = !group->allowSwitchOff;
+            group->allowSwitchOff = true;
+            for (engine::ui::Toggle* toggle : std::vector<engine::ui::Toggle*>(group->Toggles()))
+                toggle->SetIsOn(false, true);
+            group->allowSwitchOff = !keepsOne;
+        }
     SetShown(buyMenu.Get(), false);
     m_OnShopClosed.Invoke();
 }
@@ -175,6 +190,74 @@ void UIManager::SetM67PointText(int points)
 {
     if (m67PointText)
         m67PointText->text = fmt::format("{0} Points", points);
+}
+
+void UIManager::HideAllWeaponsInBuyMenu()
+{
+    for (const auto& [category, page] : buyMenuPages)
+        SetShown(page.Get(), false);
+}
+
+void UIManager::ShowBuyMenuPage(ShopType category)
+{
+    if (auto it = buyMenuPages.find(category); it != buyMenuPages.end())
+        SetShown(it->second.Get(), true);
+}
+
+engine::ui::ScrollView* UIManager::ShopScrollRect(ShopType category) const
+{
+    auto it = m_ShopScrollRects.find(category);
+    return it == m_ShopScrollRects.end() ? nullptr : it->second.Get();
+}
+
+void UIManager::ScrollShopLeft(ShopType category)
+{
+    if (engine::ui::ScrollView* view = ShopScrollRect(category))
+        StartRoutine(CoScrollShopLeft(view));
+}
+
+engine::Routine UIManager::CoScrollShopLeft(engine::Ref<engine::ui::ScrollView> view)
+{
+    co_await engine::NextFrame();
+    if (view)
+        view->SetContentPosition({0, 0});
+}
+
+void UIManager::UpdateShopWeapons()
+{
+    for (ShopType category : {ShopType::Handgun, ShopType::SMG, ShopType::Shotgun, ShopType::Rifle,
+                              ShopType::DMR, ShopType::SniperRifle, ShopType::Explosive})
+        if (auto it = toggleGroups.find(category); it != toggleGroups.end() && it->second)
+            DeactivateNonePurchasedWeapons(it->second->Owner());
+}
+
+void UIManager::DeactivateNonePurchasedWeapons(engine::GameObject& container)
+{
+    PlayerData& profile = PlayerDataManager::SavedData();
+    bool any = false;
+    for (engine::Transform* child : container.GetTransform().Children())
+    {
+        const std::string& name = child->Owner().Name();
+        const bool shown = name == "M67"         ? true
+                           : name == "Flashbang" ? profile.equipment.utility.value_or("") == "Flashbang"
+                                                 : profile.HasWeapon(name);
+        child->Owner().SetActive(shown);
+        any = any || shown;
+    }
+    if (any)
+        return;
+    engine::Transform* list = container.GetTransform().Parent();
+    if (!list)
+        return;
+    list->Owner().SetActive(false);
+    engine::Transform* page = list->Parent();
+    const LanguageSchemeInGame* texts = InGame(m_Locale);
+    if (!page || !texts)
+        return;
+    for (engine::Transform* child : page->Children())
+        if (child->Owner().Name() == "Text")
+            if (auto* hint = child->Owner().GetComponent<engine::ui::Text>())
+                hint->text = texts->NeedToBuyFromArmory;
 }
 
 void UIManager::HideFirstLoadingScreen()

@@ -7,6 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Ref.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,10 @@ namespace ui
 {
 class Button;
 class Image;
+class ScrollView;
 class Slider;
 class Text;
+class ToggleGroup;
 } // namespace ui
 } // namespace engine
 struct LanguageScheme;
@@ -75,6 +78,12 @@ public:
     engine::Ref<engine::ui::Text> buyMenuPointText;
     engine::Ref<engine::ui::Button> closeBuyMenuButton;
     engine::Ref<engine::ui::Button> purchaseButton;
+    /// The buy menu's category pages, one per weapon locker kind, each holding a scroll view.
+    std::map<ShopType, engine::Ref<engine::GameObject>> buyMenuPages;
+    /// The entries of each page: every child of a group's object is one entry, named as its
+    /// weapon ("M67" and "Flashbang" in the explosive page). The group's parent is the list
+    /// hidden when no entry is shown; that list's parent has a child "Text" for the hint.
+    std::map<ShopType, engine::Ref<engine::ui::ToggleGroup>> toggleGroups;
     /// The hand grenade's price in the buy menu's explosive page.
     engine::Ref<engine::ui::Text> m67PointText;
     /// Trigger "ShowCompleted".
@@ -92,6 +101,16 @@ public:
     void ShowBuyMenuErrorText(const std::string& text);
     void HideBuyMenuErrorText();
     void SetM67PointText(int points);
+    void HideAllWeaponsInBuyMenu();
+    void ShowBuyMenuPage(ShopType category);
+    /// The scroll view found at start-up in that category's page, or null.
+    engine::ui::ScrollView* ShopScrollRect(ShopType category) const;
+    /// Moves the page's list back to its start on the next frame, once the page has its layout.
+    void ScrollShopLeft(ShopType category);
+    /// Lists in each page only the weapons the profile owns (and the flashbang only when it is
+    /// the equipped utility); decided once per match, at start-up.
+    void UpdateShopWeapons();
+    void DeactivateNonePurchasedWeapons(engine::GameObject& container);
 
     void HideFirstLoadingScreen();
     void ShowAmmoText();
@@ -146,6 +165,7 @@ public:
 private:
     engine::Routine CoStart();
     engine::Routine CoHideInfoText(float time);
+    engine::Routine CoScrollShopLeft(engine::Ref<engine::ui::ScrollView> view);
     engine::Routine CoUpdateMedikitCoolTime();
     engine::Routine CoAnimateHealEffect();
     engine::Routine CoShowFlashbangHitEffect(float time);
@@ -160,6 +180,7 @@ private:
     engine::Ref<engine::Animator> m_PointInfoAnimator;
     engine::Ref<engine::Animator> m_WaveTextAnimator;
     std::shared_ptr<const LanguageScheme> m_Locale;
+    std::map<ShopType, engine::Ref<engine::ui::ScrollView>> m_ShopScrollRects;
     engine::RoutineHandle m_CoHideInfoText;
     engine::RoutineHandle coUpdateMedikitCoolTime;
     engine::RoutineHandle m_CoAnimateHealEffect;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "combatants/Inputs.h"
 
 namespace engine
@@ -62,6 +65,12 @@ struct MatchHud
 /// widget is wired into the `UIManager` and `CrosshairController` it makes; the touch controls
 /// start shown.
 MatchHud BuildMatchHud(engine::Scene& scene);
+
+/// Puts one card per item into its category's page of the buy menu, in the order given: the
+/// item's picture, name and price, a toggle that selects it in the match controller. `items`
+/// names guns of the shop catalogue, "M67" and "Flashbang"; the scene passes the ones it has
+/// weapon objects for. Other names are skipped.
+void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& items);
 
 /// Shows the touch controls (phones, tablets) or hides them (keyboard and mouse); the
 /// ammunition block moves to where the thumbs leave it room.

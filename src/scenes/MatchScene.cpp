@@ -11,9 +11,11 @@
 #include "match/PauseGame.h"
 #include "match/PickupSpot.h"
 #include "match/PointSystem.h"
+#include "match/ShopDetector.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
@@ -61,6 +63,13 @@ void BuildSurvivalIsland(Scene& scene)
     WirePause(hud, *player.object->GetComponent<PauseGame>());
     auto& weapons = player.weaponHolder->Owner().AddComponent<WeaponManager>();
     AddWeapons(scene, weapons);
+    // The ray looks from where the weapons shoot; the buy menu offers the guns the scene has.
+    auto& detector = player.object->AddComponent<ShopDetector>();
+    detector.shootPoint = weapons.GetTransform().Find("ShootPoint");
+    std::vector<std::string> stock;
+    for (const auto& [name, object] : weapons.weapons)
+        stock.push_back(name);
+    AddBuyMenuEntries(hud, stock);
     AddManagers(scene, player, hud);
     for (const glm::vec3& at : map.pickupPlaces)
     {

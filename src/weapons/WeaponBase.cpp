@@ -435,10 +435,14 @@ void WeaponBase::ResetAmmo()
 
 int WeaponBase::GetAmmoCost() const
 {
-    const int missing = (ammoPerClip + maxAmmo - bulletsLeft) - bulletsInClip;
-    if (missing <= 0)
+    return AmmoCostFor(GetUsedAmmo());
+}
+
+int WeaponBase::AmmoCostFor(int bullets) const
+{
+    if (bullets <= 0)
         return 0;
-    float base = std::floor(ammoCostPerBullet * static_cast<float>(missing));
+    float base = std::floor(ammoCostPerBullet * static_cast<float>(bullets));
     PlayerData& profile = PlayerDataManager::SavedData();
     const int trading = profile.skills.empty() ? 0 : profile.GetActiveSkillGroup().TradingSkills;
     base =

@@ -174,7 +174,12 @@ public:
     // Ammunition.
     virtual void RefillAmmo();
     void ResetAmmo();
+    /// The points the missing ammunition costs, with the trading skill and the arms dealer's
+    /// reduction; 0 when nothing is missing, at least 1 otherwise.
     int GetAmmoCost() const;
+    /// The price of `bullets` bullets by the same reckoning as `GetAmmoCost`, so that a refill
+    /// of everything that is missing is charged exactly what was offered.
+    int AmmoCostFor(int bullets) const;
     int GetUsedAmmo() const { return ammoPerClip + maxAmmo - bulletsLeft - bulletsInClip; }
     void InformAmmoRefill() { OnAmmoRefill(); }
     void GiveAmmo(int ammo);

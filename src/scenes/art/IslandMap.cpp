@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
 #include "scenes/GameContent.h"
+#include "scenes/art/ShopArt.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -175,6 +176,7 @@ private:
     void Driftwood(float angleDegrees, float length);
     void Shoreline();
     void SpawnPoints();
+    void Shop(ShopType type, glm::vec3 at);
 
     engine::Scene& m_Scene;
     std::vector<engine::NavMeshBuildSource> m_Sources;
@@ -819,6 +821,15 @@ void IslandBuilder::Shoreline()
     }
 }
 
+void IslandBuilder::Shop(ShopType type, glm::vec3 at)
+{
+    at.y = GroundHeight(at.x, at.z);
+    const float yaw = glm::degrees(std::atan2(-at.x, -at.z));
+    BuildShopStand(m_Scene, type, at, yaw);
+    const glm::vec3 size = ShopStandSize(type);
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+}
+
 void IslandBuilder::SpawnPoints()
 {
     // In the knee-deep surf all round, out of sight beyond the huts and palms: the dead
@@ -893,6 +904,9 @@ MapLayout IslandBuilder::Build()
     Fence({6, 0, -16}, {12, 0, -18});
     Fence({18, 0, 8}, {21, 0, 13});
     Fence({-9, 0, -20}, {-14, 0, -17});
+    // The shops stand at the clearing's edge in sight of the start, facing the fire.
+    Shop(ShopType::Ammo, {-4.6f, 0, 4.2f});
+    Shop(ShopType::SMG, {-5.4f, 0, 1.4f});
     Shoreline();
     SpawnPoints();
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "match/ShopType.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+/// A shop marker: sits on an object of the physics layer "Shop" beside the collider that the
+/// player's shop detector hits. The marker's class is the shop's kind.
+class ShopBase : public engine::Component
+{
+public:
+    virtual ShopType Type() const = 0;
+};
+
+/// A marker with nothing but its kind: the ammunition crate and the weapon lockers.
+template <ShopType kType>
+class PlainShop : public ShopBase
+{
+public:
+    ShopType Type() const override { return kType; }
+};
+
+using AmmoShop = PlainShop<ShopType::Ammo>;
+using HandgunShop = PlainShop<ShopType::Handgun>;
+using SMGShop = PlainShop<ShopType::SMG>;
+using ShotgunShop = PlainShop<ShopType::Shotgun>;
+using RifleShop = PlainShop<ShopType::Rifle>;
+using DMRShop = PlainShop<ShopType::DMR>;
+using SniperRifleShop = PlainShop<ShopType::SniperRifle>;
+using ExplosiveShop = PlainShop<ShopType::Explosive>;
+
+/// A generic use point: using it fires `onInteract`, which the scene binds.
+class InteractionShop : public ShopBase
+{
+public:
+    engine::Event<> onInteract;
+    /// Set by the scene to tell its points apart; the match does not read it.
+    int uniqueId = 0;
+
+    ShopType Type() const override { return ShopType::Interaction; }
+    void BroadcastEvents() { onInteract.Invoke(); }
+};
