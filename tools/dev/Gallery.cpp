@@ -4,17 +4,22 @@
 #include "WeaponGallery.h"
 #include "ZombieGallery.h"
 
+#include "combatants/Player.h"
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GlobalData.h"
+#include "match/ShopBase.h"
+#include "match/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Toggle.h"
 #include "profile/GameResultData.h"
 #include "scenes/GameBootstrap.h"
 
@@ -133,6 +138,35 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
     tap(engine::Key::CapsLock);
     run.Run(1);
     run.Shot(screens / "07_match_touch.png", "Survival on the island, touch controls");
+
+    // The shops: the player a step before the ammunition crate and then the weapon locker,
+    // the use button up; the use key opens the locker's buy menu, and a card is chosen.
+    tap(engine::Key::CapsLock);
+    auto standBefore = [&](const engine::Transform& marker, float distance)
+    {
+        engine::Transform& body = Player::Instance()->GetTransform();
+        glm::vec3 at = marker.Position() + marker.Forward() * distance;
+        at.y = body.Position().y;
+        body.SetPosition(at);
+        body.SetRotation(marker.Rotation() * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
+        run.Run(0.6);
+    };
+    auto* crate = run.Engine().FindObjectOfType<AmmoShop>();
+    auto* locker = run.Engine().FindObjectOfType<SMGShop>();
+    if (!crate || !locker)
+        return;
+    standBefore(crate->GetTransform(), 1.3f);
+    run.Shot(screens / "08_match_ammo_crate.png", "The ammunition crate");
+    standBefore(locker->GetTransform(), 1.4f);
+    run.Shot(screens / "09_match_weapon_locker.png", "The weapon locker");
+    tap(engine::Key::F);
+    run.Run(0.2);
+    if (UIManager* hud = UIManager::Instance())
+        if (auto group = hud->toggleGroups.find(ShopType::SMG); group != hud->toggleGroups.end())
+            if (auto* card = group->second->Owner().GetTransform().Find("Colt9mmSMG"))
+                card->Owner().GetComponent<engine::ui::Toggle>()->SetIsOn(true);
+    run.Run(0.1);
+    run.Shot(screens / "10_buy_menu.png", "The weapon locker's buy menu, a card chosen");
 }
 } // namespace
 
