@@ -155,9 +155,9 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
     auto* locker = run.Engine().FindObjectOfType<SMGShop>();
     if (!crate || !locker)
         return;
-    standBefore(crate->GetTransform(), 1.3f);
+    standBefore(crate->GetTransform(), 1.7f);
     run.Shot(screens / "08_match_ammo_crate.png", "The ammunition crate");
-    standBefore(locker->GetTransform(), 1.4f);
+    standBefore(locker->GetTransform(), 1.9f);
     run.Shot(screens / "09_match_weapon_locker.png", "The weapon locker");
     tap(engine::Key::F);
     run.Run(0.2);

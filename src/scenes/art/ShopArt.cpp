@@ -25,9 +25,9 @@ const Color kSignFace = Color::Rgb(0x14181E);
 
 std::shared_ptr<Material> Glowing(const char* name)
 {
-    auto glow = Material::Make(name, Color::Rgb(0xFFC080));
+    auto glow = Material::Make(name, kGlow);
     glow->emission = kGlow;
-    glow->emissionIntensity = 1.6f;
+    glow->emissionIntensity = 1.2f;
     glow->unlit = true;
     return glow;
 }
@@ -203,12 +203,12 @@ engine::GameObject& BuildShopStand(engine::Scene& scene, ShopType type, glm::vec
         WeaponLocker(stand.GetTransform(), body, glow);
 
     auto& lamp = scene.CreateObject("ShopLight", &stand.GetTransform());
-    lamp.GetTransform().SetLocalPosition({0, crate ? 1.6f : 2.3f, 0.8f});
+    lamp.GetTransform().SetLocalPosition({0, crate ? 1.9f : 2.8f, 1.1f});
     auto& light = lamp.AddComponent<engine::Light>();
     light.type = engine::LightType::Point;
     light.color = Color::Rgb(0xFF9A48);
-    light.range = 5;
-    light.intensity = 1.4f;
+    light.range = 4.5f;
+    light.intensity = 0.8f;
 
     // The marker's box takes in the sign too, so that looking at it is using the shop.
     auto& marker = scene.CreateObject("ShopMarker", &stand.GetTransform());
