@@ -5,6 +5,7 @@
 #include "match/ShopDetector.h"
 #include "platform/core/Application.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/storage/FileSystem.h"
@@ -362,4 +363,30 @@ TEST(ShopCatalogueTest, TheFileSellsEveryGunAtItsPriceInItsLocker)
     EXPECT_EQ(catalogue.InCategory(ShopType::DMR).size(), 3u);
     EXPECT_EQ(catalogue.Find("M67"), nullptr) << "priced by the match";
     EXPECT_EQ(ShopCatalogue::CategoryOf("Ammo"), std::nullopt);
+}
+
+TEST_F(ShopTest, AFingerChoosesACardAndTheMouseBuysIt)
+{
+    engine::Input::Push(engine::InputEvent::Resize({1280, 720}));
+    StartShop();
+    points->SetPoints(160);
+    Look({0, 0, -1});
+    Use();
+    Frames(2); // the page takes its layout
+    // The canvas is 1920 by 1080 units on the 1280 by 720 screen.
+    auto px = [](const engine::ui::Widget& w) { return w.GetRect().Center() * (2.0f / 3.0f); };
+    engine::ui::Toggle& card = Card(ShopType::SMG, "Colt9mmSMG");
+    engine::Input::Push(engine::InputEvent::FingerDown(1, px(card)));
+    engine::Input::Push(engine::InputEvent::FingerUp(1, px(card)));
+    Frames(1);
+    EXPECT_TRUE(card.IsOn());
+    EXPECT_EQ(PurchaseLabel(), "Buy (150 pts)");
+    const glm::vec2 buy = px(*hud.hud->purchaseButton);
+    engine::Input::Push(engine::InputEvent::MouseMove(buy, {0, 0}));
+    engine::Input::Push(engine::InputEvent::MouseDown(buy));
+    engine::Input::Push(engine::InputEvent::MouseUp(buy));
+    Frames(1);
+    EXPECT_EQ(weapons->CurrentWeaponBase(), smg);
+    EXPECT_EQ(points->Points(), 10);
+    EXPECT_FALSE(hud.hud->ShopOpened());
 }
