@@ -303,7 +303,9 @@ void GameManager::OnFrame()
     PauseGame* pause = PauseGame::Instance();
     if (!input || !pause)
         return;
-    if (m_CurrentShop && input->Use())
+    // With the buy menu open the use input would only open it again over the choice.
+    UIManager* hud = UIManager::Instance();
+    if (m_CurrentShop && input->Use() && !(hud && hud->ShopOpened()))
         HandleInteractShop();
     if (input->Pause())
         pause->Show();
