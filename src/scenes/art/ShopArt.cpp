@@ -20,14 +20,16 @@ using engine::MeshBuilder;
 
 namespace
 {
-const Color kGlow = Color::Rgb(0xFF8A2A);
+const Color kGlow = Color::Rgb(0xFF6E14);
 const Color kSignFace = Color::Rgb(0x14181E);
 
 std::shared_ptr<Material> Glowing(const char* name)
 {
+    // Unlit, the colour is what shows; a little emission for the glow pass, no more, or the
+    // orange washes out to yellow.
     auto glow = Material::Make(name, kGlow);
     glow->emission = kGlow;
-    glow->emissionIntensity = 1.2f;
+    glow->emissionIntensity = 0.25f;
     glow->unlit = true;
     return glow;
 }
@@ -155,9 +157,9 @@ void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body
     // A steel cabinet on a plinth: two doors with vents and handles, a sign box on top.
     b.SetColor(Color::Rgb(0x22272E));
     b.Box({0, 0.05f, 0}, {1.2f, 0.1f, 0.62f});
-    b.SetColor(Color::Rgb(0x3C4652));
+    b.SetColor(Color::Rgb(0x2C3642));
     b.Box({0, 1.05f, 0}, {1.1f, 1.9f, 0.56f}, 0.02f);
-    b.SetColor(Color::Rgb(0x4A5664));
+    b.SetColor(Color::Rgb(0x364252));
     for (float x : {-0.275f, 0.275f})
     {
         b.Box({x, 1.0f, 0.285f}, {0.52f, 1.7f, 0.02f}, 0.005f);
@@ -165,7 +167,7 @@ void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body
         for (int i = 0; i < 4; ++i)
             b.Box({x, 1.62f - i * 0.07f, 0.3f}, {0.36f, 0.025f, 0.01f});
         b.Box({x + (x < 0 ? 0.2f : -0.2f), 1.0f, 0.305f}, {0.03f, 0.24f, 0.03f});
-        b.SetColor(Color::Rgb(0x4A5664));
+        b.SetColor(Color::Rgb(0x364252));
     }
     b.SetColor(kSignFace);
     b.Box({0, 2.24f, 0.02f}, {1.16f, 0.46f, 0.5f}, 0.015f);
@@ -177,7 +179,7 @@ void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body
         g.Box({x, 1.05f, 0.29f}, {0.025f, 1.86f, 0.02f});
     g.Box({0, 2.01f, 0.28f}, {1.16f, 0.025f, 0.02f});
     g.Box({0, 2.47f, 0.28f}, {1.16f, 0.025f, 0.02f});
-    GunGlyph(g, {0, 2.22f, 0.275f}, 0.5f);
+    GunGlyph(g, {0, 2.22f, 0.3f}, 0.5f);
     Draw(root, "LockerGlow", g, glow, false);
 }
 } // namespace
