@@ -14,9 +14,15 @@
 #include "match/UIManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/Medikit.h"
 #include "weapons/MedikitManager.h"
+#include "weapons/MobileSentryGunWeapon.h"
+#include "weapons/MobileSentryGunWeaponManager.h"
 #include "weapons/WeaponBase.h"
 
 #include <fmt/format.h>
@@ -357,9 +363,57 @@ void WeaponManager::UseUtility()
         return;
     if (name == "C4" || name == "Claymore" || name == "Tranquilizer" || name == "TranquilizerRifle")
         HandleHeldItem(name);
-    else if (name != "MobileSentryGun" && name != "Flashbang")
+    else if (name == "MobileSentryGun")
+        HandleSentryGun();
+    else if (name != "Flashbang")
         throw engine::Exception("Invalid Utility: " + name);
-    // The carried sentry and the flashbang join with their own items.
+    // The flashbang joins with its own item.
+}
+
+void WeaponManager::HandleSentryGun()
+{
+    if (!MobileSentryGunWeaponManager::Deployed)
+        DeploySentryGun();
+    else if (const engine::GameObject* target = ShopTarget();
+             target && target == MobileSentryGunWeaponManager::SentryInstance.Get())
+        PickupSentryGun();
+}
+
+void WeaponManager::DeploySentryGun()
+{
+    engine::Ref<engine::GameObject> carried = Find("MobileSentryGun");
+    if (!carried || carried->ActiveSelf() || MobileSentryGunWeaponManager::Locked)
+        return;
+    SetActive(currentWeapon, false);
+    for (std::string_view item : {"M67", "Flashbang", "Medikit"})
+        SetActive(Find(item), false);
+    SetActive(carried, true);
+    if (auto* weapon = carried->GetComponent<MobileSentryGunWeapon>())
+        weapon->PlayAnimation();
+}
+
+void WeaponManager::PickupSentryGun()
+{
+    if (MobileSentryGunWeaponManager* manager = MobileSentryGunWeaponManager::Instance())
+        manager->TakeSentryGun();
+}
+
+void WeaponManager::HideSentryGunWeapon()
+{
+    SetActive(Find("MobileSentryGun"), false);
+    ReselectWeapon();
+}
+
+const engine::GameObject* WeaponManager::ShopTarget() const
+{
+    if (shopTarget)
+        return shopTarget();
+    const engine::Transform& origin = GetTransform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin.Position(), origin.Forward(), hit, kShopReach,
+                                  engine::LayerMask::GetMask({"Shop"})))
+        return nullptr;
+    return &hit.collider->Owner();
 }
 
 void WeaponManager::HandleHeldItem(std::string_view name)
