@@ -13,17 +13,21 @@
 #include "match/PointSystem.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
+#include "scenes/GameContent.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/MatchHud.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SentryTemplates.h"
 #include "scenes/WeaponTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
 #include "weapons/MedikitManager.h"
+#include "weapons/MobileSentryGunWeaponManager.h"
 #include "weapons/WeaponManager.h"
 
 using namespace engine;
@@ -34,12 +38,16 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
+    scene.CreateObject("MobileSentryGunWeaponManager")
+        .AddComponent<MobileSentryGunWeaponManager>()
+        .takeSound = GameContent::Sounds().Get("sentry_take");
     scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
     auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
     ZombieTemplates::AddPools(pools);
     ItemTemplates::AddPools(pools);
+    SentryTemplates::AddPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;

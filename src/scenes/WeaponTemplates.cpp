@@ -7,11 +7,13 @@
 #include "platform/core/Transform.h"
 #include "scenes/GameContent.h"
 #include "scenes/WeaponAssembly.h"
+#include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/MedikitArt.h"
 #include "scenes/art/WeaponView.h"
 #include "weapons/M36.h"
 #include "weapons/Medikit.h"
 #include "weapons/MeleeWeapon.h"
+#include "weapons/MobileSentryGunWeapon.h"
 #include "weapons/WeaponManager.h"
 
 #include <filesystem>
@@ -75,4 +77,15 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
     kit.injectedSound = Sound("medikit_inject");
     kitObject.SetActive(false);
     manager.weapons["Medikit"] = &kitObject;
+
+    // The carried turret: brought up to set the player's own turret down.
+    GameObject& sentryObject = BuildCarriedSentryView(scene, &manager.GetTransform());
+    auto& sentry = sentryObject.AddComponent<MobileSentryGunWeapon>();
+    sentryObject.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 2;
+    sentry.shootPoint = &eye;
+    sentry.spawnPoint = manager.GetTransform().FindDeep("SentrySpawnPoint");
+    sentry.buttonSound = Sound("sentry_button");
+    sentry.bootSound = Sound("sentry_boot");
+    sentryObject.SetActive(false);
+    manager.weapons["MobileSentryGun"] = &sentryObject;
 }

@@ -1,6 +1,7 @@
 #include "WeaponGallery.h"
 
 #include "scenes/EffectTemplates.h"
+#include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/CaseArt.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponClips.h"
@@ -392,6 +393,44 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
 }
 } // namespace
 
+namespace
+{
+/// The carried turret in the hands, up and with its button pressed.
+void CarriedSentryPictures(Renderer2D& r, const std::string& dir)
+{
+    for (float at : {0.3f, 0.6f, 0.95f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        Camera& main = shot.MainCamera({0.3f, 1.62f, 0}, {2, 4, 0}, 62);
+        AddWeaponCamera(main);
+        GameObject& root = BuildCarriedSentryView(shot.Active(), &main.GetTransform());
+        auto& animator = *root.GetComponent<Animator>();
+        for (const char* event : {"OnButtonPressed", "OnBoot", "OnDeployed"})
+            animator.AddEventHandler(event, [] {});
+        shot.Run(0.1f);
+        animator.CrossFade("Draw", 0.01f);
+        shot.Run(at);
+        shot.Save(dir + "/MobileSentryGun_fp_" + std::to_string(static_cast<int>(at * 100)) + ".png",
+                  "MobileSentryGun", "setting the turret down, at " + std::to_string(at).substr(0, 4) + " s");
+    }
+}
+} // namespace
+
+int WriteCarriedSentryPictures(const std::string& dir)
+{
+    const std::string out = dir + "/weapons";
+    std::filesystem::create_directories(out);
+    WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    Window window(options);
+    Renderer2D renderer;
+    CarriedSentryPictures(renderer, out);
+    RenderSettings::Reset();
+    return 0;
+}
+
 int WriteWeaponPictures(const std::string& dir)
 {
     const std::string out = dir + "/weapons";
@@ -410,6 +449,7 @@ int WriteWeaponPictures(const std::string& dir)
     }
     UpgradedViewPicture(renderer, out);
     EffectPictures(renderer, out);
+    CarriedSentryPictures(renderer, out);
     RenderSettings::Reset();
     return 0;
 }

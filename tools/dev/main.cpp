@@ -2,6 +2,7 @@
 #include "Gallery.h"
 #include "SentryGallery.h"
 #include "SoundExport.h"
+#include "WeaponGallery.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         if (*gallery)
             return RunGallery(galleryDir);
         if (*sentries)
-            return WriteSentryPictures(sentryDir) == 0 ? 0 : 1;
+            return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
         if (*sounds)
             return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }
