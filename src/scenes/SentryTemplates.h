@@ -22,6 +22,11 @@ public:
 
     /// `name` is "SentryGun" or "MobileSentryGun".
     static engine::Prefab Template(const std::string& name, Sounds sounds);
-    /// Adds both pools, with the game's sounds.
+    /// Adds both pools with the numbers and sounds of content/sentries.json; a fault there
+    /// raises `engine::FormatError` naming the key.
     static void AddPools(PoolManager& pools);
+    /// The sounds of the carried turret's deploy and pick-up, by content/sentries.json.
+    static engine::AudioClipPtr ButtonSound();
+    static engine::AudioClipPtr BootSound();
+    static engine::AudioClipPtr TakeSound();
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "scenes/GameContent.h"
+#include "scenes/SentryTemplates.h"
 #include "scenes/WeaponAssembly.h"
 #include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/MedikitArt.h"
@@ -84,8 +85,8 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
     sentryObject.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 2;
     sentry.shootPoint = &eye;
     sentry.spawnPoint = manager.GetTransform().FindDeep("SentrySpawnPoint");
-    sentry.buttonSound = Sound("sentry_button");
-    sentry.bootSound = Sound("sentry_boot");
+    sentry.buttonSound = SentryTemplates::ButtonSound();
+    sentry.bootSound = SentryTemplates::BootSound();
     sentryObject.SetActive(false);
     manager.weapons["MobileSentryGun"] = &sentryObject;
 }
