@@ -348,3 +348,28 @@ TEST_F(SentryTest, ATurretFallsSilentWhenThePlayerDies)
     RunSeconds(1);
     EXPECT_EQ(turret.BulletsLeft(), left);
 }
+
+TEST_F(SentryTest, WithoutAShopDetectorTheTurretIsPickedUpWithinReachInFrontOfTheWeapons)
+{
+    BuildSentries();
+    MobileSentryGun* sentry = Deploy();
+    ASSERT_NE(sentry, nullptr);
+    engine::GameObject* object = &sentry->Owner();
+    const engine::Transform& origin = m_Manager->GetTransform();
+    auto putAhead = [&](float distance)
+    {
+        // Its body's middle on the line of sight.
+        object->GetTransform().SetPosition(origin.Position() + origin.Forward() * distance -
+                                           glm::vec3(0, 0.5f, 0));
+        Run(1);
+    };
+
+    putAhead(3.0f); // out of reach
+    m_Manager->HandleSentryGun();
+    EXPECT_TRUE(MobileSentryGunWeaponManager::Deployed);
+
+    putAhead(1.5f);
+    m_Manager->HandleSentryGun();
+    EXPECT_FALSE(MobileSentryGunWeaponManager::Deployed);
+    EXPECT_FALSE(object->ActiveSelf());
+}
