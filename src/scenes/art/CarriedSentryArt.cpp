@@ -63,12 +63,12 @@ std::shared_ptr<Model> ViewModel()
     right.creaseDegrees = 40;
     right.material = Material::Make("Glove", Color::White());
     GripHand grip;
-    grip.frame = AxisFrame({0, 0.005f, 0.02f}, {0, 0, 1}, {0, 1, 0});
+    grip.frame = AxisFrame({0, 0.005f, 0.02f}, {0, 0, -1}, {0, 1, 0});
     grip.handleRadius = 0.012f;
     grip.wrap = 0.6f;
     grip.thumbWrap = 0.3f;
     glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.16f, -0.3f, -0.22f});
+    AddForearm(right.shapes, wrist, {0.17f, -0.32f, -0.2f});
     model->Finish({.rays = 12, .distance = 0.03f});
     return model;
 }
@@ -110,8 +110,8 @@ GameObject& BuildCarriedSentryView(Scene& scene, Transform* parent)
     const int layer = FirstPersonLayer();
     GameObject& root = scene.CreateObject("MobileSentryGun", parent);
     root.SetLayer(layer);
-    root.GetTransform().SetLocalPosition({0.1f, -0.08f, 0.5f});
-    root.GetTransform().SetLocalEulerAngles({8, -20, 0});
+    root.GetTransform().SetLocalPosition({0.12f, -0.06f, 0.55f});
+    root.GetTransform().SetLocalEulerAngles({6, -22, 0});
     ViewModel()->Instantiate(scene, &root.GetTransform(), layer);
     root.AddComponent<Animator>().SetController(CarriedSentryController());
     // Ahead of the player at the feet, whatever the hands do: under the weapon manager itself.
