@@ -154,6 +154,8 @@ Prefab SentryTemplates::Template(const std::string& name, Sounds sounds)
                 turret.m_ShootPoint = t.FindDeep("ShootPoint");
                 GameObject& flash =
                     AddMuzzleFlash(turret.m_ShootPoint->Owner(), "MuzzleFlash", name, root.Layer());
+                // Seen from metres away, not from the hands: a larger burst.
+                flash.GetTransform().SetLocalScale(glm::vec3(3));
                 turret.m_MuzzleFlash = flash.GetComponent<ParticleSystem>();
                 GameObject& low = t.FindDeep("LowAmmo")->Owner();
                 GameObject& none = t.FindDeep("NoAmmo")->Owner();

@@ -158,7 +158,7 @@ int WriteSentryPictures(const std::string& dir)
         builtTurret.SetBulletsLeft(60);
         builtTurret.m_MuzzleFlash->Play();
         builtTurret.m_MuzzleFlash->Simulate(0.02f);
-        Place(camera, {-2.2f, 1.6f, -1.8f}, {1.5f, 0.8f, 2.6f});
+        Place(camera, {3.4f, 1.5f, -1.6f}, {1.3f, 0.9f, 2.2f});
         Shoot(engine, window, r2d, "SentryGun - firing, low on ammunition", out + "/SentryGun_firing.png");
 
         mobile.SetActive(true);
