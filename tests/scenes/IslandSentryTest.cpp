@@ -1,6 +1,9 @@
 #include "support/GameFixture.h"
 
+#include "combatants/Enemy.h"
+#include "combatants/Health.h"
 #include "foundation/PoolManager.h"
+#include "match/EnemySpawner.h"
 #include "menus/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -16,8 +19,9 @@
 using namespace engine;
 
 // A match whose utility is the carried turret sets it down on the island's ground ahead of
-// the player, upright, with the carried bullets, and gives the gun back to the hand.
-TEST_F(GameTest, OnTheIslandTheUtilityInputSetsTheCarriedTurretDownOnTheGround)
+// the player, upright, with the carried bullets, gives the gun back to the hand, and the turret
+// shoots a zombie that comes in front of it.
+TEST_F(GameTest, OnTheIslandTheUtilityInputSetsTheCarriedTurretDownOnTheGroundAndItShoots)
 {
     Boot();
     ASSERT_TRUE(RunUntil(
@@ -53,4 +57,13 @@ TEST_F(GameTest, OnTheIslandTheUtilityInputSetsTheCarriedTurretDownOnTheGround)
     EXPECT_NEAR(at.y, ground.point.y, 0.05f) << "on the ground";
     EXPECT_NEAR(glm::dot(object->GetTransform().Up(), glm::vec3(0, 1, 0)), 1, 1e-4f) << "upright";
     EXPECT_TRUE(MobileSentryGunWeaponManager::Locked);
+
+    // A zombie that comes 6 m in front of it is shot at.
+    GameObject& place = Eng().ActiveScene().CreateObject("ZombiePlace");
+    place.GetTransform().SetPosition(at + object->GetTransform().Forward() * 6.0f);
+    GameObject& zombie = EnemySpawner::Instance()->SpawnRandomZombieAtTransform(place.GetTransform());
+    Health* health = zombie.GetComponent<Enemy>()->MainHealth();
+    const float full = health->Value();
+    ASSERT_TRUE(RunUntil([&] { return sentry->BulletsLeft() < 200; }));
+    EXPECT_LT(health->Value(), full);
 }
