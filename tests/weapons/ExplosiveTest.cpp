@@ -2,9 +2,14 @@
 
 #include "combatants/IStunnable.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/MultiChannelAudioSource.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
+#include "scenes/art/PickupArt.h"
+#include "scenes/art/ThrowableArt.h"
 #include "weapons/Explosive.h"
+#include "weapons/M67.h"
+#include "weapons/M67GrenadeManager.h"
 #include "weapons/StunProjectile.h"
 
 #include <fmt/format.h>
@@ -23,10 +28,9 @@ public:
 };
 } // namespace
 
-/// The weapon arena with a pool of bare explosives ("TestExplosive") and one of bare flashbangs
-/// ("TestFlashbang"): a small ball with a rigid body that floats where it is put (no gravity), the
-/// class defaults otherwise; and the blast effect pools as plain objects. Its burst sound lasts
-/// 0.02 s.
+/// The weapon arena with pools of bare explosives ("TestExplosive", "M67Grenade") and of bare
+/// flashbangs ("TestFlashbang", "Flashbang"): a small ball with a rigid body that floats where it is put (no
+/// gravity), the class defaults otherwise. Its burst sound lasts 0.02 s.
 class ExplosiveTest : public WeaponArena
 {
 protected:
@@ -47,8 +51,9 @@ protected:
         };
         add("TestExplosive", Projectile<Explosive>("TestExplosive"));
         add("TestFlashbang", Projectile<StunProjectile>("TestFlashbang"));
-        for (const char* name : {"Explosion", "FlashbangExplosion"})
-            add(name, Prefab{name, [name](Scene& scene) -> GameObject& { return scene.CreateObject(name); }});
+        // What the hand items throw.
+        add("M67Grenade", Projectile<Explosive>("M67Grenade"));
+        add("Flashbang", Projectile<StunProjectile>("Flashbang"));
         Point({0, 0, -12}, SpawnType::Normal, 90);
         m_Spawner = &Spawner(nullptr);
         Managers();
@@ -324,4 +329,73 @@ TEST_F(ExplosiveTest, AnUnarmedFlashbangImpactIsADud)
     RunSeconds(2.5);
     EXPECT_FALSE(flashbang.Detonated());
     EXPECT_TRUE(probe.stuns.empty());
+}
+
+/// The explosive arena with the loadout's weapons, the shipped hand-grenade view and its clip
+/// under the weapon manager, and the grenade count keeper; the pool "M67Grenade" holds bare
+/// explosives.
+class ThrowTest : public ExplosiveTest
+{
+protected:
+    void SetUp() override
+    {
+        ExplosiveTest::SetUp();
+        MakeWeapons();
+        Eng().BeginBuild();
+        m_Count = &Active().CreateObject("M67GrenadeManager").AddComponent<M67GrenadeManager>();
+        GameObject& view =
+            BuildThrowableView(Active(), &m_Manager->GetTransform(), "M67", MakeHandGrenadeModel());
+        m_Grenade = &view.AddComponent<M67>();
+        view.AddComponent<MultiChannelAudioSource>();
+        m_Grenade->shootPoint = &Active().CreateObject("ThrowPoint", &view.GetTransform()).GetTransform();
+        m_Grenade->shootPoint->SetLocalPosition({0, 0, 0.3f});
+        m_Manager->weapons["M67"] = &view;
+        view.SetActive(false);
+        Eng().EndBuild();
+        Run(2);
+        m_Manager->Init();
+        Run(1);
+    }
+
+    M67GrenadeManager* m_Count = nullptr;
+    M67* m_Grenade = nullptr;
+};
+
+// With Grenadier level 2 the throw plays at 1 + 2 x 15 x 0.01 = 1.3. The held gun goes away while
+// the grenade is up; the count drops at the throw event, not at the press; the grenade leaves
+// along the view at 20 units a second and never touches the thrower; then the gun comes back.
+// With the last one gone the grenade key does nothing.
+TEST_F(ThrowTest, AThrowCountsDownAtTheThrowEventAndTheLastOneEndsIt)
+{
+    Skills().Grenadier = 2;
+    m_Count->SetHave(1);
+    DesktopInput();
+    Tap(Key::G);
+    GameObject& view = m_Grenade->Owner();
+    ASSERT_TRUE(view.ActiveSelf());
+    EXPECT_FALSE(m_Colt->Owner().ActiveSelf());
+    EXPECT_FLOAT_EQ(view.GetComponent<Animator>()->GetFloat("UsingSpeed"), 1.3f);
+    EXPECT_EQ(m_Count->Have(), 1) << "not yet thrown";
+
+    // The clip throws at 0.66 s of its 1.1, here 1.3 times as fast.
+    RunSeconds(0.66 / 1.3 + 0.05);
+    EXPECT_EQ(m_Count->Have(), 0);
+    Explosive* thrown = nullptr;
+    for (const auto& copy : m_Pools->GetPoolGroup("M67Grenade")->objectList)
+        if (copy->ActiveSelf())
+            thrown = copy->GetComponent<Explosive>();
+    ASSERT_NE(thrown, nullptr);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(*thrown->Owner().GetComponent<Collider>(),
+                                            *m_Player.object->GetComponent<CharacterController>()));
+    const glm::vec3 velocity = thrown->Owner().GetComponent<Rigidbody>()->Velocity();
+    EXPECT_NEAR(glm::length(velocity), 20, 0.5f);
+    EXPECT_GT(velocity.x, 19) << "along the view, which looks along +x";
+
+    RunSeconds(0.5);
+    EXPECT_FALSE(view.ActiveSelf());
+    EXPECT_TRUE(m_Colt->Owner().ActiveSelf());
+
+    Tap(Key::G);
+    EXPECT_FALSE(view.ActiveSelf()) << "none left";
+    EXPECT_TRUE(m_Colt->Owner().ActiveSelf());
 }
