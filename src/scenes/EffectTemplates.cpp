@@ -264,16 +264,30 @@ Prefab ExplosionTemplate()
                 fire.startRotation = {0, 360};
                 fire.drag = 3.5f;
                 fire.gravityModifier = -0.15f;
-                fire.startColorA = Color::Rgb(0xFFE6A0);
-                fire.startColorB = Color::Rgb(0xFF9A3C);
-                fire.colorOverLifetime.keys = {{0, Color::White()},
-                                               {0.35f, Color::Rgb(0xFF8A30)},
-                                               {0.7f, Color::Rgb(0xB03A10, 0.7f)},
-                                               {1, Color::Rgb(0x401008, 0)}};
+                fire.startColorA = Color::Rgb(0xFFB347);
+                fire.startColorB = Color::Rgb(0xF0641E);
+                fire.colorOverLifetime.keys = {{0, Color::Rgb(0xFFF0C0)},
+                                               {0.25f, Color::White()},
+                                               {0.6f, Color::Rgb(0x9A4A2A, 0.85f)},
+                                               {1, Color::Rgb(0x3A2A22, 0)}};
                 fire.sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.1f}, {1, 1.5f}};
-                fire.blend = BlendMode::Additive;
+                fire.blend = BlendMode::Transparent;
                 fire.noisy = true;
                 fire.softness = 1;
+                // The white-hot heart, brief and added over the fire.
+                GameObject& coreObject = scene.CreateObject("Core", &root.GetTransform());
+                auto& core = Burst(coreObject, 5, 0.05f);
+                core.simulationSpace = ParticleSpace::World;
+                core.shape = ParticleShape::Sphere;
+                core.radius = 0.1f;
+                core.startLifetime = {0.08f, 0.15f};
+                core.startSpeed = {0.2f, 1};
+                core.startSize = {1.2f, 1.8f};
+                core.startColorA = Color::Rgb(0xFFD890);
+                core.startColorB = Color::Rgb(0xFFA040);
+                core.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF6020, 0)}};
+                core.blend = BlendMode::Additive;
+                core.softness = 1;
                 root.AddComponent<PooledParticle>();
                 auto& light = root.AddComponent<Light>();
                 light.type = LightType::Point;
@@ -287,8 +301,8 @@ Prefab ExplosionTemplate()
                 sparks.simulationSpace = ParticleSpace::World;
                 sparks.shape = ParticleShape::Sphere;
                 sparks.radius = 0.15f;
-                sparks.startLifetime = {0.3f, 0.8f};
-                sparks.startSpeed = {8, 22};
+                sparks.startLifetime = {0.2f, 0.5f};
+                sparks.startSpeed = {5, 12};
                 sparks.startSize = {0.025f, 0.05f};
                 sparks.gravityModifier = 0.8f;
                 sparks.drag = 1.2f;

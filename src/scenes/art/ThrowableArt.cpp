@@ -126,7 +126,9 @@ std::shared_ptr<const AnimatorController> ThrowableController()
                {1.1f, 40}})
         .Turn("", 'y', {{0, -15}, {1.1f, -15}})
         .Turn("", 'z', {{0.2f, 0}, {0.3f, 12}, {0.38f, 0}})
-        .Move("Weapon", 'y', {{0, 0.06f}, {0.655f, 0.06f}, {0.66f, -5}, {1.1f, -5}})
+        // Flat keys on both sides of the jump, so that the eased curve stays put until it.
+        .Move("Weapon", 'y',
+              {{0, 0}, {0.6f, 0}, {0.65f, 0}, {0.655f, 0}, {0.66f, -5}, {0.7f, -5}, {1.1f, -5}})
         .Event(0.3f, "OnRingRemoved")
         .Event(0.66f, "OnThrow")
         .Event(1.05f, "OnFinish");
