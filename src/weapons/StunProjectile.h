@@ -24,7 +24,6 @@ public:
 protected:
     void Explosion() override;
     virtual void OnExplode() {}
-    void OnArmed() override {}
 
 private:
     void HitTargets();
