@@ -270,6 +270,7 @@ TEST_P(ArsenalTest, DrawFireToEmptyReloadSprintAndAim)
     WeaponBase& w = InHand(model);
     ASSERT_TRUE(w.isInitialized);
     EXPECT_EQ(w.WeaponName(), model.name);
+    EXPECT_NE(WeaponManager::GetWeaponNameWithType(w), "Unknown") << "the display name of the model";
     EXPECT_EQ(State(w), w.GetDrawAnimationName());
     RunSeconds(0.6);
     const int total = Rounds(w);
