@@ -166,7 +166,11 @@ protected:
         case Clips::OneReload:
             OneShot(base, "Fire", 0.3f, {{0.1f, "OnCaseOut"}});
             OneShot(base, "Reload", 1.5f, reload, "ReloadSpeed");
+            // An overriding grip has its own clips.
+            OneShot(base, "DrawGrip", 0.5f, {{0.05f, "OnDraw"}});
+            OneShot(base, "FireGrip", 0.3f, {{0.1f, "OnCaseOut"}});
             OneShot(base, "ReloadGrip", 1.5f, reload, "ReloadSpeed");
+            base.AddState("RunIdleGrip", Clip("RunIdleGrip", 0.6f, true)).ReleaseTo("Idle", 0.1f);
             break;
         case Clips::SlideStop:
             OneShot(base, "Fire", 0.1f, {{0.02f, "OnCaseOut"}});
@@ -332,3 +336,54 @@ TEST_P(ArsenalTest, DrawFireToEmptyReloadSprintAndAim)
 INSTANTIATE_TEST_SUITE_P(EveryModel, ArsenalTest, ::testing::ValuesIn(kModels),
                          [](const ::testing::TestParamInfo<ArmoryModel>& info)
                          { return std::string(info.param.name); });
+
+class ModelTest : public ArsenalTest
+{
+protected:
+    static constexpr ArmoryModel kSix12{"Six12", Clips::OneReload};
+    static constexpr ArmoryModel kCrossbow{"Crossbow", Clips::Bow};
+};
+
+TEST_F(ModelTest, TheSix12ReloadsWithTheGripClipWhetherOrNotTheCylinderIsEmpty)
+{
+    Attach("Six12", "Grip");
+    WeaponBase& gun = InHand(kSix12);
+    RunSeconds(0.6);
+    for (int clip : {3, 0})
+    {
+        gun.bulletsInClip = clip;
+        EXPECT_EQ(gun.GetReloadAnimationName(), "ReloadGrip") << clip << " in the cylinder";
+    }
+    gun.GetGripUpgrade()->Disable();
+    EXPECT_EQ(gun.GetReloadAnimationName(), "Reload");
+}
+
+TEST_F(ModelTest, TheCrossbowDrawnEmptyShowsNoBoltUntilItsReloadPutsOneOnTheString)
+{
+    auto& bow = dynamic_cast<Crossbow&>(InHand(kCrossbow));
+    RunSeconds(0.6);
+    ASSERT_TRUE(bow.m_Bolt);
+    EXPECT_TRUE(bow.m_Bolt->ActiveSelf());
+    HoldFire(true);
+    Run(3);
+    HoldFire(false);
+    EXPECT_EQ(bow.bulletsInClip, 0);
+    EXPECT_FALSE(bow.m_Bolt->ActiveSelf()) << "the bolt has flown";
+
+    // Switched away and back while empty: the empty draw, and no bolt.
+    bow.StopAllRoutines();
+    bow.isReloading = false;
+    m_Manager->ReselectWeapon();
+    bow.m_Bolt->SetActive(true);
+    EXPECT_EQ(State(bow), "DrawEmpty");
+    Run(6);
+    EXPECT_FALSE(bow.m_Bolt->ActiveSelf());
+    EXPECT_EQ(bow.GetSprintAnimationName(), "RunIdleEmpty");
+
+    Tap(Key::R);
+    RunSeconds(1.6);
+    EXPECT_EQ(bow.bulletsInClip, 1);
+    EXPECT_TRUE(bow.m_Bolt->ActiveSelf());
+    EXPECT_EQ(bow.GetDrawAnimationName(), "Draw");
+    EXPECT_EQ(bow.GetSprintAnimationName(), "RunIdle");
+}
