@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "scenes/ExplosiveTemplates.h"
 #include "scenes/FadeOverlay.h"
 #include "scenes/GameContent.h"
 #include "scenes/ItemTemplates.h"
@@ -26,6 +27,8 @@
 #include "scenes/WeaponTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "weapons/FlashbangManager.h"
+#include "weapons/M67GrenadeManager.h"
 #include "weapons/MedikitManager.h"
 #include "weapons/MobileSentryGunWeaponManager.h"
 #include "weapons/WeaponManager.h"
@@ -38,15 +41,18 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
+    scene.CreateObject("M67GrenadeManager").AddComponent<M67GrenadeManager>();
+    scene.CreateObject("FlashbangManager").AddComponent<FlashbangManager>();
     scene.CreateObject("MobileSentryGunWeaponManager")
         .AddComponent<MobileSentryGunWeaponManager>()
-        .takeSound = GameContent::Sounds().Get("sentry_take");
+        .takeSound = SentryTemplates::TakeSound();
     scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
     auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
     ZombieTemplates::AddPools(pools);
     ItemTemplates::AddPools(pools);
+    ExplosiveTemplates::AddPools(pools);
     SentryTemplates::AddPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();

@@ -19,6 +19,10 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "profile/PlayerDataManager.h"
+#include "weapons/Flashbang.h"
+#include "weapons/FlashbangManager.h"
+#include "weapons/M67.h"
+#include "weapons/M67GrenadeManager.h"
 #include "weapons/Medikit.h"
 #include "weapons/MedikitManager.h"
 #include "weapons/MobileSentryGunWeapon.h"
@@ -225,8 +229,7 @@ void WeaponManager::OnFrame()
     if (input->Heal())
         UseMedikit();
     else if (input->Grenade())
-    {
-    }
+        UseM67Grenade();
     else if (input->Utility())
         UseUtility();
     else if (input->Melee())
@@ -349,6 +352,47 @@ void WeaponManager::HideMedikit()
     ReselectWeapon();
 }
 
+void WeaponManager::UseM67Grenade()
+{
+    engine::Ref<engine::GameObject> grenade = Find("M67");
+    const M67GrenadeManager* count = M67GrenadeManager::Instance();
+    if (!grenade || grenade->ActiveSelf() || !count || count->Have() <= 0)
+        return;
+    SetActive(currentWeapon, false);
+    SetActive(grenade, true);
+    for (std::string_view item : {"Flashbang", "Medikit", "MobileSentryGun"})
+        SetActive(Find(item), false);
+    if (auto* item = grenade->GetComponent<M67>())
+        item->PlayAnimation();
+}
+
+void WeaponManager::UseFlashbang()
+{
+    engine::Ref<engine::GameObject> flashbang = Find("Flashbang");
+    const FlashbangManager* count = FlashbangManager::Instance();
+    if (!flashbang || flashbang->ActiveSelf() || !count || count->Have() <= 0)
+        return;
+    SetActive(currentWeapon, false);
+    SetActive(Find("M67"), false);
+    SetActive(flashbang, true);
+    for (std::string_view item : {"Medikit", "MobileSentryGun"})
+        SetActive(Find(item), false);
+    if (auto* item = flashbang->GetComponent<Flashbang>())
+        item->PlayAnimation();
+}
+
+void WeaponManager::HideM67Grenade()
+{
+    SetActive(Find("M67"), false);
+    ReselectWeapon();
+}
+
+void WeaponManager::HideFlashbang()
+{
+    SetActive(Find("Flashbang"), false);
+    ReselectWeapon();
+}
+
 void WeaponManager::HideEquipments()
 {
     for (std::string_view name : kEquipmentNames)
@@ -365,9 +409,10 @@ void WeaponManager::UseUtility()
         HandleHeldItem(name);
     else if (name == "MobileSentryGun")
         HandleSentryGun();
-    else if (name != "Flashbang")
+    else if (name == "Flashbang")
+        UseFlashbang();
+    else
         throw engine::Exception("Invalid Utility: " + name);
-    // The flashbang joins with its own item.
 }
 
 void WeaponManager::HandleSentryGun()

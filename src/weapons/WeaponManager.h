@@ -55,6 +55,13 @@ public:
     void UseMedikit();
     /// The medikit's last animation event: hides it and brings back the weapon in hand.
     void HideMedikit();
+    /// Brings up the hand grenade for one throw, unless it is up or none is left.
+    void UseM67Grenade();
+    /// Brings up the flashbang for one throw, unless it is up or none is left.
+    void UseFlashbang();
+    /// The throw's last animation event: hides the item and brings back the weapon in hand.
+    void HideM67Grenade();
+    void HideFlashbang();
     void UseUtility();
     /// Sets the carried turret down, or picks the deployed one up when the player looks at it.
     void HandleSentryGun();
