@@ -245,6 +245,186 @@ Prefab BloodExplosionTemplate()
             }};
 }
 
+Prefab ExplosionTemplate()
+{
+    return {"Explosion",
+            [](Scene& scene) -> GameObject&
+            {
+                // A fragmentation blast at about a metre: a white-hot core that swells into an
+                // orange fireball, streaks of sparks and grit flung out, and a dark cloud that
+                // rolls up and hangs. The light flares over the ground around it.
+                GameObject& root = scene.CreateObject("Explosion");
+                auto& fire = Burst(root, 26, 0.1f);
+                fire.simulationSpace = ParticleSpace::World;
+                fire.shape = ParticleShape::Sphere;
+                fire.radius = 0.35f;
+                fire.startLifetime = {0.25f, 0.55f};
+                fire.startSpeed = {1.5f, 5};
+                fire.startSize = {0.9f, 1.8f};
+                fire.startRotation = {0, 360};
+                fire.drag = 3.5f;
+                fire.gravityModifier = -0.15f;
+                fire.startColorA = Color::Rgb(0xFFB347);
+                fire.startColorB = Color::Rgb(0xF0641E);
+                fire.colorOverLifetime.keys = {{0, Color::Rgb(0xFFF0C0)},
+                                               {0.25f, Color::White()},
+                                               {0.6f, Color::Rgb(0x9A4A2A, 0.85f)},
+                                               {1, Color::Rgb(0x3A2A22, 0)}};
+                fire.sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.1f}, {1, 1.5f}};
+                fire.blend = BlendMode::Transparent;
+                fire.noisy = true;
+                fire.softness = 1;
+                // The white-hot heart, brief and added over the fire.
+                GameObject& coreObject = scene.CreateObject("Core", &root.GetTransform());
+                auto& core = Burst(coreObject, 5, 0.05f);
+                core.simulationSpace = ParticleSpace::World;
+                core.shape = ParticleShape::Sphere;
+                core.radius = 0.1f;
+                core.startLifetime = {0.08f, 0.15f};
+                core.startSpeed = {0.2f, 1};
+                core.startSize = {1.2f, 1.8f};
+                core.startColorA = Color::Rgb(0xFFD890);
+                core.startColorB = Color::Rgb(0xFFA040);
+                core.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF6020, 0)}};
+                core.blend = BlendMode::Additive;
+                core.softness = 1;
+                root.AddComponent<PooledParticle>();
+                auto& light = root.AddComponent<Light>();
+                light.type = LightType::Point;
+                light.color = Color::Rgb(0xFFA050);
+                light.range = 12;
+                light.shadows = false;
+                root.AddComponent<ParticleLight>().intensity = 5;
+
+                GameObject& sparkObject = scene.CreateObject("Sparks", &root.GetTransform());
+                auto& sparks = Burst(sparkObject, 60, 0.05f);
+                sparks.simulationSpace = ParticleSpace::World;
+                sparks.shape = ParticleShape::Sphere;
+                sparks.radius = 0.15f;
+                sparks.startLifetime = {0.2f, 0.5f};
+                sparks.startSpeed = {5, 12};
+                sparks.startSize = {0.025f, 0.05f};
+                sparks.gravityModifier = 0.8f;
+                sparks.drag = 1.2f;
+                sparks.startColorA = Color::Rgb(0xFFF0B0);
+                sparks.startColorB = Color::Rgb(0xFFB040);
+                sparks.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF5010, 0)}};
+                sparks.renderMode = ParticleRenderMode::Stretched;
+                sparks.lengthScale = 0.03f;
+                sparks.blend = BlendMode::Additive;
+                sparks.softness = 0.3f;
+
+                GameObject& gritObject = scene.CreateObject("Grit", &root.GetTransform());
+                auto& grit = Burst(gritObject, 30, 0.1f);
+                grit.simulationSpace = ParticleSpace::World;
+                grit.shape = ParticleShape::Hemisphere;
+                grit.radius = 0.3f;
+                grit.startLifetime = {0.8f, 1.6f};
+                grit.startSpeed = {3, 9};
+                grit.startSize = {0.04f, 0.1f};
+                grit.startRotation = {0, 360};
+                grit.angularVelocity = {-400, 400};
+                grit.gravityModifier = 1.3f;
+                grit.drag = 0.4f;
+                grit.startColorA = Color::Rgb(0x3A3128);
+                grit.startColorB = Color::Rgb(0x6B5A44);
+                grit.colorOverLifetime.keys = {
+                    {0, Color::White()}, {0.8f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                grit.blend = BlendMode::Transparent;
+                grit.noisy = true;
+                grit.softness = 0.2f;
+
+                GameObject& smokeObject = scene.CreateObject("Smoke", &root.GetTransform());
+                auto& smoke = Burst(smokeObject, 24, 0.2f);
+                smoke.simulationSpace = ParticleSpace::World;
+                smoke.shape = ParticleShape::Hemisphere;
+                smoke.radius = 0.6f;
+                smoke.startLifetime = {1.4f, 2.4f};
+                smoke.startSpeed = {0.8f, 3};
+                smoke.startSize = {1.2f, 2.2f};
+                smoke.startRotation = {0, 360};
+                smoke.drag = 1.8f;
+                smoke.gravityModifier = -0.06f;
+                smoke.startColorA = Color::Rgb(0x3C3833, 0.85f);
+                smoke.startColorB = Color::Rgb(0x5E5850, 0.75f);
+                smoke.colorOverLifetime.keys = {
+                    {0, Color::Rgb(0xFFFFFF, 0)}, {0.1f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                smoke.sizeOverLifetime.keys = {{0, 0.5f}, {0.4f, 1.1f}, {1, 1.8f}};
+                smoke.blend = BlendMode::Transparent;
+                smoke.noisy = true;
+                smoke.softness = 1;
+                return root;
+            }};
+}
+
+Prefab FlashbangExplosionTemplate()
+{
+    return {"FlashbangExplosion",
+            [](Scene& scene) -> GameObject&
+            {
+                // A flashbang's burst: a blinding white flash with a hard light, a ring of
+                // sparks and a pale grey puff. No fire.
+                GameObject& root = scene.CreateObject("FlashbangExplosion");
+                auto& flash = Burst(root, 8, 0.05f);
+                flash.simulationSpace = ParticleSpace::World;
+                flash.shape = ParticleShape::Sphere;
+                flash.radius = 0.1f;
+                flash.startLifetime = {0.1f, 0.2f};
+                flash.startSpeed = {0.2f, 1};
+                flash.startSize = {2.5f, 4};
+                flash.startColorA = Color::Rgb(0xFFFFFF);
+                flash.startColorB = Color::Rgb(0xE8F0FF);
+                flash.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xC8DCFF, 0)}};
+                flash.sizeOverLifetime.keys = {{0, 0.6f}, {1, 1.3f}};
+                flash.blend = BlendMode::Additive;
+                flash.softness = 1;
+                root.AddComponent<PooledParticle>();
+                auto& light = root.AddComponent<Light>();
+                light.type = LightType::Point;
+                light.color = Color::Rgb(0xF0F4FF);
+                light.range = 16;
+                light.shadows = false;
+                root.AddComponent<ParticleLight>().intensity = 8;
+
+                GameObject& sparkObject = scene.CreateObject("Sparks", &root.GetTransform());
+                auto& sparks = Burst(sparkObject, 40, 0.05f);
+                sparks.simulationSpace = ParticleSpace::World;
+                sparks.shape = ParticleShape::Sphere;
+                sparks.radius = 0.1f;
+                sparks.startLifetime = {0.15f, 0.4f};
+                sparks.startSpeed = {6, 14};
+                sparks.startSize = {0.02f, 0.04f};
+                sparks.drag = 2;
+                sparks.startColorA = Color::Rgb(0xFFFFFF);
+                sparks.startColorB = Color::Rgb(0xFFF4D0);
+                sparks.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFE0A0, 0)}};
+                sparks.renderMode = ParticleRenderMode::Stretched;
+                sparks.lengthScale = 0.025f;
+                sparks.blend = BlendMode::Additive;
+                sparks.softness = 0.3f;
+
+                GameObject& puffObject = scene.CreateObject("Smoke", &root.GetTransform());
+                auto& puff = Burst(puffObject, 12, 0.15f);
+                puff.simulationSpace = ParticleSpace::World;
+                puff.shape = ParticleShape::Sphere;
+                puff.radius = 0.3f;
+                puff.startLifetime = {1, 1.8f};
+                puff.startSpeed = {0.5f, 1.8f};
+                puff.startSize = {0.7f, 1.3f};
+                puff.startRotation = {0, 360};
+                puff.drag = 2;
+                puff.gravityModifier = -0.04f;
+                puff.startColorA = Color::Rgb(0xB8BCC0, 0.6f);
+                puff.startColorB = Color::Rgb(0x8E9296, 0.5f);
+                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+                puff.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.8f}};
+                puff.blend = BlendMode::Transparent;
+                puff.noisy = true;
+                puff.softness = 1;
+                return root;
+            }};
+}
+
 Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
 {
     return {"Case",
@@ -278,4 +458,6 @@ void AddEffectPools(PoolManager& pools, std::function<void(GameObject&)> addCase
     pools.m_SceneOnlyPoolGroups.push_back(Group("Spark", SparkTemplate(), 12));
     pools.m_SceneOnlyPoolGroups.push_back(Group("Case", CaseTemplate(std::move(addCaseRules)), 24));
     pools.m_SceneOnlyPoolGroups.push_back(Group("BloodExplosion", BloodExplosionTemplate(), 3));
+    pools.m_SceneOnlyPoolGroups.push_back(Group("Explosion", ExplosionTemplate(), 3));
+    pools.m_SceneOnlyPoolGroups.push_back(Group("FlashbangExplosion", FlashbangExplosionTemplate(), 2));
 }

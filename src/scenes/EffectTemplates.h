@@ -25,10 +25,17 @@ engine::Prefab SparkTemplate();
 /// The bomber's burst: a spray of blood, lumps of gore, a red cloud and a short flash (pool
 /// "BloodExplosion", handed back after 4 s).
 engine::Prefab BloodExplosionTemplate();
+/// A grenade's blast: a fireball, sparks, flung grit and a rolling dark cloud, with a flare of
+/// light (pool "Explosion", handed back after 2 s; scaled by the explosive).
+engine::Prefab ExplosionTemplate();
+/// A flashbang's burst: a white flash with a hard light, sparks and a pale puff (pool
+/// "FlashbangExplosion", handed back after 2 s).
+engine::Prefab FlashbangExplosionTemplate();
 /// A spent case with a rigid body and a collider, carrying the four case models as children
 /// "PistolCase", "RifleCase", "ShellCase" and "XM25GrenadeCase" (the pistol case shown).
 /// `addRules` adds the case's own components, such as the one that picks the model.
 engine::Prefab CaseTemplate(std::function<void(engine::GameObject&)> addRules = {});
 
-/// Adds the pools "Blood", "Spark", "Case" and "BloodExplosion" to `pools` before it fills them.
+/// Adds the pools "Blood", "Spark", "Case", "BloodExplosion", "Explosion" and
+/// "FlashbangExplosion" to `pools` before it fills them.
 void AddEffectPools(PoolManager& pools, std::function<void(engine::GameObject&)> addCaseRules = {});

@@ -14,18 +14,25 @@
 #include "match/ShopDetector.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Text.h"
+#include "scenes/ExplosiveTemplates.h"
 #include "scenes/FadeOverlay.h"
+#include "scenes/GameContent.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/MatchHud.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/SentryTemplates.h"
 #include "scenes/WeaponTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "weapons/FlashbangManager.h"
+#include "weapons/M67GrenadeManager.h"
 #include "weapons/MedikitManager.h"
+#include "weapons/MobileSentryGunWeaponManager.h"
 #include "weapons/WeaponManager.h"
 
 using namespace engine;
@@ -36,12 +43,19 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
+    scene.CreateObject("M67GrenadeManager").AddComponent<M67GrenadeManager>();
+    scene.CreateObject("FlashbangManager").AddComponent<FlashbangManager>();
+    scene.CreateObject("MobileSentryGunWeaponManager")
+        .AddComponent<MobileSentryGunWeaponManager>()
+        .takeSound = SentryTemplates::TakeSound();
     scene.CreateObject("InGameLayoutManager").AddComponent<InGameLayoutManager>();
     scene.CreateObject("GameEventManager").AddComponent<GameEventManager>();
     scene.CreateObject("BoostManager").AddComponent<BoostManager>();
     auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
     ZombieTemplates::AddPools(pools);
     ItemTemplates::AddPools(pools);
+    ExplosiveTemplates::AddPools(pools);
+    SentryTemplates::AddPools(pools);
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;

@@ -5,19 +5,66 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "profile/PlayerDataManager.h"
+#include "weapons/AA12.h"
+#include "weapons/AK12.h"
+#include "weapons/AKM.h"
+#include "weapons/AKS74U.h"
+#include "weapons/AN94.h"
+#include "weapons/AWM.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/BobStyle1.h"
+#include "weapons/BugKillerMK1.h"
+#include "weapons/ColdSteelBat.h"
 #include "weapons/Colt9mmSMG.h"
+#include "weapons/Crossbow.h"
+#include "weapons/DblShotgun.h"
+#include "weapons/DesertEagle.h"
+#include "weapons/Evo.h"
+#include "weapons/FireAxe.h"
+#include "weapons/G3.h"
+#include "weapons/Glock17.h"
+#include "weapons/HuntingRifle.h"
+#include "weapons/Judge.h"
+#include "weapons/KSG.h"
+#include "weapons/KrissVector.h"
 #include "weapons/LookFollowRotator.h"
+#include "weapons/M12.h"
+#include "weapons/M14.h"
+#include "weapons/M16A4.h"
+#include "weapons/M1911.h"
+#include "weapons/M1Carbine.h"
+#include "weapons/M24.h"
 #include "weapons/M3.h"
 #include "weapons/M36.h"
+#include "weapons/M4.h"
+#include "weapons/M500.h"
 #include "weapons/M9Knife.h"
+#include "weapons/MK18.h"
+#include "weapons/MK18MOD1.h"
+#include "weapons/MP40.h"
+#include "weapons/MP5K.h"
+#include "weapons/MPX.h"
+#include "weapons/Mac10.h"
+#include "weapons/P90.h"
+#include "weapons/PPK.h"
+#include "weapons/RDB.h"
+#include "weapons/RecAR15.h"
+#include "weapons/SG500.h"
+#include "weapons/SVD.h"
+#include "weapons/Saiga12K.h"
+#include "weapons/Six12.h"
+#include "weapons/Sledgehammer.h"
+#include "weapons/Thompson.h"
+#include "weapons/UMP45.h"
+#include "weapons/USP.h"
+#include "weapons/Vityaz.h"
 #include "weapons/WeaponDefinition.h"
 #include "weapons/WeaponSway.h"
 
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -55,16 +102,71 @@ private:
     std::string_view m_Name;
 };
 
+template <typename T>
+WeaponBase& Add(GameObject& model)
+{
+    return model.AddComponent<T>();
+}
+
+/// The model class of each weapon, in the order of the profile's weapon list.
+constexpr std::pair<std::string_view, WeaponBase& (*)(GameObject&)> kModelClasses[] = {
+    {"M36", &Add<M36>},
+    {"PPK", &Add<PPK>},
+    {"Glock17", &Add<Glock17>},
+    {"MP40", &Add<MP40>},
+    {"M1911", &Add<M1911>},
+    {"DesertEagle", &Add<DesertEagle>},
+    {"Judge", &Add<Judge>},
+    {"M500", &Add<M500>},
+    {"BugKillerMK1", &Add<BugKillerMK1>},
+    {"USP", &Add<USP>},
+    {"Colt9mmSMG", &Add<Colt9mmSMG>},
+    {"MP5K", &Add<MP5K>},
+    {"M12", &Add<M12>},
+    {"MPX", &Add<MPX>},
+    {"Mac10", &Add<Mac10>},
+    {"Thompson", &Add<Thompson>},
+    {"Vityaz", &Add<Vityaz>},
+    {"P90", &Add<P90>},
+    {"KrissVector", &Add<KrissVector>},
+    {"Evo", &Add<Evo>},
+    {"UMP45", &Add<UMP45>},
+    {"SG500", &Add<SG500>},
+    {"M3", &Add<M3>},
+    {"DblShotgun", &Add<DblShotgun>},
+    {"M4", &Add<M4>},
+    {"Six12", &Add<Six12>},
+    {"Saiga12K", &Add<Saiga12K>},
+    {"AA12", &Add<AA12>},
+    {"KSG", &Add<KSG>},
+    {"AKS74U", &Add<AKS74U>},
+    {"MK18", &Add<MK18>},
+    {"RecAR15", &Add<RecAR15>},
+    {"M16A4", &Add<M16A4>},
+    {"G3", &Add<G3>},
+    {"AKM", &Add<AKM>},
+    {"AN94", &Add<AN94>},
+    {"AK12", &Add<AK12>},
+    {"MK18MOD1", &Add<MK18MOD1>},
+    {"RDB", &Add<RDB>},
+    {"M1Carbine", &Add<M1Carbine>},
+    {"SVD", &Add<SVD>},
+    {"M14", &Add<M14>},
+    {"HuntingRifle", &Add<HuntingRifle>},
+    {"Crossbow", &Add<Crossbow>},
+    {"M24", &Add<M24>},
+    {"AWM", &Add<AWM>},
+    {"M9Knife", &Add<M9Knife>},
+    {"ColdSteelBat", &Add<ColdSteelBat>},
+    {"Sledgehammer", &Add<Sledgehammer>},
+    {"FireAxe", &Add<FireAxe>},
+};
+
 WeaponBase& AddModelClass(GameObject& model, std::string_view name)
 {
-    if (name == "Colt9mmSMG")
-        return model.AddComponent<Colt9mmSMG>();
-    if (name == "M36")
-        return model.AddComponent<M36>();
-    if (name == "M9Knife")
-        return model.AddComponent<M9Knife>();
-    if (name == "M3")
-        return model.AddComponent<M3>();
+    for (const auto& [weapon, add] : kModelClasses)
+        if (weapon == name)
+            return add(model);
     throw engine::Exception(fmt::format("Invalid Weapon Name: {}", name));
 }
 
@@ -195,6 +297,8 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
     weapon.muzzleFlash = parts.Flash("MuzzleFlash");
     if (auto* shells = dynamic_cast<AmmoInsertionWeapon*>(&weapon))
         shells->m_ShellObject = parts.Find("Shell");
+    if (auto* crossbow = dynamic_cast<Crossbow*>(&weapon))
+        crossbow->m_Bolt = parts.Find("Bolt");
 
     for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
         if (record.WeaponName == name)

@@ -5,13 +5,21 @@
 #include "platform/core/Application.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/models/Model.h"
 #include "scenes/GameContent.h"
+#include "scenes/SentryTemplates.h"
 #include "scenes/WeaponAssembly.h"
+#include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/MedikitArt.h"
+#include "scenes/art/PickupArt.h"
+#include "scenes/art/ThrowableArt.h"
 #include "scenes/art/WeaponView.h"
+#include "weapons/Flashbang.h"
 #include "weapons/M36.h"
+#include "weapons/M67.h"
 #include "weapons/Medikit.h"
 #include "weapons/MeleeWeapon.h"
+#include "weapons/MobileSentryGunWeapon.h"
 #include "weapons/WeaponManager.h"
 
 #include <filesystem>
@@ -36,6 +44,21 @@ WeaponBase& MakeWeapon(Scene& scene, WeaponManager& manager, Transform& eye, con
     weapon.shootPoint = &eye;
     manager.weapons[name] = &view;
     return weapon;
+}
+
+/// A hand-thrown item brought up for one throw; its throw leaves from a point ahead of the hand.
+template <typename Item>
+void AddThrowable(Scene& scene, WeaponManager& manager, const std::string& name, std::shared_ptr<Model> model)
+{
+    GameObject& view = BuildThrowableView(scene, &manager.GetTransform(), name, model);
+    auto& item = view.AddComponent<Item>();
+    view.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 2;
+    Transform& from = scene.CreateObject("ThrowPoint", &view.GetTransform()).GetTransform();
+    from.SetLocalPosition({0, 0.05f, 0.3f});
+    item.shootPoint = &from;
+    item.ringRemoveSound = Sound("grenade_pin");
+    view.SetActive(false);
+    manager.weapons[name] = &view;
 }
 } // namespace
 
@@ -75,4 +98,18 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
     kit.injectedSound = Sound("medikit_inject");
     kitObject.SetActive(false);
     manager.weapons["Medikit"] = &kitObject;
+
+    AddThrowable<M67>(scene, manager, "M67", MakeHandGrenadeModel());
+    AddThrowable<Flashbang>(scene, manager, "Flashbang", MakeFlashbangModel());
+
+    // The carried turret: brought up to set the player's own turret down.
+    GameObject& sentryObject = BuildCarriedSentryView(scene, &manager.GetTransform());
+    auto& sentry = sentryObject.AddComponent<MobileSentryGunWeapon>();
+    sentryObject.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 2;
+    sentry.shootPoint = &eye;
+    sentry.spawnPoint = manager.GetTransform().FindDeep("SentrySpawnPoint");
+    sentry.buttonSound = SentryTemplates::ButtonSound();
+    sentry.bootSound = SentryTemplates::BootSound();
+    sentryObject.SetActive(false);
+    manager.weapons["MobileSentryGun"] = &sentryObject;
 }

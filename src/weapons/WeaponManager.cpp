@@ -14,9 +14,19 @@
 #include "match/UIManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "profile/PlayerDataManager.h"
+#include "weapons/Flashbang.h"
+#include "weapons/FlashbangManager.h"
+#include "weapons/M67.h"
+#include "weapons/M67GrenadeManager.h"
 #include "weapons/Medikit.h"
 #include "weapons/MedikitManager.h"
+#include "weapons/MobileSentryGunWeapon.h"
+#include "weapons/MobileSentryGunWeaponManager.h"
 #include "weapons/WeaponBase.h"
 
 #include <fmt/format.h>
@@ -219,8 +229,7 @@ void WeaponManager::OnFrame()
     if (input->Heal())
         UseMedikit();
     else if (input->Grenade())
-    {
-    }
+        UseM67Grenade();
     else if (input->Utility())
         UseUtility();
     else if (input->Melee())
@@ -343,6 +352,47 @@ void WeaponManager::HideMedikit()
     ReselectWeapon();
 }
 
+void WeaponManager::UseM67Grenade()
+{
+    engine::Ref<engine::GameObject> grenade = Find("M67");
+    const M67GrenadeManager* count = M67GrenadeManager::Instance();
+    if (!grenade || grenade->ActiveSelf() || !count || count->Have() <= 0)
+        return;
+    SetActive(currentWeapon, false);
+    SetActive(grenade, true);
+    for (std::string_view item : {"Flashbang", "Medikit", "MobileSentryGun"})
+        SetActive(Find(item), false);
+    if (auto* item = grenade->GetComponent<M67>())
+        item->PlayAnimation();
+}
+
+void WeaponManager::UseFlashbang()
+{
+    engine::Ref<engine::GameObject> flashbang = Find("Flashbang");
+    const FlashbangManager* count = FlashbangManager::Instance();
+    if (!flashbang || flashbang->ActiveSelf() || !count || count->Have() <= 0)
+        return;
+    SetActive(currentWeapon, false);
+    SetActive(Find("M67"), false);
+    SetActive(flashbang, true);
+    for (std::string_view item : {"Medikit", "MobileSentryGun"})
+        SetActive(Find(item), false);
+    if (auto* item = flashbang->GetComponent<Flashbang>())
+        item->PlayAnimation();
+}
+
+void WeaponManager::HideM67Grenade()
+{
+    SetActive(Find("M67"), false);
+    ReselectWeapon();
+}
+
+void WeaponManager::HideFlashbang()
+{
+    SetActive(Find("Flashbang"), false);
+    ReselectWeapon();
+}
+
 void WeaponManager::HideEquipments()
 {
     for (std::string_view name : kEquipmentNames)
@@ -357,9 +407,58 @@ void WeaponManager::UseUtility()
         return;
     if (name == "C4" || name == "Claymore" || name == "Tranquilizer" || name == "TranquilizerRifle")
         HandleHeldItem(name);
-    else if (name != "MobileSentryGun" && name != "Flashbang")
+    else if (name == "MobileSentryGun")
+        HandleSentryGun();
+    else if (name == "Flashbang")
+        UseFlashbang();
+    else
         throw engine::Exception("Invalid Utility: " + name);
-    // The carried sentry and the flashbang join with their own items.
+}
+
+void WeaponManager::HandleSentryGun()
+{
+    if (!MobileSentryGunWeaponManager::Deployed)
+        DeploySentryGun();
+    else if (const engine::GameObject* target = ShopTarget();
+             target && target == MobileSentryGunWeaponManager::SentryInstance.Get())
+        PickupSentryGun();
+}
+
+void WeaponManager::DeploySentryGun()
+{
+    engine::Ref<engine::GameObject> carried = Find("MobileSentryGun");
+    if (!carried || carried->ActiveSelf() || MobileSentryGunWeaponManager::Locked)
+        return;
+    SetActive(currentWeapon, false);
+    for (std::string_view item : {"M67", "Flashbang", "Medikit"})
+        SetActive(Find(item), false);
+    SetActive(carried, true);
+    if (auto* weapon = carried->GetComponent<MobileSentryGunWeapon>())
+        weapon->PlayAnimation();
+}
+
+void WeaponManager::PickupSentryGun()
+{
+    if (MobileSentryGunWeaponManager* manager = MobileSentryGunWeaponManager::Instance())
+        manager->TakeSentryGun();
+}
+
+void WeaponManager::HideSentryGunWeapon()
+{
+    SetActive(Find("MobileSentryGun"), false);
+    ReselectWeapon();
+}
+
+const engine::GameObject* WeaponManager::ShopTarget() const
+{
+    if (shopTarget)
+        return shopTarget();
+    const engine::Transform& origin = GetTransform();
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(origin.Position(), origin.Forward(), hit, kShopReach,
+                                  engine::LayerMask::GetMask({"Shop"})))
+        return nullptr;
+    return &hit.collider->Owner();
 }
 
 void WeaponManager::HandleHeldItem(std::string_view name)

@@ -3,6 +3,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
 
     /// The weapon objects by weapon name (set by the scene).
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> weapons;
+    /// The object whose shop marker the player's shop ray points at, as the shop detector sees
+    /// it. Unset, a ray of `kShopReach` along the "Shop" layer from the weapons' origin stands in.
+    std::function<const engine::GameObject*()> shopTarget;
+    static constexpr float kShopReach = 2;
 
     engine::Ref<engine::GameObject> currentWeapon;
     /// May be empty (the shooting range).
@@ -50,7 +55,21 @@ public:
     void UseMedikit();
     /// The medikit's last animation event: hides it and brings back the weapon in hand.
     void HideMedikit();
+    /// Brings up the hand grenade for one throw, unless it is up or none is left.
+    void UseM67Grenade();
+    /// Brings up the flashbang for one throw, unless it is up or none is left.
+    void UseFlashbang();
+    /// The throw's last animation event: hides the item and brings back the weapon in hand.
+    void HideM67Grenade();
+    void HideFlashbang();
     void UseUtility();
+    /// Sets the carried turret down, or picks the deployed one up when the player looks at it.
+    void HandleSentryGun();
+    /// Brings up the carried turret, unless it is up or cooling down.
+    void DeploySentryGun();
+    void PickupSentryGun();
+    /// The carried turret's last animation event: hides it and brings back the weapon in hand.
+    void HideSentryGunWeapon();
     /// A utility item that stays in hand as the current weapon (C4, claymore, the tranquilizers).
     void HandleHeldItem(std::string_view name);
     void HideEquipments();
@@ -78,6 +97,7 @@ private:
     static WeaponBase* WeaponOf(const engine::Ref<engine::GameObject>& object);
     void SetActive(const engine::Ref<engine::GameObject>& object, bool active) const;
     bool PlayerDead() const;
+    const engine::GameObject* ShopTarget() const;
 
     static engine::Ref<WeaponManager> m_Instance;
     engine::Ref<WeaponBase> m_PrimaryWeaponBase;

@@ -1,7 +1,10 @@
 #include "WeaponGallery.h"
 
 #include "scenes/EffectTemplates.h"
+#include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/CaseArt.h"
+#include "scenes/art/PickupArt.h"
+#include "scenes/art/ThrowableArt.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponClips.h"
 #include "scenes/art/WeaponView.h"
@@ -390,7 +393,103 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
                   "standing against a wall: drawn in its own pass");
     }
 }
+void ExplosivePictures(Renderer2D& r, const std::string& dir)
+{
+    for (float at : {0.05f, 0.3f, 1.2f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        shot.MainCamera({0.0f, 1.7f, -7}, {8, 0, 0}, 60);
+        GameObject& blast = ExplosionTemplate().build(shot.Active());
+        blast.GetTransform().SetLocalPosition({0, 0.3f, 0});
+        blast.GetTransform().SetLocalScale(glm::vec3(1.2f));
+        shot.Run(at);
+        const std::string when = std::to_string(at).substr(0, 4);
+        shot.Save(dir + "/effects_explosion_" + when + ".png", "Explosion",
+                  "a hand grenade's blast, " + when + " s in, from 7 m");
+    }
+    for (float at : {0.04f, 0.5f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        shot.MainCamera({0.0f, 1.7f, -7}, {8, 0, 0}, 60);
+        GameObject& burst = FlashbangExplosionTemplate().build(shot.Active());
+        burst.GetTransform().SetLocalPosition({0, 0.3f, 0});
+        shot.Run(at);
+        const std::string when = std::to_string(at).substr(0, 4);
+        shot.Save(dir + "/effects_flashbang_" + when + ".png", "FlashbangExplosion",
+                  "a flashbang's burst, " + when + " s in, from 7 m");
+    }
+    {
+        Shot shot(r, {1280, 720});
+        auto& sky = shot.Sky({45, -40, 0});
+        sky.zenith = Color::Rgb(0x2A2F38);
+        sky.horizon = Color::Rgb(0x59606B);
+        shot.Block("Table", {0, -0.01f, 0}, {1, 0.02f, 1}, Color::Rgb(0x7A6A55), Surface::Planks, 6);
+        GameObject& grenade = MakeHandGrenadeModel()->Instantiate(shot.Active());
+        grenade.GetTransform().SetLocalPosition({-0.05f, 0, 0});
+        GameObject& flashbang = MakeFlashbangModel()->Instantiate(shot.Active());
+        flashbang.GetTransform().SetLocalPosition({0.05f, 0, 0});
+        flashbang.GetTransform().SetLocalEulerAngles({0, 30, 0});
+        shot.MainCamera({0.0f, 0.14f, -0.26f}, {22, 0, 0}, 40);
+        shot.Save(dir + "/throwables.png", "Throwables", "hand grenade (left) and flashbang (right)");
+    }
+    for (float at : {0.25f, 0.5f, 0.64f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        Camera& main = shot.MainCamera({0.3f, 1.62f, 0}, {2, 4, 0}, 62);
+        AddWeaponCamera(main);
+        GameObject& view =
+            BuildThrowableView(shot.Active(), &main.GetTransform(), "M67", MakeHandGrenadeModel());
+        for (const char* event : {"OnRingRemoved", "OnThrow", "OnFinish"})
+            view.GetComponent<Animator>()->AddEventHandler(event, [] {});
+        shot.Run(0.1f);
+        view.GetComponent<Animator>()->CrossFade("Draw", 0.01f);
+        shot.Run(at);
+        const std::string when = std::to_string(at).substr(0, 4);
+        shot.Save(dir + "/M67_fp_throw_" + when + ".png", "M67", "the throw, " + when + " s in");
+    }
+}
 } // namespace
+
+namespace
+{
+/// The carried turret in the hands, up and with its button pressed.
+void CarriedSentryPictures(Renderer2D& r, const std::string& dir)
+{
+    for (float at : {0.3f, 0.6f, 0.95f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        Camera& main = shot.MainCamera({0.3f, 1.62f, 0}, {2, 4, 0}, 62);
+        AddWeaponCamera(main);
+        GameObject& root = BuildCarriedSentryView(shot.Active(), &main.GetTransform());
+        auto& animator = *root.GetComponent<Animator>();
+        for (const char* event : {"OnButtonPressed", "OnBoot", "OnDeployed"})
+            animator.AddEventHandler(event, [] {});
+        shot.Run(0.1f);
+        animator.CrossFade("Draw", 0.01f);
+        shot.Run(at);
+        shot.Save(dir + "/MobileSentryGun_fp_" + std::to_string(static_cast<int>(at * 100)) + ".png",
+                  "MobileSentryGun", "setting the turret down, at " + std::to_string(at).substr(0, 4) + " s");
+    }
+}
+} // namespace
+
+int WriteCarriedSentryPictures(const std::string& dir)
+{
+    const std::string out = dir + "/weapons";
+    std::filesystem::create_directories(out);
+    WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    Window window(options);
+    Renderer2D renderer;
+    CarriedSentryPictures(renderer, out);
+    RenderSettings::Reset();
+    return 0;
+}
 
 int WriteWeaponPictures(const std::string& dir)
 {
@@ -410,6 +509,8 @@ int WriteWeaponPictures(const std::string& dir)
     }
     UpgradedViewPicture(renderer, out);
     EffectPictures(renderer, out);
+    ExplosivePictures(renderer, out);
+    CarriedSentryPictures(renderer, out);
     RenderSettings::Reset();
     return 0;
 }

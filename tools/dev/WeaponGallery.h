@@ -7,3 +7,6 @@
 /// mid-reload and firing, and the hit and case effects. Returns 0 when every picture was
 /// written; throws `Exception` when one cannot be.
 int WriteWeaponPictures(const std::string& dir);
+
+/// The carried turret in the hands, into `dir`/weapons; 0 when every picture was written.
+int WriteCarriedSentryPictures(const std::string& dir);

@@ -1,6 +1,8 @@
 #include "Autoplay.h"
 #include "Gallery.h"
+#include "SentryGallery.h"
 #include "SoundExport.h"
+#include "WeaponGallery.h"
 
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -37,6 +39,10 @@ int main(int argc, char** argv)
         app.add_subcommand("gallery", "Write labelled pictures of the content and contact sheets");
     gallery->add_option("dir", galleryDir, "Folder to write into")->required();
 
+    std::string sentryDir;
+    auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
+    sentries->add_option("dir", sentryDir, "Folder to write into")->required();
+
     CLI11_PARSE(app, argc, argv);
     try
     {
@@ -44,6 +50,8 @@ int main(int argc, char** argv)
             return RunAutoplay(autoplay);
         if (*gallery)
             return RunGallery(galleryDir);
+        if (*sentries)
+            return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
         if (*sounds)
             return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }

@@ -1,0 +1,13 @@
+#pragma once
+
+class PoolManager;
+
+/// The templates of the thrown explosives, with their numbers from content/explosives.json:
+/// "M67Grenade", the hand grenade that bounces about and bursts on its fuse, and "Flashbang",
+/// the stun grenade. Each is a small body on "Ignore Raycast" (shots pass it) with its model,
+/// a sound source for its burst, and the rules.
+class ExplosiveTemplates
+{
+public:
+    static void AddPools(PoolManager& pools);
+};
