@@ -1,4 +1,5 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/SideShapes.h"
 #include "scenes/art/WeaponParts.h"
 
 #include "platform/models/Model.h"
@@ -10,27 +11,11 @@ using namespace engine;
 namespace
 {
 // Side outlines are drawn with x forward and y up, then turned so that x runs along +Z.
-glm::mat4 Side(float x = 0)
-{
-    return MeshBuilder::Pose({x, 0, 0}, {0, -90, 0});
-}
-
 /// Along +Z from `z0` to `z1` at height `y`, by a lathe profile of (radius, z) points.
 void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x = 0)
 {
     b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
     b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
-}
-
-void Extruded(MeshBuilder& b, std::vector<glm::vec2> outer, float depth, float bevel, float x = 0,
-              std::vector<std::vector<glm::vec2>> holes = {})
-{
-    b.PushTransform(Side(x));
-    Outline o;
-    o.outer = std::move(outer);
-    o.holes = std::move(holes);
-    b.Extrude(o, depth, bevel);
     b.PopTransform();
 }
 

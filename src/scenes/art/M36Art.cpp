@@ -1,4 +1,5 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/SideShapes.h"
 #include "scenes/art/WeaponParts.h"
 
 #include "platform/models/Model.h"
@@ -9,22 +10,6 @@ using namespace engine;
 
 namespace
 {
-glm::mat4 Side(float x = 0)
-{
-    return MeshBuilder::Pose({x, 0, 0}, {0, -90, 0});
-}
-
-void Extruded(MeshBuilder& b, std::vector<glm::vec2> outer, float depth, float bevel,
-              std::vector<std::vector<glm::vec2>> holes = {})
-{
-    b.PushTransform(Side());
-    Outline o;
-    o.outer = std::move(outer);
-    o.holes = std::move(holes);
-    b.Extrude(o, depth, bevel);
-    b.PopTransform();
-}
-
 /// Along +Z through (x, y) by a lathe profile of (radius, z) points.
 void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, int segments)
 {
@@ -97,14 +82,14 @@ void BuildM36(ModelPart& weapon)
               {-0.062f, -0.05f},
               {-0.06f, -0.02f},
               {-0.055f, -0.004f}},
-             0.022f, 0.003f, {Outline::Rectangle({-0.0265f, -0.0295f}, {0.0205f, 0.0085f})});
+             0.022f, 0.003f, 0, {Outline::Rectangle({-0.0265f, -0.0295f}, {0.0205f, 0.0085f})});
     b.SetColor(kDark);
     b.Box({0, 0.0152f, -0.012f}, {0.003f, 0.0015f, 0.05f}, 0); // rear sight groove
     // Trigger guard.
     b.SetColor(kBlued);
     Extruded(
         b, {{-0.028f, -0.03f}, {0.012f, -0.03f}, {0.012f, -0.036f}, {0.002f, -0.054f}, {-0.022f, -0.054f}},
-        0.01f, 0.0015f, {{{-0.021f, -0.034f}, {0.006f, -0.034f}, {-0.002f, -0.049f}, {-0.018f, -0.049f}}});
+        0.01f, 0.0015f, 0, {{{-0.021f, -0.034f}, {0.006f, -0.034f}, {-0.002f, -0.049f}, {-0.018f, -0.049f}}});
     // Cylinder release latch on the left, side plate screws on the right.
     b.SetColor(kBluedLight);
     b.Box({-0.0125f, 0.0f, -0.032f}, {0.003f, 0.007f, 0.012f}, 0.0012f);

@@ -1,4 +1,5 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/SideShapes.h"
 #include "scenes/art/WeaponParts.h"
 
 #include "platform/models/Model.h"
@@ -9,22 +10,6 @@ using namespace engine;
 
 namespace
 {
-glm::mat4 Side(float x = 0)
-{
-    return MeshBuilder::Pose({x, 0, 0}, {0, -90, 0});
-}
-
-void Extruded(MeshBuilder& b, std::vector<glm::vec2> outer, float depth, float bevel, float x = 0,
-              std::vector<std::vector<glm::vec2>> holes = {})
-{
-    b.PushTransform(Side(x));
-    Outline o;
-    o.outer = std::move(outer);
-    o.holes = std::move(holes);
-    b.Extrude(o, depth, bevel);
-    b.PopTransform();
-}
-
 const Color kBlade = Color::Rgb(0x5A6169);
 const Color kEdge = Color::Rgb(0xB9C1C9);
 const Color kHandle = Color::Rgb(0x2F3529);
