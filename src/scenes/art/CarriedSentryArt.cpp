@@ -93,15 +93,7 @@ std::shared_ptr<const AnimatorController> CarriedSentryController()
         .Event(0.36f, "OnButtonPressed")
         .Event(0.55f, "OnBoot")
         .Event(1.12f, "OnDeployed");
-    auto c = std::make_shared<AnimatorController>("MobileSentryGun");
-    c->AddFloat("UsingSpeed", 1);
-    auto& base = c->AddLayer("Base");
-    base.AddState("Idle", idle.Finish());
-    base.AddState("Draw", use.Finish()).SpeedParameter("UsingSpeed");
-    base.AddTransition("Draw", "Idle").ExitTime(1).Duration(0.05f);
-    base.Entry("Idle");
-    c->Build();
-    controller = c;
+    controller = OneUseController("MobileSentryGun", idle.Finish(), use.Finish());
     return controller;
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/art/ClipMaker.h"
 
+#include "platform/animation/AnimatorController.h"
+
 #include "platform/core/Errors.h"
 #include "platform/models/Model.h"
 
@@ -65,4 +67,19 @@ ClipMaker& ClipMaker::Event(float time, std::string name)
 {
     m_Clip->AddEvent(std::min(time * m_TimeScale, m_Clip->Length()), std::move(name));
     return *this;
+}
+
+std::shared_ptr<engine::AnimatorController> OneUseController(const std::string& name,
+                                                             std::shared_ptr<engine::AnimationClip> idle,
+                                                             std::shared_ptr<engine::AnimationClip> use)
+{
+    auto c = std::make_shared<engine::AnimatorController>(name);
+    c->AddFloat("UsingSpeed", 1);
+    auto& base = c->AddLayer("Base");
+    base.AddState("Idle", std::move(idle));
+    base.AddState("Draw", std::move(use)).SpeedParameter("UsingSpeed");
+    base.AddTransition("Draw", "Idle").ExitTime(1).Duration(0.05f);
+    base.Entry("Idle");
+    c->Build();
+    return c;
 }

@@ -9,8 +9,9 @@
 
 namespace engine
 {
+class AnimatorController;
 struct ModelPart;
-}
+} // namespace engine
 
 /// Writes a clip of a held weapon's view model: tracks are given as offsets from a part's rest
 /// pose, by the part's path below the view's "Pivot" ("" for the pivot itself), and eased
@@ -44,3 +45,10 @@ private:
     const engine::ModelPart& m_Pivot;
     float m_TimeScale = 1;
 };
+
+/// The animator of an item brought up for one use (medikit, grenade, carried turret): "Idle",
+/// held out of view, and "Draw", the whole use at the speed of the float "UsingSpeed", which
+/// returns to "Idle" when it ends.
+std::shared_ptr<engine::AnimatorController> OneUseController(const std::string& name,
+                                                             std::shared_ptr<engine::AnimationClip> idle,
+                                                             std::shared_ptr<engine::AnimationClip> use);

@@ -111,15 +111,7 @@ std::shared_ptr<const AnimatorController> MedikitController()
         .Event(0.36f, "OnCapRemoved")
         .Event(0.72f, "OnInjected")
         .Event(1.15f, "OnThrow");
-    auto c = std::make_shared<AnimatorController>("Medikit");
-    c->AddFloat("UsingSpeed", 1);
-    auto& base = c->AddLayer("Base");
-    base.AddState("Idle", idle.Finish());
-    base.AddState("Draw", use.Finish()).SpeedParameter("UsingSpeed");
-    base.AddTransition("Draw", "Idle").ExitTime(1).Duration(0.05f);
-    base.Entry("Idle");
-    c->Build();
-    controller = c;
+    controller = OneUseController("Medikit", idle.Finish(), use.Finish());
     return controller;
 }
 

@@ -132,15 +132,7 @@ std::shared_ptr<const AnimatorController> ThrowableController()
         .Event(0.3f, "OnRingRemoved")
         .Event(0.66f, "OnThrow")
         .Event(1.05f, "OnFinish");
-    auto c = std::make_shared<AnimatorController>("Throwable");
-    c->AddFloat("UsingSpeed", 1);
-    auto& base = c->AddLayer("Base");
-    base.AddState("Idle", idle.Finish());
-    base.AddState("Draw", use.Finish()).SpeedParameter("UsingSpeed");
-    base.AddTransition("Draw", "Idle").ExitTime(1).Duration(0.05f);
-    base.Entry("Idle");
-    c->Build();
-    controller = c;
+    controller = OneUseController("Throwable", idle.Finish(), use.Finish());
     return controller;
 }
 
