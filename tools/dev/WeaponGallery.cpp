@@ -198,16 +198,7 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name,
     sky.ground = Color::Rgb(0x2B2E33);
     SideFraming f = Framing(name);
     GameObject& gun = WeaponModel(name)->Instantiate(shot.Active());
-    auto show = [&](const char* part, bool on)
-    {
-        if (Transform* t = gun.GetTransform().Find(part))
-            t->Owner().SetActive(on);
-    };
-    show("LongBarrel", upgraded);
-    show("OriginalBarrel", !upgraded);
-    show("HologramSight", upgraded);
-    show("OriginalSight", !upgraded);
-    show("Grip", upgraded);
+    ShowWeaponUpgrades(gun.GetTransform(), name, upgraded);
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     if (upgraded)
         shot.Save(dir + "/" + name + "_side_upgrades.png", name,
@@ -222,14 +213,8 @@ void UpgradedViewPicture(Renderer2D& r, const std::string& dir)
     const std::string name = "Colt9mmSMG";
     const WeaponViewPose& pose = GetWeaponViewPose(name);
     Shot shot(r, {1280, 720});
-    Held held = HoldWeapon(shot, name,
-                           [&](Transform& t)
-                           {
-                               Transform& weapon = *t.FindDeep("Weapon");
-                               weapon.Find("HologramSight")->Owner().SetActive(true);
-                               weapon.Find("OriginalSight")->Owner().SetActive(false);
-                               weapon.Find("Grip")->Owner().SetActive(true);
-                           });
+    Held held =
+        HoldWeapon(shot, name, [&](Transform& t) { ShowWeaponUpgrades(*t.FindDeep("Weapon"), name, true); });
     held.animator->CrossFade("IdleGrip", 0.01f);
     shot.Run(0.5f);
     shot.Save(dir + "/" + name + "_fp_upgrades.png", name, "foregrip and hologram sight, at rest");
@@ -248,9 +233,7 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
-        if (Transform* t = view.GetTransform().FindDeep(part))
-            t->Owner().SetActive(false);
+    ShowWeaponUpgrades(*view.GetTransform().FindDeep("Weapon"), name, false);
     float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;
     glm::vec3 target{0, -0.08f, -0.05f};
     float a = glm::radians(yaw);
