@@ -8,6 +8,11 @@ const std::vector<WeaponArtEntry>& WeaponArtEntries()
     {
         std::vector<WeaponArtEntry> all;
         AddStarterWeaponArt(all);
+        AddPistolWeaponArt(all);
+        AddRifleWeaponArt(all);
+        AddShotgunWeaponArt(all);
+        AddMeleeWeaponArt(all);
+        AddLauncherWeaponArt(all);
         return all;
     }();
     return entries;

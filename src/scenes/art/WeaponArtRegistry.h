@@ -65,3 +65,8 @@ const WeaponArtEntry& GetWeaponArt(std::string_view weaponName);
 
 // The families. Each appends its weapons' entries.
 void AddStarterWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddMeleeWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& entries);
