@@ -1,5 +1,6 @@
 #include "WeaponArena.h"
 
+#include "platform/core/Application.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfileMigration.h"
 #include "scenes/WeaponTemplates.h"
@@ -246,6 +247,7 @@ protected:
                 m_Manager->weapons.erase(standIn);
             }
             Run(1);
+            engine::Application::SetContentPath(TESSAROK_CONTENT_DIR);
             Eng().BeginBuild();
             Transform& eye = Active().CreateObject("Eye", &m_Manager->GetTransform()).GetTransform();
             weapon = &AddHeldWeapon(Active(), *m_Manager, eye, model.name);
