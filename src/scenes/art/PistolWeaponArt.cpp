@@ -1,5 +1,13 @@
+#include "scenes/art/PistolParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 // Pistols, revolvers and submachine guns.
 
-void AddPistolWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}
+void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
+{
+    entries.push_back(Glock17Art());
+    entries.push_back(M1911Art());
+    entries.push_back(PPKArt());
+    entries.push_back(USPArt());
+    entries.push_back(DesertEagleArt());
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+struct WeaponArtEntry;
+
+// The held pistols, revolvers and submachine guns, each a whole registry entry: its model
+// (in the weapon's own space, WeaponParts.h), hands, pose, states, upgrade parts and sounds.
+
+WeaponArtEntry Glock17Art();
+WeaponArtEntry M1911Art();
+WeaponArtEntry PPKArt();
+WeaponArtEntry USPArt();
+WeaponArtEntry DesertEagleArt();
