@@ -55,6 +55,7 @@ const Expected kWeapons[] = {
     {"PPK", kSlideStopStates, {"ReloadSpeed"}},
     {"USP", kSlideStopStates, {"ReloadSpeed"}},
     {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
+    {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
 };
 
 // The guns that throw out no case at the shot.
@@ -362,6 +363,7 @@ const SightLine kSightLines[] = {
     {"USP", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"DesertEagle", "", {{"Barrel", {0, 0.027f, 0.158f}}, {"Slide", {0, 0.027f, -0.098f}}}},
     {"DesertEagle", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"BugKillerMK1", "", {{"Shroud", {0, 0.026f, 0.132f}}, {"Slide", {0, 0.026f, -0.06f}}}},
 };
 } // namespace
 

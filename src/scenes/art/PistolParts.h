@@ -10,3 +10,4 @@ WeaponArtEntry M1911Art();
 WeaponArtEntry PPKArt();
 WeaponArtEntry USPArt();
 WeaponArtEntry DesertEagleArt();
+WeaponArtEntry BugKillerMK1Art();

@@ -10,4 +10,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(PPKArt());
     entries.push_back(USPArt());
     entries.push_back(DesertEagleArt());
+    entries.push_back(BugKillerMK1Art());
 }
