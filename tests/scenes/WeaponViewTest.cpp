@@ -56,10 +56,13 @@ const Expected kWeapons[] = {
     {"USP", kSlideStopStates, {"ReloadSpeed"}},
     {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
     {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
+    // The revolvers: one reload whatever the cylinder holds.
+    {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
 };
 
 // The guns that throw out no case at the shot.
-const std::set<std::string> kNoCases = {"M36", "M9Knife"};
+const std::set<std::string> kNoCases = {"M36", "M9Knife", "M500", "Judge"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -75,6 +78,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M9Knife/Draw", {"OnDraw"}},
     {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
+    {"M500/Draw", {"OnDraw"}},
+    {"M500/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Judge/Draw", {"OnDraw"}},
+    {"Judge/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
 };
 
 /// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
@@ -364,6 +371,9 @@ const SightLine kSightLines[] = {
     {"DesertEagle", "", {{"Barrel", {0, 0.027f, 0.158f}}, {"Slide", {0, 0.027f, -0.098f}}}},
     {"DesertEagle", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
     {"BugKillerMK1", "", {{"Shroud", {0, 0.026f, 0.132f}}, {"Slide", {0, 0.026f, -0.06f}}}},
+    {"M500", "", {{"ShortBarrel", {0, 0.0265f, 0.1005f}}, {"Frame", {0, 0.0265f, -0.041f}}}},
+    {"Judge", "", {{"Barrel", {0, 0.0235f, 0.111f}}}},
+    {"Judge", "HologramSight", {{"Aimpoint/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

@@ -11,3 +11,5 @@ WeaponArtEntry PPKArt();
 WeaponArtEntry USPArt();
 WeaponArtEntry DesertEagleArt();
 WeaponArtEntry BugKillerMK1Art();
+WeaponArtEntry M500Art();
+WeaponArtEntry JudgeArt();

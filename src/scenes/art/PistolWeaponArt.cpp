@@ -11,4 +11,6 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(USPArt());
     entries.push_back(DesertEagleArt());
     entries.push_back(BugKillerMK1Art());
+    entries.push_back(M500Art());
+    entries.push_back(JudgeArt());
 }
