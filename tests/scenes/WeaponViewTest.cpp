@@ -58,6 +58,7 @@ const Expected kWeapons[] = {
     {"USP", kSlideStopStates, {"ReloadSpeed"}},
     {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
     {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP40", kSlideStopStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -406,6 +407,8 @@ const SightLine kSightLines[] = {
     {"M500", "", {{"ShortBarrel", {0, 0.0265f, 0.1005f}}, {"Frame", {0, 0.0265f, -0.041f}}}},
     {"Judge", "", {{"Barrel", {0, 0.0235f, 0.111f}}}},
     {"Judge", "HologramSight", {{"Aimpoint/Reticle", {0, 0, 0}}}},
+    {"MP40", "", {{"Receiver", {0, 0.034f, 0.322f}}, {"Receiver", {0, 0.034f, -0.018f}}}},
+    {"MP40", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

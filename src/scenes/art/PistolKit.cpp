@@ -273,20 +273,46 @@ Clip Reload(const ModelPart& pivot, const SlideMotion& m, const std::string& nam
     Keys lift = {
         {0, 0},         {0.2f, -0.04f}, {seat - 0.4f, -0.3f}, {seat - 0.22f, -0.13f}, {seat - 0.06f, -0.075f},
         {seat, -0.052f}};
+    const glm::vec3 reach = m.releaseReach;
     if (empty)
-        lift.insert(lift.end(), {{release - 0.12f, 0.012f}, {release, 0.016f}, {back, 0}, {t, 0}});
+        lift.insert(lift.end(), {{release - 0.12f, reach.y * 0.75f}, {release, reach.y}, {back, 0}, {t, 0}});
     else
         lift.insert(lift.end(), {{seat + 0.1f, -0.06f}, {back, 0}, {t, 0}});
     c.Move("LeftArm", 'y', lift);
-    c.Move("LeftArm", 'z',
-           {{0, 0},
-            {0.2f, -0.02f},
-            {seat - 0.4f, -0.08f},
-            {seat - 0.1f, -0.03f},
-            {seat + 0.1f, -0.03f},
-            {back, 0},
-            {t, 0}});
-    c.Move("LeftArm", 'x', {{0, 0}, {0.2f, -0.01f}, {seat, 0.005f}, {back, 0}, {t, 0}});
+    if (empty)
+    {
+        c.Move("LeftArm", 'z',
+               {{0, 0},
+                {0.2f, -0.02f},
+                {seat - 0.4f, -0.08f},
+                {seat - 0.1f, -0.03f},
+                {seat + 0.05f, -0.03f},
+                {release - 0.12f, reach.z},
+                {release - 0.04f, reach.z},
+                {release, reach.z - m.travel},
+                {back, 0},
+                {t, 0}});
+        c.Move("LeftArm", 'x',
+               {{0, 0},
+                {0.2f, -0.01f},
+                {seat, 0.005f},
+                {release - 0.12f, reach.x},
+                {release, reach.x},
+                {back, 0},
+                {t, 0}});
+    }
+    else
+    {
+        c.Move("LeftArm", 'z',
+               {{0, 0},
+                {0.2f, -0.02f},
+                {seat - 0.4f, -0.08f},
+                {seat - 0.1f, -0.03f},
+                {seat + 0.1f, -0.03f},
+                {back, 0},
+                {t, 0}});
+        c.Move("LeftArm", 'x', {{0, 0}, {0.2f, -0.01f}, {seat, 0.005f}, {back, 0}, {t, 0}});
+    }
     c.Event(out + 0.02f, "OnMagOut");
     c.Event(seat, "OnMagIn");
     HammerAt(c, m, t);

@@ -102,6 +102,8 @@ struct SlideMotion
     float magDrop = 0.4f;
     /// The slide is released by pulling it (a long gun's bolt handle) rather than by the catch.
     bool pullToRelease = false;
+    /// Where the support hand goes to let the slide go, from its place on the gun.
+    glm::vec3 releaseReach{0, 0.016f, 0};
 };
 
 /// "Idle", "IdleEmpty" (the slide locked back), "Draw", "DrawEmpty", "Fire", "FireLast",

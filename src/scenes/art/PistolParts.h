@@ -13,3 +13,4 @@ WeaponArtEntry DesertEagleArt();
 WeaponArtEntry BugKillerMK1Art();
 WeaponArtEntry M500Art();
 WeaponArtEntry JudgeArt();
+WeaponArtEntry MP40Art();

@@ -13,4 +13,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(BugKillerMK1Art());
     entries.push_back(M500Art());
     entries.push_back(JudgeArt());
+    entries.push_back(MP40Art());
 }
