@@ -43,6 +43,12 @@ const std::set<std::string> kSlideStopStates = {"Idle",    "IdleEmpty",   "Draw"
                                                 "Fire",    "FireLast",    "Reload", "ReloadEmpty",
                                                 "RunIdle", "RunIdleEmpty"};
 
+// The magazine-fed submachine guns, and those of them whose grip upgrade has states of its own.
+const std::set<std::string> kMagazineStates = {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"};
+const std::set<std::string> kMagazineGripStates = {
+    "Idle",     "Draw",     "Fire",     "Reload",     "ReloadEmpty",     "RunIdle",
+    "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"};
+
 const Expected kWeapons[] = {
     {"Colt9mmSMG",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
@@ -59,6 +65,7 @@ const Expected kWeapons[] = {
     {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
     {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
     {"MP40", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP5K", kMagazineStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -98,6 +105,15 @@ const std::map<std::string, std::vector<std::string>> kSlideStopEvents = {
     {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
 };
 
+/// What every magazine-fed gun's clips must fire (with or without the grip): the draw, a case per
+/// shot, the magazine change and, from empty, the cocking handle.
+const std::map<std::string, std::vector<std::string>> kMagazineEvents = {
+    {"Draw", {"OnDraw"}},
+    {"Fire", {"OnCaseOut"}},
+    {"Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+};
+
 /// The events that `weapon`'s clip for `state` must fire, or null.
 const std::vector<std::string>* RequiredEvents(const Expected& weapon, const std::string& state)
 {
@@ -107,6 +123,13 @@ const std::vector<std::string>* RequiredEvents(const Expected& weapon, const std
     if (weapon.states == kSlideStopStates)
         if (auto found = kSlideStopEvents.find(state); found != kSlideStopEvents.end())
             return &found->second;
+    if (weapon.states == kMagazineStates || weapon.states == kMagazineGripStates)
+    {
+        const bool grip = state.size() > 4 && state.compare(state.size() - 4, 4, "Grip") == 0;
+        if (auto found = kMagazineEvents.find(grip ? state.substr(0, state.size() - 4) : state);
+            found != kMagazineEvents.end())
+            return &found->second;
+    }
     return nullptr;
 }
 
@@ -409,6 +432,8 @@ const SightLine kSightLines[] = {
     {"Judge", "HologramSight", {{"Aimpoint/Reticle", {0, 0, 0}}}},
     {"MP40", "", {{"Receiver", {0, 0.034f, 0.322f}}, {"Receiver", {0, 0.034f, -0.018f}}}},
     {"MP40", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MP5K", "", {{"Receiver", {0, 0.045f, 0.182f}}, {"Receiver", {0, 0.045f, -0.085f}}}},
+    {"MP5K", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

@@ -14,3 +14,4 @@ WeaponArtEntry BugKillerMK1Art();
 WeaponArtEntry M500Art();
 WeaponArtEntry JudgeArt();
 WeaponArtEntry MP40Art();
+WeaponArtEntry MP5KArt();

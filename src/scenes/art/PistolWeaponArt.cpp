@@ -14,4 +14,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M500Art());
     entries.push_back(JudgeArt());
     entries.push_back(MP40Art());
+    entries.push_back(MP5KArt());
 }

@@ -29,4 +29,39 @@ void AddHands(engine::ModelPart& pivot, const Hold& hold);
 /// handle from `bottom` to `top` (in the foregrip's space).
 void AddForegripHand(engine::ModelPart& foregrip, glm::vec3 bottom, glm::vec3 top, float radius,
                      glm::vec3 elbow);
+/// A curved box magazine: its part at the well's top, bending forward by `bend` degrees over its
+/// `length` in `segments` pieces, with a base plate.
+engine::ModelPart& CurvedMagazine(engine::ModelPart& weapon, const std::string& name, glm::vec3 top,
+                                  float length, float bend, glm::vec2 size, engine::Color body,
+                                  engine::Color plate, int segments = 6);
+
+/// How a magazine-fed gun's clips move its parts (paths under "Pivot").
+struct Motion
+{
+    /// Every magazine part (standard and extended), and the way it leaves the well.
+    std::vector<std::string> magazines;
+    glm::vec3 magOut{0, -1, 0};
+    float magDrop = 0.45f;
+    /// The bolt (or its cover) that runs back at each shot; "" for none seen.
+    std::string bolt;
+    float boltTravel = 0.03f;
+    /// The cocking handle, pulled after a reload from empty by the support hand, which reaches it
+    /// by `handleReach` from its place.
+    std::string handle;
+    float handleTravel = 0.05f;
+    glm::vec3 handleReach{0, 0.05f, -0.15f};
+    std::string trigger = "Weapon/Trigger";
+    float fireLength = 0.09f;
+    float kick = 0.015f;
+    float climb = 2.5f;
+    float reloadLength = 2.0f;
+    glm::vec3 runPlace{-0.06f, -0.03f, -0.02f};
+    glm::vec3 runTurn{12, -38, 22};
+    /// With a foregrip upgrade: the hand on it ("Weapon/ForeGrip/GripHand"), and the grip states.
+    std::string foregripHand;
+};
+
+/// "Idle", "Draw", "Fire", "Reload", "ReloadEmpty" and "RunIdle", and with a foregrip the same
+/// followed by "Grip", in which the support hand holds the foregrip.
+std::vector<WeaponState> MagazineStates(const engine::ModelPart& pivot, const Motion& m);
 } // namespace SmgKit
