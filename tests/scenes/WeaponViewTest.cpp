@@ -66,6 +66,7 @@ const Expected kWeapons[] = {
     {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
     {"MP40", kSlideStopStates, {"ReloadSpeed"}},
     {"MP5K", kMagazineStates, {"ReloadSpeed"}},
+    {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -434,6 +435,7 @@ const SightLine kSightLines[] = {
     {"MP40", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
     {"MP5K", "", {{"Receiver", {0, 0.045f, 0.182f}}, {"Receiver", {0, 0.045f, -0.085f}}}},
     {"MP5K", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Mac10", "", {{"Receiver", {0, 0.034f, 0.09f}}, {"Receiver", {0, 0.034f, -0.118f}}}},
 };
 } // namespace
 

@@ -15,3 +15,4 @@ WeaponArtEntry M500Art();
 WeaponArtEntry JudgeArt();
 WeaponArtEntry MP40Art();
 WeaponArtEntry MP5KArt();
+WeaponArtEntry Mac10Art();

@@ -15,4 +15,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(JudgeArt());
     entries.push_back(MP40Art());
     entries.push_back(MP5KArt());
+    entries.push_back(Mac10Art());
 }

@@ -175,7 +175,7 @@ Clip Reload(const ModelPart& pivot, const Motion& m, const std::string& name, bo
                 {pull + 0.12f, -m.handleTravel},
                 {pull + 0.16f, 0},
                 {t, 0}});
-        if (!m.bolt.empty())
+        if (!m.bolt.empty() && m.bolt != m.handle)
             c.Move(m.bolt, 'z',
                    {{0, 0},
                     {pull, 0},
