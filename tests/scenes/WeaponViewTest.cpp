@@ -67,6 +67,7 @@ const Expected kWeapons[] = {
     {"MP40", kSlideStopStates, {"ReloadSpeed"}},
     {"MP5K", kMagazineStates, {"ReloadSpeed"}},
     {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
+    {"M12", kMagazineStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -436,6 +437,8 @@ const SightLine kSightLines[] = {
     {"MP5K", "", {{"Receiver", {0, 0.045f, 0.182f}}, {"Receiver", {0, 0.045f, -0.085f}}}},
     {"MP5K", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"Mac10", "", {{"Receiver", {0, 0.034f, 0.09f}}, {"Receiver", {0, 0.034f, -0.118f}}}},
+    {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
+    {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

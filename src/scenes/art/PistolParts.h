@@ -16,3 +16,4 @@ WeaponArtEntry JudgeArt();
 WeaponArtEntry MP40Art();
 WeaponArtEntry MP5KArt();
 WeaponArtEntry Mac10Art();
+WeaponArtEntry M12Art();
