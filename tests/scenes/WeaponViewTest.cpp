@@ -68,6 +68,7 @@ const Expected kWeapons[] = {
     {"MP5K", kMagazineStates, {"ReloadSpeed"}},
     {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
     {"M12", kMagazineStates, {"ReloadSpeed"}},
+    {"MPX", kMagazineStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -439,6 +440,7 @@ const SightLine kSightLines[] = {
     {"Mac10", "", {{"Receiver", {0, 0.034f, 0.09f}}, {"Receiver", {0, 0.034f, -0.118f}}}},
     {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
     {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
 };
 } // namespace
 

@@ -17,3 +17,4 @@ WeaponArtEntry MP40Art();
 WeaponArtEntry MP5KArt();
 WeaponArtEntry Mac10Art();
 WeaponArtEntry M12Art();
+WeaponArtEntry MPXArt();

@@ -17,4 +17,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(MP5KArt());
     entries.push_back(Mac10Art());
     entries.push_back(M12Art());
+    entries.push_back(MPXArt());
 }
