@@ -319,6 +319,10 @@ AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
         return &m500->bulletsOutSound;
     if (auto* shotgun = dynamic_cast<DblShotgun*>(&weapon); shotgun && field == "barrelsOpenSound")
         return &shotgun->barrelsOpenSound;
+    // The suppressor's own shot ("Suppressor.fireSound"), on the guns that carry one.
+    if (field == "Suppressor.fireSound")
+        if (auto* suppressor = weapon.Owner().GetComponent<SuppressorUpgrade>())
+            return &suppressor->fireSound;
     if (field == "m_BoltForwardedSound")
     {
         if (auto* awm = dynamic_cast<AWM*>(&weapon))
