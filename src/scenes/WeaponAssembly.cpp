@@ -380,10 +380,15 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
     if (auto* crossbow = dynamic_cast<Crossbow*>(&weapon))
         crossbow->m_Bolt = parts.Find("Bolt");
 
+    // The default slots, less those that the profile's migration has withdrawn (the AKM's
+    // Body): their components would ask the profile for a slot it no longer has.
+    const PlayerData& profile = PlayerDataManager::SavedData();
+    const bool recorded = profile.IsWeaponDataExists(name);
     for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
         if (record.WeaponName == name)
             for (const WeaponUpgrade& slot : record.Upgrades)
-                AddUpgrade(model, slot.Name, parts);
+                if (!recorded || profile.IsUpgradeExists(name, slot.Name))
+                    AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
     model.SetActive(false);

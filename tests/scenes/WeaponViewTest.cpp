@@ -1,5 +1,6 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponClips.h"
 #include "scenes/art/WeaponView.h"
@@ -23,11 +24,14 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack and the
-// revolver's.
-const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",  "OnMagIn",
-                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut", "OnMeleeAttack",
-                                    "OnPulledHammer", "OnBulletsOut"};
+// Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's
+// and the bolt-action rifles'.
+const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",       "OnMagIn",
+                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut",      "OnMeleeAttack",
+                                    "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
+
+// The guns that throw out a case with each shot.
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM"};
 
 struct Expected
 {
@@ -44,6 +48,11 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"AKS74U", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKM",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
 };
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
@@ -60,6 +69,18 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M9Knife/Draw", {"OnDraw"}},
     {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
+    {"AKS74U/Draw", {"OnDraw"}},
+    {"AKS74U/Fire", {"OnCaseOut"}},
+    {"AKS74U/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKS74U/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/Draw", {"OnDraw"}},
+    {"AKM/Fire", {"OnCaseOut"}},
+    {"AKM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/DrawGrip", {"OnDraw"}},
+    {"AKM/FireGrip", {"OnCaseOut"}},
+    {"AKM/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -194,7 +215,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, kEjecting.count(expected.weapon) == 1)
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
@@ -213,7 +234,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel"})
+        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -245,8 +266,8 @@ TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
-    EXPECT_THROW(WeaponController("AKM"), Exception);
-    EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+    EXPECT_THROW(WeaponController("NoSuchGun"), Exception);
+    EXPECT_THROW(BuildWeaponView(Active(), "NoSuchGun", nullptr), Exception);
 }
 
 // Aimed by the offsets of its weapon file, the SMG's rear aperture and front post tip both lie
@@ -288,5 +309,52 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         glm::vec3 p = muzzle.Position();
         EXPECT_NEAR(p.x, 0, 0.0015f);
         EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
+    }
+}
+
+// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
+// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
+// mounts, with the upgrade's own offsets and its parts shown.
+TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
+{
+    struct Sight
+    {
+        const char* weapon;
+        const char* upgrade; // "" for the iron sights
+        const char* part;
+        glm::vec3 point;
+    };
+    const Sight kSights[] = {
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
+        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
+        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
+    };
+    for (const Sight& sight : kSights)
+    {
+        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += std::string("/weapons/") + sight.weapon + ".json";
+        const auto file = nlohmann::json::parse(std::ifstream(path));
+        const bool upgraded = *sight.upgrade != '\0';
+        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
+        auto vec = [&](const char* key)
+        {
+            const auto& v = offsets.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(sight.weapon);
+        Transform& t = view->root->GetTransform();
+        Transform& weapon = *t.FindDeep("Weapon");
+        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
+        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
+        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, 0, 0.0015f);
+        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
     }
 }

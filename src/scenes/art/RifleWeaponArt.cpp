@@ -1,5 +1,72 @@
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 // Assault rifles, marksman and sniper rifles.
 
-void AddRifleWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}
+namespace
+{
+/// The rest pose, and the aimed offsets that bring a sight line `ironHeight` (and an upgrade's
+/// sight `upgradeHeight`) above the bore onto the eye's axis, the weapon's turn undone.
+void Pose(WeaponViewPose& p, glm::vec3 position, glm::vec3 euler, float ironHeight, float ironBack,
+          float upgradeHeight, float upgradeBack)
+{
+    p.position = position;
+    p.euler = euler;
+    p.ironSightOffset = glm::vec3(-position.x, -ironHeight - position.y, ironBack);
+    p.ironSightAngleOffset = -euler;
+    p.upgradeSightOffset = glm::vec3(-position.x, -upgradeHeight - position.y, upgradeBack);
+    p.upgradeSightAngleOffset = -euler;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> AkSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"ak_mag_out"}},
+            {"maginSound", {"ak_mag_in"}},
+            {"boltSound", {"ak_bolt"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+WeaponArtEntry AKS74U()
+{
+    WeaponArtEntry e;
+    e.name = "AKS74U";
+    e.build = BuildAKS74U;
+    e.hands = AddAKS74UHands;
+    e.states = AKS74UStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
+         -0.08f);
+    e.upgradeParts = {"Stock", "HolographicSight"};
+    e.partNames = {{"NewStock", "Stock"}, {"HologramSight", "HolographicSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("aks74u");
+    return e;
+}
+
+WeaponArtEntry AKM()
+{
+    WeaponArtEntry e;
+    e.name = "AKM";
+    e.build = BuildAKM;
+    e.hands = AddAKMHands;
+    e.states = AKMStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
+         -0.08f);
+    e.upgradeParts = {"Grip", "HolographicSight", "NewBody"};
+    e.replacedParts = {"OriginalBody"};
+    e.partNames = {{"HologramSight", "HolographicSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.3f;
+    e.sounds = AkSounds("akm");
+    return e;
+}
+} // namespace
+
+void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
+{
+    entries.push_back(AKS74U());
+    entries.push_back(AKM());
+}
