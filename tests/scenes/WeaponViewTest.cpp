@@ -33,7 +33,7 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM", "M16A4", "MK18", "RecAR15"};
 
 struct Expected
 {
@@ -55,6 +55,15 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
+    {"M16A4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"MK18",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
 };
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
@@ -83,6 +92,26 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AKM/FireGrip", {"OnCaseOut"}},
     {"AKM/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"AKM/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/Draw", {"OnDraw"}},
+    {"M16A4/Fire", {"OnCaseOut"}},
+    {"M16A4/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/DrawGrip", {"OnDraw"}},
+    {"M16A4/FireGrip", {"OnCaseOut"}},
+    {"M16A4/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/Draw", {"OnDraw"}},
+    {"MK18/Fire", {"OnCaseOut"}},
+    {"MK18/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/DrawGrip", {"OnDraw"}},
+    {"MK18/FireGrip", {"OnCaseOut"}},
+    {"MK18/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RecAR15/Draw", {"OnDraw"}},
+    {"RecAR15/Fire", {"OnCaseOut"}},
+    {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -363,6 +392,14 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
         {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
         {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
+        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
+        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
+        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
+        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
+        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
+        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
+        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
+        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
     };
     for (const Sight& sight : kSights)
     {

@@ -21,3 +21,18 @@ std::vector<WeaponState> AKS74UStates(const engine::ModelPart& pivot);
 void BuildAKM(engine::ModelPart& weapon);
 void AddAKMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKMStates(const engine::ModelPart& pivot);
+
+/// Height of the AR family's iron sight line (rear aperture, front post tip) above the bore.
+constexpr float ArSightLine = 0.065f;
+
+void BuildM16A4(engine::ModelPart& weapon);
+void AddM16A4Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M16A4States(const engine::ModelPart& pivot);
+
+void BuildMK18(engine::ModelPart& weapon);
+void AddMK18Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> MK18States(const engine::ModelPart& pivot);
+
+void BuildRecAR15(engine::ModelPart& weapon);
+void AddRecAR15Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> RecAR15States(const engine::ModelPart& pivot);

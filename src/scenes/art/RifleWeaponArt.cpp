@@ -63,10 +63,69 @@ WeaponArtEntry AKM()
     e.sounds = AkSounds("akm");
     return e;
 }
+std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"ar_mag_out"}},
+            {"maginSound", {"ar_mag_in"}},
+            {"boltSound", {"ar_bolt"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+/// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
+WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    Pose(e.pose, {0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f);
+    e.upgradeParts = {"Grip", "HolographicSight"};
+    e.replacedParts = {"RearSight"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = flashScale;
+    e.sounds = ArSounds(e.name == "M16A4" ? "m16a4" : e.name == "MK18" ? "mk18" : "recar15");
+    return e;
+}
+
+WeaponArtEntry M16A4()
+{
+    WeaponArtEntry e = ArEntry("M16A4", 0.4f, 1.3f);
+    e.build = BuildM16A4;
+    e.hands = AddM16A4Hands;
+    e.states = M16A4States;
+    return e;
+}
+
+WeaponArtEntry MK18()
+{
+    WeaponArtEntry e = ArEntry("MK18", 0.42f, 1.15f);
+    e.build = BuildMK18;
+    e.hands = AddMK18Hands;
+    e.states = MK18States;
+    return e;
+}
+
+WeaponArtEntry RecAR15()
+{
+    WeaponArtEntry e = ArEntry("RecAR15", 0.41f, 1.25f);
+    e.build = BuildRecAR15;
+    e.hands = AddRecAR15Hands;
+    e.states = RecAR15States;
+    // No upgrades: its own sights only.
+    e.upgradeParts = {};
+    e.replacedParts = {};
+    e.partNames = {};
+    e.pose.upgradeSightOffset = e.pose.ironSightOffset;
+    return e;
+}
 } // namespace
 
 void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
 {
     entries.push_back(AKS74U());
     entries.push_back(AKM());
+    entries.push_back(M16A4());
+    entries.push_back(MK18());
+    entries.push_back(RecAR15());
 }
