@@ -33,7 +33,7 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM", "M16A4", "MK18", "RecAR15"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM", "M16A4", "MK18", "RecAR15", "G3"};
 
 struct Expected
 {
@@ -64,6 +64,7 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
 };
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
@@ -112,6 +113,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"RecAR15/Fire", {"OnCaseOut"}},
     {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"G3/Draw", {"OnDraw"}},
+    {"G3/Fire", {"OnCaseOut"}},
+    {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"G3/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -265,7 +270,8 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody"})
+        for (const char* hidden :
+             {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody", "ExMag"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -400,6 +406,9 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
         {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
         {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
+        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
+        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
+        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
     };
     for (const Sight& sight : kSights)
     {

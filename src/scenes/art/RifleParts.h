@@ -36,3 +36,12 @@ std::vector<WeaponState> MK18States(const engine::ModelPart& pivot);
 void BuildRecAR15(engine::ModelPart& weapon);
 void AddRecAR15Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> RecAR15States(const engine::ModelPart& pivot);
+
+/// The G3's iron sight line (drum aperture, front post tip) and its claw-mounted hologram
+/// sight's base, above the bore.
+constexpr float G3SightLine = 0.052f;
+constexpr float G3HoloHeight = 0.052f;
+
+void BuildG3(engine::ModelPart& weapon);
+void AddG3Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> G3States(const engine::ModelPart& pivot);

@@ -119,6 +119,28 @@ WeaponArtEntry RecAR15()
     e.pose.upgradeSightOffset = e.pose.ironSightOffset;
     return e;
 }
+WeaponArtEntry G3()
+{
+    WeaponArtEntry e;
+    e.name = "G3";
+    e.build = BuildG3;
+    e.hands = AddG3Hands;
+    e.states = G3States;
+    Pose(e.pose, {0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
+         G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HolographicSight", "ExMag", "Grip"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = {{"fireSounds", {"g3_shot_1", "g3_shot_2"}},
+                {"dryFireSound", {"rifle_dry"}},
+                {"magoutSound", {"g3_mag_out"}},
+                {"maginSound", {"g3_mag_in"}},
+                {"boltSound", {"g3_bolt"}},
+                {"drawSound", {"rifle_draw"}}};
+    return e;
+}
 } // namespace
 
 void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -128,4 +150,5 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M16A4());
     entries.push_back(MK18());
     entries.push_back(RecAR15());
+    entries.push_back(G3());
 }
