@@ -1,5 +1,6 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "scenes/art/RifleKit.h"
 #include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
@@ -33,7 +34,8 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM", "M16A4", "MK18", "RecAR15", "G3"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM",          "M16A4", "MK18",
+                                         "RecAR15",    "G3",     "HuntingRifle", "M24",   "AWM"};
 
 struct Expected
 {
@@ -65,6 +67,9 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
 };
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
@@ -117,6 +122,19 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"G3/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"HuntingRifle/Draw", {"OnDraw"}},
+    {"HuntingRifle/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"HuntingRifle/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"HuntingRifle/ReloadEmpty",
+     {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"M24/Draw", {"OnDraw"}},
+    {"M24/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"M24/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M24/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"AWM/Draw", {"OnDraw"}},
+    {"AWM/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"AWM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AWM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -270,8 +288,8 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden :
-             {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody", "ExMag"})
+        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody",
+                                   "ExMag", "TelescopicScope", "Muzzlebrake", "HologramSight"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -409,6 +427,16 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
+        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
+        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
+        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
+        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
     };
     for (const Sight& sight : kSights)
     {

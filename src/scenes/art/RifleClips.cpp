@@ -188,11 +188,14 @@ Clip BoltFire(const ModelPart& pivot, const RifleKit::BoltMotion& m)
     ClipMaker c("Fire", t, false, pivot);
     c.TimeScale(t / base);
     c.Move("", 'z', {{0, 0}, {0.014f, -m.kick}, {0.3f, 0}, {base, 0}});
-    c.Move("", 'y', {{0, 0}, {0.018f, m.kick * 0.25f}, {0.3f, 0}, {base, 0}});
+    // Up and in as the bolt is worked, its right side rolled towards the eye.
+    c.Move(
+        "", 'y',
+        {{0, 0}, {0.018f, m.kick * 0.25f}, {0.3f, 0}, {0.42f, 0.03f}, {0.78f, 0.03f}, {0.92f, 0}, {base, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, 0}, {0.42f, -0.03f}, {0.78f, -0.03f}, {0.92f, 0}, {base, 0}});
     c.Turn("", 'x', {{0, 0}, {0.02f, -m.climb}, {0.26f, 0.6f}, {0.34f, 0}, {base, 0}});
-    // The gun rolls a little to the left as the bolt is worked.
     c.Turn("", 'z',
-           {{0, 0}, {0.02f, m.climb * 0.3f}, {0.3f, 0}, {0.42f, 9}, {0.78f, 9}, {0.92f, 0}, {base, 0}});
+           {{0, 0}, {0.02f, m.climb * 0.3f}, {0.3f, 0}, {0.42f, 20}, {0.78f, 20}, {0.92f, 0}, {base, 0}});
     c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {0.14f, 14}, {0.24f, 0}});
     WorkBolt(c, m, 0.3f, base, true);
     return c.Finish();

@@ -95,8 +95,9 @@ ModelPart& AddScope(ModelPart& weapon, const std::string& name, glm::vec3 at, fl
     }
     // The tube: eyepiece, ocular bell, the body with its turrets, the objective bell.
     s.SetColor(Color::Rgb(0x1C1E21));
+    // Open at the eyepiece: aimed, the eye looks down the tube through both lenses.
     Tube(s, axis,
-         {{0, -half},
+         {{0.0165f, -half},
           {0.019f, -half},
           {0.02f, -half + 0.012f},
           {0.0185f, -half + 0.045f},
@@ -106,8 +107,12 @@ ModelPart& AddScope(ModelPart& weapon, const std::string& name, glm::vec3 at, fl
           {objective * 0.8f, half - 0.045f},
           {objective, half - 0.01f},
           {objective, half},
-          {0, half}},
+          {objective - 0.003f, half}},
          22);
+    s.SetColor(kDark);
+    Tube(s, axis,
+         {{objective - 0.003f, half}, {0.0118f, half - 0.09f}, {0.0118f, -half + 0.07f}, {0.0165f, -half}},
+         22); // the bore of the tube, facing in
     s.SetColor(kSteel);
     Tube(s, axis, {{0, -0.014f}, {0.0152f, -0.014f}, {0.0152f, 0.014f}, {0, 0.014f}}, 18); // saddle
     s.PushTransform(MeshBuilder::Pose({0, axis + 0.02f, 0}));
@@ -118,7 +123,8 @@ ModelPart& AddScope(ModelPart& weapon, const std::string& name, glm::vec3 at, fl
     s.PopTransform();
     // The lenses: dark blue glass at each end.
     ModelPart& lens = scope.Add("Lens", {0, axis, 0});
-    auto lensMaterial = Material::Make("ScopeLens", Color::Rgb(0x1C3550));
+    auto lensMaterial = Material::Make("ScopeLens", Color::Rgb(0x5A8AB8, 0.3f));
+    lensMaterial->blend = BlendMode::Transparent;
     lensMaterial->specular = 1;
     lens.material = lensMaterial;
     lens.castShadows = false;

@@ -45,3 +45,23 @@ constexpr float G3HoloHeight = 0.052f;
 void BuildG3(engine::ModelPart& weapon);
 void AddG3Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> G3States(const engine::ModelPart& pivot);
+
+/// The bolt-action rifles' iron sight lines above the bore, and the axis of the scopes on
+/// their actions (the hunting rifle's and the M24's on the receiver, the AWM's on its rail).
+constexpr float HuntingSightLine = 0.03f;
+constexpr float M24SightLine = 0.04f;
+constexpr float AwmSightLine = 0.052f;
+constexpr float ActionScopeAxis = 0.059f;
+constexpr float AwmScopeAxis = 0.068f;
+
+void BuildHuntingRifle(engine::ModelPart& weapon);
+void AddHuntingRifleHands(engine::ModelPart& pivot);
+std::vector<WeaponState> HuntingRifleStates(const engine::ModelPart& pivot);
+
+void BuildM24(engine::ModelPart& weapon);
+void AddM24Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M24States(const engine::ModelPart& pivot);
+
+void BuildAWM(engine::ModelPart& weapon);
+void AddAWMHands(engine::ModelPart& pivot);
+std::vector<WeaponState> AWMStates(const engine::ModelPart& pivot);

@@ -141,6 +141,71 @@ WeaponArtEntry G3()
                 {"drawSound", {"rifle_draw"}}};
     return e;
 }
+std::vector<std::pair<std::string, std::vector<std::string>>> BoltSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"bolt_mag_out"}},
+            {"maginSound", {"bolt_mag_in"}},
+            {"boltSound", {"bolt_back"}},
+            {"m_BoltForwardedSound", {"bolt_forward"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+/// A bolt-action rifle whose scope takes the iron sights' place: aimed through the scope,
+/// the eye sits behind its eyepiece.
+WeaponArtEntry BoltEntry(std::string name, float z, float ironHeight, float scopeAxis, float scopeBack)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    Pose(e.pose, {0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack);
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.4f;
+    return e;
+}
+
+WeaponArtEntry HuntingRifle()
+{
+    WeaponArtEntry e = BoltEntry("HuntingRifle", 0.4f, HuntingSightLine, ActionScopeAxis, -0.12f);
+    e.build = BuildHuntingRifle;
+    e.hands = AddHuntingRifleHands;
+    e.states = HuntingRifleStates;
+    e.upgradeParts = {"TelescopicScope", "ExMag"};
+    e.replacedParts = {"IronSight", "Mag"};
+    e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "Mag"}};
+    e.sounds = BoltSounds("hunting");
+    return e;
+}
+
+WeaponArtEntry M24()
+{
+    WeaponArtEntry e = BoltEntry("M24", 0.39f, M24SightLine, ActionScopeAxis, -0.1f);
+    e.build = BuildM24;
+    e.hands = AddM24Hands;
+    e.states = M24States;
+    e.upgradeParts = {"TelescopicScope", "ExMag", "HologramSight"};
+    e.replacedParts = {"IronSight", "OrigMag"};
+    e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
+    e.sounds = BoltSounds("m24");
+    return e;
+}
+
+WeaponArtEntry AWM()
+{
+    WeaponArtEntry e = BoltEntry("AWM", 0.38f, AwmSightLine, AwmScopeAxis, -0.1f);
+    e.build = BuildAWM;
+    e.hands = AddAWMHands;
+    e.states = AWMStates;
+    e.upgradeParts = {"TelescopicScope", "Muzzlebrake"};
+    e.replacedParts = {"IronSights", "OriginalMB"};
+    e.partNames = {{"Scope", "TelescopicScope"},
+                   {"OriginalSight", "IronSights"},
+                   {"OriginalMuzzlebrake", "OriginalMB"},
+                   {"NewMuzzlebrake", "Muzzlebrake"}};
+    e.flashScale = 1.5f;
+    e.sounds = BoltSounds("awm");
+    return e;
+}
 } // namespace
 
 void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -151,4 +216,7 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(MK18());
     entries.push_back(RecAR15());
     entries.push_back(G3());
+    entries.push_back(HuntingRifle());
+    entries.push_back(M24());
+    entries.push_back(AWM());
 }
