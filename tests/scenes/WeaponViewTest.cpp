@@ -1,5 +1,7 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
@@ -25,11 +27,11 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack and the
-// revolver's.
-const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",  "OnMagIn",
-                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut", "OnMeleeAttack",
-                                    "OnPulledHammer", "OnBulletsOut"};
+// Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's
+// and the bolt-action rifles'.
+const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",       "OnMagIn",
+                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut",      "OnMeleeAttack",
+                                    "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 struct Expected
 {
@@ -72,6 +74,24 @@ const Expected kWeapons[] = {
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKS74U", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKM",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"M16A4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"MK18",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
 };
 
 // The guns that throw out no case at the shot.
@@ -95,6 +115,55 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M500/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"Judge/Draw", {"OnDraw"}},
     {"Judge/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKS74U/Draw", {"OnDraw"}},
+    {"AKS74U/Fire", {"OnCaseOut"}},
+    {"AKS74U/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKS74U/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/Draw", {"OnDraw"}},
+    {"AKM/Fire", {"OnCaseOut"}},
+    {"AKM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/DrawGrip", {"OnDraw"}},
+    {"AKM/FireGrip", {"OnCaseOut"}},
+    {"AKM/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/Draw", {"OnDraw"}},
+    {"M16A4/Fire", {"OnCaseOut"}},
+    {"M16A4/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/DrawGrip", {"OnDraw"}},
+    {"M16A4/FireGrip", {"OnCaseOut"}},
+    {"M16A4/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/Draw", {"OnDraw"}},
+    {"MK18/Fire", {"OnCaseOut"}},
+    {"MK18/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/DrawGrip", {"OnDraw"}},
+    {"MK18/FireGrip", {"OnCaseOut"}},
+    {"MK18/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RecAR15/Draw", {"OnDraw"}},
+    {"RecAR15/Fire", {"OnCaseOut"}},
+    {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"G3/Draw", {"OnDraw"}},
+    {"G3/Fire", {"OnCaseOut"}},
+    {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"G3/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"HuntingRifle/Draw", {"OnDraw"}},
+    {"HuntingRifle/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"HuntingRifle/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"HuntingRifle/ReloadEmpty",
+     {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"M24/Draw", {"OnDraw"}},
+    {"M24/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"M24/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M24/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"AWM/Draw", {"OnDraw"}},
+    {"AWM/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"AWM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AWM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
 };
 
 /// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
@@ -300,11 +369,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel"})
-            if (Transform* t = weapon->Find(hidden))
-            {
-                EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
-            }
+        // The parts that only upgrades show start hidden, each one there to be shown.
+        for (const std::string& hidden : GetWeaponArt(expected.weapon).upgradeParts)
+        {
+            Transform* t = weapon->Find(hidden);
+            ASSERT_NE(t, nullptr) << hidden;
+            EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
+        }
         std::vector<Transform*> all{&root};
         for (std::size_t i = 0; i < all.size(); ++i)
         {
@@ -332,8 +403,8 @@ TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
-    EXPECT_THROW(WeaponController("AKM"), Exception);
-    EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+    EXPECT_THROW(WeaponController("NoSuchGun"), Exception);
+    EXPECT_THROW(BuildWeaponView(Active(), "NoSuchGun", nullptr), Exception);
 }
 
 // Aimed by the offsets of its weapon file, the SMG's rear aperture and front post tip both lie
@@ -487,5 +558,73 @@ TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
         EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
         engine::Destroy(*view->root);
         Frames(1);
+    }
+}
+
+// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
+// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
+// mounts, with the upgrade's own offsets and its parts shown.
+TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
+{
+    struct Sight
+    {
+        const char* weapon;
+        const char* upgrade; // "" for the iron sights
+        const char* part;
+        glm::vec3 point;
+    };
+    const Sight kSights[] = {
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
+        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
+        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
+        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
+        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
+        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
+        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
+        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
+        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
+        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
+        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
+        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
+        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
+        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
+        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
+        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
+        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
+        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
+    };
+    for (const Sight& sight : kSights)
+    {
+        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += std::string("/weapons/") + sight.weapon + ".json";
+        const auto file = nlohmann::json::parse(std::ifstream(path));
+        const bool upgraded = *sight.upgrade != '\0';
+        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
+        auto vec = [&](const char* key)
+        {
+            const auto& v = offsets.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(sight.weapon);
+        Transform& t = view->root->GetTransform();
+        Transform& weapon = *t.FindDeep("Weapon");
+        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
+        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
+        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, 0, 0.0015f);
+        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
     }
 }
