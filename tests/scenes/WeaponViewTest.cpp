@@ -23,11 +23,21 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack and the
-// revolver's.
-const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",  "OnMagIn",
-                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut", "OnMeleeAttack",
-                                    "OnPulledHammer", "OnBulletsOut"};
+// Every animation event a weapon's clips may call: the base's, the melee attack, the
+// revolver's and the shell-by-shell shotguns'.
+const char* const kKnownEvents[] = {"OnDraw",
+                                    "OnDrawRelease",
+                                    "OnMagOut",
+                                    "OnMagIn",
+                                    "OnBoltPulled",
+                                    "OnReloadFinish",
+                                    "OnCaseOut",
+                                    "OnMeleeAttack",
+                                    "OnPulledHammer",
+                                    "OnBulletsOut",
+                                    "OnPumped",
+                                    "CheckReloadAfterFirstInsertion",
+                                    "CheckNextInsertion"};
 
 struct Expected
 {
@@ -44,7 +54,14 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"SG500",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
 };
+
+/// The guns that throw out a case or a shell.
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -60,6 +77,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M9Knife/Draw", {"OnDraw"}},
     {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
+    {"SG500/Draw", {"OnDraw"}},
+    {"SG500/Fire", {"OnCaseOut", "OnPumped"}},
+    {"SG500/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -194,7 +217,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, std::string(expected.weapon) == "Colt9mmSMG")
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, kEjecting.count(expected.weapon) == 1)
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = std::string(expected.weapon) != "M9Knife";
@@ -213,7 +236,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel"})
+        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "ExMag"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -253,20 +276,25 @@ TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 // on the eye's axis, and the revolver's bore points along it.
 TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 {
-    auto aimed = [&](const std::string& name)
+    // With `upgrade`, by the offsets of that sight upgrade (its parts shown).
+    auto aimed = [&](const std::string& name, const std::string& upgrade = "")
     {
         std::string path = TESSAROK_CONTENT_DIR;
         path += "/weapons/" + name + ".json";
         auto file = nlohmann::json::parse(std::ifstream(path));
         auto vec = [&](const char* key)
         {
-            auto v = file.at(key);
+            auto v = upgrade.empty() ? file.at(key) : file.at("upgrades").at(upgrade).at(key);
             return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
         };
         auto view = Hold(name);
         Transform& t = view->root->GetTransform();
-        t.SetLocalPosition(t.LocalPosition() + vec("ironSightOffset"));
-        t.SetLocalEulerAngles(t.LocalEulerAngles() + vec("ironSightAngleOffset"));
+        if (!upgrade.empty())
+            ShowWeaponUpgrades(*t.FindDeep("Weapon"), name, true);
+        t.SetLocalPosition(t.LocalPosition() +
+                           vec(upgrade.empty() ? "ironSightOffset" : "newIronSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgrade.empty() ? "ironSightAngleOffset" : "newIronSightAngleOffset"));
         return view;
     };
     auto onAxis = [](glm::vec3 p)
@@ -288,5 +316,18 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         glm::vec3 p = muzzle.Position();
         EXPECT_NEAR(p.x, 0, 0.0015f);
         EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
+    }
+    auto boreAlongAxis = [](Transform& weapon)
+    { EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4); };
+    {
+        // The bead over the receiver's top, and the ghost ring with the front blade.
+        auto sg = aimed("SG500");
+        Transform& weapon = *sg->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find("Barrel")->TransformPoint({0, 0.024f, 0.543f}));
+        boreAlongAxis(weapon);
+        auto ghost = aimed("SG500", "IronSight");
+        Transform& sights = *ghost->root->GetTransform().FindDeep("IronSight");
+        onAxis(sights.TransformPoint({0, 0.047f, -0.07f}));
+        onAxis(sights.TransformPoint({0, 0.047f, 0.528f}));
     }
 }

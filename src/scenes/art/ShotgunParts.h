@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+namespace engine
+{
+struct ModelPart;
+}
+
+struct WeaponState;
+struct WeaponViewPose;
+
+// The shotguns' parts, hands and states, in the weapons' space as in WeaponParts.h. Each
+// weapon's pose also lives with its model, since its sight heights come from there.
+
+void BuildSG500(engine::ModelPart& weapon);
+void AddSG500Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> SG500States(const engine::ModelPart& pivot);
+WeaponViewPose SG500Pose();
