@@ -380,10 +380,14 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
     if (auto* crossbow = dynamic_cast<Crossbow*>(&weapon))
         crossbow->m_Bolt = parts.Find("Bolt");
 
-    for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
-        if (record.WeaponName == name)
-            for (const WeaponUpgrade& slot : record.Upgrades)
-                AddUpgrade(model, slot.Name, parts);
+    // The slots of the default record that the profile still has: a profile that went through
+    // the replacement of a withdrawn slot has no record of it, and the weapon asks the profile
+    // about each of its upgrade components.
+    const PlayerData& profile = PlayerDataManager::SavedData();
+    const bool known = profile.IsWeaponDataExists(name);
+    for (const WeaponUpgrade& slot : PlayerData::CreateWeapon(name).Upgrades)
+        if (!known || profile.IsUpgradeExists(name, slot.Name))
+            AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
     model.SetActive(false);
