@@ -58,10 +58,19 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
       "RunIdle"},
      {"ReloadSpeed"}},
+    // The two with a speedloader slot fill the whole tube in one "Reload".
+    {"M3",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
+    {"M4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
 };
 
 /// The guns that throw out a case or a shell.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -83,6 +92,19 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"M3/Fire", {"OnCaseOut", "OnPumped"}},
+    {"M3/Reload", {"OnMagIn", "OnPumped", "OnReloadFinish"}},
+    {"M3/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"M3/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M3/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M3/ReloadInsertEnd", {"OnReloadFinish"}},
+    // Self-loading: the shot throws the shell out, the bolt is worked by hand only when empty.
+    {"M4/Fire", {"OnCaseOut"}},
+    {"M4/Reload", {"OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M4/ReloadEmptyStart", {"OnMagIn", "OnBoltPulled", "CheckReloadAfterFirstInsertion"}},
+    {"M4/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M4/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
 };
 
 bool IsOneShot(const std::string& state)
@@ -202,6 +224,62 @@ TEST_F(WeaponViewTest, ReloadSpeedShortensTheReload)
     int normal = finishTime(1), fast = finishTime(2);
     EXPECT_GT(normal, 60);
     EXPECT_NEAR(fast, normal / 2, 2);
+}
+
+// A gun loaded shell by shell has the shell it loads in its left hand only while it loads: out
+// of sight at rest, never flung away on the way, and at the gun when it goes in.
+TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
+{
+    for (const char* name : {"SG500", "M3", "M4"})
+    {
+        SCOPED_TRACE(name);
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& shell = *root.FindDeep("Shell");
+        Transform& receiver = *root.FindDeep("Receiver");
+        EXPECT_LT(shell.Position().y, -1) << "out of sight at rest";
+        float atMagIn = -1;
+        view->animator->AddEventHandler("OnMagIn", [&]
+                                        { atMagIn = glm::length(shell.Position() - receiver.Position()); });
+        // As the rules do: from the start of the loading into one insertion, and no further.
+        int checks = 0;
+        view->animator->AddEventHandler("CheckNextInsertion",
+                                        [&]
+                                        {
+                                            if (++checks == 1)
+                                                view->animator->CrossFade("ReloadInsertAmmo", 0.01f);
+                                        });
+        view->animator->CrossFade("ReloadInsertStart", 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 90 && checks < 2; ++frame)
+        {
+            Frames(1);
+            if (checks >= 1) // from the first check on, a shell is shown in the hand
+                farthest = std::max(farthest, glm::length(shell.Position()));
+        }
+        EXPECT_EQ(checks, 2);
+        EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
+        EXPECT_GE(atMagIn, 0) << "a shell went in";
+        EXPECT_LT(atMagIn, 0.12f) << "at the receiver's loading port";
+
+        // Nor does it ever rise over the view in any reload clip (as an eased curve overshooting
+        // next to the jump from its resting place would).
+        for (const auto& state : WeaponStateEvents(name))
+            if (state.state.rfind("Reload", 0) == 0)
+            {
+                view->animator->CrossFade(state.state, 0.01f);
+                float highest = -10;
+                for (int frame = 0; frame < 100; ++frame)
+                {
+                    Frames(1);
+                    highest = std::max(highest, shell.Position().y);
+                }
+                EXPECT_LT(highest, 0.15f) << state.state;
+            }
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
 }
 
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
@@ -329,5 +407,24 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         Transform& sights = *ghost->root->GetTransform().FindDeep("IronSight");
         onAxis(sights.TransformPoint({0, 0.047f, -0.07f}));
         onAxis(sights.TransformPoint({0, 0.047f, 0.528f}));
+    }
+    // Ghost rings and front blades that come with the gun: (part, ring centre, blade tip).
+    struct Ghost
+    {
+        const char* weapon;
+        const char* ringPart;
+        glm::vec3 ring;
+        const char* bladePart;
+        glm::vec3 blade;
+    };
+    for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
+                           Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}}})
+    {
+        SCOPED_TRACE(g.weapon);
+        auto view = aimed(g.weapon);
+        Transform& weapon = *view->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find(g.ringPart)->TransformPoint(g.ring));
+        onAxis(weapon.Find(g.bladePart)->TransformPoint(g.blade));
+        boreAlongAxis(weapon);
     }
 }

@@ -24,8 +24,8 @@ constexpr float kBeadLine = 0.024f;
 constexpr float kGhostLine = 0.047f;
 
 const LongGunHands kHands = {
-    .gripTop = {0, -0.018f, -0.108f},
-    .gripBottom = {0, -0.076f, -0.146f},
+    .gripTop = {0, -0.028f, -0.11f},
+    .gripBottom = {0, -0.084f, -0.148f},
     .gripRadius = 0.018f,
     .rightElbow = {0.13f, -0.32f, -0.36f},
     .foreEnd = {0, kTubeY + 0.004f, 0.235f},
@@ -92,9 +92,9 @@ void Stock(ModelPart& weapon)
     MeshBuilder& b = stock.shapes;
     b.SetColor(kWalnut);
     Extruded(b,
-             {{-0.104f, 0.01f},
-              {-0.135f, -0.002f},
-              {-0.19f, -0.016f},
+             {{-0.104f, 0.006f},
+              {-0.135f, -0.01f},
+              {-0.19f, -0.02f},
               {-0.432f, -0.026f},
               {-0.438f, -0.158f},
               {-0.42f, -0.156f},
@@ -278,8 +278,8 @@ WeaponViewPose SG500Pose()
     WeaponViewPose p;
     p.position = {0.13f, -0.155f, 0.38f};
     p.euler = {0, -3, -2};
-    // Aimed, the gun comes a little forward so that the comb and the wrist drop out of sight.
-    AimAlong(p, kBeadLine, -0.05f, false);
-    AimAlong(p, kGhostLine, -0.04f, true);
+    // Aimed, the eye comes over the middle of the comb: the comb ahead of it falls below the view.
+    AimAlong(p, kBeadLine, 0.05f, false);
+    AimAlong(p, kGhostLine, 0.05f, true);
     return p;
 }

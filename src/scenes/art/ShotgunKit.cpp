@@ -387,6 +387,8 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
     const Places p = PlacesOf(g);
     ClipMaker c("Reload", t, false, pivot);
     Towards(c, {{0, 0}, {0.3f, 1}, {0.85f, 1}, {1.15f, 0}, {t, 0}}, kLoadMove, kLoadTurn);
+    // The action is cycled at the end: by the fore-end, or by the bolt handle.
+    const glm::vec3 back = g.selfLoading ? glm::vec3(0) : glm::vec3(0, 0, -g.pumpStroke);
     Along(c, "LeftArm",
           {{0, {0, 0, 0}},
            {0.3f, p.below},
@@ -395,6 +397,9 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
            {0.68f, p.inTube},
            {0.8f, p.below},
            {1.05f, {0, 0, 0}},
+           {1.1f, {0, 0, 0}},
+           {1.2f, back},
+           {1.28f, {0, 0, 0}},
            {t, {0, 0, 0}}});
     ShellHeld(c, 0.3f, 0.66f, t);
     c.Event(0.62f, "OnMagIn");
@@ -408,7 +413,6 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
     {
         c.Move("Weapon/" + g.pump, 'z', stroke);
         c.Move("Weapon/Bolt", 'z', stroke);
-        c.Move("LeftArm", 'z', stroke);
         c.Event(1.27f, "OnPumped");
     }
     c.Event(1.38f, "OnReloadFinish");

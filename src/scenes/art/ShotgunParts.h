@@ -17,3 +17,13 @@ void BuildSG500(engine::ModelPart& weapon);
 void AddSG500Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> SG500States(const engine::ModelPart& pivot);
 WeaponViewPose SG500Pose();
+
+void BuildM3(engine::ModelPart& weapon);
+void AddM3Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M3States(const engine::ModelPart& pivot);
+WeaponViewPose M3Pose();
+
+void BuildM4(engine::ModelPart& weapon);
+void AddM4Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M4States(const engine::ModelPart& pivot);
+WeaponViewPose M4Pose();

@@ -31,9 +31,46 @@ WeaponArtEntry SG500()
     e.sounds = PumpSounds("sg500");
     return e;
 }
+WeaponArtEntry M3()
+{
+    WeaponArtEntry e;
+    e.name = "M3";
+    e.build = BuildM3;
+    e.hands = AddM3Hands;
+    e.states = M3States;
+    e.pose = M3Pose();
+    e.upgradeParts = {"ExMag", "ShellCarrier"};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.8f;
+    e.sounds = PumpSounds("m3");
+    return e;
+}
+WeaponArtEntry M4()
+{
+    WeaponArtEntry e;
+    e.name = "M4";
+    e.build = BuildM4;
+    e.hands = AddM4Hands;
+    e.states = M4States;
+    e.pose = M4Pose();
+    e.upgradeParts = {"ExMag", "ShellCarrier"};
+    e.replacedParts = {"OrigMag"};
+    e.partNames = {{"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.8f;
+    // Self-loading: no pump; the bolt handle is heard when it is worked by hand and at the draw.
+    e.sounds = {{"fireSounds", {"m4_shot_1", "m4_shot_2"}},
+                {"dryFireSound", {"m4_dry"}},
+                {"maginSound", {"m4_shell_in"}},
+                {"boltSound", {"m4_bolt"}},
+                {"drawSound", {"m4_bolt"}}};
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
 {
     entries.push_back(SG500());
+    entries.push_back(M3());
+    entries.push_back(M4());
 }
