@@ -58,6 +58,10 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
       "RunIdle"},
      {"ReloadSpeed"}},
+    {"KSG",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -70,7 +74,7 @@ const Expected kWeapons[] = {
 };
 
 /// The guns that throw out a case or a shell.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -92,6 +96,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
+    {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"KSG/ReloadInsertEnd", {"OnReloadFinish"}},
     {"M3/Fire", {"OnCaseOut", "OnPumped"}},
     {"M3/Reload", {"OnMagIn", "OnPumped", "OnReloadFinish"}},
     {"M3/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
@@ -230,18 +238,19 @@ TEST_F(WeaponViewTest, ReloadSpeedShortensTheReload)
 // of sight at rest, never flung away on the way, and at the gun when it goes in.
 TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
 {
-    for (const char* name : {"SG500", "M3", "M4"})
+    for (const char* name : {"SG500", "M3", "M4", "KSG"})
     {
         SCOPED_TRACE(name);
         auto view = Hold(name);
         Frames(30);
         Transform& root = view->root->GetTransform();
         Transform& shell = *root.FindDeep("Shell");
-        Transform& receiver = *root.FindDeep("Receiver");
+        Transform& weapon = *root.FindDeep("Weapon");
         EXPECT_LT(shell.Position().y, -1) << "out of sight at rest";
-        float atMagIn = -1;
-        view->animator->AddEventHandler("OnMagIn", [&]
-                                        { atMagIn = glm::length(shell.Position() - receiver.Position()); });
+        // Where the shell is when it goes in, in the gun's space (the bore along +Z).
+        glm::vec3 atMagIn{1};
+        view->animator->AddEventHandler("OnMagIn",
+                                        [&] { atMagIn = weapon.InverseTransformPoint(shell.Position()); });
         // As the rules do: from the start of the loading into one insertion, and no further.
         int checks = 0;
         view->animator->AddEventHandler("CheckNextInsertion",
@@ -260,8 +269,9 @@ TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
         }
         EXPECT_EQ(checks, 2);
         EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
-        EXPECT_GE(atMagIn, 0) << "a shell went in";
-        EXPECT_LT(atMagIn, 0.12f) << "at the receiver's loading port";
+        EXPECT_LT(glm::length(glm::vec2(atMagIn)), 0.06f) << "in a tube under the barrel";
+        EXPECT_GT(atMagIn.z, -0.35f) << "ahead of the butt";
+        EXPECT_LT(atMagIn.z, 0.2f) << "behind the fore-end";
 
         // Nor does it ever rise over the view in any reload clip (as an eased curve overshooting
         // next to the jump from its resting place would).
@@ -408,7 +418,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         onAxis(sights.TransformPoint({0, 0.047f, -0.07f}));
         onAxis(sights.TransformPoint({0, 0.047f, 0.528f}));
     }
-    // Ghost rings and front blades that come with the gun: (part, ring centre, blade tip).
+    // Ghost rings (or notches) and front blades that come with the gun: (part, ring centre,
+    // blade tip).
     struct Ghost
     {
         const char* weapon;
@@ -418,7 +429,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         glm::vec3 blade;
     };
     for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
-                           Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}}})
+                           Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}},
+                           Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);
@@ -426,5 +438,10 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         onAxis(weapon.Find(g.ringPart)->TransformPoint(g.ring));
         onAxis(weapon.Find(g.bladePart)->TransformPoint(g.blade));
         boreAlongAxis(weapon);
+    }
+    {
+        // The KSG's red dot, by the offsets of its hologram sight.
+        auto view = aimed("KSG", "HologramSight");
+        onAxis(view->root->GetTransform().FindDeep("Reticle")->Position());
     }
 }

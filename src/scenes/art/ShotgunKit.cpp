@@ -9,6 +9,7 @@
 
 #include "platform/models/Model.h"
 
+#include <cmath>
 #include <utility>
 
 using namespace engine;
@@ -78,6 +79,43 @@ void FrontBlade(MeshBuilder& b, float z, float line, float baseY)
                   {z + 0.006f, line + 0.004f},
                   {z - 0.006f, line + 0.004f}},
                  0.0025f, 0.0005f, side * 0.0075f);
+}
+
+void AddHoloSight(ModelPart& sight)
+{
+    sight.creaseDegrees = 25;
+    MeshBuilder& o = sight.shapes;
+    o.SetColor(kPolymer);
+    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
+    o.SetColor(kDark);
+    Outline hoop;
+    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
+    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
+    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
+    o.Extrude(hoop, 0.05f, 0.0008f);
+    o.PopTransform();
+    o.SetColor(kPolymer);
+    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
+    ModelPart& glass = sight.Add("Glass", {0, kHoloLine, 0.03f});
+    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
+    glassMaterial->blend = BlendMode::Transparent;
+    glassMaterial->specular = 1;
+    glass.material = glassMaterial;
+    glass.castShadows = false;
+    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
+    ModelPart& dot = sight.Add("Reticle", {0, kHoloLine, 0.031f});
+    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
+    dotMaterial->unlit = true;
+    dotMaterial->emission = Color::Rgb(0xFF2A1A);
+    dot.material = dotMaterial;
+    dot.castShadows = false;
+    dot.shapes.SetColor(Color::Rgb(0xFF4030));
+    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
+    for (int i = 0; i < 12; ++i) // the ring round the dot
+    {
+        float a = glm::radians(30.0f * static_cast<float>(i));
+        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
+    }
 }
 
 void AddShellCarrier(ModelPart& carrier, glm::vec3 at, int count)
@@ -201,13 +239,6 @@ void Towards(ClipMaker& c, const std::vector<std::pair<float, float>>& weight, g
     Along(c, "", r, true);
 }
 
-// The gun rolled and lifted to show its loading port underneath, and to show its ejection
-// port on the right.
-constexpr glm::vec3 kLoadMove{-0.045f, 0.06f, -0.03f};
-constexpr glm::vec3 kLoadTurn{-10, -8, -30};
-constexpr glm::vec3 kChamberMove{-0.07f, 0.03f, 0.06f};
-constexpr glm::vec3 kChamberTurn{-4, -20, 30};
-
 struct Places
 {
     glm::vec3 atPort;   // shell under the port, ready to push
@@ -287,7 +318,7 @@ Clip ReloadEmptyStart(const ModelPart& pivot, const TubeLoading& g)
     const Places p = PlacesOf(g);
     const glm::vec3 back{0, 0, -g.pumpStroke};
     ClipMaker c("ReloadEmptyStart", t, false, pivot);
-    Towards(c, {{0, 0}, {0.28f, 1}, {1.0f, 1}, {1.3f, 0}, {t, 0}}, kChamberMove, kChamberTurn);
+    Towards(c, {{0, 0}, {0.28f, 1}, {1.0f, 1}, {1.3f, 0}, {t, 0}}, g.chamberMove, g.chamberTurn);
     const glm::vec3 away = p.inChamber + glm::vec3(0.02f, -0.22f, -0.12f);
     if (g.selfLoading)
     {
@@ -340,7 +371,7 @@ Clip ReloadInsertStart(const ModelPart& pivot, const TubeLoading& g)
     const float t = 0.42f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertStart", t, false, pivot);
-    Towards(c, {{0, 0}, {0.36f, 1}, {t, 1}}, kLoadMove, kLoadTurn);
+    Towards(c, {{0, 0}, {0.36f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
     Along(c, "LeftArm", {{0, {0, 0, 0}}, {0.3f, p.below}, {t, p.below}});
     ShellHeld(c, 0.3f, t, t);
     c.Event(0.4f, "CheckNextInsertion");
@@ -353,7 +384,7 @@ Clip ReloadInsertAmmo(const ModelPart& pivot, const TubeLoading& g)
     const float t = 0.6f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertAmmo", t, false, pivot);
-    Towards(c, {{0, 1}, {0.3f, 1}, {0.34f, 1.04f}, {0.42f, 1}, {t, 1}}, kLoadMove, kLoadTurn);
+    Towards(c, {{0, 1}, {0.3f, 1}, {0.34f, 1.04f}, {0.42f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
     Along(c, "LeftArm",
           {{0, p.below},
            {0.18f, p.atPort},
@@ -374,7 +405,7 @@ Clip ReloadInsertEnd(const ModelPart& pivot, const TubeLoading& g)
     const float t = 0.55f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertEnd", t, false, pivot);
-    Towards(c, {{0, 1}, {0.12f, 1}, {0.45f, 0}, {t, 0}}, kLoadMove, kLoadTurn);
+    Towards(c, {{0, 1}, {0.12f, 1}, {0.45f, 0}, {t, 0}}, g.loadMove, g.loadTurn);
     Along(c, "LeftArm", {{0, p.below}, {0.38f, {0, 0, 0}}, {t, {0, 0, 0}}});
     c.Event(0.5f, "OnReloadFinish");
     return c.Finish();
@@ -386,7 +417,7 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
     const float t = 1.45f;
     const Places p = PlacesOf(g);
     ClipMaker c("Reload", t, false, pivot);
-    Towards(c, {{0, 0}, {0.3f, 1}, {0.85f, 1}, {1.15f, 0}, {t, 0}}, kLoadMove, kLoadTurn);
+    Towards(c, {{0, 0}, {0.3f, 1}, {0.85f, 1}, {1.15f, 0}, {t, 0}}, g.loadMove, g.loadTurn);
     // The action is cycled at the end: by the fore-end, or by the bolt handle.
     const glm::vec3 back = g.selfLoading ? glm::vec3(0) : glm::vec3(0, 0, -g.pumpStroke);
     Along(c, "LeftArm",

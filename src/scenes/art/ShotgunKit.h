@@ -45,6 +45,10 @@ void GhostRing(engine::MeshBuilder& b, float z, float line, float baseY);
 /// A front blade at `z` with its tip `line` above the bore, from a ramp at `baseY`, between
 /// two wings.
 void FrontBlade(engine::MeshBuilder& b, float z, float line, float baseY);
+/// A sight with a red dot seen through a glass in a hoop, its foot at the part's origin (on a
+/// rail); its dot is `kHoloLine` above the foot.
+void AddHoloSight(engine::ModelPart& sight);
+constexpr float kHoloLine = 0.031f;
 /// A side saddle on the gun's left flank (its plate at `x`, centred on `y`, `z`), holding
 /// `count` shells upright, brass down.
 void AddShellCarrier(engine::ModelPart& carrier, glm::vec3 at, int count);
@@ -90,6 +94,12 @@ struct TubeLoading
     glm::vec3 ejectionPort{0.02f, 0.012f, -0.01f};
     /// Where the shell's head sits in the left hand at rest (AddLongGunHands).
     glm::vec3 shellInHand{0};
+    /// How the whole view moves (m) and turns (degrees) to show the loading port, and to show
+    /// the ejection port for the first shell.
+    glm::vec3 loadMove{-0.045f, 0.06f, -0.03f};
+    glm::vec3 loadTurn{-10, -8, -30};
+    glm::vec3 chamberMove{-0.07f, 0.03f, 0.06f};
+    glm::vec3 chamberTurn{-4, -20, 30};
     glm::vec3 runPlace{-0.06f, -0.04f, -0.03f};
     glm::vec3 runTurn{10, -35, 22};
     /// A "Reload" state that fills the whole tube at once (the speedloader's).

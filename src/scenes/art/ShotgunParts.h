@@ -27,3 +27,9 @@ void BuildM4(engine::ModelPart& weapon);
 void AddM4Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> M4States(const engine::ModelPart& pivot);
 WeaponViewPose M4Pose();
+
+void BuildKSG(engine::ModelPart& weapon);
+void AddKSGHands(engine::ModelPart& pivot);
+std::vector<WeaponState> KSGStates(const engine::ModelPart& pivot);
+WeaponViewPose KSGPose();
+

@@ -66,6 +66,21 @@ WeaponArtEntry M4()
                 {"drawSound", {"m4_bolt"}}};
     return e;
 }
+WeaponArtEntry KSG()
+{
+    WeaponArtEntry e;
+    e.name = "KSG";
+    e.build = BuildKSG;
+    e.hands = AddKSGHands;
+    e.states = KSGStates;
+    e.pose = KSGPose();
+    // The shells sit in the holder and come with it.
+    e.upgradeParts = {"ShellCarrier", "HologramSight"};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.8f;
+    e.sounds = PumpSounds("ksg");
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -73,4 +88,5 @@ void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(SG500());
     entries.push_back(M3());
     entries.push_back(M4());
+    entries.push_back(KSG());
 }
