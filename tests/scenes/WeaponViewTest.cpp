@@ -24,7 +24,7 @@ using namespace engine;
 namespace
 {
 // Every animation event a weapon's clips may call: the base's, the melee attack, the
-// revolver's and the shell-by-shell shotguns'.
+// revolver's, the shell-by-shell shotguns' and the double's.
 const char* const kKnownEvents[] = {"OnDraw",
                                     "OnDrawRelease",
                                     "OnMagOut",
@@ -37,7 +37,8 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnBulletsOut",
                                     "OnPumped",
                                     "CheckReloadAfterFirstInsertion",
-                                    "CheckNextInsertion"};
+                                    "CheckNextInsertion",
+                                    "OnBarrelsOpen"};
 
 struct Expected
 {
@@ -62,6 +63,7 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
       "RunIdle"},
      {"ReloadSpeed"}},
+    {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -96,6 +98,7 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
     {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
     {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
@@ -437,6 +440,14 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         Transform& weapon = *view->root->GetTransform().FindDeep("Weapon");
         onAxis(weapon.Find(g.ringPart)->TransformPoint(g.ring));
         onAxis(weapon.Find(g.bladePart)->TransformPoint(g.blade));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The double's bead, over its rib; the sawn-off barrels keep the same line.
+        auto dbl = aimed("DblShotgun");
+        Transform& weapon = *dbl->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
+        onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
         boreAlongAxis(weapon);
     }
     {

@@ -33,3 +33,7 @@ void AddKSGHands(engine::ModelPart& pivot);
 std::vector<WeaponState> KSGStates(const engine::ModelPart& pivot);
 WeaponViewPose KSGPose();
 
+void BuildDblShotgun(engine::ModelPart& weapon);
+void AddDblShotgunHands(engine::ModelPart& pivot);
+std::vector<WeaponState> DblShotgunStates(const engine::ModelPart& pivot);
+WeaponViewPose DblShotgunPose();

@@ -81,12 +81,36 @@ WeaponArtEntry KSG()
     e.sounds = PumpSounds("ksg");
     return e;
 }
+WeaponArtEntry DblShotgun()
+{
+    WeaponArtEntry e;
+    e.name = "DblShotgun";
+    e.build = BuildDblShotgun;
+    e.hands = AddDblShotgunHands;
+    e.states = DblShotgunStates;
+    e.pose = DblShotgunPose();
+    e.upgradeParts = {"ShortBarrel", "ShortStock"};
+    e.replacedParts = {"OrigBarrel", "OrigStock"};
+    e.partNames = {
+        {"OriginalBarrel", "OrigBarrel"}, {"OriginalStock", "OrigStock"}, {"NewStock", "ShortStock"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"ShortBarrelFlash", "Barrels/ShortBarrel/Muzzle"}};
+    e.flashScale = 1.8f;
+    e.sounds = {{"fireSounds", {"dbl_shot_1", "dbl_shot_2"}},
+                {"dryFireSound", {"dbl_dry"}},
+                {"barrelsOpenSound", {"dbl_open"}},
+                {"magoutSound", {"dbl_shells_out"}},
+                {"maginSound", {"dbl_shells_in"}},
+                {"boltSound", {"dbl_close"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
 {
     entries.push_back(SG500());
     entries.push_back(M3());
+    entries.push_back(DblShotgun());
     entries.push_back(M4());
     entries.push_back(KSG());
 }
