@@ -61,6 +61,15 @@ void AddThrowable(Scene& scene, WeaponManager& manager, const std::string& name,
 }
 } // namespace
 
+WeaponBase& AddHeldWeapon(Scene& scene, WeaponManager& manager, Transform& shootPoint,
+                          const std::string& name)
+{
+    WeaponBase& weapon = MakeWeapon(scene, manager, shootPoint, name);
+    WeaponAssembly::AssignSounds(weapon, name, GetWeaponArt(name).sounds,
+                                 [](const std::string& sound) { return GameContent::Sounds().Get(sound); });
+    return weapon;
+}
+
 void AddWeapons(Scene& scene, WeaponManager& manager)
 {
     Transform& eye = scene.CreateObject("ShootPoint", &manager.GetTransform()).GetTransform();
