@@ -66,6 +66,10 @@ const Expected kWeapons[] = {
       "RunIdle"},
      {"ReloadSpeed"}},
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Saiga12K",
+     {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
+      "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -78,7 +82,7 @@ const Expected kWeapons[] = {
 };
 
 /// The guns that throw out a case or a shell.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -101,6 +105,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
     {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/Fire", {"OnCaseOut"}},
+    {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Saiga12K/FireGrip", {"OnCaseOut"}},
+    {"Saiga12K/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
     {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
     {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
@@ -435,7 +445,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
     };
     for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
                            Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}},
-                           Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}}})
+                           Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}},
+                           Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);

@@ -467,3 +467,122 @@ std::vector<WeaponState> ShotgunKit::TubeLoadedStates(const ModelPart& pivot, co
         states.push_back({"Reload", FullReload(pivot, g), "ReloadSpeed"});
     return states;
 }
+
+namespace
+{
+// With a foregrip the handguard hand waits below the view.
+constexpr float kHandAway = -0.5f;
+
+void GripHold(ClipMaker& c, bool grip, float length)
+{
+    if (grip)
+        c.Move("LeftArm", 'y', {{0, kHandAway}, {length, kHandAway}});
+}
+
+Clip MagFire(const ModelPart& pivot, const MagazineFeeding& g, const std::string& name, bool grip,
+             float scale)
+{
+    const float t = g.fireLength * scale;
+    ClipMaker c(name, t, false, pivot);
+    c.TimeScale(scale);
+    const float b = g.fireLength;
+    c.Move("", 'z', {{0, 0}, {0.012f, -g.kick}, {b, 0}});
+    c.Move("", 'y', {{0, 0}, {0.016f, g.kick * 0.25f}, {b, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.016f, -g.climb}, {b, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.02f, g.climb * 0.3f}, {b, 0}});
+    c.Move("Weapon/Bolt", 'z', {{0, 0}, {0.02f, -g.boltStroke}, {b * 0.55f, 0}, {b, 0}});
+    c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {b * 0.6f, 0}, {b, 0}});
+    c.Event(0.02f, "OnCaseOut");
+    GripHold(c, grip, b);
+    return c.Finish();
+}
+
+/// The magazine out and a full one in; from empty, then the charging handle pulled.
+Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::string& name, bool empty,
+               bool grip)
+{
+    const float t = empty ? 2.75f : 2.1f;
+    const float settle = empty ? 2.4f : 1.75f;
+    ClipMaker c(name, t, false, pivot);
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.065f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, 0.02f}, {settle, 0.02f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -22}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -8}, {t, 0}});
+    // Out: the catch is rocked, the magazine drops; the new one comes up from below.
+    c.Move("Weapon/Magazine", 'y',
+           {{0, 0},
+            {0.42f, 0},
+            {0.47f, -0.015f},
+            {0.7f, -g.magazineDrop},
+            {0.9f, -g.magazineDrop},
+            {1.05f, -0.16f},
+            {1.2f, -0.03f},
+            {1.3f, 0},
+            {t, 0}});
+    c.Move("Weapon/Magazine", 'z',
+           {{0, 0}, {0.47f, 0}, {0.7f, -0.04f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
+    c.Turn("Weapon/Magazine", 'x',
+           {{0, 0}, {0.45f, 0}, {0.5f, -8}, {0.7f, 10}, {1.0f, 12}, {1.22f, -6}, {1.3f, 0}, {t, 0}});
+    const float rest = grip ? kHandAway : 0.0f;
+    const glm::vec3 m = g.magazineReach;
+    Path left = {{0, {0, rest, 0}},
+                 {0.35f, {0, rest, 0}},
+                 {0.62f, m + glm::vec3(0, -0.02f, 0)},
+                 {0.72f, m + glm::vec3(0, -0.3f, 0)},
+                 {0.92f, m + glm::vec3(0, -0.32f, 0)},
+                 {1.06f, m + glm::vec3(0, -0.16f, 0)},
+                 {1.22f, m + glm::vec3(0, -0.03f, 0)},
+                 {1.34f, m},
+                 {1.45f, m}};
+    if (empty)
+    {
+        const glm::vec3 h = g.handleReach;
+        left.insert(left.end(), {{1.75f, h + glm::vec3(0, 0.02f, 0.04f)},
+                                 {1.86f, h},
+                                 {1.96f, h + glm::vec3(0, 0, -g.boltStroke)},
+                                 {2.02f, h + glm::vec3(0, 0.01f, -g.boltStroke)},
+                                 {2.35f, {0, rest, 0}},
+                                 {t, {0, rest, 0}}});
+        c.Move("Weapon/Bolt", 'z',
+               {{0, 0}, {1.86f, 0}, {1.96f, -g.boltStroke}, {1.99f, -g.boltStroke}, {2.02f, 0}, {t, 0}});
+        c.Event(2.0f, "OnBoltPulled");
+    }
+    else
+        left.insert(left.end(), {{1.72f, {0, rest, 0}}, {t, {0, rest, 0}}});
+    Along(c, "LeftArm", left);
+    if (grip)
+        c.Move("Weapon/" + g.grip + "/GripHand", 'y',
+               {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
+    c.Event(0.46f, "OnMagOut");
+    c.Event(1.3f, "OnMagIn");
+    c.Event(t - 0.15f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+std::vector<WeaponState> ShotgunKit::MagazineFedStates(const ModelPart& pivot, const MagazineFeeding& g)
+{
+    std::vector<WeaponState> states;
+    std::vector<bool> forms = {false};
+    if (!g.grip.empty())
+        forms.push_back(true);
+    for (bool grip : forms)
+    {
+        const std::string s = grip ? "Grip" : "";
+        auto held = [grip](float length)
+        { return [grip, length](ClipMaker& c) { GripHold(c, grip, length); }; };
+        states.push_back({"Idle" + s, WeaponClipKit::Idle(pivot, "Idle" + s, held(3.2f)), ""});
+        states.push_back({"Draw" + s, WeaponClipKit::Draw(pivot, "Draw" + s, 0.6f, held(0.6f)), ""});
+        states.push_back({"Fire" + s, MagFire(pivot, g, "Fire" + s, grip, 1), ""});
+        states.push_back({"Reload" + s, MagReload(pivot, g, "Reload" + s, false, grip), "ReloadSpeed"});
+        states.push_back(
+            {"ReloadEmpty" + s, MagReload(pivot, g, "ReloadEmpty" + s, true, grip), "ReloadSpeed"});
+        states.push_back({"RunIdle" + s,
+                          WeaponClipKit::Run(pivot, "RunIdle" + s, g.runPlace, g.runTurn, held(0.66f)), ""});
+    }
+    if (g.fastFire)
+        states.push_back({"FireFast", MagFire(pivot, g, "FireFast", false, 0.7f), ""});
+    return states;
+}

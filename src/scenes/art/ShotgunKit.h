@@ -111,4 +111,25 @@ struct TubeLoading
 /// "ReloadInsertStart" (to the loading port), "ReloadInsertAmmo" (one shell, "OnMagIn", then
 /// "CheckNextInsertion"), "ReloadInsertEnd" (back to the fore-end, "OnReloadFinish").
 std::vector<WeaponState> TubeLoadedStates(const engine::ModelPart& pivot, const TubeLoading& gun);
+/// How a shotgun fed from a box magazine moves in its clips. "Weapon/Magazine" drops out and
+/// goes back in (it holds the magazines that the upgrades swap); "Weapon/Bolt" is the charging
+/// handle, pulled by the left hand from `handleReach` (its offset from rest) after an empty
+/// magazine. With a foregrip ("Weapon/<grip>", holding the "GripHand"), the states come again
+/// with the suffix "Grip" and the left hand stays on the grip except while it reloads.
+struct MagazineFeeding
+{
+    float fireLength = 0.2f;
+    float kick = 0.04f;
+    float climb = 6;
+    float boltStroke = 0.07f;
+    float magazineDrop = 0.45f;
+    /// The left hand's offset from its rest when it holds the magazine in the well.
+    glm::vec3 magazineReach{-0.01f, -0.1f, -0.14f};
+    glm::vec3 handleReach{0.06f, 0.02f, -0.18f};
+    std::string grip;      // "" for none
+    bool fastFire = false; // a "FireFast" state
+    glm::vec3 runPlace{-0.06f, -0.04f, -0.03f};
+    glm::vec3 runTurn{10, -35, 22};
+};
+std::vector<WeaponState> MagazineFedStates(const engine::ModelPart& pivot, const MagazineFeeding& gun);
 } // namespace ShotgunKit

@@ -37,3 +37,8 @@ void BuildDblShotgun(engine::ModelPart& weapon);
 void AddDblShotgunHands(engine::ModelPart& pivot);
 std::vector<WeaponState> DblShotgunStates(const engine::ModelPart& pivot);
 WeaponViewPose DblShotgunPose();
+
+void BuildSaiga12K(engine::ModelPart& weapon);
+void AddSaiga12KHands(engine::ModelPart& pivot);
+std::vector<WeaponState> Saiga12KStates(const engine::ModelPart& pivot);
+WeaponViewPose Saiga12KPose();

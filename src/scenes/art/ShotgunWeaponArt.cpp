@@ -104,6 +104,33 @@ WeaponArtEntry DblShotgun()
                 {"drawSound", {"weapon_draw"}}};
     return e;
 }
+/// The sounds of a shotgun fed from a box magazine, by its prefix.
+std::vector<std::pair<std::string, std::vector<std::string>>> MagazineSounds(const std::string& prefix)
+{
+    return {{"fireSounds", {prefix + "_shot_1", prefix + "_shot_2"}},
+            {"dryFireSound", {prefix + "_dry"}},
+            {"magoutSound", {prefix + "_mag_out"}},
+            {"maginSound", {prefix + "_mag_in"}},
+            {"boltSound", {prefix + "_bolt"}},
+            {"drawSound", {"weapon_draw"}}};
+}
+
+WeaponArtEntry Saiga12K()
+{
+    WeaponArtEntry e;
+    e.name = "Saiga12K";
+    e.build = BuildSaiga12K;
+    e.hands = AddSaiga12KHands;
+    e.states = Saiga12KStates;
+    e.pose = Saiga12KPose();
+    e.upgradeParts = {"ExMag", "Grip"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.8f;
+    e.sounds = MagazineSounds("saiga");
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -112,5 +139,6 @@ void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M3());
     entries.push_back(DblShotgun());
     entries.push_back(M4());
+    entries.push_back(Saiga12K());
     entries.push_back(KSG());
 }
