@@ -70,6 +70,11 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
       "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
+    {"AA12", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"Six12",
+     {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
+      "RunIdleGrip"},
+     {"ReloadSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -82,7 +87,7 @@ const Expected kWeapons[] = {
 };
 
 /// The guns that throw out a case or a shell.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K", "AA12"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -111,6 +116,11 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"Saiga12K/FireGrip", {"OnCaseOut"}},
     {"Saiga12K/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AA12/Fire", {"OnCaseOut"}},
+    {"AA12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
     {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
     {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
@@ -446,7 +456,9 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
     for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
                            Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}},
                            Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}},
-                           Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}}})
+                           Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
+                           Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
+                           Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);
@@ -462,6 +474,13 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
         onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
         boreAlongAxis(weapon);
+    }
+    {
+        // The AA12's taller sights, by the offsets of the body that carries them.
+        auto view = aimed("AA12", "Body");
+        Transform& sights = *view->root->GetTransform().FindDeep("NewIronSight");
+        onAxis(sights.TransformPoint({0, 0.078f, -0.11f}));
+        onAxis(sights.TransformPoint({0, 0.078f, 0.14f}));
     }
     {
         // The KSG's red dot, by the offsets of its hologram sight.

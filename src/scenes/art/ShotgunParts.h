@@ -42,3 +42,13 @@ void BuildSaiga12K(engine::ModelPart& weapon);
 void AddSaiga12KHands(engine::ModelPart& pivot);
 std::vector<WeaponState> Saiga12KStates(const engine::ModelPart& pivot);
 WeaponViewPose Saiga12KPose();
+
+void BuildAA12(engine::ModelPart& weapon);
+void AddAA12Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> AA12States(const engine::ModelPart& pivot);
+WeaponViewPose AA12Pose();
+
+void BuildSix12(engine::ModelPart& weapon);
+void AddSix12Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> Six12States(const engine::ModelPart& pivot);
+WeaponViewPose Six12Pose();

@@ -131,6 +131,44 @@ WeaponArtEntry Saiga12K()
     e.sounds = MagazineSounds("saiga");
     return e;
 }
+WeaponArtEntry AA12()
+{
+    WeaponArtEntry e;
+    e.name = "AA12";
+    e.build = BuildAA12;
+    e.hands = AddAA12Hands;
+    e.states = AA12States;
+    e.pose = AA12Pose();
+    e.upgradeParts = {"ExMag", "NewIronSight"};
+    e.replacedParts = {"OrigMag", "IronSight"};
+    e.partNames = {{"OriginalBody", "IronSight"}, {"NewBody", "NewIronSight"}, {"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.8f;
+    e.sounds = MagazineSounds("aa12");
+    return e;
+}
+WeaponArtEntry Six12()
+{
+    WeaponArtEntry e;
+    e.name = "Six12";
+    e.build = BuildSix12;
+    e.hands = AddSix12Hands;
+    e.states = Six12States;
+    e.pose = Six12Pose();
+    e.upgradeParts = {"Grip", "LongBarrel"};
+    e.replacedParts = {"OrigBarrel"};
+    e.partNames = {{"OriginalBarrel", "OrigBarrel"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
+    e.flashScale = 1.8f;
+    // The loading gate opens and closes about the shells.
+    e.sounds = {{"fireSounds", {"six12_shot_1", "six12_shot_2"}},
+                {"dryFireSound", {"six12_dry"}},
+                {"magoutSound", {"six12_gate"}},
+                {"maginSound", {"six12_shell_in"}},
+                {"boltSound", {"six12_gate"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -139,6 +177,8 @@ void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M3());
     entries.push_back(DblShotgun());
     entries.push_back(M4());
+    entries.push_back(Six12());
     entries.push_back(Saiga12K());
+    entries.push_back(AA12());
     entries.push_back(KSG());
 }
