@@ -40,7 +40,9 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnPumped",
                                     "CheckReloadAfterFirstInsertion",
                                     "CheckNextInsertion",
-                                    "OnBarrelsOpen"};
+                                    "OnBarrelsOpen",
+                                    "OnShowBolt",
+                                    "OnHideBolt"};
 
 struct Expected
 {
@@ -75,6 +77,7 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
       "RunIdleGrip"},
      {"ReloadSpeed"}},
+    {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -85,6 +88,9 @@ const Expected kWeapons[] = {
       "ReloadInsertEnd", "RunIdle"},
      {"ReloadSpeed"}},
 };
+
+/// The weapons without a muzzle flash: the blades, clubs and the bow.
+const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
 
 /// The guns that throw out a case or a shell.
 const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K", "AA12"};
@@ -121,6 +127,8 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Crossbow/Fire", {"OnHideBolt"}},
+    {"Crossbow/Reload", {"OnShowBolt", "OnMagIn", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
     {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
     {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
@@ -333,7 +341,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, kEjecting.count(expected.weapon) == 1)
             << "where cases leave, on the gun that ejects them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
-        bool gun = std::string(expected.weapon) != "M9Knife";
+        bool gun = kFlameless.count(expected.weapon) == 0;
         Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
@@ -458,7 +466,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
                            Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}},
                            Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
                            Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
-                           Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}}})
+                           Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
+                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);
@@ -482,9 +491,11 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         onAxis(sights.TransformPoint({0, 0.078f, -0.11f}));
         onAxis(sights.TransformPoint({0, 0.078f, 0.14f}));
     }
+    for (const char* name : {"KSG", "Crossbow"})
     {
-        // The KSG's red dot, by the offsets of its hologram sight.
-        auto view = aimed("KSG", "HologramSight");
+        // The red dot, by the offsets of the hologram sight.
+        SCOPED_TRACE(name);
+        auto view = aimed(name, "HologramSight");
         onAxis(view->root->GetTransform().FindDeep("Reticle")->Position());
     }
 }

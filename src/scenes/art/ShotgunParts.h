@@ -52,3 +52,8 @@ void BuildSix12(engine::ModelPart& weapon);
 void AddSix12Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> Six12States(const engine::ModelPart& pivot);
 WeaponViewPose Six12Pose();
+
+void BuildCrossbow(engine::ModelPart& weapon);
+void AddCrossbowHands(engine::ModelPart& pivot);
+std::vector<WeaponState> CrossbowStates(const engine::ModelPart& pivot);
+WeaponViewPose CrossbowPose();

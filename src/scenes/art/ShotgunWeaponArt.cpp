@@ -169,6 +169,23 @@ WeaponArtEntry Six12()
                 {"drawSound", {"weapon_draw"}}};
     return e;
 }
+WeaponArtEntry Crossbow()
+{
+    WeaponArtEntry e;
+    e.name = "Crossbow";
+    e.build = BuildCrossbow;
+    e.hands = AddCrossbowHands;
+    e.states = CrossbowStates;
+    e.pose = CrossbowPose();
+    e.upgradeParts = {"HolographicSight"};
+    e.partNames = {{"HologramSight", "HolographicSight"}};
+    // A bow throws no flame.
+    e.sounds = {{"fireSounds", {"crossbow_shot_1", "crossbow_shot_2"}},
+                {"dryFireSound", {"crossbow_dry"}},
+                {"maginSound", {"crossbow_bolt_in"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
 } // namespace
 
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
@@ -181,4 +198,5 @@ void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(Saiga12K());
     entries.push_back(AA12());
     entries.push_back(KSG());
+    entries.push_back(Crossbow());
 }
