@@ -13,6 +13,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -39,21 +42,22 @@ std::shared_ptr<PoolGroup> Group(std::string name, Prefab prefab, int size)
 }
 } // namespace
 
-GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, std::string_view weaponName, int layer)
+GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, float scale, int layer)
 {
-    const bool revolver = weaponName == "M36";
+    // Bigger flashes are also wider and brighter: a magnum or a shotgun throws a fat cone.
+    const float wide = std::clamp(scale, 0.5f, 2.5f);
     GameObject& flash = muzzle.GetScene().CreateObject(std::move(name), &muzzle.GetTransform());
     flash.SetLayer(layer);
-    auto& p = Burst(flash, revolver ? 14 : 11, 0.06f);
+    auto& p = Burst(flash, static_cast<int>(std::lround(11 * std::sqrt(wide))), 0.06f);
     p.playOnEnable = false;
     p.simulationSpace = ParticleSpace::Local;
     p.shape = ParticleShape::Cone;
-    p.angle = revolver ? 24 : 16;
-    p.radius = 0.004f;
+    p.angle = 16 + 26 * (wide - 1);
+    p.radius = 0.004f * wide;
     // Large enough to read in the corner of the eye at the weapon's half-metre distance.
     p.startLifetime = {0.04f, 0.07f};
-    p.startSpeed = {revolver ? 0.6f : 0.5f, revolver ? 3.0f : 2.2f};
-    p.startSize = {revolver ? 0.045f : 0.04f, revolver ? 0.11f : 0.11f};
+    p.startSpeed = {0.5f * wide, 2.2f * wide};
+    p.startSize = {0.04f * wide, 0.11f * wide};
     p.startRotation = {0, 360};
     p.startColorA = Color::Rgb(0xFFF2C4);
     p.startColorB = Color::Rgb(0xFFB347);
@@ -66,9 +70,9 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, std::string_vie
     auto& light = flash.AddComponent<Light>();
     light.type = LightType::Point;
     light.color = Color::Rgb(0xFFB062);
-    light.range = revolver ? 5.0f : 4.0f;
+    light.range = 4.0f * wide;
     light.shadows = false;
-    flash.AddComponent<ParticleLight>().intensity = revolver ? 3.0f : 2.2f;
+    flash.AddComponent<ParticleLight>().intensity = 2.2f * wide;
     return flash;
 }
 

@@ -13,10 +13,9 @@ class GameObject;
 class PoolManager;
 
 /// The muzzle flash of a gun: a child `name` of `muzzle` with a short burst of flame along +Z
-/// (its particle effect, restarted at each shot) and a warm light that glows while it plays.
-/// Returns the flash object.
-engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string name, std::string_view weaponName,
-                                   int layer);
+/// (its particle effect, restarted at each shot) and a warm light that glows while it plays,
+/// `scale` times the size of a carbine's. Returns the flash object.
+engine::GameObject& AddMuzzleFlash(engine::GameObject& muzzle, std::string name, float scale, int layer);
 
 /// A blood burst: droplets that fall and a red mist (pool "Blood").
 engine::Prefab BloodTemplate();

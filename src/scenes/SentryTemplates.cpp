@@ -153,7 +153,7 @@ Prefab SentryTemplates::Template(const std::string& name, Sounds sounds)
                 turret.m_GunTransform = t.FindDeep("Gun");
                 turret.m_ShootPoint = t.FindDeep("ShootPoint");
                 GameObject& flash =
-                    AddMuzzleFlash(turret.m_ShootPoint->Owner(), "MuzzleFlash", name, root.Layer());
+                    AddMuzzleFlash(turret.m_ShootPoint->Owner(), "MuzzleFlash", 1.0f, root.Layer());
                 // Seen from metres away, not from the hands: a larger burst.
                 flash.GetTransform().SetLocalScale(glm::vec3(3));
                 turret.m_MuzzleFlash = flash.GetComponent<ParticleSystem>();

@@ -74,6 +74,8 @@
 #include "weapons/WeaponSway.h"
 #include "weapons/XM25.h"
 
+#include "scenes/art/WeaponArt.h"
+
 #include <fmt/format.h>
 
 #include <string>
@@ -89,9 +91,13 @@ class Parts
 public:
     Parts(GameObject& model, std::string_view name) : m_Model(model), m_Name(name) {}
 
+    /// The part that the rules call `part`, under the name the weapon's art gives it, or else
+    /// under the rules' own name.
     GameObject* Find(std::string_view part) const
     {
-        engine::Transform* t = m_Model.GetTransform().FindDeep(part);
+        engine::Transform* t = m_Model.GetTransform().FindDeep(WeaponPartName(m_Name, part));
+        if (!t)
+            t = m_Model.GetTransform().FindDeep(part);
         return t ? &t->Owner() : nullptr;
     }
     GameObject& Need(std::string_view part) const
@@ -307,6 +313,80 @@ void AddUpgrade(GameObject& model, std::string_view upgrade, const Parts& p)
     // Withdrawn slots that an old profile may still list carry no component.
 }
 } // namespace
+
+namespace
+{
+using engine::AudioClipPtr;
+
+/// The one-clip sound field `field` of `weapon`, or null when its class has no such field.
+AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
+{
+    if (field == "dryFireSound")
+        return &weapon.dryFireSound;
+    if (field == "magoutSound")
+        return &weapon.magoutSound;
+    if (field == "maginSound")
+        return &weapon.maginSound;
+    if (field == "boltSound")
+        return &weapon.boltSound;
+    if (field == "drawSound")
+        return &weapon.drawSound;
+    if (field == "drawReleaseSound")
+        return &weapon.drawReleaseSound;
+    if (auto* m36 = dynamic_cast<M36*>(&weapon))
+    {
+        if (field == "bulletsOutSound")
+            return &m36->bulletsOutSound;
+        if (field == "pullingHammerSound")
+            return &m36->pullingHammerSound;
+    }
+    if (auto* judge = dynamic_cast<Judge*>(&weapon); judge && field == "bulletsOutSound")
+        return &judge->bulletsOutSound;
+    if (auto* m500 = dynamic_cast<M500*>(&weapon); m500 && field == "bulletsOutSound")
+        return &m500->bulletsOutSound;
+    if (auto* shotgun = dynamic_cast<DblShotgun*>(&weapon); shotgun && field == "barrelsOpenSound")
+        return &shotgun->barrelsOpenSound;
+    if (field == "m_BoltForwardedSound")
+    {
+        if (auto* awm = dynamic_cast<AWM*>(&weapon))
+            return &awm->m_BoltForwardedSound;
+        if (auto* hunting = dynamic_cast<HuntingRifle*>(&weapon))
+            return &hunting->m_BoltForwardedSound;
+        if (auto* m24 = dynamic_cast<M24*>(&weapon))
+            return &m24->m_BoltForwardedSound;
+    }
+    return nullptr;
+}
+
+/// A list-of-clips sound field, or null.
+std::vector<AudioClipPtr>* SoundListField(WeaponBase& weapon, std::string_view field)
+{
+    if (field == "fireSounds")
+        return &weapon.fireSounds;
+    if (auto* melee = dynamic_cast<MeleeWeapon*>(&weapon); melee && field == "hitSounds")
+        return &melee->hitSounds;
+    return nullptr;
+}
+} // namespace
+
+void WeaponAssembly::AssignSounds(WeaponBase& weapon, std::string_view name, const SoundNames& sounds,
+                                  const std::function<AudioClipPtr(const std::string&)>& find)
+{
+    for (const auto& [field, clips] : sounds)
+    {
+        if (auto* list = SoundListField(weapon, field))
+        {
+            list->clear();
+            for (const auto& clip : clips)
+                list->push_back(find(clip));
+        }
+        else if (auto* one = SoundField(weapon, field); one && clips.size() == 1)
+            *one = find(clips.front());
+        else
+            throw engine::FormatError(
+                fmt::format("weapon {}: no sound field '{}' taking {} clip(s)", name, field, clips.size()));
+    }
+}
 
 WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
                                      const std::filesystem::path& weapons)

@@ -13,12 +13,11 @@
 #include "scenes/art/MedikitArt.h"
 #include "scenes/art/PickupArt.h"
 #include "scenes/art/ThrowableArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponView.h"
 #include "weapons/Flashbang.h"
-#include "weapons/M36.h"
 #include "weapons/M67.h"
 #include "weapons/Medikit.h"
-#include "weapons/MeleeWeapon.h"
 #include "weapons/MobileSentryGunWeapon.h"
 #include "weapons/WeaponManager.h"
 
@@ -62,32 +61,27 @@ void AddThrowable(Scene& scene, WeaponManager& manager, const std::string& name,
 }
 } // namespace
 
+WeaponBase& AddHeldWeapon(Scene& scene, WeaponManager& manager, Transform& shootPoint,
+                          const std::string& name)
+{
+    WeaponBase& weapon = MakeWeapon(scene, manager, shootPoint, name);
+    WeaponAssembly::AssignSounds(weapon, name, GetWeaponArt(name).sounds,
+                                 [](const std::string& sound) { return GameContent::Sounds().Get(sound); });
+    return weapon;
+}
+
 void AddWeapons(Scene& scene, WeaponManager& manager)
 {
     Transform& eye = scene.CreateObject("ShootPoint", &manager.GetTransform()).GetTransform();
 
-    WeaponBase& colt = MakeWeapon(scene, manager, eye, "Colt9mmSMG");
-    colt.fireSounds = {Sound("colt9mm_shot_1"), Sound("colt9mm_shot_2")};
-    colt.dryFireSound = Sound("colt9mm_dry");
-    colt.magoutSound = Sound("colt9mm_mag_out");
-    colt.maginSound = Sound("colt9mm_mag_in");
-    colt.boltSound = Sound("colt9mm_bolt");
-    colt.drawSound = Sound("weapon_draw");
-
-    auto& m36 = static_cast<M36&>(MakeWeapon(scene, manager, eye, "M36"));
-    m36.fireSounds = {Sound("m36_shot_1"), Sound("m36_shot_2")};
-    m36.dryFireSound = Sound("m36_dry");
-    m36.pullingHammerSound = Sound("m36_hammer");
-    m36.magoutSound = Sound("m36_cylinder_open");
-    m36.bulletsOutSound = Sound("m36_bullets_out");
-    m36.maginSound = Sound("m36_load");
-    m36.boltSound = Sound("m36_cylinder_close");
-    m36.drawSound = Sound("weapon_draw");
-
-    auto& knife = static_cast<MeleeWeapon&>(MakeWeapon(scene, manager, eye, "M9Knife"));
-    knife.fireSounds = {Sound("knife_swing_1"), Sound("knife_swing_2")};
-    knife.hitSounds = {Sound("knife_hit_flesh_1"), Sound("knife_hit_flesh_2")};
-    knife.drawSound = Sound("knife_draw");
+    // Every held weapon with art, with its sounds.
+    for (const WeaponArtEntry& art : WeaponArtEntries())
+    {
+        WeaponBase& weapon = MakeWeapon(scene, manager, eye, art.name);
+        WeaponAssembly::AssignSounds(weapon, art.name, art.sounds,
+                                     [](const std::string& sound)
+                                     { return GameContent::Sounds().Get(sound); });
+    }
 
     // The medikit: not a weapon in hand, an item brought up for one use.
     GameObject& kitObject = BuildMedikitView(scene, &manager.GetTransform());

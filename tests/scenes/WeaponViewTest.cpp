@@ -213,7 +213,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HologramSight", "Grip", "LongBarrel"})
+        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -278,7 +278,7 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
     {
         auto colt = aimed("Colt9mmSMG");
         Transform& weapon = *colt->root->GetTransform().FindDeep("Weapon");
-        onAxis(weapon.Find("OriginalSight")->TransformPoint({0, 0.062f, -0.091f}));
+        onAxis(weapon.Find("DefaultSight")->TransformPoint({0, 0.062f, -0.091f}));
         onAxis(weapon.FindDeep("FrontSight")->TransformPoint({0, 0.008f, 0}));
     }
     {

@@ -1,5 +1,10 @@
 #include "WeaponArena.h"
 
+#include "platform/core/Application.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/ProfileMigration.h"
+#include "scenes/WeaponTemplates.h"
+#include "scenes/art/WeaponArt.h"
 #include "weapons/Crossbow.h"
 #include "weapons/SlideStopWeapon.h"
 
@@ -30,11 +35,6 @@ struct ArmoryModel
     const char* name;
     Clips clips;
 };
-
-void PrintTo(const ArmoryModel& model, std::ostream* out)
-{
-    *out << model.name;
-}
 
 // Every model of the armory that is built on a family of its own kind.
 constexpr ArmoryModel kModels[] = {{"M36", Clips::Cylinder},
@@ -100,12 +100,54 @@ constexpr ArmoryModel kModels[] = {{"M36", Clips::Cylinder},
                                    {"Claymore", Clips::Charge},
                                    {"Tranquilizer", Clips::OneReload},
                                    {"TranquilizerRifle", Clips::OneReload}};
+/// A model with a set of its upgrades attached.
+struct ArmedModel
+{
+    ArmoryModel model;
+    std::vector<std::string> upgrades;
+};
+
+void PrintTo(const ArmedModel& armed, std::ostream* out)
+{
+    *out << armed.model.name;
+    for (const auto& u : armed.upgrades)
+        *out << "+" << u;
+}
+
+/// Every model with every combination of the upgrades of its slots in a new profile (after the
+/// profile's migration has replaced the withdrawn slots).
+std::vector<ArmedModel> EveryCombination()
+{
+    std::vector<ArmedModel> result;
+    PlayerData fresh;
+    fresh.weapons = PlayerDataManager::CreateInitialWeapons();
+    ProfileMigration::Run(fresh);
+    const auto& weapons = fresh.weapons;
+    for (const ArmoryModel& model : kModels)
+    {
+        std::vector<std::string> slots;
+        for (const auto& record : weapons)
+            if (record.WeaponName == model.name)
+                for (const auto& slot : record.Upgrades)
+                    slots.push_back(slot.Name);
+        for (unsigned mask = 0; mask < (1u << slots.size()); ++mask)
+        {
+            ArmedModel armed{model, {}};
+            for (std::size_t i = 0; i < slots.size(); ++i)
+                if (mask & (1u << i))
+                    armed.upgrades.push_back(slots[i]);
+            result.push_back(std::move(armed));
+        }
+    }
+    return result;
+}
 } // namespace
 
-/// Each model with its content numbers through the life of a weapon in hand, in stand-in clips:
+/// Each model with its content numbers and each combination of its upgrades through the life of
+/// a weapon in hand, in its own view and clips where it has art, else in stand-in clips:
 /// the draw, firing until the clip is empty, the reload, the sprint and the aim. No error may be
 /// logged, every reload must end, and every round is either in the gun, in the reserve or fired.
-class ArsenalTest : public WeaponArena, public ::testing::WithParamInterface<ArmoryModel>
+class ArsenalTest : public WeaponArena, public ::testing::WithParamInterface<ArmedModel>
 {
 protected:
     using EventList = std::vector<std::pair<float, std::string>>;
@@ -249,12 +291,27 @@ protected:
         return controller;
     }
 
-    /// The model in hand, past its draw.
+    /// The model in hand, past its draw: the match's own held weapon where it has art (its
+    /// view, clips and sounds), else a stand-in.
     WeaponBase& InHand(const ArmoryModel& model)
     {
         Build();
         WeaponBase* weapon = nullptr;
-        if (auto found = m_Manager->weapons.find(model.name); found != m_Manager->weapons.end())
+        if (HasWeaponArt(model.name))
+        {
+            if (auto standIn = m_Manager->weapons.find(model.name); standIn != m_Manager->weapons.end())
+            {
+                engine::Destroy(*standIn->second);
+                m_Manager->weapons.erase(standIn);
+            }
+            Run(1);
+            engine::Application::SetContentPath(TESSAROK_CONTENT_DIR);
+            Eng().BeginBuild();
+            Transform& eye = Active().CreateObject("Eye", &m_Manager->GetTransform()).GetTransform();
+            weapon = &AddHeldWeapon(Active(), *m_Manager, eye, model.name);
+            Eng().EndBuild();
+        }
+        else if (auto found = m_Manager->weapons.find(model.name); found != m_Manager->weapons.end())
             weapon = found->second->GetComponent<WeaponBase>();
         else
         {
@@ -330,7 +387,9 @@ protected:
 
 TEST_P(ArsenalTest, DrawFireToEmptyReloadSprintAndAim)
 {
-    const ArmoryModel& model = GetParam();
+    const ArmoryModel& model = GetParam().model;
+    for (const auto& upgrade : GetParam().upgrades)
+        Attach(model.name, upgrade);
     WeaponBase& w = InHand(model);
     ASSERT_TRUE(w.isInitialized);
     EXPECT_EQ(w.WeaponName(), model.name);
@@ -363,7 +422,7 @@ TEST_P(ArsenalTest, DrawFireToEmptyReloadSprintAndAim)
         if (!w.isReloading)
             Tap(Key::R);
         auto rested = [&]
-        { return !w.isReloading && w.bulletsInClip == w.ammoPerClip && State(w) == "Idle"; };
+        { return !w.isReloading && w.bulletsInClip == w.ammoPerClip && State(w).rfind("Idle", 0) == 0; };
         EXPECT_TRUE(RunUntil(w, 3 + w.ammoPerClip * 1.0, rested))
             << "reloading " << w.isReloading << ", " << w.bulletsInClip << " in the clip, state " << State(w);
         EXPECT_EQ(Rounds(w) + m_Fired, total) << "no round made or lost";
@@ -393,9 +452,14 @@ TEST_P(ArsenalTest, DrawFireToEmptyReloadSprintAndAim)
     EXPECT_EQ(Rounds(w) + m_Fired, total);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryModel, ArsenalTest, ::testing::ValuesIn(kModels),
-                         [](const ::testing::TestParamInfo<ArmoryModel>& info)
-                         { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryModel, ArsenalTest, ::testing::ValuesIn(EveryCombination()),
+                         [](const ::testing::TestParamInfo<ArmedModel>& info)
+                         {
+                             std::string name = info.param.model.name;
+                             for (const auto& u : info.param.upgrades)
+                                 name += "_" + u;
+                             return name;
+                         });
 
 class ModelTest : public ArsenalTest
 {

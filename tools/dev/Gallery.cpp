@@ -170,9 +170,21 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
 }
 } // namespace
 
-int RunGallery(const std::string& dir)
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons)
 {
     const fs::path root(dir);
+    if (!weapons.empty())
+    {
+        fs::create_directories(root / "weapons");
+        WriteWeaponPictures(dir, weapons);
+        engine::WindowOptions options;
+        options.videoDriver = "offscreen";
+        options.vsync = false;
+        engine::Window window(options);
+        std::cout << "weapons: " << WriteContactSheet((root / "weapons").string()) << " pictures"
+                  << std::endl;
+        return engine::Log::ErrorCount() == 0 ? 0 : 1;
+    }
     for (const char* folder : {"scenes", "weapons", "zombies", "screens"})
         fs::create_directories(root / folder);
     std::string pattern = (fs::temp_directory_path() / "tessarok-gallery-XXXXXX").string();

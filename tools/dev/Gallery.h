@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// Writes labelled pictures of the game's scenes, weapons, zombies and screens into the
 /// folders `scenes`, `weapons`, `zombies` and `screens` of `dir`, and a contact sheet of each
 /// folder beside it. Draws off screen; returns the process status.
-int RunGallery(const std::string& dir);
+/// Every picture; with `weapons` given, only those held weapons' pictures and their sheet.
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons = {});

@@ -6,6 +6,7 @@
 #include "scenes/art/PickupArt.h"
 #include "scenes/art/ThrowableArt.h"
 #include "scenes/art/WeaponArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
 #include "scenes/art/WeaponView.h"
 
@@ -151,13 +152,36 @@ struct SideFraming
     float distance;
 };
 
-SideFraming Framing(const std::string& name)
+/// Centre and camera distance that fit the weapon's side view: from the bounds of its parts.
+SideFraming Framing(GameObject& gun)
 {
-    if (name == "Colt9mmSMG")
-        return {{0, -0.06f, 0.02f}, 1.25f};
-    if (name == "M36")
-        return {{0, -0.03f, 0.005f}, 0.32f};
-    return {{0, 0, 0.025f}, 0.52f};
+    Bounds box;
+    for (MeshRenderer* r : gun.GetComponentsInChildren<MeshRenderer>())
+        if (r->mesh)
+            box.Add(r->mesh->LocalBounds().Transformed(r->GetTransform().LocalToWorld()));
+    if (box.Empty())
+        return {{0, 0, 0}, 1};
+    const glm::vec3 half = box.Extents();
+    // A 30 degree tall view at 16:9: the length fills three quarters of the width, the height
+    // at most two thirds of the height.
+    const float across = std::tan(glm::radians(15.0f));
+    return {box.Center(), std::max(half.z / (across * 16 / 9 * 0.75f), half.y / (across * 0.66f))};
+}
+
+/// The animator's states of the weapon with their clip lengths.
+std::vector<std::pair<std::string, float>> StateLengths(const std::string& name)
+{
+    std::vector<std::pair<std::string, float>> result;
+    const auto& data = WeaponController(name)->Data();
+    for (const auto& state : data.layers.at(0).states)
+        if (state.clip >= 0)
+            result.emplace_back(state.name, data.clips[static_cast<std::size_t>(state.clip)].clip->Length());
+    return result;
+}
+
+bool IsMelee(const std::string& name)
+{
+    return GetWeaponArt(name).flashes.empty();
 }
 
 /// Every event of the weapon's clips answered, as the weapon's rules would.
@@ -196,47 +220,33 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name,
     sky.zenith = Color::Rgb(0x2A2F38);
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
-    SideFraming f = Framing(name);
     GameObject& gun = WeaponModel(name)->Instantiate(shot.Active());
-    auto show = [&](const char* part, bool on)
-    {
-        if (Transform* t = gun.GetTransform().Find(part))
-            t->Owner().SetActive(on);
-    };
-    show("LongBarrel", upgraded);
-    show("OriginalBarrel", !upgraded);
-    show("HologramSight", upgraded);
-    show("OriginalSight", !upgraded);
-    show("Grip", upgraded);
+    SideFraming f = Framing(gun);
+    ShowWeaponUpgrades(gun.GetTransform(), name, upgraded);
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     if (upgraded)
-        shot.Save(dir + "/" + name + "_side_upgrades.png", name,
-                  name == "M36" ? "with the long barrel" : "with the foregrip and the hologram sight");
+        shot.Save(dir + "/" + name + "_side_upgrades.png", name, "with the parts of its upgrades");
     else
         shot.Save(dir + "/" + name + "_side.png", name, "side view, standard parts");
 }
 
-/// The SMG with both its upgrades, held by the foregrip and aimed through the hologram sight.
-void UpgradedViewPicture(Renderer2D& r, const std::string& dir)
+/// The weapon with all its upgrades' parts, at rest (held by a foregrip where it has one) and
+/// aimed through the sight an upgrade mounts.
+void UpgradedViewPicture(Renderer2D& r, const std::string& dir, const std::string& name)
 {
-    const std::string name = "Colt9mmSMG";
     const WeaponViewPose& pose = GetWeaponViewPose(name);
     Shot shot(r, {1280, 720});
-    Held held = HoldWeapon(shot, name,
-                           [&](Transform& t)
-                           {
-                               Transform& weapon = *t.FindDeep("Weapon");
-                               weapon.Find("HologramSight")->Owner().SetActive(true);
-                               weapon.Find("OriginalSight")->Owner().SetActive(false);
-                               weapon.Find("Grip")->Owner().SetActive(true);
-                           });
-    held.animator->CrossFade("IdleGrip", 0.01f);
+    Held held =
+        HoldWeapon(shot, name, [&](Transform& t) { ShowWeaponUpgrades(*t.FindDeep("Weapon"), name, true); });
+    for (const auto& [state, seconds] : StateLengths(name))
+        if (state == "IdleGrip")
+            held.animator->CrossFade("IdleGrip", 0.01f);
     shot.Run(0.5f);
-    shot.Save(dir + "/" + name + "_fp_upgrades.png", name, "foregrip and hologram sight, at rest");
+    shot.Save(dir + "/" + name + "_fp_upgrades.png", name, "with its upgrades, at rest");
     held.root->GetTransform().SetLocalPosition(pose.position + pose.upgradeSightOffset);
     held.root->GetTransform().SetLocalEulerAngles(pose.euler + pose.upgradeSightAngleOffset);
     shot.Run(0.2f);
-    shot.Save(dir + "/" + name + "_fp_upgrades_aimed.png", name, "aimed through the hologram sight");
+    shot.Save(dir + "/" + name + "_fp_upgrades_aimed.png", name, "with its upgrades, aimed");
 }
 
 /// The view model alone from the front right, to see the hands on the weapon.
@@ -248,10 +258,9 @@ void HandsPicture(Renderer2D& r, const std::string& dir, const std::string& name
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& view = WeaponViewModel(name)->Instantiate(shot.Active());
-    for (const char* part : {"HologramSight", "Grip", "LongBarrel"})
-        if (Transform* t = view.GetTransform().FindDeep(part))
-            t->Owner().SetActive(false);
-    float d = name == "Colt9mmSMG" ? 1.0f : 0.6f;
+    ShowWeaponUpgrades(*view.GetTransform().FindDeep("Weapon"), name, false);
+    const float d =
+        std::clamp(Framing(view.GetTransform().FindDeep("Weapon")->Owner()).distance * 0.8f, 0.6f, 1.4f);
     glm::vec3 target{0, -0.08f, -0.05f};
     float a = glm::radians(yaw);
     shot.MainCamera(target + glm::vec3(d * std::sin(a), 0.25f * d, d * std::cos(a)), {14, yaw + 180, 0}, 35);
@@ -270,7 +279,7 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         shot.Run(0.8f);
         shot.Save(dir + "/" + name + "_fp_rest.png", name, "first person, at rest");
     }
-    if (name != "M9Knife")
+    if (!IsMelee(name))
     {
         Shot shot(r, {1280, 720});
         HoldWeapon(shot, name,
@@ -282,24 +291,37 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         shot.Run(0.8f);
         shot.Save(dir + "/" + name + "_fp_aimed.png", name, "aimed down the sights");
     }
-    const char* reload = name == "M9Knife" ? "Fire2" : "Reload";
-    for (float at : name == "M36" ? std::vector<float>{0.9f, 1.75f} : std::vector<float>{0.75f, 1.3f})
+    // The longest reload (or, on a melee weapon, its last attack), at two moments.
+    std::string reload;
+    float length = 0;
+    for (const auto& [state, seconds] : StateLengths(name))
     {
-        Shot shot(r, {1280, 720});
-        Held held = HoldWeapon(shot, name);
-        shot.Run(0.3f);
-        held.animator->CrossFade(reload, 0.01f);
-        shot.Run(name == "M9Knife" ? at * 0.2f : at);
-        std::string tag = std::to_string(static_cast<int>(at * 100));
-        shot.Save(dir + "/" + name + "_fp_" + (name == "M9Knife" ? "stab_" : "reload_") + tag + ".png", name,
-                  std::string(reload) + " at " + std::to_string(at).substr(0, 4) + " s");
+        const bool fits = IsMelee(name) ? state.rfind("Fire", 0) == 0 : state.rfind("Reload", 0) == 0;
+        if (fits && (IsMelee(name) || seconds > length))
+        {
+            reload = state;
+            length = seconds;
+        }
     }
+    if (!reload.empty())
+        for (float share : {0.35f, 0.65f})
+        {
+            Shot shot(r, {1280, 720});
+            Held held = HoldWeapon(shot, name);
+            shot.Run(0.3f);
+            held.animator->CrossFade(reload, 0.01f);
+            shot.Run(length * share);
+            const float at = length * share;
+            std::string tag = std::to_string(static_cast<int>(at * 100));
+            shot.Save(dir + "/" + name + "_fp_" + reload + "_" + tag + ".png", name,
+                      reload + " at " + std::to_string(at).substr(0, 4) + " s");
+        }
     {
         Shot shot(r, {1280, 720});
         Held held = HoldWeapon(shot, name);
         shot.Run(0.5f);
         held.animator->CrossFade("Fire", 0.05f);
-        if (name != "M9Knife")
+        if (!IsMelee(name))
         {
             auto* flash =
                 held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
@@ -310,7 +332,7 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         else
             shot.Run(0.2f);
         shot.Save(dir + "/" + name + "_fp_fire.png", name,
-                  name == "M9Knife" ? "slash" : "firing, with the flash");
+                  IsMelee(name) ? "attack" : "firing, with the flash");
     }
     {
         Shot shot(r, {1280, 720});
@@ -318,7 +340,7 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         shot.Run(0.2f);
         for (int i = 0; i < 40; ++i)
         {
-            held.animator->CrossFade(name == "M9Knife" ? "RunIdle" : "RunIdle", 0.1f);
+            held.animator->CrossFade("RunIdle", 0.1f);
             shot.Run(kStep);
         }
         shot.Save(dir + "/" + name + "_fp_run.png", name, "sprinting");
@@ -491,7 +513,7 @@ int WriteCarriedSentryPictures(const std::string& dir)
     return 0;
 }
 
-int WriteWeaponPictures(const std::string& dir)
+int WriteWeaponPictures(const std::string& dir, const std::vector<std::string>& only)
 {
     const std::string out = dir + "/weapons";
     std::filesystem::create_directories(out);
@@ -502,12 +524,21 @@ int WriteWeaponPictures(const std::string& dir)
     Renderer2D renderer;
     for (const auto& name : WeaponArtNames())
     {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end())
+            continue;
         SidePicture(renderer, out, name, false);
-        if (name != "M9Knife")
+        if (!GetWeaponArt(name).upgradeParts.empty())
+        {
             SidePicture(renderer, out, name, true);
+            UpgradedViewPicture(renderer, out, name);
+        }
         ViewPictures(renderer, out, name);
     }
-    UpgradedViewPicture(renderer, out);
+    if (!only.empty())
+    {
+        RenderSettings::Reset();
+        return 0;
+    }
     EffectPictures(renderer, out);
     ExplosivePictures(renderer, out);
     CarriedSentryPictures(renderer, out);

@@ -39,6 +39,8 @@ int main(int argc, char** argv)
     auto* gallery =
         app.add_subcommand("gallery", "Write labelled pictures of the content and contact sheets");
     gallery->add_option("dir", galleryDir, "Folder to write into")->required();
+    std::vector<std::string> galleryWeapons;
+    gallery->add_option("--weapons", galleryWeapons, "Only these held weapons' pictures")->delimiter(',');
 
     std::string sentryDir;
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
@@ -55,7 +57,7 @@ int main(int argc, char** argv)
         if (*play)
             return RunAutoplay(autoplay);
         if (*gallery)
-            return RunGallery(galleryDir);
+            return RunGallery(galleryDir, galleryWeapons);
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
         if (*launched)

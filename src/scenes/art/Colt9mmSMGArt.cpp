@@ -167,7 +167,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     post.shapes.Box({0, 0.0f, 0}, {0.0028f, 0.016f, 0.003f}, 0);
 
     // Carry handle with the rear aperture, the standard sight; the hologram sight replaces it.
-    ModelPart& handle = weapon.Add("OriginalSight");
+    ModelPart& handle = weapon.Add("DefaultSight");
     handle.creaseDegrees = 25;
     MeshBuilder& h = handle.shapes;
     h.SetColor(kAnodised);
@@ -202,7 +202,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     h.PopTransform();
     h.Box({0, 0.0555f, -0.091f}, {0.006f, 0.004f, 0.006f}, 0.0008f); // the aperture's stem
 
-    ModelPart& holo = weapon.Add("HologramSight", {0, 0.021f, -0.03f});
+    ModelPart& holo = weapon.Add("HolographicSight", {0, 0.021f, -0.03f});
     holo.creaseDegrees = 25;
     MeshBuilder& o = holo.shapes;
     o.SetColor(kPolymer);
@@ -238,7 +238,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     }
 
     // Vertical foregrip on the handguard (the grip upgrade).
-    ModelPart& foregrip = weapon.Add("Grip", {0, -0.03f, 0.17f});
+    ModelPart& foregrip = weapon.Add("ForeGrip", {0, -0.03f, 0.17f});
     foregrip.creaseDegrees = 35;
     foregrip.shapes.SetColor(kDark);
     foregrip.shapes.Box({0, 0.002f, 0}, {0.026f, 0.01f, 0.04f}, 0.003f);
@@ -320,7 +320,7 @@ void AddColt9mmSMGHands(ModelPart& pivot)
 
     // The same hand on the foregrip: it shows with the grip, and the grip states move the
     // handguard hand out of sight.
-    ModelPart& onGrip = pivot.Find("Grip")->Add("GripHand");
+    ModelPart& onGrip = pivot.Find("ForeGrip")->Add("GripHand");
     onGrip.creaseDegrees = 40;
     onGrip.material = right.material;
     GripHand vertical;

@@ -128,7 +128,7 @@ void BuildM36(ModelPart& weapon)
     grip.shapes.PopTransform();
 
     // The short barrel with its ramp front sight; the long barrel upgrade swaps it.
-    ModelPart& barrel = weapon.Add("OriginalBarrel");
+    ModelPart& barrel = weapon.Add("ShortBarrel");
     barrel.creaseDegrees = 30;
     barrel.shapes.SetColor(kBlued);
     Tube(barrel.shapes, {0, 0},

@@ -26,23 +26,27 @@ struct WeaponViewPose
     glm::vec3 upgradeSightAngleOffset{0};
 };
 
-/// The held weapons that have art: "Colt9mmSMG", "M36", "M9Knife".
+/// The held weapons that have art (the registry's entries, WeaponArtRegistry.h).
 const std::vector<std::string>& WeaponArtNames();
 bool HasWeaponArt(std::string_view weaponName);
 
-/// The weapon alone, muzzle along +Z and top along +Y, for pictures and pickups. Its parts are
-/// named as the view's (below) without "Pivot/". Built once per run and shared; throws
-/// `Exception` for a name without art.
+/// The weapon alone, muzzle along +Z and top along +Y, for pictures, pickups and the armory.
+/// Its parts are named as the view's (below) without "Pivot/"; the parts that upgrades show
+/// or replace are direct children with the armory's names ("ForeGrip", "DefaultSight",
+/// "HolographicSight" on the Colt9mmSMG; "ShortBarrel", "LongBarrel" on the M36). Built once
+/// per run and shared; throws `Exception` for a name without art.
 std::shared_ptr<engine::Model> WeaponModel(std::string_view weaponName);
 
 /// The weapon with gloved hands and forearms. The root part "Pivot" carries the part "Weapon"
 /// (the weapon's parts, as in `WeaponModel`) and the parts "RightArm" and, on the guns,
-/// "LeftArm"; clips move them by path. Named parts under "Weapon": "Muzzle" where shots and
-/// the flash leave (+Z), "CaseSpawnPoint" where cases leave (+X is the way out; the SMG only); the
-/// upgrades' parts "Grip", "HologramSight" and the "OriginalSight" it replaces (SMG),
-/// "LongBarrel" with its own "Muzzle" and the "OriginalBarrel" it replaces (M36); the moving parts
-/// "Magazine", "Bolt", "ChargingHandle", "Trigger" (SMG), "Crane/Cylinder/Cases",
-/// "Crane/Cylinder/EjectorRod", "Hammer", "Trigger" (M36), "Blade" (knife).
+/// "LeftArm"; clips move them by path. Under "Weapon": "Muzzle" where the flash leaves (+Z),
+/// "CaseSpawnPoint" where cases leave (+X is the way out), the upgrades' parts, and the moving
+/// parts that the clips turn and slide ("Magazine", "Bolt", "Trigger", "Hammer"...).
 std::shared_ptr<engine::Model> WeaponViewModel(std::string_view weaponName);
 
 const WeaponViewPose& GetWeaponViewPose(std::string_view weaponName);
+
+/// The name of the part that the weapon's rules know as `ruleName` (an upgrade's field:
+/// "Grip", "OriginalSight"...) on this weapon's model; `ruleName` itself where the model uses
+/// that name or has no art.
+std::string WeaponPartName(std::string_view weaponName, std::string_view ruleName);

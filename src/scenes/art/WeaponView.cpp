@@ -1,7 +1,7 @@
 #include "scenes/art/WeaponView.h"
 
 #include "scenes/EffectTemplates.h"
-#include "scenes/art/WeaponArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
 
 #include "platform/animation/Animator.h"
@@ -20,6 +20,18 @@ void SetActive(Transform& root, std::string_view name, bool active)
 {
     if (Transform* t = root.FindDeep(name))
         t->Owner().SetActive(active);
+}
+/// The part at `path` ("LongBarrel/Muzzle") below `root`.
+Transform* FindPath(Transform& root, std::string_view path)
+{
+    Transform* at = &root;
+    while (at && !path.empty())
+    {
+        const std::size_t slash = path.find('/');
+        at = at->Find(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at;
 }
 } // namespace
 
@@ -42,14 +54,15 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
     GameObject& view = WeaponViewModel(weaponName)->Instantiate(scene, &root.GetTransform(), layer);
     Transform& weapon = *view.GetTransform().Find("Weapon");
 
-    SetActive(weapon, "HologramSight", false);
-    SetActive(weapon, "Grip", false);
-    SetActive(weapon, "LongBarrel", false);
-    if (weaponName != "M9Knife")
+    const WeaponArtEntry& art = GetWeaponArt(weaponName);
+    for (const auto& part : art.upgradeParts)
+        SetActive(weapon, part, false);
+    for (const auto& [flash, muzzle] : art.flashes)
     {
-        AddMuzzleFlash(weapon.Find("Muzzle")->Owner(), "MuzzleFlash", weaponName, layer);
-        if (Transform* longBarrel = weapon.Find("LongBarrel"))
-            AddMuzzleFlash(longBarrel->Find("Muzzle")->Owner(), "LongBarrelFlash", weaponName, layer);
+        Transform* at = FindPath(weapon, muzzle);
+        if (!at)
+            throw Exception(std::string(weaponName) + ": no muzzle part " + muzzle);
+        AddMuzzleFlash(at->Owner(), flash, art.flashScale, layer);
     }
 
     // Where the shot leaves: the eye, looking along the view (the crosshair), not the muzzle.
@@ -61,6 +74,15 @@ GameObject& BuildWeaponView(Scene& scene, std::string_view weaponName, Transform
 
     root.AddComponent<Animator>().SetController(WeaponController(weaponName));
     return root;
+}
+
+void ShowWeaponUpgrades(Transform& weapon, std::string_view weaponName, bool upgraded)
+{
+    const WeaponArtEntry& art = GetWeaponArt(weaponName);
+    for (const auto& part : art.replacedParts)
+        SetActive(weapon, part, !upgraded);
+    for (const auto& part : art.upgradeParts)
+        SetActive(weapon, part, upgraded);
 }
 
 Camera& AddWeaponCamera(Camera& main)

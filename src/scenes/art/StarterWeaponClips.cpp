@@ -1,84 +1,18 @@
-#include "scenes/art/WeaponClips.h"
-
 #include "scenes/art/ClipMaker.h"
-#include "scenes/art/WeaponArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponClipKit.h"
+#include "scenes/art/WeaponParts.h"
 
-#include "platform/animation/AnimatorController.h"
-#include "platform/core/Errors.h"
-#include "platform/core/StaticReset.h"
 #include "platform/models/Model.h"
-
-#include <functional>
-#include <map>
 
 using namespace engine;
 using Clip = std::shared_ptr<AnimationClip>;
 
 namespace
 {
-constexpr float kReturnFade = 0.12f;
-constexpr float kSprintRelease = 0.18f;
-
-/// The states of one weapon as they are added: name, clip, and whether it returns to idle.
-struct StateSpec
-{
-    std::string name;
-    Clip clip;
-    std::string speedParameter;
-};
-
-// Shared motions of the whole view.
-
-Clip Idle(const ModelPart& pivot, const std::string& name, const std::function<void(ClipMaker&)>& hold)
-{
-    ClipMaker c(name, 3.2f, true, pivot);
-    c.Move("", 'y', {{0, 0}, {1.6f, -0.0022f}, {3.2f, 0}});
-    c.Turn("", 'x', {{0, 0}, {1.6f, 0.5f}, {3.2f, 0}});
-    c.Turn("", 'z', {{0, 0}, {1.1f, -0.3f}, {2.4f, 0.2f}, {3.2f, 0}});
-    if (hold)
-        hold(c);
-    return c.Finish();
-}
-
-Clip Draw(const ModelPart& pivot, const std::string& name, float length,
-          const std::function<void(ClipMaker&)>& more)
-{
-    ClipMaker c(name, length, false, pivot);
-    c.Move("", 'y', {{0, -0.16f}, {length * 0.75f, 0.004f}, {length, 0}});
-    c.Move("", 'z', {{0, -0.05f}, {length * 0.8f, 0}});
-    c.Turn("", 'x', {{0, 38}, {length * 0.8f, -2}, {length, 0}});
-    c.Turn("", 'z', {{0, -20}, {length * 0.85f, 0}});
-    c.Event(0.02f, "OnDraw");
-    if (more)
-        more(c);
-    return c.Finish();
-}
-
-Clip Run(const ModelPart& pivot, const std::string& name, glm::vec3 place, glm::vec3 turn,
-         const std::function<void(ClipMaker&)>& hold)
-{
-    const float t = 0.66f;
-    ClipMaker c(name, t, true, pivot);
-    c.Move("", 'x',
-           {{0, place.x}, {t * 0.25f, place.x + 0.012f}, {t * 0.75f, place.x - 0.012f}, {t, place.x}});
-    c.Move("", 'y',
-           {{0, place.y},
-            {t * 0.25f, place.y - 0.016f},
-            {t * 0.5f, place.y},
-            {t * 0.75f, place.y - 0.016f},
-            {t, place.y}});
-    c.Move("", 'z', {{0, place.z}, {t, place.z}});
-    c.Turn("", 'x', {{0, turn.x}, {t * 0.5f, turn.x + 3}, {t, turn.x}});
-    c.Turn("", 'y', {{0, turn.y}, {t * 0.5f, turn.y - 4}, {t, turn.y}});
-    c.Turn("", 'z', {{0, turn.z}, {t * 0.25f, turn.z + 4}, {t * 0.75f, turn.z - 4}, {t, turn.z}});
-    if (hold)
-        hold(c);
-    return c.Finish();
-}
-
 // Colt9mmSMG -----------------------------------------------------------------------------------
 
-// With the grip upgrade the support hand holds the foregrip ("Grip/GripHand"), so the
+// With the grip upgrade the support hand holds the foregrip ("ForeGrip/GripHand"), so the
 // handguard hand stays out of sight, below the view, except while it works the magazine and
 // the charging handle; for that time the foregrip hand leaves.
 constexpr float kAway = -0.5f;
@@ -92,7 +26,7 @@ void GripHands(ClipMaker& c, bool grip, float length)
 void ForegripHandAway(ClipMaker& c, bool grip, float length, float from, float to)
 {
     if (grip)
-        c.Move("Weapon/Grip/GripHand", 'y',
+        c.Move("Weapon/ForeGrip/GripHand", 'y',
                {{0, 0}, {from, 0}, {from + 0.2f, -0.45f}, {to - 0.2f, -0.45f}, {to, 0}, {length, 0}});
 }
 
@@ -199,27 +133,32 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     return c.Finish();
 }
 
-std::vector<StateSpec> ColtStates(const ModelPart& pivot)
+} // namespace
+
+std::vector<WeaponState> Colt9mmSMGStates(const ModelPart& pivot)
 {
-    std::vector<StateSpec> states;
+    std::vector<WeaponState> states;
     for (bool grip : {false, true})
     {
         const std::string s = grip ? "Grip" : "";
         auto held = [grip](float length)
         { return [grip, length](ClipMaker& c) { GripHands(c, grip, length); }; };
-        states.push_back({"Idle" + s, Idle(pivot, "Idle" + s, held(3.2f)), ""});
-        states.push_back({"Draw" + s, Draw(pivot, "Draw" + s, 0.6f, held(0.6f)), ""});
+        states.push_back({"Idle" + s, WeaponClipKit::Idle(pivot, "Idle" + s, held(3.2f)), ""});
+        states.push_back({"Draw" + s, WeaponClipKit::Draw(pivot, "Draw" + s, 0.6f, held(0.6f)), ""});
         states.push_back({"Fire" + s, ColtFire(pivot, "Fire" + s, grip), ""});
         states.push_back({"Reload" + s, ColtReload(pivot, "Reload" + s, false, grip), "ReloadSpeed"});
         states.push_back(
             {"ReloadEmpty" + s, ColtReload(pivot, "ReloadEmpty" + s, true, grip), "ReloadSpeed"});
-        states.push_back({"RunIdle" + s,
-                          Run(pivot, "RunIdle" + s, {-0.06f, -0.03f, -0.02f}, {12, -38, 22}, held(0.66f)),
-                          ""});
+        states.push_back(
+            {"RunIdle" + s,
+             WeaponClipKit::Run(pivot, "RunIdle" + s, {-0.06f, -0.03f, -0.02f}, {12, -38, 22}, held(0.66f)),
+             ""});
     }
     return states;
 }
 
+namespace
+{
 // M36 ------------------------------------------------------------------------------------------
 
 constexpr float kHammerCocked = -38;
@@ -335,7 +274,9 @@ Clip M36Reload(const ModelPart& pivot)
     return c.Finish();
 }
 
-std::vector<StateSpec> M36States(const ModelPart& pivot)
+} // namespace
+
+std::vector<WeaponState> M36States(const ModelPart& pivot)
 {
     auto cocked = [](float length) { return [length](ClipMaker& c) { HammerCocked(c, length); }; };
     auto draw = [](ClipMaker& c)
@@ -344,15 +285,18 @@ std::vector<StateSpec> M36States(const ModelPart& pivot)
         c.Event(0.44f, "OnPulledHammer");
     };
     return {
-        {"Idle", Idle(pivot, "Idle", cocked(3.2f)), ""},
-        {"Draw", Draw(pivot, "Draw", 0.55f, draw), ""},
+        {"Idle", WeaponClipKit::Idle(pivot, "Idle", cocked(3.2f)), ""},
+        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.55f, draw), ""},
         {"Fire", M36Fire(pivot, "Fire", 1), ""},
         {"FireFast", M36Fire(pivot, "FireFast", 0.6f), ""},
         {"Reload", M36Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", Run(pivot, "RunIdle", {-0.04f, -0.06f, -0.05f}, {30, -20, 25}, cocked(0.66f)), ""},
+        {"RunIdle",
+         WeaponClipKit::Run(pivot, "RunIdle", {-0.04f, -0.06f, -0.05f}, {30, -20, 25}, cocked(0.66f)), ""},
     };
 }
 
+namespace
+{
 // M9Knife --------------------------------------------------------------------------------------
 
 /// A slash from upper right to lower left; the blade meets its target at the event.
@@ -385,82 +329,16 @@ Clip KnifeStab(const ModelPart& pivot)
     return c.Finish();
 }
 
-std::vector<StateSpec> KnifeStates(const ModelPart& pivot)
-{
-    return {
-        {"Idle", Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire", KnifeSlash(pivot), "AttackSpeed"},
-        {"Fire2", KnifeStab(pivot), "AttackSpeed"},
-        {"RunIdle", Run(pivot, "RunIdle", {-0.03f, -0.04f, -0.04f}, {20, -10, 10}, nullptr), ""},
-    };
-}
-
-std::shared_ptr<const AnimatorController> Build(std::string_view weaponName)
-{
-    const ModelPart& pivot = WeaponViewModel(weaponName)->Root();
-    std::vector<StateSpec> states;
-    if (weaponName == "Colt9mmSMG")
-        states = ColtStates(pivot);
-    else if (weaponName == "M36")
-        states = M36States(pivot);
-    else
-        states = KnifeStates(pivot);
-
-    auto controller = std::make_shared<AnimatorController>(std::string(weaponName));
-    controller->AddFloat("ReloadSpeed", 1);
-    if (weaponName == "M9Knife")
-        controller->AddFloat("AttackSpeed", 1);
-    auto& base = controller->AddLayer("Base");
-    for (const auto& s : states)
-    {
-        bool grip = s.name.size() > 4 && s.name.compare(s.name.size() - 4, 4, "Grip") == 0;
-        std::string idle = grip ? "IdleGrip" : "Idle";
-        auto& state = base.AddState(s.name, s.clip);
-        if (!s.speedParameter.empty())
-            state.SpeedParameter(s.speedParameter);
-        if (s.name.rfind("RunIdle", 0) == 0)
-            state.ReleaseTo(idle, kSprintRelease);
-        else if (s.name.rfind("Idle", 0) != 0)
-            base.AddTransition(s.name, idle).ExitTime(1).Duration(kReturnFade);
-    }
-    base.Entry("Idle");
-    controller->Build();
-    return controller;
-}
-
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache()
-{
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
-    static bool registered = StaticReset::Register([] { Cache().clear(); });
-    (void)registered;
-    return cache;
-}
 } // namespace
 
-std::shared_ptr<const AnimatorController> WeaponController(std::string_view weaponName)
+std::vector<WeaponState> M9KnifeStates(const ModelPart& pivot)
 {
-    if (!HasWeaponArt(weaponName))
-        throw Exception("No weapon art for " + std::string(weaponName));
-    auto& cache = Cache();
-    auto it = cache.find(weaponName);
-    if (it == cache.end())
-        it = cache.emplace(std::string(weaponName), Build(weaponName)).first;
-    return it->second;
-}
-
-std::vector<WeaponClipEvents> WeaponStateEvents(std::string_view weaponName)
-{
-    std::vector<WeaponClipEvents> result;
-    const auto& layer = WeaponController(weaponName)->Data().layers.at(0);
-    const auto& data = WeaponController(weaponName)->Data();
-    for (const auto& state : layer.states)
-    {
-        WeaponClipEvents e{state.name, {}};
-        if (state.clip >= 0)
-            for (const auto& event : data.clips[static_cast<std::size_t>(state.clip)].clip->Events())
-                e.events.push_back(event.name);
-        result.push_back(std::move(e));
-    }
-    return result;
+    return {
+        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
+        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, nullptr), ""},
+        {"Fire", KnifeSlash(pivot), "AttackSpeed"},
+        {"Fire2", KnifeStab(pivot), "AttackSpeed"},
+        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.03f, -0.04f, -0.04f}, {20, -10, 10}, nullptr),
+         ""},
+    };
 }

@@ -1,0 +1,5 @@
+#include "scenes/art/WeaponArtRegistry.h"
+
+// Launchers, placed charges and the tranquilizer guns.
+
+void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}

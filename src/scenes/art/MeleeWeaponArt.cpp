@@ -1,0 +1,5 @@
+#include "scenes/art/WeaponArtRegistry.h"
+
+// Melee weapons besides the knife.
+
+void AddMeleeWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}

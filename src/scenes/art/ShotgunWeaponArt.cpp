@@ -1,0 +1,5 @@
+#include "scenes/art/WeaponArtRegistry.h"
+
+// Shotguns and the crossbow.
+
+void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}

@@ -1,0 +1,83 @@
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponParts.h"
+
+namespace
+{
+WeaponArtEntry Colt9mmSMG()
+{
+    WeaponArtEntry e;
+    e.name = "Colt9mmSMG";
+    e.build = BuildColt9mmSMG;
+    e.hands = AddColt9mmSMGHands;
+    e.states = Colt9mmSMGStates;
+    WeaponViewPose& p = e.pose;
+    p.position = {0.125f, -0.155f, 0.43f};
+    p.euler = {1, -8, -3};
+    // Aimed: the sight line (0.062 above the bore) on the eye's axis, centred.
+    p.ironSightOffset = glm::vec3(-p.position.x, -0.062f - p.position.y, -0.03f);
+    p.ironSightAngleOffset = -p.euler;
+    p.upgradeSightOffset = glm::vec3(-p.position.x, -0.052f - p.position.y, -0.06f);
+    p.upgradeSightAngleOffset = -p.euler;
+    e.upgradeParts = {"ForeGrip", "HolographicSight"};
+    e.replacedParts = {"DefaultSight"};
+    e.partNames = {
+        {"Grip", "ForeGrip"}, {"OriginalSight", "DefaultSight"}, {"HologramSight", "HolographicSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.sounds = {{"fireSounds", {"colt9mm_shot_1", "colt9mm_shot_2"}},
+                {"dryFireSound", {"colt9mm_dry"}},
+                {"magoutSound", {"colt9mm_mag_out"}},
+                {"maginSound", {"colt9mm_mag_in"}},
+                {"boltSound", {"colt9mm_bolt"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry M36()
+{
+    WeaponArtEntry e;
+    e.name = "M36";
+    e.build = BuildM36;
+    e.hands = AddM36Hands;
+    e.states = M36States;
+    WeaponViewPose& p = e.pose;
+    p.position = {0.085f, -0.08f, 0.39f};
+    p.euler = {-3, -5, 0};
+    p.ironSightOffset = glm::vec3(-p.position.x, -0.013f - p.position.y, -0.03f);
+    p.ironSightAngleOffset = -p.euler;
+    p.upgradeSightOffset = p.ironSightOffset;
+    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    e.upgradeParts = {"LongBarrel"};
+    e.replacedParts = {"ShortBarrel"};
+    e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
+    e.flashScale = 1.3f;
+    e.sounds = {{"fireSounds", {"m36_shot_1", "m36_shot_2"}}, {"dryFireSound", {"m36_dry"}},
+                {"pullingHammerSound", {"m36_hammer"}},       {"magoutSound", {"m36_cylinder_open"}},
+                {"bulletsOutSound", {"m36_bullets_out"}},     {"maginSound", {"m36_load"}},
+                {"boltSound", {"m36_cylinder_close"}},        {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry M9Knife()
+{
+    WeaponArtEntry e;
+    e.name = "M9Knife";
+    e.build = BuildM9Knife;
+    e.hands = AddM9KnifeHands;
+    e.states = M9KnifeStates;
+    e.pose.position = {0.15f, -0.125f, 0.32f};
+    e.pose.euler = {-22, -14, -12};
+    e.floats = {"AttackSpeed"};
+    e.sounds = {{"fireSounds", {"knife_swing_1", "knife_swing_2"}},
+                {"hitSounds", {"knife_hit_flesh_1", "knife_hit_flesh_2"}},
+                {"drawSound", {"knife_draw"}}};
+    return e;
+}
+} // namespace
+
+void AddStarterWeaponArt(std::vector<WeaponArtEntry>& entries)
+{
+    entries.push_back(Colt9mmSMG());
+    entries.push_back(M36());
+    entries.push_back(M9Knife());
+}

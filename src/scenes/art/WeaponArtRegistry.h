@@ -1,0 +1,72 @@
+#pragma once
+
+#include "scenes/art/WeaponArt.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+class AnimationClip;
+struct ModelPart;
+} // namespace engine
+
+/// One state of a held weapon's animator: its name as the weapon's rules request it, its clip,
+/// and the float parameter that scales its speed ("" for none). A state named "Idle..." loops
+/// and is where the others return (the one with the same suffix: "FireGrip" returns to
+/// "IdleGrip"); "RunIdle..." is held only while requested.
+struct WeaponState
+{
+    std::string name;
+    std::shared_ptr<engine::AnimationClip> clip;
+    std::string speedParameter;
+};
+
+/// Everything the game knows about one held weapon's art. Each family of weapons fills its
+/// entries in its own file (see the `Add...WeaponArt` functions below).
+struct WeaponArtEntry
+{
+    std::string name;
+    /// Builds the weapon's parts into `weapon`, in its own space (WeaponParts.h).
+    std::function<void(engine::ModelPart& weapon)> build;
+    /// Builds the gloved hands and forearms into the view's "Pivot" (which holds "Weapon").
+    std::function<void(engine::ModelPart& pivot)> hands;
+    WeaponViewPose pose;
+    /// The animator's states, made from the finished view model ("Pivot").
+    std::function<std::vector<WeaponState>(const engine::ModelPart& pivot)> states;
+    /// Float parameters of the animator besides "ReloadSpeed" (the melee "AttackSpeed").
+    std::vector<std::string> floats;
+    /// Parts under "Weapon" that only an upgrade shows: hidden when the view is made.
+    std::vector<std::string> upgradeParts;
+    /// Parts under "Weapon" that an upgrade hides (the standard sight, barrel or magazine).
+    std::vector<std::string> replacedParts;
+    /// The parts that the weapon's rules look up by a name of their own (the upgrades' fields:
+    /// "Grip", "OriginalSight"...) and that this model carries under another (the armory's
+    /// child names: "ForeGrip", "DefaultSight"...), as (rule name, part name).
+    std::vector<std::pair<std::string, std::string>> partNames;
+    /// Muzzle flashes, as (flash name, path of the muzzle part under "Weapon"): the flash
+    /// object is made at that muzzle. Melee weapons have none.
+    std::vector<std::pair<std::string, std::string>> flashes;
+    /// Size of the muzzle flash and its light: 1 for a carbine, more for a magnum or a shotgun.
+    float flashScale = 1;
+    /// The weapon's sounds by the rules' field name ("fireSounds", "dryFireSound",
+    /// "magoutSound", "maginSound", "boltSound", "drawSound", "hitSounds",
+    /// "pullingHammerSound", ...), each a list of sound names of the sound library.
+    std::vector<std::pair<std::string, std::vector<std::string>>> sounds;
+};
+
+/// Every held weapon with art, in the order the families were added. Built once per run.
+const std::vector<WeaponArtEntry>& WeaponArtEntries();
+/// Throws `Exception` for a name without art.
+const WeaponArtEntry& GetWeaponArt(std::string_view weaponName);
+
+// The families. Each appends its weapons' entries.
+void AddStarterWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddMeleeWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& entries);

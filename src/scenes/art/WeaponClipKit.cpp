@@ -1,0 +1,155 @@
+#include "scenes/art/WeaponClipKit.h"
+
+#include "scenes/art/ClipMaker.h"
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponClips.h"
+
+#include "platform/animation/AnimatorController.h"
+#include "platform/core/StaticReset.h"
+#include "platform/models/Model.h"
+
+#include <map>
+
+using namespace engine;
+
+namespace WeaponClipKit
+{
+Clip Idle(const ModelPart& pivot, const std::string& name, const Hold& hold)
+{
+    ClipMaker c(name, 3.2f, true, pivot);
+    c.Move("", 'y', {{0, 0}, {1.6f, -0.0022f}, {3.2f, 0}});
+    c.Turn("", 'x', {{0, 0}, {1.6f, 0.5f}, {3.2f, 0}});
+    c.Turn("", 'z', {{0, 0}, {1.1f, -0.3f}, {2.4f, 0.2f}, {3.2f, 0}});
+    if (hold)
+        hold(c);
+    return c.Finish();
+}
+
+Clip Draw(const ModelPart& pivot, const std::string& name, float length, const Hold& more)
+{
+    ClipMaker c(name, length, false, pivot);
+    c.Move("", 'y', {{0, -0.16f}, {length * 0.75f, 0.004f}, {length, 0}});
+    c.Move("", 'z', {{0, -0.05f}, {length * 0.8f, 0}});
+    c.Turn("", 'x', {{0, 38}, {length * 0.8f, -2}, {length, 0}});
+    c.Turn("", 'z', {{0, -20}, {length * 0.85f, 0}});
+    c.Event(0.02f, "OnDraw");
+    if (more)
+        more(c);
+    return c.Finish();
+}
+
+Clip Run(const ModelPart& pivot, const std::string& name, glm::vec3 place, glm::vec3 turn, const Hold& hold)
+{
+    const float t = 0.66f;
+    ClipMaker c(name, t, true, pivot);
+    c.Move("", 'x',
+           {{0, place.x}, {t * 0.25f, place.x + 0.012f}, {t * 0.75f, place.x - 0.012f}, {t, place.x}});
+    c.Move("", 'y',
+           {{0, place.y},
+            {t * 0.25f, place.y - 0.016f},
+            {t * 0.5f, place.y},
+            {t * 0.75f, place.y - 0.016f},
+            {t, place.y}});
+    c.Move("", 'z', {{0, place.z}, {t, place.z}});
+    c.Turn("", 'x', {{0, turn.x}, {t * 0.5f, turn.x + 3}, {t, turn.x}});
+    c.Turn("", 'y', {{0, turn.y}, {t * 0.5f, turn.y - 4}, {t, turn.y}});
+    c.Turn("", 'z', {{0, turn.z}, {t * 0.25f, turn.z + 4}, {t * 0.75f, turn.z - 4}, {t, turn.z}});
+    if (hold)
+        hold(c);
+    return c.Finish();
+}
+
+Clip Kick(const ModelPart& pivot, const std::string& name, float length, float kick, float climb,
+          const Hold& more)
+{
+    ClipMaker c(name, length, false, pivot);
+    c.Move("", 'z', {{0, 0}, {0.012f, -kick}, {length, 0}});
+    c.Move("", 'y', {{0, 0}, {0.015f, kick * 0.2f}, {length, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.015f, -climb}, {length, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.02f, climb * 0.3f}, {length, 0}});
+    if (more)
+        more(c);
+    return c.Finish();
+}
+} // namespace WeaponClipKit
+
+namespace
+{
+constexpr float kReturnFade = 0.12f;
+constexpr float kSprintRelease = 0.18f;
+
+/// The idle state that a state returns to: "Idle" followed by the state's upgrade suffix, when
+/// the controller has such an idle (so "FireGrip" returns to "IdleGrip").
+std::string IdleFor(const std::string& state, const std::vector<WeaponState>& states)
+{
+    std::string best = "Idle";
+    for (const auto& s : states)
+        if (s.name.rfind("Idle", 0) == 0 && s.name.size() > best.size())
+        {
+            const std::string suffix = s.name.substr(4);
+            if (state.size() > suffix.size() &&
+                state.compare(state.size() - suffix.size(), suffix.size(), suffix) == 0)
+                best = s.name;
+        }
+    return best;
+}
+
+std::shared_ptr<const AnimatorController> Build(std::string_view weaponName)
+{
+    const WeaponArtEntry& art = GetWeaponArt(weaponName);
+    const ModelPart& pivot = WeaponViewModel(weaponName)->Root();
+    const std::vector<WeaponState> states = art.states(pivot);
+
+    auto controller = std::make_shared<AnimatorController>(std::string(weaponName));
+    controller->AddFloat("ReloadSpeed", 1);
+    for (const auto& f : art.floats)
+        controller->AddFloat(f, 1);
+    auto& base = controller->AddLayer("Base");
+    for (const auto& s : states)
+    {
+        auto& state = base.AddState(s.name, s.clip);
+        if (!s.speedParameter.empty())
+            state.SpeedParameter(s.speedParameter);
+        const std::string idle = IdleFor(s.name, states);
+        if (s.name.rfind("RunIdle", 0) == 0)
+            state.ReleaseTo(idle, kSprintRelease);
+        else if (s.name.rfind("Idle", 0) != 0)
+            base.AddTransition(s.name, idle).ExitTime(1).Duration(kReturnFade);
+    }
+    base.Entry("Idle");
+    controller->Build();
+    return controller;
+}
+
+std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Cache()
+{
+    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> cache;
+    static bool registered = StaticReset::Register([] { Cache().clear(); });
+    (void)registered;
+    return cache;
+}
+} // namespace
+
+std::shared_ptr<const AnimatorController> WeaponController(std::string_view weaponName)
+{
+    auto& cache = Cache();
+    auto it = cache.find(weaponName);
+    if (it == cache.end())
+        it = cache.emplace(std::string(weaponName), Build(weaponName)).first;
+    return it->second;
+}
+
+std::vector<WeaponClipEvents> WeaponStateEvents(std::string_view weaponName)
+{
+    std::vector<WeaponClipEvents> result;
+    const auto& data = WeaponController(weaponName)->Data();
+    for (const auto& state : data.layers.at(0).states)
+    {
+        WeaponClipEvents e{state.name, {}};
+        if (state.clip >= 0)
+            for (const auto& event : data.clips[static_cast<std::size_t>(state.clip)].clip->Events())
+                e.events.push_back(event.name);
+        result.push_back(std::move(e));
+    }
+    return result;
+}
