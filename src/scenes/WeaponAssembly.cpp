@@ -354,7 +354,26 @@ AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
             return &hunting->m_BoltForwardedSound;
         if (auto* m24 = dynamic_cast<M24*>(&weapon))
             return &m24->m_BoltForwardedSound;
+        if (auto* stkgw = dynamic_cast<STKGW*>(&weapon))
+            return &stkgw->m_BoltForwardedSound;
     }
+    if (auto* stkgw = dynamic_cast<STKGW*>(&weapon); stkgw && field == "m_BulletInsertedSound")
+        return &stkgw->m_BulletInsertedSound;
+    if (auto* grenades = dynamic_cast<GrenadeLauncherWeapon*>(&weapon))
+    {
+        if (field == "m_BarrelOpenSound")
+            return &grenades->m_BarrelOpenSound;
+        if (field == "m_BarrelCloseSound")
+            return &grenades->m_BarrelCloseSound;
+    }
+    if (auto* m72 = dynamic_cast<M72*>(&weapon); m72 && field == "capOpenSound")
+        return &m72->capOpenSound;
+    if (auto* rpg = dynamic_cast<RPG7*>(&weapon); rpg && field == "warheadSpinSound")
+        return &rpg->warheadSpinSound;
+    if (auto* knife = dynamic_cast<BallisticKnife*>(&weapon); knife && field == "m_AltFireSound")
+        return &knife->m_AltFireSound;
+    if (auto* hammer = dynamic_cast<Warhammer*>(&weapon); hammer && field == "m_ExplosionSoundClip")
+        return &hammer->m_ExplosionSoundClip;
     return nullptr;
 }
 
