@@ -185,7 +185,12 @@ void Launched(Explosive& e, const Tuning::Launched& t)
 void AddRocketTrail(Scene& scene, GameObject& root, PooledRocket& rocket)
 {
     GameObject& smoke = scene.CreateObject("Smoke", &root.GetTransform());
-    auto& p = smoke.AddComponent<ParticleSystem>();
+    // The trail faces backwards; its emitters sit at the nozzle, behind the rocket's middle
+    // (where the trail object is put back at each launch).
+    smoke.GetTransform().SetLocalEulerAngles({0, 180, 0});
+    GameObject& nozzle = scene.CreateObject("Nozzle", &smoke.GetTransform());
+    nozzle.GetTransform().SetLocalPosition({0, 0, 0.32f});
+    auto& p = nozzle.AddComponent<ParticleSystem>();
     p.simulationSpace = ParticleSpace::World;
     p.shape = ParticleShape::Cone;
     p.angle = 8;
@@ -207,10 +212,30 @@ void AddRocketTrail(Scene& scene, GameObject& root, PooledRocket& rocket)
     p.noisy = true;
     p.softness = 1;
     p.maxParticles = 320;
-    // Emits backwards, out of the nozzle.
-    smoke.GetTransform().SetLocalEulerAngles({0, 180, 0});
     rocket.m_SmokeRef = &smoke;
     rocket.m_SmokeParticleSystem = &p;
+    // Streaks of exhaust between the puffs, so that the trail reads as one line at speed.
+    GameObject& streaks = scene.CreateObject("Streaks", &nozzle.GetTransform());
+    auto& st = streaks.AddComponent<ParticleSystem>();
+    st.simulationSpace = ParticleSpace::World;
+    st.shape = ParticleShape::Cone;
+    st.angle = 3;
+    st.radius = 0.01f;
+    st.rateOverTime = 120;
+    // Thrown back at about the rocket's own speed, a streak spans the gap that one frame of
+    // flight leaves between two puffs.
+    st.startLifetime = {0.3f, 0.45f};
+    st.startSpeed = {35, 50};
+    st.startSize = {0.16f, 0.24f};
+    st.drag = 6;
+    st.startColorA = Color::Rgb(0xE8E2D6, 0.55f);
+    st.startColorB = Color::Rgb(0xC8C2B6, 0.5f);
+    st.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+    st.renderMode = ParticleRenderMode::Stretched;
+    st.lengthScale = 0.04f;
+    st.blend = BlendMode::Transparent;
+    st.softness = 1;
+    st.maxParticles = 80;
 
     GameObject& flame = scene.CreateObject("Flame", &root.GetTransform());
     flame.GetTransform().SetLocalPosition({0, 0, -0.3f});

@@ -181,9 +181,9 @@ int WriteLaunchedPictures(const std::string& dir)
             auto* body = o.GetComponent<Rigidbody>();
             body->isKinematic = true;
             rocket->m_SmokeParticleSystem->Play();
-            for (int k = 0; k < 48; ++k)
+            for (int k = 0; k < 20; ++k)
             {
-                o.GetTransform().SetPosition({-6 + 0.25f * k, 1.5f, 4});
+                o.GetTransform().SetPosition({-14 + 0.92f * static_cast<float>(k), 1.5f, 4}); // 55 m/s
                 o.GetTransform().SetEulerAngles({0, 90, 0});
                 engine.Frame(1.0f / 60);
             }
