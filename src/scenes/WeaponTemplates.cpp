@@ -12,6 +12,7 @@
 #include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/MedikitArt.h"
 #include "scenes/art/PickupArt.h"
+#include "scenes/art/PlacedChargeArt.h"
 #include "scenes/art/ThrowableArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponView.h"
@@ -82,6 +83,20 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
                                      [](const std::string& sound)
                                      { return GameContent::Sounds().Get(sound); });
     }
+
+    // The placed charges, held in hand as the current weapon, where no held art of their own
+    // is registered.
+    for (const char* name : {"C4", "Claymore"})
+        if (!HasWeaponArt(name))
+        {
+            GameObject& view = BuildPlacedChargeView(scene, &manager.GetTransform(), name);
+            WeaponBase& charge = WeaponAssembly::Assemble(
+                view, name, std::filesystem::path(Application::ContentPath()) / "weapons");
+            charge.shootPoint = &eye;
+            charge.drawSound = Sound("weapon_draw");
+            charge.maginSound = Sound("weapon_draw");
+            manager.weapons[name] = &view;
+        }
 
     // The medikit: not a weapon in hand, an item brought up for one use.
     GameObject& kitObject = BuildMedikitView(scene, &manager.GetTransform());

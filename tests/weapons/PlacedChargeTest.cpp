@@ -1,6 +1,7 @@
 #include "WeaponArena.h"
 
 #include "combatants/FP_Button.h"
+#include "scenes/art/PlacedChargeArt.h"
 #include "weapons/C4.h"
 #include "weapons/Claymore.h"
 
@@ -8,33 +9,22 @@
 
 using namespace engine;
 
-/// The C4 in hand with its content numbers and stand-in clips, the arena's stand-in charges and
-/// mines (they float where they are sent), and touch buttons for aiming and the alternate fire.
+/// The C4 in hand as the match holds it (its view, clips and content numbers), the arena's
+/// stand-in charges and mines (they float where they are sent), and touch buttons for aiming
+/// and the alternate fire.
 /// Desktop input: the middle button is the alternate fire.
 class PlacedChargeTest : public WeaponArena
 {
 protected:
-    static std::shared_ptr<AnimatorController> Controller(const std::string& name)
-    {
-        auto controller = std::make_shared<AnimatorController>(name);
-        controller->AddFloat("ReloadSpeed", 1);
-        auto& base = controller->AddLayer("Base");
-        base.AddState("Idle", Clip("Idle", 1, true));
-        for (const char* state : {"Draw", "DrawEmpty", "Fire", "FireEmpty", "Detonate", "DetonateEmpty"})
-            OneShot(base, state, 0.3f, {});
-        OneShot(base, "Reload", 0.6f, {{0.4f, "OnMagIn"}, {0.5f, "OnReloadFinish"}}, "ReloadSpeed");
-        for (const char* state : {"RunIdle", "RunIdleEmpty"})
-            base.AddState(state, Clip(state, 0.6f, true)).ReleaseTo("Idle", 0.1f);
-        controller->Build();
-        return controller;
-    }
-
     void SetUp() override
     {
         WeaponArena::SetUp();
         Build();
-        m_C4 = &MakeWeapon<C4>("C4", Controller("C4"), {});
         Eng().BeginBuild();
+        GameObject& view = BuildPlacedChargeView(Active(), &m_Manager->GetTransform(), "C4");
+        m_C4 = &dynamic_cast<C4&>(
+            WeaponAssembly::Assemble(view, "C4", std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
+        m_Manager->weapons["C4"] = &view;
         Inputs& controls = m_Player.object->GetComponent<FP_Input>()->mobileInputs;
         controls.aimButton = &Active().CreateObject("AimButton").AddComponent<FP_Button>();
         controls.altFireButton = &Active().CreateObject("AltFireButton").AddComponent<FP_Button>();
