@@ -292,7 +292,6 @@ void AddLaunchedPools(PoolManager& pools, const Tuning& tuning)
                                             grenade.m_ForceSetForward = true;
                                             grenade.m_Rotate = true;
                                             grenade.m_RotateSpeed = 2;
-                                            grenade.m_HideMeshOnImpact = true;
                                             grenade.m_Grenade40mm = &Shown(scene, root, grenades[0]);
                                             grenade.m_Grenade20mm = &Shown(scene, root, grenades[1]);
                                             grenade.m_GrenadeSTKGW = &Shown(scene, root, grenades[2]);
@@ -318,7 +317,6 @@ void AddLaunchedPools(PoolManager& pools, const Tuning& tuning)
                    rocket.m_UseHighSpeedCollisionDetection = true;
                    rocket.m_ForceSetForward = true;
                    rocket.m_Rotate = true;
-                   rocket.m_HideMeshOnImpact = true;
                    GameObject* shown[3];
                    Ref<Animator> animators[3];
                    for (int i = 0; i < 3; ++i)

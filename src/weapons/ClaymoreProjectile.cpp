@@ -19,12 +19,15 @@ void ClaymoreProjectile::OnUpdate()
     if (!Armed() || !spawner)
         return;
     const glm::vec3 at = GetTransform().Position();
-    for (const engine::Ref<Enemy>& zombie : spawner->zombies)
+    // The blast kills, and a zombie leaves the list at its death: stop at the first one near.
+    for (std::size_t i = 0; i < spawner->zombies.size(); ++i)
     {
-        if (Detonated())
-            return;
+        const engine::Ref<Enemy>& zombie = spawner->zombies[i];
         if (zombie && glm::distance(zombie->GetTransform().Position(), at) < kTriggerDistance)
+        {
             Explosion();
+            return;
+        }
     }
 }
 
