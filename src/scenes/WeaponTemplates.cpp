@@ -14,6 +14,7 @@
 #include "scenes/art/PickupArt.h"
 #include "scenes/art/PlacedChargeArt.h"
 #include "scenes/art/ThrowableArt.h"
+#include "scenes/art/TranquilizerArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponView.h"
 #include "weapons/Flashbang.h"
@@ -95,6 +96,22 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
             charge.shootPoint = &eye;
             charge.drawSound = Sound("weapon_draw");
             charge.maginSound = Sound("weapon_draw");
+            manager.weapons[name] = &view;
+        }
+
+    // The tranquilizer guns likewise.
+    for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
+        if (!HasWeaponArt(name))
+        {
+            GameObject& view = BuildTranquilizerView(scene, &manager.GetTransform(), name);
+            WeaponBase& gun = WeaponAssembly::Assemble(
+                view, name, std::filesystem::path(Application::ContentPath()) / "weapons");
+            gun.shootPoint = &eye;
+            gun.fireSounds = {Sound("dart_shot")};
+            gun.dryFireSound = Sound("colt9mm_dry");
+            gun.magoutSound = Sound("dart_load");
+            gun.maginSound = Sound("dart_load");
+            gun.drawSound = Sound("weapon_draw");
             manager.weapons[name] = &view;
         }
 

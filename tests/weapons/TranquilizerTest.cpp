@@ -1,37 +1,33 @@
 #include "WeaponArena.h"
 
 #include "foundation/GameSettings.h"
+#include "scenes/art/TranquilizerArt.h"
 #include "weapons/Tranquilizer.h"
 #include "weapons/TranquilizerRifle.h"
 
 using namespace engine;
 
-/// The two tranquilizer guns with their content numbers and one reload clip, aimed straight
-/// (no spread) at a standing zombie 6 m ahead.
+/// The two tranquilizer guns as the match holds them (their views, clips and content numbers),
+/// aimed straight (no spread) at a standing zombie 6 m ahead.
 class TranquilizerTest : public WeaponArena
 {
 protected:
-    static std::shared_ptr<AnimatorController> Controller(const std::string& name)
-    {
-        auto controller = std::make_shared<AnimatorController>(name);
-        controller->AddFloat("ReloadSpeed", 1);
-        auto& base = controller->AddLayer("Base");
-        base.AddState("Idle", Clip("Idle", 1, true));
-        OneShot(base, "Draw", 0.3f, {{0.05f, "OnDraw"}});
-        OneShot(base, "Fire", 0.2f, {});
-        OneShot(base, "Reload", 1.2f, {{0.8f, "OnMagIn"}, {1.1f, "OnReloadFinish"}}, "ReloadSpeed");
-        base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
-        controller->Build();
-        return controller;
-    }
-
     void SetUp() override
     {
         WeaponArena::SetUp();
         Build();
-        m_Guns["Tranquilizer"] = &MakeWeapon<Tranquilizer>("Tranquilizer", Controller("Tranquilizer"), {});
-        m_Guns["TranquilizerRifle"] =
-            &MakeWeapon<TranquilizerRifle>("TranquilizerRifle", Controller("TranquilizerRifle"), {});
+        Eng().BeginBuild();
+        // As in the match, shots leave from the eye along the crosshair.
+        Transform& eye = Active().CreateObject("Eye", &m_Manager->GetTransform()).GetTransform();
+        for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
+        {
+            GameObject& view = BuildTranquilizerView(Active(), &m_Manager->GetTransform(), name);
+            m_Guns[name] =
+                &WeaponAssembly::Assemble(view, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+            m_Guns[name]->shootPoint = &eye;
+            m_Manager->weapons[name] = &view;
+        }
+        Eng().EndBuild();
         m_Manager->Init();
         Run(1);
     }

@@ -26,6 +26,7 @@
 #include "platform/render/Window.h"
 #include "scenes/ExplosiveTemplates.h"
 #include "scenes/art/PlacedChargeArt.h"
+#include "scenes/art/TranquilizerArt.h"
 #include "weapons/ClaymoreProjectile.h"
 #include "weapons/PooledGrenade.h"
 #include "weapons/PooledRocket.h"
@@ -216,6 +217,20 @@ int WriteLaunchedPictures(const std::string& dir)
             {
                 if (std::string(name) == "Claymore" && std::string(state) == "Detonate")
                     continue;
+                animator->Play(state, 0, at);
+                Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
+                      out + "/" + name + "_held_" + state + ".png");
+            }
+            view.SetActive(false);
+        }
+        for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
+        {
+            GameObject& view = BuildTranquilizerView(scene, &cameraObject.GetTransform(), name);
+            auto* animator = view.GetComponent<Animator>();
+            for (const char* event : {"OnDraw", "OnMagOut", "OnMagIn", "OnReloadFinish"})
+                animator->AddEventHandler(event, [] {});
+            for (auto [state, at] : {std::pair{"Idle", 0.0f}, std::pair{"Reload", 0.45f}})
+            {
                 animator->Play(state, 0, at);
                 Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
                       out + "/" + name + "_held_" + state + ".png");
