@@ -70,6 +70,8 @@ public:
 
     void HandleInteractShop();
     void BuyAmmo();
+    /// The sentry place or turret that the current shop marks (the object hit), or null.
+    engine::GameObject* TargetSentry() const { return m_TargetSentry.Get(); }
     void Purchase();
     /// A buy-menu entry switched on or off: on selects the item with its price and offers it on
     /// the purchase button; off clears the selection (the price stays).
@@ -93,6 +95,8 @@ private:
     void HandleShopClosed();
     void CalculateRewardAndSave();
     void OpenBuyMenu(ShopType category);
+    void BuildSentry();
+    void RefillSentry();
     void PurchaseGun(const std::string& name);
     /// True when the gun sits in either slot; tells the player so.
     bool RejectBuyIfItHas(std::string_view name, const WeaponBase* primary, const WeaponBase* secondary);
@@ -116,6 +120,7 @@ private:
     int m_FlashbangCost = kFlashbangCost;
     std::string m_Utility;
     engine::Ref<ShopBase> m_CurrentShop;
+    engine::Ref<engine::GameObject> m_TargetSentry;
     ShopType m_CurrentShopType = ShopType::Ammo;
     ShopCatalogue m_Catalogue;
     std::optional<std::string> m_SelectedWeaponType;

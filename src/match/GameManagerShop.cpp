@@ -5,20 +5,30 @@
 #include "foundation/GameEventManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/PoolManager.h"
 #include "match/GameManager.h"
 #include "match/MatchHooks.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
 #include "match/UIManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
+#include "weapons/MobileSentryGun.h"
+#include "weapons/SentryGun.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
 {
+/// A built turret's refill: its price in points and the bullets it adds.
+constexpr int kBuiltSentryRefillCost = 125;
+constexpr int kBuiltSentryRefillBullets = 500;
+
 const LanguageSchemeInGame* Texts()
 {
     return LanguageManager::Instance() ? &LanguageManager::Data().InGame : nullptr;
@@ -39,8 +49,11 @@ int Held(const std::function<int()>& have)
 void GameManager::SetCurrentShop(ShopBase* shop)
 {
     m_CurrentShop = shop;
-    if (shop)
-        m_CurrentShopType = shop->Type();
+    if (!shop)
+        return;
+    m_CurrentShopType = shop->Type();
+    if (m_CurrentShopType == ShopType::Sentry || m_CurrentShopType == ShopType::SentryAmmoRefill)
+        m_TargetSentry = &shop->Owner();
 }
 
 std::optional<int> GameManager::PriceOf(std::string_view item) const
@@ -95,8 +108,10 @@ void GameManager::HandleInteractShop()
             point->BroadcastEvents();
         break;
     case ShopType::Sentry:
+        BuildSentry();
+        break;
     case ShopType::SentryAmmoRefill:
-        // The sentries are not in the game yet: their places are never marked.
+        RefillSentry();
         break;
     }
 }
@@ -152,6 +167,67 @@ void GameManager::BuyAmmo()
     points->SetPoints(points->Points() - cost);
     weapon->UpdateAmmoText();
     weapon->InformAmmoRefill();
+}
+
+void GameManager::BuildSentry()
+{
+    PointSystem* points = m_PointSystem.Get();
+    engine::GameObject* place = m_TargetSentry.Get();
+    PoolManager* pools = PoolManager::Instance();
+    if (!points || !place || !pools)
+        return;
+    if (points->Points() < GameSettings::SentryGunCost)
+    {
+        Refuse(Text(&LanguageSchemeInGame::NotEnoughPoint), false);
+        return;
+    }
+    PlayPurchased();
+    points->SetPoints(points->Points() - GameSettings::SentryGunCost);
+    const engine::Transform& t = place->GetTransform();
+    pools->Get("SentryGun", t.Position(), t.Rotation());
+    m_TargetSentry = nullptr;
+    m_CurrentShop = nullptr;
+    engine::Engine::Current().Destroy(*place);
+}
+
+void GameManager::RefillSentry()
+{
+    auto* marker = dynamic_cast<SentryAmmoRefillShop*>(m_CurrentShop.Get());
+    SentryGunBase* sentry = marker ? marker->sentryGunBase.Get() : nullptr;
+    PointSystem* points = m_PointSystem.Get();
+    if (!sentry || !points)
+        return;
+    if (dynamic_cast<SentryGun*>(sentry))
+    {
+        if (points->Points() < kBuiltSentryRefillCost)
+        {
+            Refuse(Text(&LanguageSchemeInGame::NotEnoughPoint), false);
+            return;
+        }
+        PlayPurchased();
+        points->SetPoints(points->Points() - kBuiltSentryRefillCost);
+        sentry->RefillAmmo(kBuiltSentryRefillBullets);
+        return;
+    }
+    auto* mobile = dynamic_cast<MobileSentryGun*>(sentry);
+    if (!mobile)
+        return;
+    const int missing = mobile->maxBullets - mobile->BulletsLeft();
+    if (missing < 1)
+    {
+        Refuse(Text(&LanguageSchemeInGame::AlreadyFullAmmo), false);
+        return;
+    }
+    const double bullets =
+        std::min(static_cast<double>(points->Points()) / mobile->ammoCost, static_cast<double>(missing));
+    if (bullets <= 0)
+    {
+        Refuse(Text(&LanguageSchemeInGame::NotEnoughPoint), false);
+        return;
+    }
+    PlayPurchased();
+    mobile->RefillAmmo(static_cast<int>(bullets));
+    points->SetPoints(points->Points() - static_cast<int>(mobile->ammoCost * bullets));
 }
 
 void GameManager::SetItem(std::string_view item, bool on)

@@ -11,6 +11,7 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/RaycastHit.h"
+#include "weapons/MobileSentryGun.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
@@ -60,7 +61,17 @@ std::string ShopDetector::OfferText(const ShopBase& shop, const WeaponBase* inHa
     case ShopType::Sentry:
         return fmt::format(fmt::runtime(texts.BuildingSentry), GameSettings::SentryGunCost);
     case ShopType::SentryAmmoRefill:
-        return fmt::format(fmt::runtime(texts.RefillAmmo), 125);
+    {
+        // A deployed turret is charged by the bullets it lacks; a built one costs a fixed 125.
+        const auto* marker = dynamic_cast<const SentryAmmoRefillShop*>(&shop);
+        const auto* mobile =
+            marker ? dynamic_cast<const MobileSentryGun*>(marker->sentryGunBase.Get()) : nullptr;
+        const int cost =
+            mobile ? static_cast<int>(mobile->ammoCost *
+                                      static_cast<float>(mobile->maxBullets - mobile->BulletsLeft()))
+                   : 125;
+        return fmt::format(fmt::runtime(texts.RefillAmmo), cost);
+    }
     case ShopType::Interaction:
         return texts.Interact;
     }

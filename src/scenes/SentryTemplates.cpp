@@ -1,6 +1,7 @@
 #include "scenes/SentryTemplates.h"
 
 #include "foundation/PoolManager.h"
+#include "match/ShopBase.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Application.h"
@@ -163,6 +164,8 @@ Prefab SentryTemplates::Template(const std::string& name, Sounds sounds)
                 Lamp(none, Color::Rgb(0xFF3324));
                 turret.m_LowAmmoIndicator = &low;
                 turret.m_NoAmmoIndicator = &none;
+                // Using a turret refills it.
+                root.AddComponent<SentryAmmoRefillShop>();
                 turret.m_FireSound = sounds.fire;
                 turret.m_DryFireSound = sounds.dryFire;
                 return root;

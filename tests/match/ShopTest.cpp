@@ -1,5 +1,6 @@
 #include "MatchSceneFixture.h"
 
+#include "foundation/PoolManager.h"
 #include "match/ShopBase.h"
 #include "match/ShopCatalogue.h"
 #include "match/ShopDetector.h"
@@ -10,6 +11,9 @@
 #include "platform/physics/LayerMask.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/SentryTemplates.h"
+#include "weapons/MobileSentryGun.h"
+#include "weapons/SentryGun.h"
 #include "weapons/WeaponType.h"
 
 #include <filesystem>
@@ -389,4 +393,97 @@ TEST_F(ShopTest, AFingerChoosesACardAndTheMouseBuysIt)
     EXPECT_EQ(weapons->CurrentWeaponBase(), smg);
     EXPECT_EQ(points->Points(), 10);
     EXPECT_FALSE(hud.hud->ShopOpened());
+}
+
+// Sentry places and turrets: building costs 300 and replaces the place with a turret from the
+// pool; a built turret takes 500 bullets for 125 again and again; a deployed one is charged by
+// the bullets it lacks at its own price per bullet (150 of 200 at 0.5 offers 25; 10 points buy
+// 20 bullets).
+TEST_F(ShopTest, SentryPlacesBuildTurretsAndTurretsAreRefilled)
+{
+    engine::GameObject* place = nullptr;
+    Eng().RegisterScene("sv_island",
+                        [this, &place](engine::Scene& scene)
+                        {
+                            Build(scene);
+                            AddExtras(scene);
+                            Profile().equipment.primaryWeapon = "M36";
+                            auto& pools = scene.CreateObject("PoolManager").AddComponent<PoolManager>();
+                            auto silence = [](const char* name) {
+                                return engine::AudioClip::Create(name, 1, 22050,
+                                                                 std::vector<float>(441, 0.0f));
+                            };
+                            const SentryTemplates::Sounds sounds{silence("SentryShot"), silence("SentryDry")};
+                            for (std::string name : {"SentryGun", "MobileSentryGun"})
+                            {
+                                auto group = std::make_shared<PoolGroup>();
+                                group->name = name;
+                                group->targetTemplate = SentryTemplates::Template(name, sounds);
+                                group->defaultSize = 1;
+                                group->extendSize = 1;
+                                pools.m_SceneOnlyPoolGroups.push_back(group);
+                            }
+                            // Low enough that the eye's level ray meets the turret built on it.
+                            place = &Stand(scene, "SentryPlace", {2, 1.2f, 0});
+                            place->AddComponent<SentryShop>();
+                        });
+    Eng().LoadScene("sv_island");
+    Frames(2);
+    OthersReady();
+    ASSERT_TRUE(match->Started());
+    points = PointSystem::Instance();
+
+    Look({1, 0, 0});
+    EXPECT_EQ(match->CurrentShopType(), ShopType::Sentry);
+    EXPECT_EQ(match->TargetSentry(), place);
+    EXPECT_EQ(hud.hud->interactionText->text, "Build sentry (300 pts)");
+    points->SetPoints(299);
+    Use();
+    EXPECT_EQ(Info(), "Not enough points!");
+    EXPECT_EQ(points->Points(), 299);
+
+    points->SetPoints(1000);
+    Use();
+    EXPECT_EQ(points->Points(), 700);
+    Frames(2);
+    SentryGun* built = nullptr;
+    for (SentryGun* turret : Eng().ActiveScene().FindObjectsOfType<SentryGun>())
+        built = turret;
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->Owner().ActiveInHierarchy());
+    EXPECT_NEAR(glm::distance(built->GetTransform().Position(), glm::vec3(2, 1.2f, 0)), 0, 1e-4f);
+
+    // The turret now stands in front of the eye, and refills.
+    Look({1, 0, 0});
+    EXPECT_EQ(match->CurrentShopType(), ShopType::SentryAmmoRefill);
+    EXPECT_EQ(hud.hud->interactionText->text, "Refill sentry (125 pts)");
+    points->SetPoints(250);
+    const int before = built->BulletsLeft();
+    Use();
+    Use();
+    EXPECT_EQ(built->BulletsLeft(), before + 1000);
+    EXPECT_EQ(points->Points(), 0);
+    Use();
+    EXPECT_EQ(Info(), "Not enough points!");
+    EXPECT_EQ(built->BulletsLeft(), before + 1000);
+
+    // A deployed turret in the same place.
+    engine::Engine::Current().Destroy(built->Owner());
+    Frames(1);
+    auto& mobile = *PoolManager::Instance()
+                        ->Get("MobileSentryGun", {2, 1.2f, 0}, engine::Transform::EulerToQuat({0, -90, 0}))
+                        .GetComponent<MobileSentryGun>();
+    Frames(2);
+    mobile.maxBullets = 200;
+    mobile.ammoCost = 0.5f;
+    mobile.SetBulletsLeft(150);
+    Look({1, 0, 0});
+    EXPECT_EQ(hud.hud->interactionText->text, "Refill sentry (25 pts)");
+    points->SetPoints(10);
+    Use();
+    EXPECT_EQ(mobile.BulletsLeft(), 170);
+    EXPECT_EQ(points->Points(), 0);
+    mobile.SetBulletsLeft(200);
+    Use();
+    EXPECT_EQ(Info(), "This sentry is already fully loaded.");
 }

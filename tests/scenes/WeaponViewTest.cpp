@@ -1,6 +1,7 @@
 #include "../platform/core/EngineFixture.h"
 
 #include "scenes/art/WeaponArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
 #include "scenes/art/WeaponView.h"
 
@@ -11,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/ParticleSystem.h"
+#include "weapons/WeaponDefinition.h"
 
 #include <nlohmann/json.hpp>
 
@@ -288,5 +290,35 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         glm::vec3 p = muzzle.Position();
         EXPECT_NEAR(p.x, 0, 0.0015f);
         EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
+    }
+}
+
+// The rules aim with the content's sight offsets; the art knows where its sights are. The two
+// must agree for every gun with art, for its own sights and for the sight an upgrade mounts, or
+// the aimed view would not look through them.
+TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
+{
+    for (const std::string& name : WeaponArtNames())
+    {
+        SCOPED_TRACE(name);
+        const WeaponArtEntry& art = GetWeaponArt(name);
+        if (art.flashes.empty())
+            continue; // melee weapons do not aim
+        const WeaponDefinition def =
+            WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
+        auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
+        EXPECT_TRUE(near(def.ironSightOffset, art.pose.ironSightOffset));
+        EXPECT_TRUE(near(def.ironSightAngleOffset, art.pose.ironSightAngleOffset));
+        for (const auto& [upgrade, tuning] : def.upgrades)
+        {
+            if (!tuning.values.count("newIronSightOffset"))
+                continue;
+            SCOPED_TRACE(upgrade);
+            glm::vec3 offset{0}, angle{0};
+            tuning.Take("newIronSightOffset", offset);
+            tuning.Take("newIronSightAngleOffset", angle);
+            EXPECT_TRUE(near(offset, art.pose.upgradeSightOffset));
+            EXPECT_TRUE(near(angle, art.pose.upgradeSightAngleOffset));
+        }
     }
 }

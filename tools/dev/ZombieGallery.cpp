@@ -354,6 +354,7 @@ void IslandPictures(Window& window, const std::string& dir)
         {"lookout", "The lookout on the north beach", {-4, 1.7f, 8}, {-21, 3, 23}},
         {"inside", "Inside a hut", {-11.6f, 1.6f, 9.8f}, {-15, 0.7f, 12.7f}},
         {"above", "Over the island", {-46, 24, -40}, {0, 0, 0}},
+        {"shops", "The shops round the clearing, from above", {0, 44, -14}, {0, 0, 1}},
     };
     for (const View& view : views)
         for (int quality : {1, 3})

@@ -904,9 +904,21 @@ MapLayout IslandBuilder::Build()
     Fence({6, 0, -16}, {12, 0, -18});
     Fence({18, 0, 8}, {21, 0, 13});
     Fence({-9, 0, -20}, {-14, 0, -17});
-    // The shops stand at the clearing's edge in sight of the start, facing the fire.
+    // The ammunition, the pistols and the SMGs stand at the clearing's edge in sight of the
+    // start, facing the fire; the bigger guns wait beside the huts (clear of their doors),
+    // nearer the surf the dead come from, and the sniper rifles at the foot of the lookout. Two sentry places
+    // guard the clearing, and a second crate serves the south.
     Shop(ShopType::Ammo, {-4.6f, 0, 4.2f});
     Shop(ShopType::SMG, {-5.4f, 0, 1.4f});
+    Shop(ShopType::Handgun, {5.4f, 0, 2.6f});
+    Shop(ShopType::Shotgun, {-9.5f, 0, 13.6f});
+    Shop(ShopType::Rifle, {14.7f, 0, 11.5f});
+    Shop(ShopType::DMR, {10.3f, 0, -15.5f});
+    Shop(ShopType::Explosive, {-11.7f, 0, -13.9f});
+    Shop(ShopType::SniperRifle, {-18.2f, 0, 19.6f});
+    Shop(ShopType::Ammo, {1.6f, 0, -17.6f});
+    Shop(ShopType::Sentry, {-2.2f, 0, 8.6f});
+    Shop(ShopType::Sentry, {4.2f, 0, -8.4f});
     Shoreline();
     SpawnPoints();
 

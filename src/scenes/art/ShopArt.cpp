@@ -56,19 +56,92 @@ void AmmoGlyph(MeshBuilder& g, glm::vec3 c, float s)
     }
 }
 
-/// The weapon locker's icon in light: a submachine gun in profile, muzzle to the right.
-void GunGlyph(MeshBuilder& g, glm::vec3 c, float s)
+/// The icons in light, drawn with boxes in a unit square round `c` at scale `s`: each kind of
+/// shop shows what it sells, in profile, muzzle to the right.
+struct Glyph
 {
-    auto box = [&](float x, float y, float w, float h) {
-        g.Box(c + glm::vec3(x * s, y * s, 0), {w * s, h * s, 0.03f});
-    };
-    box(0.02f, 0.12f, 0.7f, 0.2f);     // receiver
-    box(0.5f, 0.14f, 0.32f, 0.08f);    // barrel
-    box(0.62f, 0.2f, 0.05f, 0.06f);    // front sight
-    box(-0.05f, -0.14f, 0.12f, 0.34f); // magazine
-    box(0.2f, -0.08f, 0.12f, 0.24f);   // grip
-    box(-0.45f, 0.1f, 0.22f, 0.1f);    // stock arm
-    box(-0.58f, 0.04f, 0.06f, 0.26f);  // butt plate
+    MeshBuilder& g;
+    glm::vec3 c;
+    float s;
+    void operator()(float x, float y, float w, float h, float turn = 0) const
+    {
+        g.PushTransform(MeshBuilder::Pose(c + glm::vec3(x * s, y * s, 0), {0, 0, turn}));
+        g.Box({0, 0, 0}, {w * s, h * s, 0.03f});
+        g.PopTransform();
+    }
+};
+
+void GunGlyph(MeshBuilder& g, glm::vec3 c, float s, ShopType type)
+{
+    const Glyph box{g, c, s};
+    switch (type)
+    {
+    case ShopType::Handgun:
+        box(0.05f, 0.14f, 0.6f, 0.2f);          // slide
+        box(-0.12f, -0.14f, 0.18f, 0.42f, -12); // grip
+        box(0.1f, -0.04f, 0.18f, 0.05f);        // trigger guard
+        box(0.33f, 0.27f, 0.05f, 0.06f);        // front sight
+        break;
+    case ShopType::Shotgun:
+        box(-0.1f, 0.12f, 0.5f, 0.16f);      // receiver
+        box(0.45f, 0.15f, 0.62f, 0.07f);     // barrel
+        box(0.38f, 0.04f, 0.34f, 0.1f);      // pump
+        box(-0.28f, -0.02f, 0.1f, 0.2f, 20); // grip
+        box(-0.58f, 0.06f, 0.4f, 0.14f, 8);  // stock
+        break;
+    case ShopType::Rifle:
+        box(-0.05f, 0.12f, 0.5f, 0.18f);       // receiver
+        box(0.45f, 0.13f, 0.5f, 0.06f);        // barrel
+        box(0.3f, 0.1f, 0.3f, 0.12f);          // handguard
+        box(0.05f, -0.14f, 0.12f, 0.34f, -15); // curved magazine
+        box(-0.2f, -0.08f, 0.1f, 0.22f, 15);   // grip
+        box(-0.55f, 0.08f, 0.32f, 0.16f);      // stock
+        box(0.02f, 0.27f, 0.2f, 0.06f);        // carry rail
+        break;
+    case ShopType::DMR:
+        box(-0.05f, 0.1f, 0.5f, 0.16f);      // receiver
+        box(0.5f, 0.11f, 0.6f, 0.05f);       // long barrel
+        box(0.04f, -0.1f, 0.1f, 0.22f);      // box magazine
+        box(-0.2f, -0.08f, 0.1f, 0.22f, 15); // grip
+        box(-0.58f, 0.06f, 0.36f, 0.16f);    // stock
+        box(0.0f, 0.3f, 0.36f, 0.08f);       // short scope
+        box(0.0f, 0.22f, 0.04f, 0.08f);      // its mount
+        break;
+    case ShopType::SniperRifle:
+        box(-0.1f, 0.08f, 0.5f, 0.14f);      // receiver
+        box(0.52f, 0.09f, 0.76f, 0.045f);    // very long barrel
+        box(-0.62f, 0.03f, 0.34f, 0.2f, 6);  // stock
+        box(-0.08f, 0.28f, 0.5f, 0.1f);      // long scope
+        box(0.2f, 0.28f, 0.08f, 0.14f);      // objective bell
+        box(0.52f, -0.08f, 0.04f, 0.3f, 25); // bipod legs
+        box(0.58f, -0.08f, 0.04f, 0.3f, -25);
+        break;
+    case ShopType::Explosive:
+        box(0.0f, 0.12f, 1.0f, 0.16f);        // launcher tube
+        box(0.58f, 0.12f, 0.2f, 0.26f);       // warhead
+        box(0.72f, 0.12f, 0.12f, 0.12f, 45);  // its point
+        box(-0.12f, -0.06f, 0.1f, 0.22f, 15); // grip
+        box(0.12f, -0.06f, 0.1f, 0.2f);       // fore grip
+        box(-0.1f, 0.28f, 0.12f, 0.08f);      // sight
+        break;
+    case ShopType::Sentry:
+        box(0.05f, 0.24f, 0.5f, 0.22f);        // turret body
+        box(0.5f, 0.27f, 0.42f, 0.07f);        // gun
+        box(0.0f, 0.03f, 0.08f, 0.24f);        // mast
+        box(-0.2f, -0.24f, 0.06f, 0.42f, -32); // tripod legs
+        box(0.2f, -0.24f, 0.06f, 0.42f, 32);
+        box(0.0f, -0.28f, 0.05f, 0.34f);
+        break;
+    default:                               // the SMG
+        box(0.02f, 0.12f, 0.7f, 0.2f);     // receiver
+        box(0.5f, 0.14f, 0.32f, 0.08f);    // barrel
+        box(0.62f, 0.2f, 0.05f, 0.06f);    // front sight
+        box(-0.05f, -0.14f, 0.12f, 0.34f); // magazine
+        box(0.2f, -0.08f, 0.12f, 0.24f);   // grip
+        box(-0.45f, 0.1f, 0.22f, 0.1f);    // stock arm
+        box(-0.58f, 0.04f, 0.06f, 0.26f);  // butt plate
+        break;
+    }
 }
 
 void AddMarker(engine::GameObject& object, ShopType type)
@@ -103,8 +176,10 @@ void AddMarker(engine::GameObject& object, ShopType type)
         object.AddComponent<InteractionShop>();
         break;
     case ShopType::Sentry:
+        object.AddComponent<SentryShop>();
+        break;
     case ShopType::SentryAmmoRefill:
-        break; // the sentries' places come with the sentries
+        break; // on the turrets themselves
     }
 }
 
@@ -151,7 +226,7 @@ void AmmoCrate(engine::Transform& root, const std::shared_ptr<Material>& body,
 }
 
 void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body,
-                  const std::shared_ptr<Material>& glow)
+                  const std::shared_ptr<Material>& glow, ShopType type)
 {
     MeshBuilder b;
     // A steel cabinet on a plinth: two doors with vents and handles, a sign box on top.
@@ -179,20 +254,73 @@ void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body
         g.Box({x, 1.05f, 0.29f}, {0.025f, 1.86f, 0.02f});
     g.Box({0, 2.01f, 0.28f}, {1.16f, 0.025f, 0.02f});
     g.Box({0, 2.47f, 0.28f}, {1.16f, 0.025f, 0.02f});
-    GunGlyph(g, {0, 2.22f, 0.3f}, 0.5f);
+    GunGlyph(g, {0, 2.22f, 0.3f}, 0.5f, type);
     Draw(root, "LockerGlow", g, glow, false);
+}
+
+/// A sentry place: a concrete pad with hazard stripes round its edge and anchor bolts, and a
+/// sign on a post behind it with the turret's icon. The turret built here stands on the pad.
+void SentryPad(engine::Transform& root, const std::shared_ptr<Material>& body,
+               const std::shared_ptr<Material>& glow)
+{
+    MeshBuilder b;
+    b.SetColor(Color::Rgb(0x7D7A73));
+    b.Box({0, 0.05f, 0}, {1.5f, 0.1f, 1.5f}, 0.02f);
+    // Yellow and black stripes along the four edges.
+    for (int side = 0; side < 4; ++side)
+    {
+        b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        for (int i = 0; i < 7; ++i)
+        {
+            b.SetColor(i % 2 == 0 ? Color::Rgb(0xD8B024) : Color::Rgb(0x1E1E1E));
+            b.Box({-0.6f + 0.2f * static_cast<float>(i), 0.102f, 0.68f}, {0.2f, 0.006f, 0.12f});
+        }
+        b.PopTransform();
+    }
+    b.SetColor(Color::Rgb(0x3A3D42));
+    for (float x : {-0.35f, 0.35f})
+        for (float z : {-0.35f, 0.35f})
+        {
+            b.PushTransform(MeshBuilder::Pose({x, 0.1f, z}, {0, 0, 0}));
+            b.Cylinder(0.03f, 0.03f, 8);
+            b.PopTransform();
+        }
+    b.SetColor(Color::Rgb(0x2A2F36));
+    b.Box({0, 0.75f, -0.82f}, {0.06f, 1.3f, 0.06f});
+    b.PushTransform(MeshBuilder::Pose({0, 1.5f, -0.8f}, {-8, 0, 0}));
+    b.SetColor(kSignFace);
+    b.Box({0, 0, 0}, {0.62f, 0.5f, 0.05f}, 0.01f);
+    b.PopTransform();
+    Draw(root, "PadBody", b, body, true);
+
+    MeshBuilder g;
+    for (int side = 0; side < 4; ++side)
+    {
+        g.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 90.0f * static_cast<float>(side), 0}));
+        g.Box({0, 0.106f, 0.745f}, {1.5f, 0.008f, 0.015f});
+        g.PopTransform();
+    }
+    g.PushTransform(MeshBuilder::Pose({0, 1.5f, -0.8f}, {-8, 0, 0}));
+    g.Box({0, 0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
+    g.Box({0, -0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
+    GunGlyph(g, {0, 0, 0.035f}, 0.4f, ShopType::Sentry);
+    g.PopTransform();
+    Draw(root, "PadGlow", g, glow, false);
 }
 } // namespace
 
 glm::vec3 ShopStandSize(ShopType type)
 {
+    if (type == ShopType::Sentry)
+        return {1.5f, 0.1f, 1.5f};
     return type == ShopType::Ammo ? glm::vec3(1.3f, 0.82f, 0.76f) : glm::vec3(1.2f, 2.0f, 0.62f);
 }
 
 engine::GameObject& BuildShopStand(engine::Scene& scene, ShopType type, glm::vec3 at, float yaw)
 {
     const bool crate = type == ShopType::Ammo;
-    auto& stand = scene.CreateObject(crate ? "AmmoCrate" : "WeaponLocker");
+    const bool pad = type == ShopType::Sentry;
+    auto& stand = scene.CreateObject(crate ? "AmmoCrate" : pad ? "SentryPlace" : "WeaponLocker");
     stand.GetTransform().SetPosition(at);
     stand.GetTransform().SetEulerAngles({0, yaw, 0});
     auto body = Material::Make("ShopStand", Color::White());
@@ -201,24 +329,29 @@ engine::GameObject& BuildShopStand(engine::Scene& scene, ShopType type, glm::vec
     auto glow = Glowing("ShopGlow");
     if (crate)
         AmmoCrate(stand.GetTransform(), body, glow);
+    else if (pad)
+        SentryPad(stand.GetTransform(), body, glow);
     else
-        WeaponLocker(stand.GetTransform(), body, glow);
+        WeaponLocker(stand.GetTransform(), body, glow, type);
 
     auto& lamp = scene.CreateObject("ShopLight", &stand.GetTransform());
-    lamp.GetTransform().SetLocalPosition({0, crate ? 1.9f : 2.8f, 1.1f});
+    lamp.GetTransform().SetLocalPosition({0, crate ? 1.9f : pad ? 2.2f : 2.8f, 1.1f});
     auto& light = lamp.AddComponent<engine::Light>();
     light.type = engine::LightType::Point;
     light.color = Color::Rgb(0xFF9A48);
     light.range = 4.5f;
     light.intensity = 0.8f;
 
-    // The marker's box takes in the sign too, so that looking at it is using the shop.
+    // The marker's box takes in the sign too, so that looking at it is using the shop. It sits
+    // at the stand's foot: a turret built on a sentry place takes the marker's place.
     auto& marker = scene.CreateObject("ShopMarker", &stand.GetTransform());
     marker.SetLayer(engine::LayerMask::NameToLayer("Shop"));
-    const glm::vec3 size = crate ? glm::vec3(1.4f, 1.9f, 0.9f) : glm::vec3(1.3f, 2.55f, 0.75f);
-    marker.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+    const glm::vec3 size = crate ? glm::vec3(1.4f, 1.9f, 0.9f)
+                           : pad ? glm::vec3(1.5f, 1.7f, 1.9f)
+                                 : glm::vec3(1.3f, 2.55f, 0.75f);
     auto& box = marker.AddComponent<engine::BoxCollider>();
     box.size = size;
+    box.center = {0, size.y / 2, pad ? -0.2f : 0.0f};
     box.isTrigger = true;
     AddMarker(marker, type);
     return marker;
