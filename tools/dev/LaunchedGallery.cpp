@@ -2,6 +2,7 @@
 
 #include "foundation/PoolManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +31,7 @@
 #include "weapons/ClaymoreProjectile.h"
 #include "weapons/PooledGrenade.h"
 #include "weapons/PooledRocket.h"
+#include "weapons/WeaponDefinition.h"
 
 #include <cmath>
 #include <cstdio>
@@ -235,6 +237,12 @@ int WriteLaunchedPictures(const std::string& dir)
                 Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
                       out + "/" + name + "_held_" + state + ".png");
             }
+            // Aimed: the content's sight offset brings the sights onto the line of sight.
+            const glm::vec3 rest = view.GetTransform().LocalPosition();
+            const std::string file = std::string(Application::ContentPath()) + "/weapons";
+            view.GetTransform().SetLocalPosition(rest + WeaponDefinition::Load(file, name).ironSightOffset);
+            animator->Play("Idle", 0, 0.0f);
+            Shoot(engine, window, r2d, std::string(name) + " aimed", out + "/" + name + "_aimed.png");
             view.SetActive(false);
         }
     }

@@ -236,7 +236,6 @@ GameObject& BuildTranquilizerView(Scene& scene, Transform* parent, const std::st
     root.SetLayer(layer);
     root.GetTransform().SetLocalPosition(rifle ? glm::vec3(0.1f, -0.1f, 0.36f)
                                                : glm::vec3(0.1f, -0.08f, 0.3f));
-    root.GetTransform().SetLocalEulerAngles({0, -3, 0});
     ViewModel(name)->Instantiate(scene, &root.GetTransform(), layer);
     GameObject& muzzle = scene.CreateObject("ShootPoint", &root.GetTransform());
     muzzle.SetLayer(layer);
