@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "profile/PlayerDataManager.h"
+#include "profile/ProfileMigration.h"
 #include "weapons/AA12.h"
 #include "weapons/AK12.h"
 #include "weapons/AKM.h"
@@ -346,6 +347,10 @@ AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
         return &m500->bulletsOutSound;
     if (auto* shotgun = dynamic_cast<DblShotgun*>(&weapon); shotgun && field == "barrelsOpenSound")
         return &shotgun->barrelsOpenSound;
+    // The suppressor's own shot ("Suppressor.fireSound"), on the guns that carry one.
+    if (field == "Suppressor.fireSound")
+        if (auto* suppressor = weapon.Owner().GetComponent<SuppressorUpgrade>())
+            return &suppressor->fireSound;
     if (field == "m_BoltForwardedSound")
     {
         if (auto* awm = dynamic_cast<AWM*>(&weapon))
@@ -431,10 +436,22 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
         rpg->m_WarheadPG7VR = &parts.Need("WarheadPG7VR");
     }
 
+    // The default slots, less those that the profile's migration has withdrawn (the AKM's
+    // Body): their components would ask the profile for a slot it no longer has. Without a
+    // record of the weapon, a new profile after its migration tells which.
+    PlayerData migrated;
+    const PlayerData* profile = &PlayerDataManager::SavedData();
+    if (!profile->IsWeaponDataExists(name))
+    {
+        migrated.weapons = PlayerDataManager::CreateInitialWeapons();
+        ProfileMigration::Run(migrated);
+        profile = &migrated;
+    }
     for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
         if (record.WeaponName == name)
             for (const WeaponUpgrade& slot : record.Upgrades)
-                AddUpgrade(model, slot.Name, parts);
+                if (profile->IsUpgradeExists(name, slot.Name))
+                    AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
     model.SetActive(false);
