@@ -1,11 +1,15 @@
 #include "support/GameFixture.h"
 
+#include "combatants/Enemy.h"
+#include "combatants/Health.h"
+#include "match/EnemySpawner.h"
 #include "menus/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/C4.h"
 #include "weapons/Explosive.h"
+#include "weapons/TranquilizerRifle.h"
 #include "weapons/WeaponManager.h"
 
 #include <glm/glm.hpp>
@@ -55,4 +59,39 @@ TEST_F(GameTest, OnTheIslandTheC4IsThrownAheadAndSetOffOnCommand)
     c4->DetonateBombs();
     EXPECT_TRUE(charge->Detonated());
     EXPECT_TRUE(C4::DeployedBombs().empty());
+}
+
+// A match whose utility is the tranquilizer rifle that every profile owns brings it to hand on
+// the utility input; its dart slows the zombie it strikes.
+TEST_F(GameTest, OnTheIslandTheTranquilizerRifleSlowsTheZombieItStrikes)
+{
+    Boot();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            auto* menu = Eng().FindObjectOfType<MainScene>();
+            return menu && menu->Started();
+        }));
+    PlayerDataManager::SavedData().equipment.utility = "TranquilizerRifle";
+    Eng().LoadScene("sv_island");
+    ASSERT_TRUE(
+        RunUntil([] { return WeaponManager::Instance() && WeaponManager::Instance()->Initialized(); }));
+    WeaponManager& weapons = *WeaponManager::Instance();
+
+    weapons.UseUtility();
+    auto* rifle = dynamic_cast<TranquilizerRifle*>(weapons.CurrentWeaponBase());
+    ASSERT_NE(rifle, nullptr) << "the rifle is in hand";
+    ASSERT_TRUE(RunUntil([rifle] { return !rifle->isFireLocked; }));
+    GameObject& place = Eng().ActiveScene().CreateObject("ZombiePlace");
+    const Transform& eye = *rifle->shootPoint;
+    place.GetTransform().SetPosition(eye.Position() + eye.Forward() * 6.0f - glm::vec3(0, 1.5f, 0));
+    Enemy& zombie =
+        *EnemySpawner::Instance()->SpawnRandomZombieAtTransform(place.GetTransform()).GetComponent<Enemy>();
+    zombie.MainHealth()->SetMaxValue(10000);
+    zombie.MainHealth()->SetValue(10000);
+    Frames(2);
+    rifle->spread = 0;
+    rifle->Fire();
+    EXPECT_TRUE(zombie.Tranquilized());
+    EXPECT_LT(zombie.MainHealth()->Value(), 10000);
 }
