@@ -78,6 +78,9 @@ const Expected kWeapons[] = {
       "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
+    {"ColdSteelBat", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"FireAxe", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"Sledgehammer", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -90,7 +93,7 @@ const Expected kWeapons[] = {
 };
 
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
+const std::set<std::string> kFlameless = {"M9Knife", "ColdSteelBat", "FireAxe", "Sledgehammer", "Crossbow"};
 
 /// The guns that throw out a case or a shell.
 const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K", "AA12"};
@@ -127,6 +130,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ColdSteelBat/Fire", {"OnMeleeAttack"}},
+    {"ColdSteelBat/Fire2", {"OnMeleeAttack"}},
+    {"FireAxe/Fire", {"OnMeleeAttack"}},
+    {"FireAxe/Fire2", {"OnMeleeAttack"}},
+    {"Sledgehammer/Fire", {"OnMeleeAttack"}},
+    {"Sledgehammer/Fire2", {"OnMeleeAttack"}},
     {"Crossbow/Fire", {"OnHideBolt"}},
     {"Crossbow/Reload", {"OnShowBolt", "OnMagIn", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
