@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "profile/PlayerDataManager.h"
+#include "profile/ProfileMigration.h"
 #include "weapons/AA12.h"
 #include "weapons/AK12.h"
 #include "weapons/AKM.h"
@@ -319,6 +320,10 @@ AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
         return &m500->bulletsOutSound;
     if (auto* shotgun = dynamic_cast<DblShotgun*>(&weapon); shotgun && field == "barrelsOpenSound")
         return &shotgun->barrelsOpenSound;
+    // The suppressor's own shot ("Suppressor.fireSound"), on the guns that carry one.
+    if (field == "Suppressor.fireSound")
+        if (auto* suppressor = weapon.Owner().GetComponent<SuppressorUpgrade>())
+            return &suppressor->fireSound;
     if (field == "m_BoltForwardedSound")
     {
         if (auto* awm = dynamic_cast<AWM*>(&weapon))
@@ -380,14 +385,22 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
     if (auto* crossbow = dynamic_cast<Crossbow*>(&weapon))
         crossbow->m_Bolt = parts.Find("Bolt");
 
-    // The slots of the default record that the profile still has: a profile that went through
-    // the replacement of a withdrawn slot has no record of it, and the weapon asks the profile
-    // about each of its upgrade components.
-    const PlayerData& profile = PlayerDataManager::SavedData();
-    const bool known = profile.IsWeaponDataExists(name);
-    for (const WeaponUpgrade& slot : PlayerData::CreateWeapon(name).Upgrades)
-        if (!known || profile.IsUpgradeExists(name, slot.Name))
-            AddUpgrade(model, slot.Name, parts);
+    // The default slots, less those that the profile's migration has withdrawn (the AKM's
+    // Body): their components would ask the profile for a slot it no longer has. Without a
+    // record of the weapon, a new profile after its migration tells which.
+    PlayerData migrated;
+    const PlayerData* profile = &PlayerDataManager::SavedData();
+    if (!profile->IsWeaponDataExists(name))
+    {
+        migrated.weapons = PlayerDataManager::CreateInitialWeapons();
+        ProfileMigration::Run(migrated);
+        profile = &migrated;
+    }
+    for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
+        if (record.WeaponName == name)
+            for (const WeaponUpgrade& slot : record.Upgrades)
+                if (profile->IsUpgradeExists(name, slot.Name))
+                    AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
     model.SetActive(false);

@@ -79,3 +79,30 @@ TEST_F(WeaponAssemblyTest, AWithdrawnSlotThatTheProfileReplacedCarriesNoComponen
     profile.ReplaceUpgrade("M3", "Speedloader", "ShellCarrier");
     EXPECT_EQ(upgrades(), (std::set<std::string>{"ShellCarrier", "ExMag"}));
 }
+
+// A gun with a suppressor slot takes the suppressor's own shot among its sounds; a gun without
+// one refuses it by name.
+TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOne)
+{
+    auto assemble = [&](const std::string& name, std::initializer_list<const char*> parts) -> WeaponBase&
+    {
+        auto& o = Active().CreateObject(name);
+        for (const char* part : parts)
+            Active().CreateObject(part, &o.GetTransform());
+        return WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+    };
+    Eng().BeginBuild();
+    WeaponBase& ppk = assemble("PPK", {"ShootPoint", "Silencer", "ExMag"});
+    WeaponBase& glock = assemble("Glock17", {"ShootPoint", "MagEx"});
+    Eng().EndBuild();
+    const auto shot = Silence("Suppressed");
+    const WeaponAssembly::SoundNames sounds = {{"Suppressor.fireSound", {"suppressed"}}};
+    WeaponAssembly::AssignSounds(ppk, "PPK", sounds, [&](const std::string&) { return shot; });
+    auto* suppressor = ppk.Owner().GetComponent<SuppressorUpgrade>();
+    ASSERT_NE(suppressor, nullptr);
+    EXPECT_EQ(suppressor->fireSound, shot);
+    EXPECT_EQ(suppressor->suppressor->Name(), "Silencer") << "the armory's name for the part";
+    EXPECT_THROW(
+        WeaponAssembly::AssignSounds(glock, "Glock17", sounds, [&](const std::string&) { return shot; }),
+        engine::Exception);
+}

@@ -1,5 +1,7 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
@@ -25,8 +27,8 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack, the
-// revolver's, the shell-by-shell shotguns' and the double's.
+// Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's,
+// the bolt-action rifles', the shell-by-shell shotguns', the double's and the crossbow's.
 const char* const kKnownEvents[] = {"OnDraw",
                                     "OnDrawRelease",
                                     "OnMagOut",
@@ -37,6 +39,7 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnMeleeAttack",
                                     "OnPulledHammer",
                                     "OnBulletsOut",
+                                    "OnBoltForwarded",
                                     "OnPumped",
                                     "CheckReloadAfterFirstInsertion",
                                     "CheckNextInsertion",
@@ -52,6 +55,16 @@ struct Expected
     std::set<std::string> parameters;
 };
 
+const std::set<std::string> kSlideStopStates = {"Idle",    "IdleEmpty",   "Draw",   "DrawEmpty",
+                                                "Fire",    "FireLast",    "Reload", "ReloadEmpty",
+                                                "RunIdle", "RunIdleEmpty"};
+
+// The magazine-fed submachine guns, and those of them whose grip upgrade has states of its own.
+const std::set<std::string> kMagazineStates = {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"};
+const std::set<std::string> kMagazineGripStates = {
+    "Idle",     "Draw",     "Fire",     "Reload",     "ReloadEmpty",     "RunIdle",
+    "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"};
+
 const Expected kWeapons[] = {
     {"Colt9mmSMG",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
@@ -59,6 +72,40 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    // The slide-stop pistols: drawn, fired and run with the slide locked back when empty, and an
+    // idle pose with it locked back.
+    {"Glock17", kSlideStopStates, {"ReloadSpeed"}},
+    {"M1911", kSlideStopStates, {"ReloadSpeed"}},
+    {"PPK", kSlideStopStates, {"ReloadSpeed"}},
+    {"USP", kSlideStopStates, {"ReloadSpeed"}},
+    {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
+    {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP40", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP5K", kMagazineStates, {"ReloadSpeed"}},
+    {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
+    {"M12", kMagazineStates, {"ReloadSpeed"}},
+    {"MPX", kMagazineStates, {"ReloadSpeed"}},
+    // The revolvers: one reload whatever the cylinder holds.
+    {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKS74U", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKM",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"M16A4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"MK18",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"SG500",
      {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
       "RunIdle"},
@@ -77,7 +124,9 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
       "RunIdleGrip"},
      {"ReloadSpeed"}},
-    {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
+    {"Crossbow",
+     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"},
+     {"ReloadSpeed"}},
     {"ColdSteelBat", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     {"FireAxe", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     {"Sledgehammer", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
@@ -92,11 +141,12 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
 };
 
+// The guns that throw out no case at the shot.
+const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",   "DblShotgun",
+                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe", "Sledgehammer"};
+
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
 const std::set<std::string> kFlameless = {"M9Knife", "ColdSteelBat", "FireAxe", "Sledgehammer", "Crossbow"};
-
-/// The guns that throw out a case or a shell.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "SG500", "M3", "M4", "KSG", "Saiga12K", "AA12"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -112,6 +162,59 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M9Knife/Draw", {"OnDraw"}},
     {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
+    {"M500/Draw", {"OnDraw"}},
+    {"M500/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Judge/Draw", {"OnDraw"}},
+    {"Judge/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKS74U/Draw", {"OnDraw"}},
+    {"AKS74U/Fire", {"OnCaseOut"}},
+    {"AKS74U/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKS74U/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/Draw", {"OnDraw"}},
+    {"AKM/Fire", {"OnCaseOut"}},
+    {"AKM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/DrawGrip", {"OnDraw"}},
+    {"AKM/FireGrip", {"OnCaseOut"}},
+    {"AKM/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/Draw", {"OnDraw"}},
+    {"M16A4/Fire", {"OnCaseOut"}},
+    {"M16A4/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/DrawGrip", {"OnDraw"}},
+    {"M16A4/FireGrip", {"OnCaseOut"}},
+    {"M16A4/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/Draw", {"OnDraw"}},
+    {"MK18/Fire", {"OnCaseOut"}},
+    {"MK18/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/DrawGrip", {"OnDraw"}},
+    {"MK18/FireGrip", {"OnCaseOut"}},
+    {"MK18/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RecAR15/Draw", {"OnDraw"}},
+    {"RecAR15/Fire", {"OnCaseOut"}},
+    {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"G3/Draw", {"OnDraw"}},
+    {"G3/Fire", {"OnCaseOut"}},
+    {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"G3/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"HuntingRifle/Draw", {"OnDraw"}},
+    {"HuntingRifle/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"HuntingRifle/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"HuntingRifle/ReloadEmpty",
+     {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"M24/Draw", {"OnDraw"}},
+    {"M24/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"M24/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M24/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"AWM/Draw", {"OnDraw"}},
+    {"AWM/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"AWM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AWM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
     {"SG500/Draw", {"OnDraw"}},
     {"SG500/Fire", {"OnCaseOut", "OnPumped"}},
     {"SG500/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
@@ -157,9 +260,64 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
 };
 
+/// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
+/// and, from empty, the slide let go.
+const std::map<std::string, std::vector<std::string>> kSlideStopEvents = {
+    {"Draw", {"OnDraw"}},
+    {"DrawEmpty", {"OnDraw"}},
+    {"Fire", {"OnCaseOut"}},
+    {"FireLast", {"OnCaseOut"}},
+    {"Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+};
+
+/// What every magazine-fed gun's clips must fire (with or without the grip): the draw, a case per
+/// shot, the magazine change and, from empty, the cocking handle.
+const std::map<std::string, std::vector<std::string>> kMagazineEvents = {
+    {"Draw", {"OnDraw"}},
+    {"Fire", {"OnCaseOut"}},
+    {"Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+};
+
+/// The events that `weapon`'s clip for `state` must fire, or null.
+const std::vector<std::string>* RequiredEvents(const Expected& weapon, const std::string& state)
+{
+    if (auto found = kRequiredEvents.find(std::string(weapon.weapon) + "/" + state);
+        found != kRequiredEvents.end())
+        return &found->second;
+    if (weapon.states == kSlideStopStates)
+        if (auto found = kSlideStopEvents.find(state); found != kSlideStopEvents.end())
+            return &found->second;
+    if (weapon.states == kMagazineStates || weapon.states == kMagazineGripStates)
+    {
+        const bool grip = state.size() > 4 && state.compare(state.size() - 4, 4, "Grip") == 0;
+        if (auto found = kMagazineEvents.find(grip ? state.substr(0, state.size() - 4) : state);
+            found != kMagazineEvents.end())
+            return &found->second;
+    }
+    return nullptr;
+}
+
 bool IsOneShot(const std::string& state)
 {
     return state.rfind("Idle", 0) != 0 && state.rfind("RunIdle", 0) != 0;
+}
+
+/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
+/// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
+std::string RestAfter(const std::string& state)
+{
+    auto ends = [&state](const std::string& suffix)
+    {
+        return state.size() >= suffix.size() &&
+               state.compare(state.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    if (ends("Grip"))
+        return "IdleGrip";
+    if (state == "FireLast" || state == "DrawEmpty")
+        return "IdleEmpty";
+    return "Idle";
 }
 } // namespace
 
@@ -233,18 +391,15 @@ TEST_F(WeaponViewTest, EveryStateFiresItsEventsOncePerPassAndReturnsToIdle)
                 if (IsOneShot(state.state))
                 {
                     EXPECT_EQ(view->fired, state.events);
-                    bool grip = state.state.find("Grip") != std::string::npos;
-                    EXPECT_EQ(view->animator->GetCurrentStateName(), grip ? "IdleGrip" : "Idle");
+                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(state.state));
                 }
-                auto required = kRequiredEvents.find(std::string(expected.weapon) + "/" + state.state);
-                if (required != kRequiredEvents.end())
+                if (const auto* required = RequiredEvents(expected, state.state))
                 {
                     std::vector<std::string> seen;
                     for (const auto& e : view->fired)
-                        if (std::find(required->second.begin(), required->second.end(), e) !=
-                            required->second.end())
+                        if (std::find(required->begin(), required->end(), e) != required->end())
                             seen.push_back(e);
-                    EXPECT_EQ(seen, required->second);
+                    EXPECT_EQ(seen, *required);
                 }
                 EXPECT_EQ(Log::ErrorCount(), 0) << Log::LastError();
                 engine::Destroy(*view->root);
@@ -347,8 +502,8 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, kEjecting.count(expected.weapon) == 1)
-            << "where cases leave, on the gun that ejects them";
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, !kNoCases.count(expected.weapon))
+            << "where cases leave, on the guns that eject them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
         bool gun = kFlameless.count(expected.weapon) == 0;
         Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
@@ -366,11 +521,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "ExMag"})
-            if (Transform* t = weapon->Find(hidden))
-            {
-                EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
-            }
+        // The parts that only upgrades show start hidden, each one there to be shown.
+        for (const std::string& hidden : GetWeaponArt(expected.weapon).upgradeParts)
+        {
+            Transform* t = weapon->FindDeep(hidden);
+            ASSERT_NE(t, nullptr) << hidden;
+            EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
+        }
         std::vector<Transform*> all{&root};
         for (std::size_t i = 0; i < all.size(); ++i)
         {
@@ -398,8 +555,8 @@ TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
-    EXPECT_THROW(WeaponController("AKM"), Exception);
-    EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+    EXPECT_THROW(WeaponController("NoSuchGun"), Exception);
+    EXPECT_THROW(BuildWeaponView(Active(), "NoSuchGun", nullptr), Exception);
 }
 
 // Aimed by the offsets of its weapon file, the SMG's rear aperture and front post tip both lie
@@ -536,5 +693,155 @@ TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
             EXPECT_TRUE(near(offset, art.pose.upgradeSightOffset));
             EXPECT_TRUE(near(angle, art.pose.upgradeSightAngleOffset));
         }
+    }
+}
+
+namespace
+{
+struct SightLine
+{
+    const char* weapon;
+    /// The upgrade whose aim offsets the weapon file gives ("" for the weapon's own sights).
+    const char* upgrade;
+    /// Points that must lie on the eye's axis when aimed: a part below "Weapon" and a point in it
+    /// (the tip of a front post, the bottom of a rear notch, a red dot).
+    std::vector<std::pair<const char*, glm::vec3>> points;
+};
+
+const SightLine kSightLines[] = {
+    {"Glock17", "", {{"SlideDefault", {0, 0.0235f, 0.106f}}, {"SlideDefault", {0, 0.0235f, -0.058f}}}},
+    {"M1911", "", {{"Slide", {0, 0.0225f, 0.118f}}, {"Slide", {0, 0.0225f, -0.076f}}}},
+    {"M1911", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"PPK", "", {{"Slide", {0, 0.0195f, 0.083f}}, {"Slide", {0, 0.0195f, -0.052f}}}},
+    {"USP", "", {{"Slide", {0, 0.024f, 0.108f}}, {"Slide", {0, 0.024f, -0.066f}}}},
+    {"USP", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"DesertEagle", "", {{"Barrel", {0, 0.027f, 0.158f}}, {"Slide", {0, 0.027f, -0.098f}}}},
+    {"DesertEagle", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"BugKillerMK1", "", {{"Shroud", {0, 0.026f, 0.132f}}, {"Slide", {0, 0.026f, -0.06f}}}},
+    {"M500", "", {{"ShortBarrel", {0, 0.0265f, 0.1005f}}, {"Frame", {0, 0.0265f, -0.041f}}}},
+    {"Judge", "", {{"Barrel", {0, 0.0235f, 0.111f}}}},
+    {"Judge", "HologramSight", {{"Aimpoint/Reticle", {0, 0, 0}}}},
+    {"MP40", "", {{"Receiver", {0, 0.034f, 0.322f}}, {"Receiver", {0, 0.034f, -0.018f}}}},
+    {"MP40", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MP5K", "", {{"Receiver", {0, 0.045f, 0.182f}}, {"Receiver", {0, 0.045f, -0.085f}}}},
+    {"MP5K", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Mac10", "", {{"Receiver", {0, 0.034f, 0.09f}}, {"Receiver", {0, 0.034f, -0.118f}}}},
+    {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
+    {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
+};
+} // namespace
+
+// Aimed by the offsets of its weapon file (its own or its sight upgrade's), every sight picture
+// of the handguns and submachine guns lies on the eye's axis, the muzzle pointing along it.
+TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
+{
+    for (const auto& line : kSightLines)
+    {
+        SCOPED_TRACE(std::string(line.weapon) + " " + line.upgrade);
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += "/weapons/" + std::string(line.weapon) + ".json";
+        auto file = nlohmann::json::parse(std::ifstream(path));
+        const auto& offsets = *line.upgrade ? file.at("upgrades").at(line.upgrade) : file;
+        auto vec = [&](const char* key)
+        {
+            auto v = offsets.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(line.weapon);
+        Transform& t = view->root->GetTransform();
+        Transform& weapon = *t.FindDeep("Weapon");
+        ShowWeaponUpgrades(weapon, line.weapon, *line.upgrade != 0);
+        const bool upgraded = *line.upgrade != 0;
+        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
+        for (const auto& [part, point] : line.points)
+        {
+            SCOPED_TRACE(part);
+            Transform* at = &weapon;
+            for (std::string_view rest = part; at && !rest.empty();)
+            {
+                const std::size_t slash = rest.find('/');
+                at = at->FindDeep(rest.substr(0, slash));
+                rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            }
+            ASSERT_NE(at, nullptr);
+            glm::vec3 p = at->TransformPoint(point);
+            EXPECT_NEAR(p.x, 0, 0.0015f);
+            EXPECT_NEAR(p.y, 0, 0.0015f);
+            EXPECT_GT(p.z, 0.1f) << "in front of the eye";
+        }
+        EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
+// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
+// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
+// mounts, with the upgrade's own offsets and its parts shown.
+TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
+{
+    struct Sight
+    {
+        const char* weapon;
+        const char* upgrade; // "" for the iron sights
+        const char* part;
+        glm::vec3 point;
+    };
+    const Sight kSights[] = {
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
+        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
+        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
+        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
+        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
+        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
+        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
+        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
+        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
+        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
+        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
+        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
+        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
+        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
+        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
+        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
+        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
+        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
+    };
+    for (const Sight& sight : kSights)
+    {
+        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += std::string("/weapons/") + sight.weapon + ".json";
+        const auto file = nlohmann::json::parse(std::ifstream(path));
+        const bool upgraded = *sight.upgrade != '\0';
+        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
+        auto vec = [&](const char* key)
+        {
+            const auto& v = offsets.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(sight.weapon);
+        Transform& t = view->root->GetTransform();
+        Transform& weapon = *t.FindDeep("Weapon");
+        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
+        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
+        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, 0, 0.0015f);
+        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
     }
 }
