@@ -55,31 +55,6 @@ TEST_F(WeaponAssemblyTest, AMissingPartNamesTheModelAndThePart)
     EXPECT_EQ(Fault("M36", {"ShootPoint", "OriginalBarrel", "LongBarrel"}), "");
 }
 
-// A profile whose record had a withdrawn slot replaced (the M3's speedloader became the shell
-// carrier) gets no component for the withdrawn one, which the weapon would ask the profile about
-// in vain; a profile that still lists it gets all of them.
-TEST_F(WeaponAssemblyTest, AWithdrawnSlotThatTheProfileReplacedCarriesNoComponent)
-{
-    auto upgrades = [&]
-    {
-        Eng().BeginBuild();
-        auto& o = Active().CreateObject("M3");
-        for (const char* part : {"ShootPoint", "ShellCarrier", "ExMag"})
-            Active().CreateObject(part, &o.GetTransform());
-        WeaponAssembly::Assemble(o, "M3", std::string(TESSAROK_CONTENT_DIR) + "/weapons");
-        Eng().EndBuild();
-        std::set<std::string> names;
-        for (auto* upgrade : o.GetComponents<UpgradeBase>())
-            names.insert(std::string(upgrade->UpgradeName()));
-        return names;
-    };
-    PlayerData& profile = PlayerDataManager::SavedData();
-    ASSERT_TRUE(profile.IsUpgradeExists("M3", "Speedloader"));
-    EXPECT_EQ(upgrades(), (std::set<std::string>{"Speedloader", "ShellCarrier", "ExMag"}));
-    profile.ReplaceUpgrade("M3", "Speedloader", "ShellCarrier");
-    EXPECT_EQ(upgrades(), (std::set<std::string>{"ShellCarrier", "ExMag"}));
-}
-
 // A gun with a suppressor slot takes the suppressor's own shot among its sounds; a gun without
 // one refuses it by name.
 TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOne)
@@ -105,4 +80,29 @@ TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOn
     EXPECT_THROW(
         WeaponAssembly::AssignSounds(glock, "Glock17", sounds, [&](const std::string&) { return shot; }),
         engine::Exception);
+}
+
+// A profile whose record had a withdrawn slot replaced (the M3's speedloader became the shell
+// carrier) gets no component for the withdrawn one, which the weapon would ask the profile about
+// in vain; a profile that still lists it gets all of them.
+TEST_F(WeaponAssemblyTest, AWithdrawnSlotThatTheProfileReplacedCarriesNoComponent)
+{
+    auto upgrades = [&]
+    {
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject("M3");
+        for (const char* part : {"ShootPoint", "ShellCarrier", "ExMag"})
+            Active().CreateObject(part, &o.GetTransform());
+        WeaponAssembly::Assemble(o, "M3", std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+        Eng().EndBuild();
+        std::set<std::string> names;
+        for (auto* upgrade : o.GetComponents<UpgradeBase>())
+            names.insert(std::string(upgrade->UpgradeName()));
+        return names;
+    };
+    PlayerData& profile = PlayerDataManager::SavedData();
+    ASSERT_TRUE(profile.IsUpgradeExists("M3", "Speedloader"));
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"Speedloader", "ShellCarrier", "ExMag"}));
+    profile.ReplaceUpgrade("M3", "Speedloader", "ShellCarrier");
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"ShellCarrier", "ExMag"}));
 }

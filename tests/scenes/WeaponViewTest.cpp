@@ -124,9 +124,7 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
       "RunIdleGrip"},
      {"ReloadSpeed"}},
-    {"Crossbow",
-     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"},
-     {"ReloadSpeed"}},
+    {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
     {"ColdSteelBat", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     {"FireAxe", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     {"Sledgehammer", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
@@ -306,7 +304,7 @@ bool IsOneShot(const std::string& state)
 
 /// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
 /// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
-std::string RestAfter(const std::string& state)
+std::string RestAfter(const std::string& weapon, const std::string& state)
 {
     auto ends = [&state](const std::string& suffix)
     {
@@ -315,7 +313,8 @@ std::string RestAfter(const std::string& state)
     };
     if (ends("Grip"))
         return "IdleGrip";
-    if (state == "FireLast" || state == "DrawEmpty")
+    // The slide-stop guns rest with the slide locked back; the bow, drawn empty, as it is.
+    if ((state == "FireLast" || state == "DrawEmpty") && weapon != "Crossbow")
         return "IdleEmpty";
     return "Idle";
 }
@@ -391,7 +390,7 @@ TEST_F(WeaponViewTest, EveryStateFiresItsEventsOncePerPassAndReturnsToIdle)
                 if (IsOneShot(state.state))
                 {
                     EXPECT_EQ(view->fired, state.events);
-                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(state.state));
+                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(expected.weapon, state.state));
                 }
                 if (const auto* required = RequiredEvents(expected, state.state))
                 {

@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 #include "Gallery.h"
+#include "LaunchedGallery.h"
 #include "SentryGallery.h"
 #include "SoundExport.h"
 #include "WeaponGallery.h"
@@ -46,6 +47,11 @@ int main(int argc, char** argv)
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
+    std::string launchedDir;
+    auto* launched = app.add_subcommand(
+        "launched", "Write labelled pictures of the launched rounds and the placed charges");
+    launched->add_option("dir", launchedDir, "Folder to write into")->required();
+
     CLI11_PARSE(app, argc, argv);
     try
     {
@@ -55,6 +61,8 @@ int main(int argc, char** argv)
             return RunGallery(galleryDir, galleryWeapons);
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
+        if (*launched)
+            return WriteLaunchedPictures(launchedDir) == 0 ? 0 : 1;
         if (*sounds)
             return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }

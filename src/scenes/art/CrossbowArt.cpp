@@ -264,10 +264,9 @@ void AddCrossbowHands(ModelPart& pivot)
 
 std::vector<WeaponState> CrossbowStates(const ModelPart& pivot)
 {
-    // Drawn, held or run with an empty rail the clips are the same: the rules hide the bolt.
+    // Drawn or run with an empty rail the clips are the same: the rules hide the bolt.
     return {
         {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"IdleEmpty", WeaponClipKit::Idle(pivot, "IdleEmpty", nullptr), ""},
         {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
         {"DrawEmpty", WeaponClipKit::Draw(pivot, "DrawEmpty", 0.6f, nullptr), ""},
         {"Fire", Fire(pivot), ""},
