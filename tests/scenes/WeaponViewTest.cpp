@@ -34,8 +34,8 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM",          "M16A4", "MK18",
-                                         "RecAR15",    "G3",     "HuntingRifle", "M24",   "AWM"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U",       "AKM", "M16A4", "MK18",    "RecAR15",
+                                         "G3",         "HuntingRifle", "M24", "AWM",   "MK18MOD1"};
 
 struct Expected
 {
@@ -66,6 +66,10 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"MK18MOD1",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
     {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -118,6 +122,14 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"RecAR15/Fire", {"OnCaseOut"}},
     {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18MOD1/Draw", {"OnDraw"}},
+    {"MK18MOD1/Fire", {"OnCaseOut"}},
+    {"MK18MOD1/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18MOD1/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18MOD1/DrawGrip", {"OnDraw"}},
+    {"MK18MOD1/FireGrip", {"OnCaseOut"}},
+    {"MK18MOD1/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18MOD1/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -424,6 +436,9 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
         {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
         {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
+        {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0}},
+        {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0.365f}},
+        {"MK18MOD1", "HologramSight", "Reticle", {0, 0, 0}},
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},

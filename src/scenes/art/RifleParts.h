@@ -33,6 +33,10 @@ void BuildMK18(engine::ModelPart& weapon);
 void AddMK18Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> MK18States(const engine::ModelPart& pivot);
 
+void BuildMK18MOD1(engine::ModelPart& weapon);
+void AddMK18MOD1Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> MK18MOD1States(const engine::ModelPart& pivot);
+
 void BuildRecAR15(engine::ModelPart& weapon);
 void AddRecAR15Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> RecAR15States(const engine::ModelPart& pivot);

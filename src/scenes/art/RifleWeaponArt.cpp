@@ -2,6 +2,8 @@
 #include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
+#include <cctype>
+
 // Assault rifles, marksman and sniper rifles.
 
 namespace
@@ -84,7 +86,10 @@ WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = flashScale;
-    e.sounds = ArSounds(e.name == "M16A4" ? "m16a4" : e.name == "MK18" ? "mk18" : "recar15");
+    std::string sound = e.name;
+    for (char& c : sound)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    e.sounds = ArSounds(sound);
     return e;
 }
 
@@ -103,6 +108,18 @@ WeaponArtEntry MK18()
     e.build = BuildMK18;
     e.hands = AddMK18Hands;
     e.states = MK18States;
+    return e;
+}
+
+WeaponArtEntry MK18MOD1()
+{
+    WeaponArtEntry e = ArEntry("MK18MOD1", 0.42f, 1.15f);
+    e.build = BuildMK18MOD1;
+    e.hands = AddMK18MOD1Hands;
+    e.states = MK18MOD1States;
+    e.upgradeParts = {"Grip", "HologramSight"};
+    e.replacedParts = {"OriginalSights"};
+    e.partNames = {{"OriginalSight", "OriginalSights"}};
     return e;
 }
 
@@ -215,6 +232,7 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M16A4());
     entries.push_back(MK18());
     entries.push_back(RecAR15());
+    entries.push_back(MK18MOD1());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
