@@ -34,8 +34,8 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U",       "AKM", "M16A4", "MK18",    "RecAR15",
-                                         "G3",         "HuntingRifle", "M24", "AWM",   "MK18MOD1"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG",   "AKS74U", "AKM", "M16A4",    "MK18", "RecAR15", "G3",
+                                         "HuntingRifle", "M24",    "AWM", "MK18MOD1", "AK12", "AN94"};
 
 struct Expected
 {
@@ -71,6 +71,11 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AK12",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"AN94", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -130,6 +135,18 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"MK18MOD1/FireGrip", {"OnCaseOut"}},
     {"MK18MOD1/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"MK18MOD1/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AK12/Draw", {"OnDraw"}},
+    {"AK12/Fire", {"OnCaseOut"}},
+    {"AK12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AK12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AK12/DrawGrip", {"OnDraw"}},
+    {"AK12/FireGrip", {"OnCaseOut"}},
+    {"AK12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AK12/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AN94/Draw", {"OnDraw"}},
+    {"AN94/Fire", {"OnCaseOut"}},
+    {"AN94/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AN94/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -439,6 +456,12 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0}},
         {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0.365f}},
         {"MK18MOD1", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AK12", "", "RearSight", {0, Ak12SightLine, 0}},
+        {"AK12", "", "Receiver", {0, Ak12SightLine, 0.345f}},
+        {"AK12", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AN94", "", "Receiver", {0, An94SightLine, -0.14f}},
+        {"AN94", "", "Receiver", {0, An94SightLine, 0.43f}},
+        {"AN94", "HologramSight", "Reticle", {0, 0, 0}},
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},

@@ -18,6 +18,18 @@ void BuildAKS74U(engine::ModelPart& weapon);
 void AddAKS74UHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKS74UStates(const engine::ModelPart& pivot);
 
+/// The AK12's aperture on its rail and the AN94's diopter: their sight lines above the bore.
+constexpr float Ak12SightLine = 0.062f;
+constexpr float An94SightLine = 0.056f;
+
+void BuildAK12(engine::ModelPart& weapon);
+void AddAK12Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> AK12States(const engine::ModelPart& pivot);
+
+void BuildAN94(engine::ModelPart& weapon);
+void AddAN94Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> AN94States(const engine::ModelPart& pivot);
+
 void BuildAKM(engine::ModelPart& weapon);
 void AddAKMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKMStates(const engine::ModelPart& pivot);

@@ -76,6 +76,42 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std
 }
 
 /// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
+WeaponArtEntry AK12()
+{
+    WeaponArtEntry e;
+    e.name = "AK12";
+    e.build = BuildAK12;
+    e.hands = AddAK12Hands;
+    e.states = AK12States;
+    Pose(e.pose, {0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
+         0.04f + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"Grip", "HolographicSight"};
+    e.replacedParts = {"RearSight"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("ak12");
+    return e;
+}
+
+WeaponArtEntry AN94()
+{
+    WeaponArtEntry e;
+    e.name = "AN94";
+    e.build = BuildAN94;
+    e.hands = AddAN94Hands;
+    e.states = AN94States;
+    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
+         0.038f + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HolographicSight", "ExMag"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("an94");
+    return e;
+}
+
 WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
@@ -233,6 +269,8 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(MK18());
     entries.push_back(RecAR15());
     entries.push_back(MK18MOD1());
+    entries.push_back(AK12());
+    entries.push_back(AN94());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
