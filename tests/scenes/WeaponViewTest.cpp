@@ -34,8 +34,9 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG",   "AKS74U", "AKM", "M16A4",    "MK18", "RecAR15", "G3",
-                                         "HuntingRifle", "M24",    "AWM", "MK18MOD1", "AK12", "AN94"};
+const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM",          "M16A4", "MK18",
+                                         "RecAR15",    "G3",     "HuntingRifle", "M24",   "AWM",
+                                         "MK18MOD1",   "AK12",   "AN94",         "SVD"};
 
 struct Expected
 {
@@ -76,6 +77,7 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"AN94", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"SVD", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -147,6 +149,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AN94/Fire", {"OnCaseOut"}},
     {"AN94/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"AN94/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"SVD/Draw", {"OnDraw"}},
+    {"SVD/Fire", {"OnCaseOut"}},
+    {"SVD/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"SVD/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -318,7 +324,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
         for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody",
-                                   "ExMag", "TelescopicScope", "Muzzlebrake", "HologramSight"})
+                                   "ExMag", "TelescopicScope", "Muzzlebrake", "HologramSight", "CheekPad"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -462,6 +468,9 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"AN94", "", "Receiver", {0, An94SightLine, -0.14f}},
         {"AN94", "", "Receiver", {0, An94SightLine, 0.43f}},
         {"AN94", "HologramSight", "Reticle", {0, 0, 0}},
+        {"SVD", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"SVD", "", "Receiver", {0, AkSightLine, 0.59f}},
+        {"SVD", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.12f}},
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},

@@ -30,6 +30,13 @@ void BuildAN94(engine::ModelPart& weapon);
 void AddAN94Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> AN94States(const engine::ModelPart& pivot);
 
+/// The base of the SVD's side-mounted scope above the bore.
+constexpr float SvdScopeBase = 0.04f;
+
+void BuildSVD(engine::ModelPart& weapon);
+void AddSVDHands(engine::ModelPart& pivot);
+std::vector<WeaponState> SVDStates(const engine::ModelPart& pivot);
+
 void BuildAKM(engine::ModelPart& weapon);
 void AddAKMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKMStates(const engine::ModelPart& pivot);

@@ -112,6 +112,23 @@ WeaponArtEntry AN94()
     return e;
 }
 
+WeaponArtEntry SVD()
+{
+    WeaponArtEntry e;
+    e.name = "SVD";
+    e.build = BuildSVD;
+    e.hands = AddSVDHands;
+    e.states = SVDStates;
+    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
+         SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f);
+    e.upgradeParts = {"CheekPad", "TelescopicScope"};
+    e.partNames = {{"Scope", "TelescopicScope"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = AkSounds("svd");
+    return e;
+}
+
 WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
@@ -271,6 +288,7 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(MK18MOD1());
     entries.push_back(AK12());
     entries.push_back(AN94());
+    entries.push_back(SVD());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
