@@ -34,9 +34,9 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
                                     "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
 
 // The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {"Colt9mmSMG", "AKS74U", "AKM",          "M16A4", "MK18",
-                                         "RecAR15",    "G3",     "HuntingRifle", "M24",   "AWM",
-                                         "MK18MOD1",   "AK12",   "AN94",         "SVD"};
+const std::set<std::string> kEjecting = {
+    "Colt9mmSMG", "AKS74U", "AKM",      "M16A4", "MK18", "RecAR15", "G3",  "HuntingRifle",
+    "M24",        "AWM",    "MK18MOD1", "AK12",  "AN94", "SVD",     "M14", "M1Carbine"};
 
 struct Expected
 {
@@ -78,6 +78,8 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"AN94", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"SVD", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M14", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M1Carbine", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -153,6 +155,14 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SVD/Fire", {"OnCaseOut"}},
     {"SVD/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"SVD/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M14/Draw", {"OnDraw"}},
+    {"M14/Fire", {"OnCaseOut"}},
+    {"M14/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M14/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M1Carbine/Draw", {"OnDraw"}},
+    {"M1Carbine/Fire", {"OnCaseOut"}},
+    {"M1Carbine/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M1Carbine/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -323,8 +333,9 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody",
-                                   "ExMag", "TelescopicScope", "Muzzlebrake", "HologramSight", "CheekPad"})
+        for (const char* hidden :
+             {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody", "ExMag",
+              "TelescopicScope", "Muzzlebrake", "HologramSight", "CheekPad", "ACOG"})
             if (Transform* t = weapon->Find(hidden))
             {
                 EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
@@ -471,6 +482,12 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"SVD", "", "Receiver", {0, AkSightLine, 0.063f}},
         {"SVD", "", "Receiver", {0, AkSightLine, 0.59f}},
         {"SVD", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.12f}},
+        {"M14", "", "Receiver", {0, M14SightLine, -0.105f}},
+        {"M14", "", "Receiver", {0, M14SightLine, 0.53f}},
+        {"M14", "HologramSight", "Reticle", {0, 0, 0}},
+        {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, -0.085f}},
+        {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, 0.345f}},
+        {"M1Carbine", "HologramSight", "Reticle", {0, 0, 0}},
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},

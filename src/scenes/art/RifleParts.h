@@ -88,3 +88,19 @@ std::vector<WeaponState> M24States(const engine::ModelPart& pivot);
 void BuildAWM(engine::ModelPart& weapon);
 void AddAWMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AWMStates(const engine::ModelPart& pivot);
+
+/// The M14's and the carbine's aperture sight lines above the bore, and the bases of the
+/// sights their upgrades mount (the reticle lies 0.03 above the prism sight's base).
+constexpr float M14SightLine = 0.045f;
+constexpr float M14PrismBase = 0.04f;
+constexpr float PrismAxis = 0.03f;
+constexpr float M1CarbineSightLine = 0.034f;
+constexpr float M1CarbineHoloBase = 0.033f;
+
+void BuildM14(engine::ModelPart& weapon);
+void AddM14Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M14States(const engine::ModelPart& pivot);
+
+void BuildM1Carbine(engine::ModelPart& weapon);
+void AddM1CarbineHands(engine::ModelPart& pivot);
+std::vector<WeaponState> M1CarbineStates(const engine::ModelPart& pivot);

@@ -129,6 +129,52 @@ WeaponArtEntry SVD()
     return e;
 }
 
+std::vector<std::pair<std::string, std::vector<std::string>>> DmrSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"g3_mag_out"}},
+            {"maginSound", {"g3_mag_in"}},
+            {"boltSound", {"dmr_op_rod"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+WeaponArtEntry M14()
+{
+    WeaponArtEntry e;
+    e.name = "M14";
+    e.build = BuildM14;
+    e.hands = AddM14Hands;
+    e.states = M14States;
+    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f, M14PrismBase + PrismAxis,
+         -0.09f);
+    e.upgradeParts = {"ACOG", "ExMag"};
+    e.replacedParts = {"OrigMag"};
+    e.partNames = {{"HologramSight", "ACOG"}, {"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = DmrSounds("m14");
+    return e;
+}
+
+WeaponArtEntry M1Carbine()
+{
+    WeaponArtEntry e;
+    e.name = "M1Carbine";
+    e.build = BuildM1Carbine;
+    e.hands = AddM1CarbineHands;
+    e.states = M1CarbineStates;
+    Pose(e.pose, {0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
+         M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HologramSight", "ExMag"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.0f;
+    e.sounds = DmrSounds("m1carbine");
+    return e;
+}
+
 WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
@@ -289,6 +335,8 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(AK12());
     entries.push_back(AN94());
     entries.push_back(SVD());
+    entries.push_back(M14());
+    entries.push_back(M1Carbine());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
