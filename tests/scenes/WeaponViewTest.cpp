@@ -35,8 +35,8 @@ const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOu
 
 // The guns that throw out a case with each shot.
 const std::set<std::string> kEjecting = {
-    "Colt9mmSMG", "AKS74U", "AKM",      "M16A4", "MK18", "RecAR15", "G3",  "HuntingRifle",
-    "M24",        "AWM",    "MK18MOD1", "AK12",  "AN94", "SVD",     "M14", "M1Carbine"};
+    "Colt9mmSMG", "AKS74U",   "AKM",  "M16A4", "MK18", "RecAR15", "G3",        "HuntingRifle", "M24",
+    "AWM",        "MK18MOD1", "AK12", "AN94",  "SVD",  "M14",     "M1Carbine", "RDB"};
 
 struct Expected
 {
@@ -80,6 +80,7 @@ const Expected kWeapons[] = {
     {"SVD", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M14", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M1Carbine", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"RDB", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -163,6 +164,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M1Carbine/Fire", {"OnCaseOut"}},
     {"M1Carbine/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"M1Carbine/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RDB/Draw", {"OnDraw"}},
+    {"RDB/Fire", {"OnCaseOut"}},
+    {"RDB/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RDB/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -488,6 +493,9 @@ TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
         {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, -0.085f}},
         {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, 0.345f}},
         {"M1Carbine", "HologramSight", "Reticle", {0, 0, 0}},
+        {"RDB", "", "IronSight", {0, RdbSightLine, -0.17f}},
+        {"RDB", "", "IronSight", {0, RdbSightLine, 0.105f}},
+        {"RDB", "HologramSight", "Reticle", {0, 0, 0}},
         {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
         {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
         {"G3", "HologramSight", "Reticle", {0, 0, 0}},

@@ -104,3 +104,11 @@ std::vector<WeaponState> M14States(const engine::ModelPart& pivot);
 void BuildM1Carbine(engine::ModelPart& weapon);
 void AddM1CarbineHands(engine::ModelPart& pivot);
 std::vector<WeaponState> M1CarbineStates(const engine::ModelPart& pivot);
+
+/// The RDB's folding sights on its top rail, and the base of its prism sight.
+constexpr float RdbSightLine = 0.065f;
+constexpr float RdbPrismBase = 0.038f;
+
+void BuildRDB(engine::ModelPart& weapon);
+void AddRDBHands(engine::ModelPart& pivot);
+std::vector<WeaponState> RDBStates(const engine::ModelPart& pivot);

@@ -175,6 +175,24 @@ WeaponArtEntry M1Carbine()
     return e;
 }
 
+WeaponArtEntry RDB()
+{
+    WeaponArtEntry e;
+    e.name = "RDB";
+    e.build = BuildRDB;
+    e.hands = AddRDBHands;
+    e.states = RDBStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f, RdbPrismBase + PrismAxis,
+         -0.09f);
+    e.upgradeParts = {"ACOG", "ExMag"};
+    e.replacedParts = {"IronSight", "OrigMag"};
+    e.partNames = {{"HologramSight", "ACOG"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = ArSounds("rdb");
+    return e;
+}
+
 WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
@@ -337,6 +355,7 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(SVD());
     entries.push_back(M14());
     entries.push_back(M1Carbine());
+    entries.push_back(RDB());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
