@@ -54,3 +54,55 @@ TEST_F(WeaponAssemblyTest, AMissingPartNamesTheModelAndThePart)
     EXPECT_EQ(Fault("M36", {"ShootPoint", "LongBarrel"}), "weapon model M36: no part 'OriginalBarrel'");
     EXPECT_EQ(Fault("M36", {"ShootPoint", "OriginalBarrel", "LongBarrel"}), "");
 }
+
+// A gun with a suppressor slot takes the suppressor's own shot among its sounds; a gun without
+// one refuses it by name.
+TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOne)
+{
+    auto assemble = [&](const std::string& name, std::initializer_list<const char*> parts) -> WeaponBase&
+    {
+        auto& o = Active().CreateObject(name);
+        for (const char* part : parts)
+            Active().CreateObject(part, &o.GetTransform());
+        return WeaponAssembly::Assemble(o, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+    };
+    Eng().BeginBuild();
+    WeaponBase& ppk = assemble("PPK", {"ShootPoint", "Silencer", "ExMag"});
+    WeaponBase& glock = assemble("Glock17", {"ShootPoint", "MagEx"});
+    Eng().EndBuild();
+    const auto shot = Silence("Suppressed");
+    const WeaponAssembly::SoundNames sounds = {{"Suppressor.fireSound", {"suppressed"}}};
+    WeaponAssembly::AssignSounds(ppk, "PPK", sounds, [&](const std::string&) { return shot; });
+    auto* suppressor = ppk.Owner().GetComponent<SuppressorUpgrade>();
+    ASSERT_NE(suppressor, nullptr);
+    EXPECT_EQ(suppressor->fireSound, shot);
+    EXPECT_EQ(suppressor->suppressor->Name(), "Silencer") << "the armory's name for the part";
+    EXPECT_THROW(
+        WeaponAssembly::AssignSounds(glock, "Glock17", sounds, [&](const std::string&) { return shot; }),
+        engine::Exception);
+}
+
+// A profile whose record had a withdrawn slot replaced (the M3's speedloader became the shell
+// carrier) gets no component for the withdrawn one, which the weapon would ask the profile about
+// in vain; a profile that still lists it gets all of them.
+TEST_F(WeaponAssemblyTest, AWithdrawnSlotThatTheProfileReplacedCarriesNoComponent)
+{
+    auto upgrades = [&]
+    {
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject("M3");
+        for (const char* part : {"ShootPoint", "ShellCarrier", "ExMag"})
+            Active().CreateObject(part, &o.GetTransform());
+        WeaponAssembly::Assemble(o, "M3", std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+        Eng().EndBuild();
+        std::set<std::string> names;
+        for (auto* upgrade : o.GetComponents<UpgradeBase>())
+            names.insert(std::string(upgrade->UpgradeName()));
+        return names;
+    };
+    PlayerData& profile = PlayerDataManager::SavedData();
+    ASSERT_TRUE(profile.IsUpgradeExists("M3", "Speedloader"));
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"Speedloader", "ShellCarrier", "ExMag"}));
+    profile.ReplaceUpgrade("M3", "Speedloader", "ShellCarrier");
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"ShellCarrier", "ExMag"}));
+}

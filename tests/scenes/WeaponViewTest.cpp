@@ -27,16 +27,25 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's
-// and the bolt-action rifles'.
-const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",       "OnMagIn",
-                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut",      "OnMeleeAttack",
-                                    "OnPulledHammer", "OnBulletsOut",   "OnBoltForwarded"};
-
-// The guns that throw out a case with each shot.
-const std::set<std::string> kEjecting = {
-    "Colt9mmSMG", "AKS74U",   "AKM",  "M16A4", "MK18", "RecAR15", "G3",        "HuntingRifle", "M24",
-    "AWM",        "MK18MOD1", "AK12", "AN94",  "SVD",  "M14",     "M1Carbine", "RDB"};
+// Every animation event a weapon's clips may call: the base's, the melee attack, the
+// revolver's, the bolt-action rifles', the shell-by-shell shotguns', the double's and the bow's.
+const char* const kKnownEvents[] = {"OnDraw",
+                                    "OnDrawRelease",
+                                    "OnMagOut",
+                                    "OnMagIn",
+                                    "OnBoltPulled",
+                                    "OnReloadFinish",
+                                    "OnCaseOut",
+                                    "OnMeleeAttack",
+                                    "OnPulledHammer",
+                                    "OnBulletsOut",
+                                    "OnBoltForwarded",
+                                    "OnPumped",
+                                    "CheckReloadAfterFirstInsertion",
+                                    "CheckNextInsertion",
+                                    "OnBarrelsOpen",
+                                    "OnShowBolt",
+                                    "OnHideBolt"};
 
 struct Expected
 {
@@ -46,6 +55,16 @@ struct Expected
     std::set<std::string> parameters;
 };
 
+const std::set<std::string> kSlideStopStates = {"Idle",    "IdleEmpty",   "Draw",   "DrawEmpty",
+                                                "Fire",    "FireLast",    "Reload", "ReloadEmpty",
+                                                "RunIdle", "RunIdleEmpty"};
+
+// The magazine-fed submachine guns, and those of them whose grip upgrade has states of its own.
+const std::set<std::string> kMagazineStates = {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"};
+const std::set<std::string> kMagazineGripStates = {
+    "Idle",     "Draw",     "Fire",     "Reload",     "ReloadEmpty",     "RunIdle",
+    "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"};
+
 const Expected kWeapons[] = {
     {"Colt9mmSMG",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
@@ -53,6 +72,22 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
     {"M36", {"Idle", "Draw", "Fire", "FireFast", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M9Knife", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    // The slide-stop pistols: drawn, fired and run with the slide locked back when empty, and an
+    // idle pose with it locked back.
+    {"Glock17", kSlideStopStates, {"ReloadSpeed"}},
+    {"M1911", kSlideStopStates, {"ReloadSpeed"}},
+    {"PPK", kSlideStopStates, {"ReloadSpeed"}},
+    {"USP", kSlideStopStates, {"ReloadSpeed"}},
+    {"DesertEagle", kSlideStopStates, {"ReloadSpeed"}},
+    {"BugKillerMK1", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP40", kSlideStopStates, {"ReloadSpeed"}},
+    {"MP5K", kMagazineStates, {"ReloadSpeed"}},
+    {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
+    {"M12", kMagazineStates, {"ReloadSpeed"}},
+    {"MPX", kMagazineStates, {"ReloadSpeed"}},
+    // The revolvers: one reload whatever the cylinder holds.
+    {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"AKS74U", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AKM",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
@@ -84,7 +119,41 @@ const Expected kWeapons[] = {
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"SG500",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
+    {"KSG",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
+    {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Saiga12K",
+     {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
+      "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"AA12", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"Six12",
+     {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
+      "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
+    // The two with a speedloader slot fill the whole tube in one "Reload".
+    {"M3",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
+    {"M4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
 };
+
+/// The weapons without a muzzle flash: the blades, clubs and the bow.
+const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
+
+// The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades.
+const std::set<std::string> kNoCases = {"M36", "M9Knife", "M500", "Judge", "DblShotgun", "Six12", "Crossbow"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -100,6 +169,10 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M9Knife/Draw", {"OnDraw"}},
     {"M9Knife/Fire", {"OnMeleeAttack"}},
     {"M9Knife/Fire2", {"OnMeleeAttack"}},
+    {"M500/Draw", {"OnDraw"}},
+    {"M500/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Judge/Draw", {"OnDraw"}},
+    {"Judge/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"AKS74U/Draw", {"OnDraw"}},
     {"AKS74U/Fire", {"OnCaseOut"}},
     {"AKS74U/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -185,11 +258,104 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AWM/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
     {"AWM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"AWM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"SG500/Draw", {"OnDraw"}},
+    {"SG500/Fire", {"OnCaseOut", "OnPumped"}},
+    {"SG500/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/Fire", {"OnCaseOut"}},
+    {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Saiga12K/FireGrip", {"OnCaseOut"}},
+    {"Saiga12K/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AA12/Fire", {"OnCaseOut"}},
+    {"AA12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Crossbow/Fire", {"OnHideBolt"}},
+    {"Crossbow/Reload", {"OnShowBolt", "OnMagIn", "OnReloadFinish"}},
+    {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
+    {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"KSG/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"M3/Fire", {"OnCaseOut", "OnPumped"}},
+    {"M3/Reload", {"OnMagIn", "OnPumped", "OnReloadFinish"}},
+    {"M3/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"M3/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M3/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M3/ReloadInsertEnd", {"OnReloadFinish"}},
+    // Self-loading: the shot throws the shell out, the bolt is worked by hand only when empty.
+    {"M4/Fire", {"OnCaseOut"}},
+    {"M4/Reload", {"OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M4/ReloadEmptyStart", {"OnMagIn", "OnBoltPulled", "CheckReloadAfterFirstInsertion"}},
+    {"M4/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M4/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
 };
+
+/// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
+/// and, from empty, the slide let go.
+const std::map<std::string, std::vector<std::string>> kSlideStopEvents = {
+    {"Draw", {"OnDraw"}},
+    {"DrawEmpty", {"OnDraw"}},
+    {"Fire", {"OnCaseOut"}},
+    {"FireLast", {"OnCaseOut"}},
+    {"Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+};
+
+/// What every magazine-fed gun's clips must fire (with or without the grip): the draw, a case per
+/// shot, the magazine change and, from empty, the cocking handle.
+const std::map<std::string, std::vector<std::string>> kMagazineEvents = {
+    {"Draw", {"OnDraw"}},
+    {"Fire", {"OnCaseOut"}},
+    {"Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+};
+
+/// The events that `weapon`'s clip for `state` must fire, or null.
+const std::vector<std::string>* RequiredEvents(const Expected& weapon, const std::string& state)
+{
+    if (auto found = kRequiredEvents.find(std::string(weapon.weapon) + "/" + state);
+        found != kRequiredEvents.end())
+        return &found->second;
+    if (weapon.states == kSlideStopStates)
+        if (auto found = kSlideStopEvents.find(state); found != kSlideStopEvents.end())
+            return &found->second;
+    if (weapon.states == kMagazineStates || weapon.states == kMagazineGripStates)
+    {
+        const bool grip = state.size() > 4 && state.compare(state.size() - 4, 4, "Grip") == 0;
+        if (auto found = kMagazineEvents.find(grip ? state.substr(0, state.size() - 4) : state);
+            found != kMagazineEvents.end())
+            return &found->second;
+    }
+    return nullptr;
+}
 
 bool IsOneShot(const std::string& state)
 {
     return state.rfind("Idle", 0) != 0 && state.rfind("RunIdle", 0) != 0;
+}
+
+/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
+/// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
+std::string RestAfter(const std::string& weapon, const std::string& state)
+{
+    auto ends = [&state](const std::string& suffix)
+    {
+        return state.size() >= suffix.size() &&
+               state.compare(state.size() - suffix.size(), suffix.size(), suffix) == 0;
+    };
+    if (ends("Grip"))
+        return "IdleGrip";
+    // The slide-stop guns rest with the slide locked back; the bow, drawn empty, as it is.
+    if ((state == "FireLast" || state == "DrawEmpty") && weapon != "Crossbow")
+        return "IdleEmpty";
+    return "Idle";
 }
 } // namespace
 
@@ -263,18 +429,15 @@ TEST_F(WeaponViewTest, EveryStateFiresItsEventsOncePerPassAndReturnsToIdle)
                 if (IsOneShot(state.state))
                 {
                     EXPECT_EQ(view->fired, state.events);
-                    bool grip = state.state.find("Grip") != std::string::npos;
-                    EXPECT_EQ(view->animator->GetCurrentStateName(), grip ? "IdleGrip" : "Idle");
+                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(expected.weapon, state.state));
                 }
-                auto required = kRequiredEvents.find(std::string(expected.weapon) + "/" + state.state);
-                if (required != kRequiredEvents.end())
+                if (const auto* required = RequiredEvents(expected, state.state))
                 {
                     std::vector<std::string> seen;
                     for (const auto& e : view->fired)
-                        if (std::find(required->second.begin(), required->second.end(), e) !=
-                            required->second.end())
+                        if (std::find(required->begin(), required->end(), e) != required->end())
                             seen.push_back(e);
-                    EXPECT_EQ(seen, required->second);
+                    EXPECT_EQ(seen, *required);
                 }
                 EXPECT_EQ(Log::ErrorCount(), 0) << Log::LastError();
                 engine::Destroy(*view->root);
@@ -306,6 +469,64 @@ TEST_F(WeaponViewTest, ReloadSpeedShortensTheReload)
     EXPECT_NEAR(fast, normal / 2, 2);
 }
 
+// A gun loaded shell by shell has the shell it loads in its left hand only while it loads: out
+// of sight at rest, never flung away on the way, and at the gun when it goes in.
+TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
+{
+    for (const char* name : {"SG500", "M3", "M4", "KSG"})
+    {
+        SCOPED_TRACE(name);
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& shell = *root.FindDeep("Shell");
+        Transform& weapon = *root.FindDeep("Weapon");
+        EXPECT_LT(shell.Position().y, -1) << "out of sight at rest";
+        // Where the shell is when it goes in, in the gun's space (the bore along +Z).
+        glm::vec3 atMagIn{1};
+        view->animator->AddEventHandler("OnMagIn",
+                                        [&] { atMagIn = weapon.InverseTransformPoint(shell.Position()); });
+        // As the rules do: from the start of the loading into one insertion, and no further.
+        int checks = 0;
+        view->animator->AddEventHandler("CheckNextInsertion",
+                                        [&]
+                                        {
+                                            if (++checks == 1)
+                                                view->animator->CrossFade("ReloadInsertAmmo", 0.01f);
+                                        });
+        view->animator->CrossFade("ReloadInsertStart", 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 90 && checks < 2; ++frame)
+        {
+            Frames(1);
+            if (checks >= 1) // from the first check on, a shell is shown in the hand
+                farthest = std::max(farthest, glm::length(shell.Position()));
+        }
+        EXPECT_EQ(checks, 2);
+        EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
+        EXPECT_LT(glm::length(glm::vec2(atMagIn)), 0.06f) << "in a tube under the barrel";
+        EXPECT_GT(atMagIn.z, -0.35f) << "ahead of the butt";
+        EXPECT_LT(atMagIn.z, 0.2f) << "behind the fore-end";
+
+        // Nor does it ever rise over the view in any reload clip (as an eased curve overshooting
+        // next to the jump from its resting place would).
+        for (const auto& state : WeaponStateEvents(name))
+            if (state.state.rfind("Reload", 0) == 0)
+            {
+                view->animator->CrossFade(state.state, 0.01f);
+                float highest = -10;
+                for (int frame = 0; frame < 100; ++frame)
+                {
+                    Frames(1);
+                    highest = std::max(highest, shell.Position().y);
+                }
+                EXPECT_LT(highest, 0.15f) << state.state;
+            }
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
 // and lies on the layer that only the weapon camera draws.
 TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
@@ -319,10 +540,10 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
         ASSERT_NE(weapon->Find("Muzzle"), nullptr);
-        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, kEjecting.count(expected.weapon) == 1)
-            << "where cases leave, on the gun that ejects them";
+        EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, !kNoCases.count(expected.weapon))
+            << "where cases leave, on the guns that eject them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
-        bool gun = std::string(expected.weapon) != "M9Knife";
+        bool gun = kFlameless.count(expected.weapon) == 0;
         Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
@@ -338,13 +559,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden :
-             {"HolographicSight", "ForeGrip", "LongBarrel", "Grip", "Stock", "NewBody", "ExMag",
-              "TelescopicScope", "Muzzlebrake", "HologramSight", "CheekPad", "ACOG"})
-            if (Transform* t = weapon->Find(hidden))
-            {
-                EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
-            }
+        // The parts that only upgrades show start hidden, each one there to be shown.
+        for (const std::string& hidden : GetWeaponArt(expected.weapon).upgradeParts)
+        {
+            Transform* t = weapon->FindDeep(hidden);
+            ASSERT_NE(t, nullptr) << hidden;
+            EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
+        }
         std::vector<Transform*> all{&root};
         for (std::size_t i = 0; i < all.size(); ++i)
         {
@@ -380,20 +601,25 @@ TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 // on the eye's axis, and the revolver's bore points along it.
 TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 {
-    auto aimed = [&](const std::string& name)
+    // With `upgrade`, by the offsets of that sight upgrade (its parts shown).
+    auto aimed = [&](const std::string& name, const std::string& upgrade = "")
     {
         std::string path = TESSAROK_CONTENT_DIR;
         path += "/weapons/" + name + ".json";
         auto file = nlohmann::json::parse(std::ifstream(path));
         auto vec = [&](const char* key)
         {
-            auto v = file.at(key);
+            auto v = upgrade.empty() ? file.at(key) : file.at("upgrades").at(upgrade).at(key);
             return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
         };
         auto view = Hold(name);
         Transform& t = view->root->GetTransform();
-        t.SetLocalPosition(t.LocalPosition() + vec("ironSightOffset"));
-        t.SetLocalEulerAngles(t.LocalEulerAngles() + vec("ironSightAngleOffset"));
+        if (!upgrade.empty())
+            ShowWeaponUpgrades(*t.FindDeep("Weapon"), name, true);
+        t.SetLocalPosition(t.LocalPosition() +
+                           vec(upgrade.empty() ? "ironSightOffset" : "newIronSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgrade.empty() ? "ironSightAngleOffset" : "newIronSightAngleOffset"));
         return view;
     };
     auto onAxis = [](glm::vec3 p)
@@ -416,6 +642,66 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         EXPECT_NEAR(p.x, 0, 0.0015f);
         EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
     }
+    auto boreAlongAxis = [](Transform& weapon)
+    { EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4); };
+    {
+        // The bead over the receiver's top, and the ghost ring with the front blade.
+        auto sg = aimed("SG500");
+        Transform& weapon = *sg->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find("Barrel")->TransformPoint({0, 0.024f, 0.543f}));
+        boreAlongAxis(weapon);
+        auto ghost = aimed("SG500", "IronSight");
+        Transform& sights = *ghost->root->GetTransform().FindDeep("IronSight");
+        onAxis(sights.TransformPoint({0, 0.047f, -0.07f}));
+        onAxis(sights.TransformPoint({0, 0.047f, 0.528f}));
+    }
+    // Ghost rings (or notches) and front blades that come with the gun: (part, ring centre,
+    // blade tip).
+    struct Ghost
+    {
+        const char* weapon;
+        const char* ringPart;
+        glm::vec3 ring;
+        const char* bladePart;
+        glm::vec3 blade;
+    };
+    for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
+                           Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}},
+                           Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}},
+                           Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
+                           Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
+                           Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
+                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}}})
+    {
+        SCOPED_TRACE(g.weapon);
+        auto view = aimed(g.weapon);
+        Transform& weapon = *view->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find(g.ringPart)->TransformPoint(g.ring));
+        onAxis(weapon.Find(g.bladePart)->TransformPoint(g.blade));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The double's bead, over its rib; the sawn-off barrels keep the same line.
+        auto dbl = aimed("DblShotgun");
+        Transform& weapon = *dbl->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
+        onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The AA12's taller sights, by the offsets of the body that carries them.
+        auto view = aimed("AA12", "Body");
+        Transform& sights = *view->root->GetTransform().FindDeep("NewIronSight");
+        onAxis(sights.TransformPoint({0, 0.078f, -0.11f}));
+        onAxis(sights.TransformPoint({0, 0.078f, 0.14f}));
+    }
+    for (const char* name : {"KSG", "Crossbow"})
+    {
+        // The red dot, by the offsets of the hologram sight.
+        SCOPED_TRACE(name);
+        auto view = aimed(name, "HologramSight");
+        onAxis(view->root->GetTransform().FindDeep("Reticle")->Position());
+    }
 }
 
 // The rules aim with the content's sight offsets; the art knows where its sights are. The two
@@ -423,14 +709,14 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 // the aimed view would not look through them.
 TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
 {
+    const std::string weapons = std::string(TESSAROK_CONTENT_DIR) + "/weapons";
     for (const std::string& name : WeaponArtNames())
     {
         SCOPED_TRACE(name);
         const WeaponArtEntry& art = GetWeaponArt(name);
         if (art.flashes.empty())
             continue; // melee weapons do not aim
-        const WeaponDefinition def =
-            WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
+        const WeaponDefinition def = WeaponDefinition::Load(weapons, name);
         auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
         EXPECT_TRUE(near(def.ironSightOffset, art.pose.ironSightOffset));
         EXPECT_TRUE(near(def.ironSightAngleOffset, art.pose.ironSightAngleOffset));
@@ -448,91 +734,123 @@ TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
     }
 }
 
-// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
-// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
-// mounts, with the upgrade's own offsets and its parts shown.
-TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
+namespace
 {
-    struct Sight
+struct SightLine
+{
+    const char* weapon;
+    /// The upgrade whose aim offsets the weapon file gives ("" for the weapon's own sights).
+    const char* upgrade;
+    /// Points that must lie on the eye's axis when aimed: a part below "Weapon" and a point in it
+    /// (the tip of a front post, the bottom of a rear notch, a red dot).
+    std::vector<std::pair<const char*, glm::vec3>> points;
+};
+
+const SightLine kSightLines[] = {
+    {"Glock17", "", {{"SlideDefault", {0, 0.0235f, 0.106f}}, {"SlideDefault", {0, 0.0235f, -0.058f}}}},
+    {"M1911", "", {{"Slide", {0, 0.0225f, 0.118f}}, {"Slide", {0, 0.0225f, -0.076f}}}},
+    {"M1911", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"PPK", "", {{"Slide", {0, 0.0195f, 0.083f}}, {"Slide", {0, 0.0195f, -0.052f}}}},
+    {"USP", "", {{"Slide", {0, 0.024f, 0.108f}}, {"Slide", {0, 0.024f, -0.066f}}}},
+    {"USP", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"DesertEagle", "", {{"Barrel", {0, 0.027f, 0.158f}}, {"Slide", {0, 0.027f, -0.098f}}}},
+    {"DesertEagle", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"BugKillerMK1", "", {{"Shroud", {0, 0.026f, 0.132f}}, {"Slide", {0, 0.026f, -0.06f}}}},
+    {"M500", "", {{"ShortBarrel", {0, 0.0265f, 0.1005f}}, {"Frame", {0, 0.0265f, -0.041f}}}},
+    {"Judge", "", {{"Barrel", {0, 0.0235f, 0.111f}}}},
+    {"Judge", "HologramSight", {{"Aimpoint/Reticle", {0, 0, 0}}}},
+    {"MP40", "", {{"Receiver", {0, 0.034f, 0.322f}}, {"Receiver", {0, 0.034f, -0.018f}}}},
+    {"MP40", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MP5K", "", {{"Receiver", {0, 0.045f, 0.182f}}, {"Receiver", {0, 0.045f, -0.085f}}}},
+    {"MP5K", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Mac10", "", {{"Receiver", {0, 0.034f, 0.09f}}, {"Receiver", {0, 0.034f, -0.118f}}}},
+    {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
+    {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
+    {"AKS74U", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.245f}}}},
+    {"AKS74U", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"AKM", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.46f}}}},
+    {"AKM", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"M16A4", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.372f}}}},
+    {"M16A4", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"MK18", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.264f}}}},
+    {"MK18", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"RecAR15", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.345f}}}},
+    {"MK18MOD1", "", {{"OriginalSights", {0, ArSightLine, 0}}, {"OriginalSights", {0, ArSightLine, 0.365f}}}},
+    {"MK18MOD1", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"AK12", "", {{"RearSight", {0, Ak12SightLine, 0}}, {"Receiver", {0, Ak12SightLine, 0.345f}}}},
+    {"AK12", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"AN94", "", {{"Receiver", {0, An94SightLine, -0.14f}}, {"Receiver", {0, An94SightLine, 0.43f}}}},
+    {"AN94", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"SVD", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.59f}}}},
+    {"SVD", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.12f}}}},
+    {"M14", "", {{"Receiver", {0, M14SightLine, -0.105f}}, {"Receiver", {0, M14SightLine, 0.53f}}}},
+    {"M14", "HologramSight", {{"ACOG/Reticle", {0, 0, 0}}}},
+    {"M1Carbine",
+     "",
+     {{"Receiver", {0, M1CarbineSightLine, -0.085f}}, {"Receiver", {0, M1CarbineSightLine, 0.345f}}}},
+    {"M1Carbine", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"RDB", "", {{"IronSight", {0, RdbSightLine, -0.17f}}, {"IronSight", {0, RdbSightLine, 0.105f}}}},
+    {"RDB", "HologramSight", {{"ACOG/Reticle", {0, 0, 0}}}},
+    {"G3", "", {{"Receiver", {0, G3SightLine, -0.128f}}, {"Receiver", {0, G3SightLine, 0.433f}}}},
+    {"G3", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"HuntingRifle",
+     "",
+     {{"IronSight", {0, HuntingSightLine, 0.2f}}, {"IronSight", {0, HuntingSightLine, 0.585f}}}},
+    {"HuntingRifle",
+     "TelescopicScope",
+     {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+      {"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}}}},
+    {"M24", "", {{"IronSight", {0, M24SightLine, -0.115f}}, {"IronSight", {0, M24SightLine, 0.64f}}}},
+    {"M24", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}}}},
+    {"AWM", "", {{"IronSights", {0, AwmSightLine, -0.112f}}, {"IronSights", {0, AwmSightLine, 0.072f}}}},
+    {"AWM", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}}}},
+};
+} // namespace
+
+// Aimed by the offsets of its weapon file (its own or its sight upgrade's), every sight picture
+// of the handguns, submachine guns and rifles lies on the eye's axis, the muzzle pointing along
+// it.
+TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
+{
+    for (const auto& line : kSightLines)
     {
-        const char* weapon;
-        const char* upgrade; // "" for the iron sights
-        const char* part;
-        glm::vec3 point;
-    };
-    const Sight kSights[] = {
-        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
-        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
-        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
-        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
-        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
-        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
-        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
-        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
-        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
-        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
-        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
-        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
-        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
-        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
-        {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0}},
-        {"MK18MOD1", "", "OriginalSights", {0, ArSightLine, 0.365f}},
-        {"MK18MOD1", "HologramSight", "Reticle", {0, 0, 0}},
-        {"AK12", "", "RearSight", {0, Ak12SightLine, 0}},
-        {"AK12", "", "Receiver", {0, Ak12SightLine, 0.345f}},
-        {"AK12", "HologramSight", "Reticle", {0, 0, 0}},
-        {"AN94", "", "Receiver", {0, An94SightLine, -0.14f}},
-        {"AN94", "", "Receiver", {0, An94SightLine, 0.43f}},
-        {"AN94", "HologramSight", "Reticle", {0, 0, 0}},
-        {"SVD", "", "Receiver", {0, AkSightLine, 0.063f}},
-        {"SVD", "", "Receiver", {0, AkSightLine, 0.59f}},
-        {"SVD", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.12f}},
-        {"M14", "", "Receiver", {0, M14SightLine, -0.105f}},
-        {"M14", "", "Receiver", {0, M14SightLine, 0.53f}},
-        {"M14", "HologramSight", "Reticle", {0, 0, 0}},
-        {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, -0.085f}},
-        {"M1Carbine", "", "Receiver", {0, M1CarbineSightLine, 0.345f}},
-        {"M1Carbine", "HologramSight", "Reticle", {0, 0, 0}},
-        {"RDB", "", "IronSight", {0, RdbSightLine, -0.17f}},
-        {"RDB", "", "IronSight", {0, RdbSightLine, 0.105f}},
-        {"RDB", "HologramSight", "Reticle", {0, 0, 0}},
-        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
-        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
-        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
-        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
-        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
-        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
-        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
-        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
-        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
-        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
-        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
-        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
-        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
-    };
-    for (const Sight& sight : kSights)
-    {
-        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
+        SCOPED_TRACE(std::string(line.weapon) + " " + line.upgrade);
         std::string path = TESSAROK_CONTENT_DIR;
-        path += std::string("/weapons/") + sight.weapon + ".json";
-        const auto file = nlohmann::json::parse(std::ifstream(path));
-        const bool upgraded = *sight.upgrade != '\0';
-        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
+        path += "/weapons/" + std::string(line.weapon) + ".json";
+        auto file = nlohmann::json::parse(std::ifstream(path));
+        const auto& offsets = *line.upgrade ? file.at("upgrades").at(line.upgrade) : file;
         auto vec = [&](const char* key)
         {
-            const auto& v = offsets.at(key);
+            auto v = offsets.at(key);
             return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
         };
-        auto view = Hold(sight.weapon);
+        auto view = Hold(line.weapon);
         Transform& t = view->root->GetTransform();
         Transform& weapon = *t.FindDeep("Weapon");
-        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
+        ShowWeaponUpgrades(weapon, line.weapon, *line.upgrade != 0);
+        const bool upgraded = *line.upgrade != 0;
         t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
         t.SetLocalEulerAngles(t.LocalEulerAngles() +
                               vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
-        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
-        EXPECT_NEAR(p.x, 0, 0.0015f);
-        EXPECT_NEAR(p.y, 0, 0.0015f);
-        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
+        for (const auto& [part, point] : line.points)
+        {
+            SCOPED_TRACE(part);
+            Transform* at = &weapon;
+            for (std::string_view rest = part; at && !rest.empty();)
+            {
+                const std::size_t slash = rest.find('/');
+                at = at->FindDeep(rest.substr(0, slash));
+                rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            }
+            ASSERT_NE(at, nullptr);
+            glm::vec3 p = at->TransformPoint(point);
+            EXPECT_NEAR(p.x, 0, 0.0015f);
+            EXPECT_NEAR(p.y, 0, 0.0015f);
+            EXPECT_GT(p.z, 0.1f) << "in front of the eye";
+        }
+        EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
+        engine::Destroy(*view->root);
+        Frames(1);
     }
 }

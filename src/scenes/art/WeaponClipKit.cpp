@@ -8,6 +8,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/models/Model.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace engine;
@@ -79,12 +80,21 @@ constexpr float kReturnFade = 0.12f;
 constexpr float kSprintRelease = 0.18f;
 
 /// The idle state that a state returns to: "Idle" followed by the state's upgrade suffix, when
-/// the controller has such an idle (so "FireGrip" returns to "IdleGrip").
+/// the controller has such an idle (so "FireGrip" returns to "IdleGrip"). A gun whose slide
+/// locks back rests in "IdleEmpty" after its last shot, and a reload always leaves it loaded.
 std::string IdleFor(const std::string& state, const std::vector<WeaponState>& states)
 {
+    auto has = [&states](const std::string& name)
+    {
+        return std::any_of(states.begin(), states.end(),
+                           [&name](const WeaponState& s) { return s.name == name; });
+    };
+    if (state == "FireLast" && has("IdleEmpty"))
+        return "IdleEmpty";
+    const bool reload = state.rfind("Reload", 0) == 0;
     std::string best = "Idle";
     for (const auto& s : states)
-        if (s.name.rfind("Idle", 0) == 0 && s.name.size() > best.size())
+        if (s.name.rfind("Idle", 0) == 0 && s.name.size() > best.size() && !(reload && s.name == "IdleEmpty"))
         {
             const std::string suffix = s.name.substr(4);
             if (state.size() > suffix.size() &&

@@ -1,0 +1,196 @@
+#include "scenes/art/PistolParts.h"
+#include "scenes/art/RevolverKit.h"
+#include "scenes/art/SideShapes.h"
+#include "scenes/art/WeaponArtRegistry.h"
+
+#include "platform/models/Model.h"
+
+using namespace engine;
+using namespace PistolKit;
+
+namespace
+{
+// A stainless big-frame magnum: a long fluted cylinder, a barrel with a full underlug and a
+// ported compensator, a rubber grip with finger grooves.
+constexpr float kSightY = 0.0265f;
+constexpr float kRibTop = 0.0145f;
+const Grip kGrip{{0, -0.03f, -0.058f}, {0, -0.11f, -0.074f}};
+
+const Color kStainless = Color::Rgb(0x8C9198);
+const Color kStainlessDark = Color::Rgb(0x6E737A);
+
+RevolverKit::Cylinder Cylinder()
+{
+    RevolverKit::Cylinder c;
+    c.radius = 0.024f;
+    c.chamberCircle = 0.0145f;
+    c.length = 0.056f;
+    c.z = -0.004f;
+    c.craneDrop = 0.034f;
+    c.rimRadius = 0.0072f;
+    c.caseRadius = 0.0064f;
+    c.cylinderColor = kStainless;
+    return c;
+}
+
+/// The barrel `length` long from the frame's front, with its lug, rib, sight and compensator.
+ModelPart& Barrel(ModelPart& weapon, const std::string& name, float length)
+{
+    ModelPart& barrel = weapon.Add(name);
+    barrel.creaseDegrees = 24;
+    MeshBuilder& b = barrel.shapes;
+    const float end = 0.032f + length;
+    b.SetColor(kStainless);
+    Extruded(b,
+             {{0.03f, kRibTop},
+              {end - 0.002f, kRibTop},
+              {end, 0.01f},
+              {end, -0.024f},
+              {end - 0.03f, -0.026f},
+              {0.03f, -0.026f}},
+             0.02f, 0.0025f);
+    b.SetColor(kStainlessDark);
+    b.Box({0, kRibTop + 0.0008f, (0.03f + end) * 0.5f}, {0.008f, 0.0016f, end - 0.03f},
+          0.0004f); // the rib's top
+    b.SetColor(kHole);
+    for (int i = 0; i < 4; ++i) // the compensator's ports
+        b.Box({0, kRibTop + 0.0018f, end - 0.028f + 0.006f * static_cast<float>(i)},
+              {0.0075f, 0.0012f, 0.003f}, 0);
+    BoreMouth(b, {0, 0}, 0.0065f, end + 0.0002f);
+    Extruded(
+        b,
+        {{end - 0.012f, -0.016f}, {end - 0.002f, -0.016f}, {end - 0.002f, -0.022f}, {end - 0.012f, -0.022f}},
+        0.0205f, 0);
+    // The front sight: a ramp with a red insert.
+    b.SetColor(kBlack);
+    Extruded(
+        b,
+        {{end - 0.05f, kRibTop}, {end - 0.034f, kSightY}, {end - 0.031f, kSightY}, {end - 0.031f, kRibTop}},
+        0.004f, 0.0005f);
+    b.SetColor(Color::Rgb(0xC8281E));
+    b.Box({0, kSightY - 0.003f, end - 0.0345f}, {0.0042f, 0.003f, 0.002f}, 0);
+    return barrel;
+}
+
+void Build(ModelPart& weapon)
+{
+    ModelPart& frame = weapon.Add("Frame");
+    frame.creaseDegrees = 22;
+    MeshBuilder& b = frame.shapes;
+    b.SetColor(kStainless);
+    Extruded(b,
+             {{-0.066f, 0.006f},
+              {-0.046f, 0.0195f},
+              {0.028f, 0.0195f},
+              {0.032f, 0.014f},
+              {0.032f, -0.042f},
+              {0.008f, -0.044f},
+              {-0.036f, -0.044f},
+              {-0.044f, -0.04f},
+              {-0.05f, -0.062f},
+              {-0.062f, -0.072f},
+              {-0.076f, -0.064f},
+              {-0.076f, -0.03f},
+              {-0.071f, -0.006f}},
+             0.027f, 0.003f, 0, {Outline::Rectangle({-0.034f, -0.041f}, {0.026f, 0.0115f})});
+    // The adjustable rear sight on the top strap.
+    b.SetColor(kBlack);
+    b.Box({0, 0.022f, -0.034f}, {0.013f, 0.005f, 0.02f}, 0.001f);
+    for (float side : {-1.0f, 1.0f})
+        b.Box({side * 0.0045f, (0.0245f + kSightY) * 0.5f, -0.041f},
+              {0.004f, kSightY - 0.0245f + 0.001f, 0.006f}, 0.0004f);
+    b.SetColor(kStainlessDark);
+    b.Box({-0.0145f, -0.002f, -0.045f}, {0.003f, 0.008f, 0.014f}, 0.0012f); // cylinder release
+    // Trigger guard.
+    b.SetColor(kStainless);
+    Extruded(b,
+             {{-0.036f, -0.042f}, {0.014f, -0.042f}, {0.014f, -0.049f}, {0.002f, -0.07f}, {-0.028f, -0.07f}},
+             0.011f, 0.0015f, 0,
+             {{{-0.028f, -0.046f}, {0.008f, -0.046f}, {-0.002f, -0.065f}, {-0.023f, -0.065f}}});
+
+    // The rubber grip with finger grooves.
+    ModelPart& grip = weapon.Add("Grip");
+    grip.creaseDegrees = 40;
+    grip.shapes.SetColor(kBlack);
+    Extruded(grip.shapes,
+             {{-0.048f, -0.036f},
+              {-0.045f, -0.05f},
+              {-0.049f, -0.062f},
+              {-0.046f, -0.074f},
+              {-0.05f, -0.086f},
+              {-0.048f, -0.098f},
+              {-0.055f, -0.112f},
+              {-0.072f, -0.118f},
+              {-0.09f, -0.112f},
+              {-0.092f, -0.09f},
+              {-0.086f, -0.06f},
+              {-0.08f, -0.034f},
+              {-0.072f, -0.02f},
+              {-0.062f, -0.014f}},
+             0.034f, 0.007f);
+
+    Barrel(weapon, "ShortBarrel", 0.102f);
+    Barrel(weapon, "LongBarrel", 0.212f).Add("Muzzle", {0, 0, 0.245f});
+    weapon.Add("Muzzle", {0, 0, 0.135f});
+
+    RevolverKit::AddCylinder(weapon, Cylinder());
+
+    ModelPart& hammer = weapon.Add("Hammer", {0, -0.004f, -0.046f});
+    hammer.shapes.SetColor(kStainlessDark);
+    Extruded(hammer.shapes,
+             {{0.007f, -0.01f},
+              {0.009f, 0.014f},
+              {-0.005f, 0.026f},
+              {-0.022f, 0.03f},
+              {-0.024f, 0.025f},
+              {-0.01f, 0.016f},
+              {-0.008f, -0.008f}},
+             0.008f, 0.0014f);
+    Trigger(weapon, {0, -0.041f, -0.004f}, 0.022f, kStainlessDark);
+}
+
+void Hands(ModelPart& pivot)
+{
+    AddPistolHands(pivot, kGrip, 0.019f, -0.044f);
+    RevolverKit::AddSpeedloader(pivot, Cylinder());
+}
+
+std::vector<WeaponState> States(const ModelPart& pivot)
+{
+    RevolverKit::Motion m;
+    m.cylinder = Cylinder();
+    m.kick = 0.045f;
+    m.climb = 26;
+    m.fireLength = 0.5f;
+    return RevolverKit::States(pivot, m);
+}
+} // namespace
+
+WeaponArtEntry M500Art()
+{
+    WeaponArtEntry e;
+    e.name = "M500";
+    e.build = Build;
+    e.hands = Hands;
+    e.states = States;
+    WeaponViewPose& p = e.pose;
+    p.position = {0.105f, -0.1f, 0.44f};
+    p.euler = {-3, -5, 0};
+    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
+    p.ironSightAngleOffset = -p.euler;
+    p.upgradeSightOffset = p.ironSightOffset;
+    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    e.upgradeParts = {"LongBarrel"};
+    e.replacedParts = {"ShortBarrel"};
+    e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
+    e.flashScale = 1.5f;
+    e.sounds = {{"fireSounds", {"m500_shot_1", "m500_shot_2"}},
+                {"dryFireSound", {"m500_dry"}},
+                {"magoutSound", {"m500_cylinder_open"}},
+                {"bulletsOutSound", {"m500_bullets_out"}},
+                {"maginSound", {"m500_load"}},
+                {"boltSound", {"m500_cylinder_close"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}

@@ -1,0 +1,228 @@
+#include "scenes/art/SmgKit.h"
+
+#include "scenes/art/ClipMaker.h"
+#include "scenes/art/HandArt.h"
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponClipKit.h"
+
+#include "platform/models/Model.h"
+
+#include <cmath>
+
+using namespace engine;
+
+namespace SmgKit
+{
+void AddHands(ModelPart& pivot, const Hold& h)
+{
+    ModelPart& right = pivot.Add("RightArm");
+    right.creaseDegrees = 40;
+    right.material = PistolKit::GloveMaterial();
+    GripHand grip;
+    const glm::vec3 middle = (h.grip.top + h.grip.bottom) * 0.5f;
+    grip.frame = AxisFrame(middle, h.grip.top - h.grip.bottom, {0, 0, 1});
+    grip.handleRadius = h.gripRadius;
+    grip.triggerFinger = true;
+    grip.along = (h.indexY - middle.y) / h.grip.Up().y - 0.031f;
+    grip.wrap = 0.5f;
+    glm::vec3 wrist = AddGripHand(right.shapes, grip);
+    AddForearm(right.shapes, wrist, h.rightElbow);
+
+    ModelPart& left = pivot.Add("LeftArm");
+    left.creaseDegrees = 40;
+    left.material = right.material;
+    GripHand support;
+    support.left = true;
+    support.frame = h.support;
+    support.handleRadius = h.supportRadius;
+    support.wrap = h.wrap;
+    support.thumbWrap = h.thumbWrap;
+    wrist = AddGripHand(left.shapes, support);
+    AddForearm(left.shapes, wrist, h.leftElbow);
+}
+
+void AddForegripHand(ModelPart& foregrip, glm::vec3 bottom, glm::vec3 top, float radius, glm::vec3 elbow)
+{
+    ModelPart& hand = foregrip.Add("GripHand");
+    hand.creaseDegrees = 40;
+    hand.material = PistolKit::GloveMaterial();
+    GripHand vertical;
+    vertical.left = true;
+    vertical.frame = AxisFrame((bottom + top) * 0.5f, top - bottom, {0, 0, 1});
+    vertical.handleRadius = radius;
+    vertical.along = -0.004f;
+    const glm::vec3 wrist = AddGripHand(hand.shapes, vertical);
+    AddForearm(hand.shapes, wrist, elbow);
+}
+
+ModelPart& CurvedMagazine(ModelPart& weapon, const std::string& name, glm::vec3 top, float length, float bend,
+                          glm::vec2 size, Color body, Color plate, int segments)
+{
+    ModelPart& mag = weapon.Add(name, top);
+    mag.creaseDegrees = 25;
+    MeshBuilder& m = mag.shapes;
+    const float piece = length / static_cast<float>(segments);
+    glm::vec3 at{0};
+    float angle = 0;
+    for (int i = 0; i < segments; ++i)
+    {
+        // Each piece hangs from the bottom of the one above, turned a little further forward.
+        m.PushTransform(MeshBuilder::Pose(at, {-angle, 0, 0}));
+        m.SetColor(body);
+        m.Box({0, -piece * 0.5f, 0}, {size.x, piece * 1.04f, size.y}, 0.0015f);
+        if (i == segments - 1)
+        {
+            m.SetColor(plate);
+            m.Box({0, -piece - 0.003f, 0}, {size.x + 0.004f, 0.007f, size.y + 0.005f}, 0.002f);
+        }
+        m.PopTransform();
+        const float a = glm::radians(angle);
+        at += glm::vec3(0, -std::cos(a), std::sin(a)) * piece;
+        angle += bend / static_cast<float>(segments);
+    }
+    m.SetColor(PistolKit::kBrass);
+    m.Box({0, -0.004f, 0.003f}, {size.x * 0.5f, 0.008f, size.y * 0.6f}, 0.003f);
+    return mag;
+}
+
+namespace
+{
+using Clip = std::shared_ptr<AnimationClip>;
+using Keys = ClipMaker::Keys;
+
+/// With the foregrip the handguard hand is out of sight below the view.
+constexpr float kAway = -0.5f;
+
+Keys Scaled(const Keys& keys, float factor)
+{
+    Keys out;
+    for (const auto& [t, v] : keys)
+        out.push_back({t, v * factor});
+    return out;
+}
+
+void GripHands(ClipMaker& c, bool grip, float length)
+{
+    if (grip)
+        c.Move("LeftArm", 'y', {{0, kAway}, {length, kAway}});
+}
+
+Clip Fire(const ModelPart& pivot, const Motion& m, const std::string& name, bool grip)
+{
+    const float t = m.fireLength;
+    auto more = [&](ClipMaker& c)
+    {
+        if (!m.bolt.empty())
+            c.Move(m.bolt, 'z', {{0, 0}, {t * 0.25f, -m.boltTravel}, {t * 0.75f, 0}, {t, 0}});
+        c.Turn(m.trigger, 'x', {{0, 0}, {0.01f, 16}, {t * 0.8f, 0}, {t, 0}});
+        c.Event(0.004f, "OnCaseOut");
+        GripHands(c, grip, t);
+    };
+    return WeaponClipKit::Kick(pivot, name, t, m.kick, m.climb, more);
+}
+
+/// The magazine change; with `empty`, then the cocking handle.
+Clip Reload(const ModelPart& pivot, const Motion& m, const std::string& name, bool empty, bool grip)
+{
+    const float seat = m.reloadLength * 0.62f;
+    const float t = m.reloadLength + (empty ? 0.6f : 0);
+    const float settle = t - 0.35f;
+    ClipMaker c(name, t, false, pivot);
+    // The gun comes up and rolls its magazine well towards the eye.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.07f}, {seat, 0.075f}, {seat + 0.06f, 0.067f}, {settle, 0.05f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -32}, {seat, -34}, {seat + 0.06f, -29}, {settle, -22}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {seat, -7}, {seat + 0.06f, -10}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -8}, {t, 0}});
+    const float out = 0.4f;
+    const Keys drop = {{0, 0},
+                       {out, 0},
+                       {out + 0.04f, 0.012f},
+                       {out + 0.28f, m.magDrop},
+                       {seat - 0.4f, m.magDrop},
+                       {seat - 0.3f, 0.2f},
+                       {seat - 0.1f, 0.03f},
+                       {seat, 0},
+                       {t, 0}};
+    for (const auto& mag : m.magazines)
+    {
+        c.Move(mag, 'y', Scaled(drop, m.magOut.y));
+        c.Move(mag, 'z', Scaled(drop, m.magOut.z));
+    }
+    // The support hand leaves its place, fetches the magazine from below and seats it; from
+    // empty it then reaches the handle and pulls it.
+    const float rest = grip ? kAway : 0.0f;
+    const glm::vec3 r = m.handleReach;
+    const float pull = seat + 0.45f;
+    Keys y = {{0, rest},     {0.35f, rest}, {out + 0.3f, -0.32f}, {seat - 0.3f, -0.3f}, {seat - 0.1f, -0.2f},
+              {seat, -0.17f}};
+    Keys z = {{0, 0}, {0.35f, 0}, {out + 0.4f, -0.1f}, {seat, -0.08f}};
+    Keys x = {{0, 0}, {0.35f, 0}, {out + 0.4f, -0.02f}, {seat, -0.01f}};
+    if (empty)
+    {
+        y.insert(y.end(), {{pull - 0.15f, r.y}, {pull + 0.15f, r.y}, {settle, rest}, {t, rest}});
+        z.insert(z.end(), {{pull - 0.15f, r.z},
+                           {pull - 0.02f, r.z},
+                           {pull + 0.08f, r.z - m.handleTravel},
+                           {settle, 0},
+                           {t, 0}});
+        x.insert(x.end(), {{pull - 0.15f, r.x}, {pull + 0.15f, r.x}, {settle, 0}, {t, 0}});
+        c.Move(m.handle, 'z',
+               {{0, 0},
+                {pull, 0},
+                {pull + 0.08f, -m.handleTravel},
+                {pull + 0.12f, -m.handleTravel},
+                {pull + 0.16f, 0},
+                {t, 0}});
+        if (!m.bolt.empty() && m.bolt != m.handle)
+            c.Move(m.bolt, 'z',
+                   {{0, 0},
+                    {pull, 0},
+                    {pull + 0.08f, -m.boltTravel},
+                    {pull + 0.12f, -m.boltTravel},
+                    {pull + 0.15f, 0},
+                    {t, 0}});
+        c.Event(pull + 0.15f, "OnBoltPulled");
+    }
+    else
+    {
+        y.insert(y.end(), {{seat + 0.15f, -0.15f}, {settle, rest}, {t, rest}});
+        z.insert(z.end(), {{seat + 0.15f, -0.06f}, {settle, 0}, {t, 0}});
+        x.insert(x.end(), {{settle, 0}, {t, 0}});
+    }
+    c.Move("LeftArm", 'y', y);
+    c.Move("LeftArm", 'z', z);
+    c.Move("LeftArm", 'x', x);
+    if (grip)
+        c.Move(m.foregripHand, 'y',
+               {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
+    c.Event(out + 0.02f, "OnMagOut");
+    c.Event(seat, "OnMagIn");
+    c.Event(t - 0.15f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+std::vector<WeaponState> MagazineStates(const ModelPart& pivot, const Motion& m)
+{
+    std::vector<WeaponState> states;
+    std::vector<bool> grips = {false};
+    if (!m.foregripHand.empty())
+        grips.push_back(true);
+    for (bool grip : grips)
+    {
+        const std::string s = grip ? "Grip" : "";
+        auto held = [grip](float length)
+        { return [grip, length](ClipMaker& c) { GripHands(c, grip, length); }; };
+        states.push_back({"Idle" + s, WeaponClipKit::Idle(pivot, "Idle" + s, held(3.2f)), ""});
+        states.push_back({"Draw" + s, WeaponClipKit::Draw(pivot, "Draw" + s, 0.6f, held(0.6f)), ""});
+        states.push_back({"Fire" + s, Fire(pivot, m, "Fire" + s, grip), ""});
+        states.push_back({"Reload" + s, Reload(pivot, m, "Reload" + s, false, grip), "ReloadSpeed"});
+        states.push_back({"ReloadEmpty" + s, Reload(pivot, m, "ReloadEmpty" + s, true, grip), "ReloadSpeed"});
+        states.push_back({"RunIdle" + s,
+                          WeaponClipKit::Run(pivot, "RunIdle" + s, m.runPlace, m.runTurn, held(0.66f)), ""});
+    }
+    return states;
+}
+} // namespace SmgKit
