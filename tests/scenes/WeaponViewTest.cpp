@@ -69,6 +69,7 @@ const Expected kWeapons[] = {
     {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
     {"M12", kMagazineStates, {"ReloadSpeed"}},
     {"MPX", kMagazineStates, {"ReloadSpeed"}},
+    {"Thompson", kMagazineStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -441,6 +442,8 @@ const SightLine kSightLines[] = {
     {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
     {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
     {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
+    {"Thompson", "", {{"Receiver", {0, 0.045f, 0.285f}}, {"Receiver", {0, 0.045f, -0.09f}}}},
+    {"Thompson", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

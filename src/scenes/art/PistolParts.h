@@ -18,3 +18,4 @@ WeaponArtEntry MP5KArt();
 WeaponArtEntry Mac10Art();
 WeaponArtEntry M12Art();
 WeaponArtEntry MPXArt();
+WeaponArtEntry ThompsonArt();

@@ -18,4 +18,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(Mac10Art());
     entries.push_back(M12Art());
     entries.push_back(MPXArt());
+    entries.push_back(ThompsonArt());
 }
