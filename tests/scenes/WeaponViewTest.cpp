@@ -70,6 +70,7 @@ const Expected kWeapons[] = {
     {"M12", kMagazineStates, {"ReloadSpeed"}},
     {"MPX", kMagazineStates, {"ReloadSpeed"}},
     {"Thompson", kMagazineStates, {"ReloadSpeed"}},
+    {"Vityaz", kMagazineGripStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -444,6 +445,8 @@ const SightLine kSightLines[] = {
     {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
     {"Thompson", "", {{"Receiver", {0, 0.045f, 0.285f}}, {"Receiver", {0, 0.045f, -0.09f}}}},
     {"Thompson", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Vityaz", "", {{"Receiver", {0, 0.045f, 0.322f}}, {"Receiver", {0, 0.045f, 0.05f}}}},
+    {"Vityaz", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

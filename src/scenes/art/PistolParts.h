@@ -19,3 +19,4 @@ WeaponArtEntry Mac10Art();
 WeaponArtEntry M12Art();
 WeaponArtEntry MPXArt();
 WeaponArtEntry ThompsonArt();
+WeaponArtEntry VityazArt();

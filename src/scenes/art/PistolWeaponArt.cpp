@@ -19,4 +19,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M12Art());
     entries.push_back(MPXArt());
     entries.push_back(ThompsonArt());
+    entries.push_back(VityazArt());
 }
