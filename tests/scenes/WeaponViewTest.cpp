@@ -71,6 +71,7 @@ const Expected kWeapons[] = {
     {"MPX", kMagazineStates, {"ReloadSpeed"}},
     {"Thompson", kMagazineStates, {"ReloadSpeed"}},
     {"Vityaz", kMagazineGripStates, {"ReloadSpeed"}},
+    {"P90", kMagazineStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -447,6 +448,8 @@ const SightLine kSightLines[] = {
     {"Thompson", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"Vityaz", "", {{"Receiver", {0, 0.045f, 0.322f}}, {"Receiver", {0, 0.045f, 0.05f}}}},
     {"Vityaz", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"P90", "", {{"Body", {0, 0.08f, 0.095f}}, {"Body", {0, 0.08f, 0.01f}}}},
+    {"P90", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

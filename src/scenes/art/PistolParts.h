@@ -20,3 +20,4 @@ WeaponArtEntry M12Art();
 WeaponArtEntry MPXArt();
 WeaponArtEntry ThompsonArt();
 WeaponArtEntry VityazArt();
+WeaponArtEntry P90Art();

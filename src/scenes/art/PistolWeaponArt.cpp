@@ -20,4 +20,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(MPXArt());
     entries.push_back(ThompsonArt());
     entries.push_back(VityazArt());
+    entries.push_back(P90Art());
 }
