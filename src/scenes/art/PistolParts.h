@@ -21,3 +21,4 @@ WeaponArtEntry MPXArt();
 WeaponArtEntry ThompsonArt();
 WeaponArtEntry VityazArt();
 WeaponArtEntry P90Art();
+WeaponArtEntry UMP45Art();

@@ -21,4 +21,5 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(ThompsonArt());
     entries.push_back(VityazArt());
     entries.push_back(P90Art());
+    entries.push_back(UMP45Art());
 }
