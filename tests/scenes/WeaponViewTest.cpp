@@ -72,6 +72,7 @@ const Expected kWeapons[] = {
     {"Thompson", kMagazineStates, {"ReloadSpeed"}},
     {"Vityaz", kMagazineGripStates, {"ReloadSpeed"}},
     {"P90", kMagazineStates, {"ReloadSpeed"}},
+    {"KrissVector", kMagazineStates, {"ReloadSpeed"}},
     {"UMP45", kMagazineGripStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -451,6 +452,8 @@ const SightLine kSightLines[] = {
     {"Vityaz", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"P90", "", {{"Body", {0, 0.08f, 0.095f}}, {"Body", {0, 0.08f, 0.01f}}}},
     {"P90", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"KrissVector", "", {{"Receiver", {0, 0.056f, 0.155f}}, {"Receiver", {0, 0.056f, -0.11f}}}},
+    {"KrissVector", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
     {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };

@@ -22,3 +22,4 @@ WeaponArtEntry ThompsonArt();
 WeaponArtEntry VityazArt();
 WeaponArtEntry P90Art();
 WeaponArtEntry UMP45Art();
+WeaponArtEntry KrissVectorArt();
