@@ -73,6 +73,7 @@ const Expected kWeapons[] = {
     {"Vityaz", kMagazineGripStates, {"ReloadSpeed"}},
     {"P90", kMagazineStates, {"ReloadSpeed"}},
     {"KrissVector", kMagazineStates, {"ReloadSpeed"}},
+    {"Evo", kMagazineGripStates, {"ReloadSpeed"}},
     {"UMP45", kMagazineGripStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -454,6 +455,8 @@ const SightLine kSightLines[] = {
     {"P90", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"KrissVector", "", {{"Receiver", {0, 0.056f, 0.155f}}, {"Receiver", {0, 0.056f, -0.11f}}}},
     {"KrissVector", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Evo", "", {{"Receiver", {0, 0.058f, 0.215f}}, {"Receiver", {0, 0.058f, -0.1f}}}},
+    {"Evo", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
     {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };

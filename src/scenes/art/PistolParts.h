@@ -23,3 +23,4 @@ WeaponArtEntry VityazArt();
 WeaponArtEntry P90Art();
 WeaponArtEntry UMP45Art();
 WeaponArtEntry KrissVectorArt();
+WeaponArtEntry EvoArt();

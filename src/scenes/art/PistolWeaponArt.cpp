@@ -22,5 +22,6 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(VityazArt());
     entries.push_back(P90Art());
     entries.push_back(KrissVectorArt());
+    entries.push_back(EvoArt());
     entries.push_back(UMP45Art());
 }
