@@ -18,6 +18,7 @@
 #include "match/MatchHooks.h"
 #include "match/PauseGame.h"
 #include "match/PointSystem.h"
+#include "match/SandboxGameMode.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
 #include "platform/core/Engine.h"
@@ -346,6 +347,13 @@ engine::Routine GameManager::CoGameOver()
 {
     if (UIManager* hud = UIManager::Instance())
         hud->HideBuyMenu();
+    if (dynamic_cast<SandboxGameMode*>(GameModeBase::Instance()))
+    {
+        // Nothing is reckoned or saved: the same scene starts again.
+        co_await engine::Seconds(5);
+        AsyncSceneLoader::LoadScene(engine::Engine::Current().ActiveScene().Name());
+        co_return;
+    }
     CalculateRewardAndSave();
     Highscore::Upload();
     Achievements::CheckAchievements();

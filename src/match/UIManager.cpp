@@ -332,6 +332,12 @@ void UIManager::SetWaveText(const std::string& text)
         waveText->text = text;
 }
 
+void UIManager::HideWaveText()
+{
+    if (waveText)
+        waveText->Owner().SetActive(false);
+}
+
 void UIManager::SetWaveTextBlink()
 {
     if (m_WaveTextAnimator)

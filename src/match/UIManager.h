@@ -123,6 +123,7 @@ public:
     void SetZombieCount(int count);
     void SetZombieCount(int count, int remains) override;
     void SetWaveText(const std::string& text) override;
+    void HideWaveText() override;
     void SetWaveTextBlink() override;
     void StopWaveTextBlink() override;
     void ShowCompletedScreen();

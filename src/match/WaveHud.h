@@ -10,6 +10,8 @@ class WaveHud
 public:
     virtual ~WaveHud() = default;
     virtual void SetWaveText(const std::string& text) = 0;
+    /// Takes the wave text off the screen (a mode without waves).
+    virtual void HideWaveText() = 0;
     virtual void SetWaveTextBlink() = 0;
     virtual void StopWaveTextBlink() = 0;
     /// Zombies alive now, and zombies of the wave still to come.

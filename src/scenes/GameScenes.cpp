@@ -119,4 +119,5 @@ void RegisterGameScenes(engine::Engine& engine)
     engine.RegisterScene("SceneLoader", BuildLoadingScene);
     engine.RegisterScene("GameResult", BuildResultScene);
     engine.RegisterScene("sv_island", BuildSurvivalIsland);
+    engine.RegisterScene("ShootingRange", BuildShootingRange);
 }

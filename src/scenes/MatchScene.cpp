@@ -11,6 +11,9 @@
 #include "match/PauseGame.h"
 #include "match/PickupSpot.h"
 #include "match/PointSystem.h"
+#include "match/RangeTargets.h"
+#include "match/SandboxGameMode.h"
+#include "match/ShootingRange.h"
 #include "match/ShopDetector.h"
 #include "match/SurvivalGameMode.h"
 #include "match/UIManager.h"
@@ -29,6 +32,7 @@
 #include "scenes/WeaponTemplates.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/art/RangeMap.h"
 #include "weapons/FlashbangManager.h"
 #include "weapons/M67GrenadeManager.h"
 #include "weapons/MedikitManager.h"
@@ -39,7 +43,13 @@ using namespace engine;
 
 namespace
 {
-void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
+enum class ModeKind
+{
+    Survival,
+    Sandbox
+};
+
+void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud, ModeKind kind)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
@@ -59,18 +69,20 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud)
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;
-    scene.CreateObject("GameMode").AddComponent<SurvivalGameMode>().hud = hud.hud;
+    if (kind == ModeKind::Survival)
+        scene.CreateObject("GameMode").AddComponent<SurvivalGameMode>().hud = hud.hud;
+    else
+        scene.CreateObject("GameMode").AddComponent<SandboxGameMode>().hud = hud.hud;
 
     auto& desktop = scene.CreateObject("DesktopInput").AddComponent<DesktopInput>();
     // A machine without a touch screen plays with keyboard and mouse from the first frame.
     desktop.turnOnAtStart = !Input::IsTouchScreenPresent();
     desktop.showTouchControls = [hud](bool shown) mutable { ShowTouchControls(hud, shown); };
 }
-} // namespace
-
-void BuildSurvivalIsland(Scene& scene)
+/// The player with the weapons and the shop ray, the display with its buy menu, and the
+/// managers of a match on `map`.
+PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
 {
-    MapLayout map = BuildIslandMap(scene);
     MatchHud hud = BuildMatchHud(scene);
     PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw);
     WirePlayer(hud, *player.input, player.object->GetComponent<HealthUIController>());
@@ -84,7 +96,7 @@ void BuildSurvivalIsland(Scene& scene)
     for (const auto& [name, object] : weapons.weapons)
         stock.push_back(name);
     AddBuyMenuEntries(hud, stock);
-    AddManagers(scene, player, hud);
+    AddManagers(scene, player, hud, kind);
     for (const glm::vec3& at : map.pickupPlaces)
     {
         auto& spot = scene.CreateObject("AmmoSpot");
@@ -92,4 +104,18 @@ void BuildSurvivalIsland(Scene& scene)
         spot.AddComponent<PickupSpot>();
     }
     AddFadeOverlay(scene);
+    return player;
+}
+} // namespace
+
+void BuildSurvivalIsland(Scene& scene)
+{
+    BuildMatch(scene, BuildIslandMap(scene), ModeKind::Survival);
+}
+
+void BuildShootingRange(Scene& scene)
+{
+    BuildMatch(scene, BuildRangeMap(scene), ModeKind::Sandbox);
+    scene.CreateObject("ShootingRange").AddComponent<ShootingRange>();
+    scene.CreateObject("RangeTargets").AddComponent<RangeTargets>();
 }

@@ -8,3 +8,8 @@ class Scene;
 /// The Survival match on the island: the map, the player, the pools of zombies and effects,
 /// the spawner and the mode, the display and the match's managers.
 void BuildSurvivalIsland(engine::Scene& scene);
+
+/// The shooting range: its map, the player with the weapon chosen in the armory and
+/// unlimited health, zombies that keep coming down the lanes, the ammunition crates, the
+/// display and the managers, in the Sandbox mode.
+void BuildShootingRange(engine::Scene& scene);

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
 #include "profile/PlayerDataManager.h"
+#include "profile/ProfileMigration.h"
 #include "weapons/AA12.h"
 #include "weapons/AK12.h"
 #include "weapons/AKM.h"
@@ -12,8 +13,11 @@
 #include "weapons/AN94.h"
 #include "weapons/AWM.h"
 #include "weapons/AllUpgrades.h"
+#include "weapons/BallisticKnife.h"
 #include "weapons/BobStyle1.h"
 #include "weapons/BugKillerMK1.h"
+#include "weapons/C4.h"
+#include "weapons/Claymore.h"
 #include "weapons/ColdSteelBat.h"
 #include "weapons/Colt9mmSMG.h"
 #include "weapons/Crossbow.h"
@@ -23,6 +27,7 @@
 #include "weapons/FireAxe.h"
 #include "weapons/G3.h"
 #include "weapons/Glock17.h"
+#include "weapons/GrenadePistol.h"
 #include "weapons/HuntingRifle.h"
 #include "weapons/Judge.h"
 #include "weapons/KSG.h"
@@ -35,9 +40,12 @@
 #include "weapons/M1Carbine.h"
 #include "weapons/M24.h"
 #include "weapons/M3.h"
+#include "weapons/M320.h"
 #include "weapons/M36.h"
 #include "weapons/M4.h"
 #include "weapons/M500.h"
+#include "weapons/M72.h"
+#include "weapons/M79.h"
 #include "weapons/M9Knife.h"
 #include "weapons/MK18.h"
 #include "weapons/MK18MOD1.h"
@@ -48,18 +56,24 @@
 #include "weapons/P90.h"
 #include "weapons/PPK.h"
 #include "weapons/RDB.h"
+#include "weapons/RPG7.h"
 #include "weapons/RecAR15.h"
 #include "weapons/SG500.h"
+#include "weapons/STKGW.h"
 #include "weapons/SVD.h"
 #include "weapons/Saiga12K.h"
 #include "weapons/Six12.h"
 #include "weapons/Sledgehammer.h"
 #include "weapons/Thompson.h"
+#include "weapons/Tranquilizer.h"
+#include "weapons/TranquilizerRifle.h"
 #include "weapons/UMP45.h"
 #include "weapons/USP.h"
 #include "weapons/Vityaz.h"
+#include "weapons/Warhammer.h"
 #include "weapons/WeaponDefinition.h"
 #include "weapons/WeaponSway.h"
+#include "weapons/XM25.h"
 
 #include "scenes/art/WeaponArt.h"
 
@@ -114,7 +128,8 @@ WeaponBase& Add(GameObject& model)
     return model.AddComponent<T>();
 }
 
-/// The model class of each weapon, in the order of the profile's weapon list.
+/// The model class of each weapon, in the order of the profile's weapon list, then the utility
+/// items held like weapons.
 constexpr std::pair<std::string_view, WeaponBase& (*)(GameObject&)> kModelClasses[] = {
     {"M36", &Add<M36>},
     {"PPK", &Add<PPK>},
@@ -162,10 +177,23 @@ constexpr std::pair<std::string_view, WeaponBase& (*)(GameObject&)> kModelClasse
     {"Crossbow", &Add<Crossbow>},
     {"M24", &Add<M24>},
     {"AWM", &Add<AWM>},
+    {"GrenadePistol", &Add<GrenadePistol>},
+    {"STKGW", &Add<STKGW>},
+    {"M79", &Add<M79>},
+    {"M320", &Add<M320>},
+    {"XM25", &Add<XM25>},
+    {"M72", &Add<M72>},
+    {"RPG7", &Add<RPG7>},
     {"M9Knife", &Add<M9Knife>},
     {"ColdSteelBat", &Add<ColdSteelBat>},
     {"Sledgehammer", &Add<Sledgehammer>},
     {"FireAxe", &Add<FireAxe>},
+    {"BallisticKnife", &Add<BallisticKnife>},
+    {"Warhammer", &Add<Warhammer>},
+    {"C4", &Add<C4>},
+    {"Claymore", &Add<Claymore>},
+    {"Tranquilizer", &Add<Tranquilizer>},
+    {"TranquilizerRifle", &Add<TranquilizerRifle>},
 };
 
 WeaponBase& AddModelClass(GameObject& model, std::string_view name)
@@ -331,7 +359,26 @@ AudioClipPtr* SoundField(WeaponBase& weapon, std::string_view field)
             return &hunting->m_BoltForwardedSound;
         if (auto* m24 = dynamic_cast<M24*>(&weapon))
             return &m24->m_BoltForwardedSound;
+        if (auto* stkgw = dynamic_cast<STKGW*>(&weapon))
+            return &stkgw->m_BoltForwardedSound;
     }
+    if (auto* stkgw = dynamic_cast<STKGW*>(&weapon); stkgw && field == "m_BulletInsertedSound")
+        return &stkgw->m_BulletInsertedSound;
+    if (auto* grenades = dynamic_cast<GrenadeLauncherWeapon*>(&weapon))
+    {
+        if (field == "m_BarrelOpenSound")
+            return &grenades->m_BarrelOpenSound;
+        if (field == "m_BarrelCloseSound")
+            return &grenades->m_BarrelCloseSound;
+    }
+    if (auto* m72 = dynamic_cast<M72*>(&weapon); m72 && field == "capOpenSound")
+        return &m72->capOpenSound;
+    if (auto* rpg = dynamic_cast<RPG7*>(&weapon); rpg && field == "warheadSpinSound")
+        return &rpg->warheadSpinSound;
+    if (auto* knife = dynamic_cast<BallisticKnife*>(&weapon); knife && field == "m_AltFireSound")
+        return &knife->m_AltFireSound;
+    if (auto* hammer = dynamic_cast<Warhammer*>(&weapon); hammer && field == "m_ExplosionSoundClip")
+        return &hammer->m_ExplosionSoundClip;
     return nullptr;
 }
 
@@ -383,11 +430,28 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
         shells->m_ShellObject = parts.Find("Shell");
     if (auto* crossbow = dynamic_cast<Crossbow*>(&weapon))
         crossbow->m_Bolt = parts.Find("Bolt");
+    if (auto* rpg = dynamic_cast<RPG7*>(&weapon))
+    {
+        rpg->m_WarheadPG7 = &parts.Need("WarheadPG7");
+        rpg->m_WarheadPG7VR = &parts.Need("WarheadPG7VR");
+    }
 
+    // The default slots, less those that the profile's migration has withdrawn (the AKM's
+    // Body): their components would ask the profile for a slot it no longer has. Without a
+    // record of the weapon, a new profile after its migration tells which.
+    PlayerData migrated;
+    const PlayerData* profile = &PlayerDataManager::SavedData();
+    if (!profile->IsWeaponDataExists(name))
+    {
+        migrated.weapons = PlayerDataManager::CreateInitialWeapons();
+        ProfileMigration::Run(migrated);
+        profile = &migrated;
+    }
     for (const Weapon& record : PlayerDataManager::CreateInitialWeapons())
         if (record.WeaponName == name)
             for (const WeaponUpgrade& slot : record.Upgrades)
-                AddUpgrade(model, slot.Name, parts);
+                if (profile->IsUpgradeExists(name, slot.Name))
+                    AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
     model.SetActive(false);

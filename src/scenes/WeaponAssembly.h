@@ -21,8 +21,9 @@ class WeaponBase;
 /// rotator, the first bob style, the sway and exactly the upgrades of the weapon's profile
 /// slots; finds the muzzle "ShootPoint", the case point "CaseSpawnPoint" and the flash
 /// "MuzzleFlash", and each upgrade's parts by their field names with a capital (the grip's
-/// "Grip", the long barrel's "OriginalBarrel", "LongBarrel" and "LongBarrelFlash"...), under
-/// the name the weapon's art gives such a part (`WeaponPartName`); then
+/// "Grip", the long barrel's "OriginalBarrel", "LongBarrel" and "LongBarrelFlash"...) and the
+/// RPG-7's two warheads "WarheadPG7" and "WarheadPG7VR", under the name the weapon's art gives
+/// such a part (`WeaponPartName`); then
 /// puts on the numbers of `weapons`/<name>.json. A missing part that a rule needs raises a
 /// format error naming the model and the part. Sounds stay the caller's. Call inside a build
 /// scope; the weapon is left inactive, as the manager wants it.

@@ -4,8 +4,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "weapons/BallisticKnife.h"
+#include "weapons/GrenadeLauncherWeapon.h"
 #include "weapons/MeleeWeapon.h"
+#include "weapons/RocketLauncherWeapon.h"
 #include "weapons/UpgradeBase.h"
+#include "weapons/Warhammer.h"
 #include "weapons/WeaponBase.h"
 
 #include <fmt/format.h>
@@ -54,6 +58,12 @@ constexpr NameTable<WeaponFireType, 3> kFireTypes = {{{"SemiAuto", WeaponFireTyp
                                                       {"Burst", WeaponFireType::Burst}}};
 constexpr NameTable<Crosshair, 2> kCrosshairs = {
     {{"Cross", Crosshair::Cross}, {"Circle", Crosshair::Circle}}};
+constexpr NameTable<GrenadeType, 3> kGrenadeTypes = {{{"Grenade40mm", GrenadeType::Grenade40mm},
+                                                      {"Grenade20mm", GrenadeType::Grenade20mm},
+                                                      {"GrenadeSTKGW", GrenadeType::GrenadeSTKGW}}};
+constexpr NameTable<RocketType, 3> kRocketTypes = {{{"M72", RocketType::M72},
+                                                    {"RPG7_ORIGINAL", RocketType::RPG7_ORIGINAL},
+                                                    {"RPG7_TANDOM", RocketType::RPG7_TANDOM}}};
 constexpr NameTable<CaseType, 4> kCaseTypes = {{{"Pistol", CaseType::Pistol},
                                                 {"Rifle", CaseType::Rifle},
                                                 {"Shell", CaseType::Shell},
@@ -109,7 +119,10 @@ struct TuningFile
 /// One weapon or family file as written: every key optional.
 struct DefinitionFile
 {
-    std::optional<std::string> inherits, weaponType, damageType, fireType, crosshair, caseType;
+    std::optional<std::string> inherits, weaponType, damageType, fireType, crosshair, caseType,
+        projectileName, grenadeType, rocketType;
+    std::optional<double> projectilePower, projectileExplosionDamage, explosiveRadius, projectileDamage,
+        projectileRange, explosionDamage, explosionRadius;
     std::optional<double> damage, damageMultiplierClose, damageMultiplierMiddle, damageMultiplierLong,
         fireRate, burstFireRate, range, spread, recoil, ammoCostPerBullet, autoFireRange, ironSightSpeed,
         zoomAmount, scopedTime, casingRandomPushForceMin, casingRandomPushForceMax;
@@ -157,6 +170,16 @@ struct DefinitionFile
         m.Field("casingRandomPushForceMin", casingRandomPushForceMin);
         m.Field("casingRandomPushForceMax", casingRandomPushForceMax);
         m.Field("fireAnimations", fireAnimations);
+        m.Field("projectileName", projectileName);
+        m.Field("projectilePower", projectilePower);
+        m.Field("projectileExplosionDamage", projectileExplosionDamage);
+        m.Field("explosiveRadius", explosiveRadius);
+        m.Field("grenadeType", grenadeType);
+        m.Field("rocketType", rocketType);
+        m.Field("projectileDamage", projectileDamage);
+        m.Field("projectileRange", projectileRange);
+        m.Field("explosionDamage", explosionDamage);
+        m.Field("explosionRadius", explosionRadius);
     }
 };
 
@@ -274,6 +297,13 @@ void Validate(const WeaponDefinition& d, const std::string& file)
     Check(d.casingRandomPushForceMin <= d.casingRandomPushForceMax, file, "casingRandomPushForceMin",
           "must not exceed casingRandomPushForceMax");
     Check(!d.fireAnimations.empty(), file, "fireAnimations", "must name at least one state");
+    Check(d.projectilePower > 0, file, "projectilePower", "must be above 0");
+    Check(d.projectileExplosionDamage >= 0, file, "projectileExplosionDamage", "must not be negative");
+    Check(d.explosiveRadius > 0, file, "explosiveRadius", "must be above 0");
+    Check(d.projectileDamage >= 0, file, "projectileDamage", "must not be negative");
+    Check(d.projectileRange > 0, file, "projectileRange", "must be above 0");
+    Check(d.explosionDamage >= 0, file, "explosionDamage", "must not be negative");
+    Check(d.explosionRadius > 0, file, "explosionRadius", "must be above 0");
 }
 } // namespace
 
@@ -362,6 +392,16 @@ WeaponDefinition WeaponDefinition::Load(const std::filesystem::path& folder, con
         Set(f.casingRandomPushForceMax, d.casingRandomPushForceMax);
         if (f.fireAnimations)
             d.fireAnimations = *f.fireAnimations;
+        Set(f.projectileName, d.projectileName);
+        Set(f.projectilePower, d.projectilePower);
+        Set(f.projectileExplosionDamage, d.projectileExplosionDamage);
+        Set(f.explosiveRadius, d.explosiveRadius);
+        Enum(kGrenadeTypes, f.grenadeType, d.grenadeType, file, "grenadeType");
+        Enum(kRocketTypes, f.rocketType, d.rocketType, file, "rocketType");
+        Set(f.projectileDamage, d.projectileDamage);
+        Set(f.projectileRange, d.projectileRange);
+        Set(f.explosionDamage, d.explosionDamage);
+        Set(f.explosionRadius, d.explosionRadius);
 
         if (reader.Select("upgrades"))
         {
@@ -436,6 +476,27 @@ void WeaponDefinition::ApplyTo(WeaponBase& w) const
     w.casingRandomPushForceMax = casingRandomPushForceMax;
     if (auto* melee = dynamic_cast<MeleeWeapon*>(&w))
         melee->fireAnimations = fireAnimations;
+    if (auto* launcher = dynamic_cast<ProjectileWeapon*>(&w))
+    {
+        launcher->projectileName = projectileName;
+        launcher->m_ProjectilePower = projectilePower;
+        launcher->m_ProjectileExplosionDamage = projectileExplosionDamage;
+        launcher->m_ExplosiveRadius = explosiveRadius;
+    }
+    if (auto* grenades = dynamic_cast<GrenadeLauncherWeapon*>(&w))
+        grenades->m_GrenadeType = grenadeType;
+    if (auto* rockets = dynamic_cast<RocketLauncherWeapon*>(&w))
+        rockets->m_RocketType = rocketType;
+    if (auto* knife = dynamic_cast<BallisticKnife*>(&w))
+    {
+        knife->m_ProjectileDamage = projectileDamage;
+        knife->m_ProjectileRange = projectileRange;
+    }
+    if (auto* hammer = dynamic_cast<Warhammer*>(&w))
+    {
+        hammer->m_ExplosionDamage = explosionDamage;
+        hammer->m_ExplosionRadius = explosionRadius;
+    }
 
     const std::string& file = m_Sources.empty() ? std::string("weapons") : m_Sources.back();
     const auto carried = w.Owner().GetComponents<UpgradeBase>();

@@ -3,6 +3,8 @@
 #include "combatants/DamageType.h"
 #include "match/Crosshair.h"
 #include "weapons/CaseType.h"
+#include "weapons/GrenadeType.h"
+#include "weapons/RocketType.h"
 #include "weapons/UpgradeTuning.h"
 #include "weapons/WeaponType.h"
 
@@ -64,6 +66,21 @@ public:
 
     /// Melee weapons: the attack states, one picked at random per swing.
     std::vector<std::string> fireAnimations{"Fire"};
+
+    /// Launchers and placed charges: the pool of their projectile, its launch speed and the
+    /// explosion handed to it; the round or rocket model that it shows.
+    std::string projectileName;
+    float projectilePower = 100;
+    float projectileExplosionDamage = 50;
+    float explosiveRadius = 7.5f;
+    GrenadeType grenadeType = GrenadeType::Grenade40mm;
+    RocketType rocketType = RocketType::M72;
+    /// The ballistic knife's blade shot.
+    float projectileDamage = 200;
+    float projectileRange = 50;
+    /// The warhammer's charged blow.
+    float explosionDamage = 200;
+    float explosionRadius = 7.5f;
 
     /// Numbers for the weapon's upgrades, by upgrade name.
     std::map<std::string, UpgradeTuning, std::less<>> upgrades;

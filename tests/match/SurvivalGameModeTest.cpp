@@ -24,12 +24,14 @@ class RecordingHud : public WaveHud
 {
 public:
     void SetWaveText(const std::string& text) override { texts.push_back(text); }
+    void HideWaveText() override { hidden = true; }
     void SetWaveTextBlink() override { blinking = true; }
     void StopWaveTextBlink() override { blinking = false; }
     void SetZombieCount(int count, int remains) override { counter = {count, remains}; }
 
     std::vector<std::string> texts;
     bool blinking = false;
+    bool hidden = false;
     std::pair<int, int> counter{-1, -1};
 };
 

@@ -81,3 +81,28 @@ TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOn
         WeaponAssembly::AssignSounds(glock, "Glock17", sounds, [&](const std::string&) { return shot; }),
         engine::Exception);
 }
+
+// A profile whose record had a withdrawn slot replaced (the M3's speedloader became the shell
+// carrier) gets no component for the withdrawn one, which the weapon would ask the profile about
+// in vain; a profile that still lists it gets all of them.
+TEST_F(WeaponAssemblyTest, AWithdrawnSlotThatTheProfileReplacedCarriesNoComponent)
+{
+    auto upgrades = [&]
+    {
+        Eng().BeginBuild();
+        auto& o = Active().CreateObject("M3");
+        for (const char* part : {"ShootPoint", "ShellCarrier", "ExMag"})
+            Active().CreateObject(part, &o.GetTransform());
+        WeaponAssembly::Assemble(o, "M3", std::string(TESSAROK_CONTENT_DIR) + "/weapons");
+        Eng().EndBuild();
+        std::set<std::string> names;
+        for (auto* upgrade : o.GetComponents<UpgradeBase>())
+            names.insert(std::string(upgrade->UpgradeName()));
+        return names;
+    };
+    PlayerData& profile = PlayerDataManager::SavedData();
+    ASSERT_TRUE(profile.IsUpgradeExists("M3", "Speedloader"));
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"Speedloader", "ShellCarrier", "ExMag"}));
+    profile.ReplaceUpgrade("M3", "Speedloader", "ShellCarrier");
+    EXPECT_EQ(upgrades(), (std::set<std::string>{"ShellCarrier", "ExMag"}));
+}

@@ -1,5 +1,7 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClips.h"
@@ -25,11 +27,25 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack and the
-// revolver's.
-const char* const kKnownEvents[] = {"OnDraw",         "OnDrawRelease",  "OnMagOut",  "OnMagIn",
-                                    "OnBoltPulled",   "OnReloadFinish", "OnCaseOut", "OnMeleeAttack",
-                                    "OnPulledHammer", "OnBulletsOut"};
+// Every animation event a weapon's clips may call: the base's, the melee attack, the
+// revolver's, the bolt-action rifles', the shell-by-shell shotguns', the double's and the bow's.
+const char* const kKnownEvents[] = {"OnDraw",
+                                    "OnDrawRelease",
+                                    "OnMagOut",
+                                    "OnMagIn",
+                                    "OnBoltPulled",
+                                    "OnReloadFinish",
+                                    "OnCaseOut",
+                                    "OnMeleeAttack",
+                                    "OnPulledHammer",
+                                    "OnBulletsOut",
+                                    "OnBoltForwarded",
+                                    "OnPumped",
+                                    "CheckReloadAfterFirstInsertion",
+                                    "CheckNextInsertion",
+                                    "OnBarrelsOpen",
+                                    "OnShowBolt",
+                                    "OnHideBolt"};
 
 struct Expected
 {
@@ -78,10 +94,59 @@ const Expected kWeapons[] = {
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKS74U", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AKM",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"M16A4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"MK18",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"SG500",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
+    {"KSG",
+     {"Idle", "Draw", "Fire", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo", "ReloadInsertEnd",
+      "RunIdle"},
+     {"ReloadSpeed"}},
+    {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Saiga12K",
+     {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
+      "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"AA12", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"Six12",
+     {"Idle", "Draw", "Fire", "Reload", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip", "ReloadGrip",
+      "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
+    // The two with a speedloader slot fill the whole tube in one "Reload".
+    {"M3",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
+    {"M4",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
+      "ReloadInsertEnd", "RunIdle"},
+     {"ReloadSpeed"}},
 };
 
-// The guns that throw out no case at the shot.
-const std::set<std::string> kNoCases = {"M36", "M9Knife", "M500", "Judge"};
+/// The weapons without a muzzle flash: the blades, clubs and the bow.
+const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
+
+// The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades.
+const std::set<std::string> kNoCases = {"M36", "M9Knife", "M500", "Judge", "DblShotgun", "Six12", "Crossbow"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -101,6 +166,92 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M500/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"Judge/Draw", {"OnDraw"}},
     {"Judge/Reload", {"OnMagOut", "OnBulletsOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKS74U/Draw", {"OnDraw"}},
+    {"AKS74U/Fire", {"OnCaseOut"}},
+    {"AKS74U/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKS74U/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/Draw", {"OnDraw"}},
+    {"AKM/Fire", {"OnCaseOut"}},
+    {"AKM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AKM/DrawGrip", {"OnDraw"}},
+    {"AKM/FireGrip", {"OnCaseOut"}},
+    {"AKM/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AKM/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/Draw", {"OnDraw"}},
+    {"M16A4/Fire", {"OnCaseOut"}},
+    {"M16A4/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M16A4/DrawGrip", {"OnDraw"}},
+    {"M16A4/FireGrip", {"OnCaseOut"}},
+    {"M16A4/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M16A4/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/Draw", {"OnDraw"}},
+    {"MK18/Fire", {"OnCaseOut"}},
+    {"MK18/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18/DrawGrip", {"OnDraw"}},
+    {"MK18/FireGrip", {"OnCaseOut"}},
+    {"MK18/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RecAR15/Draw", {"OnDraw"}},
+    {"RecAR15/Fire", {"OnCaseOut"}},
+    {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"G3/Draw", {"OnDraw"}},
+    {"G3/Fire", {"OnCaseOut"}},
+    {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"G3/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"HuntingRifle/Draw", {"OnDraw"}},
+    {"HuntingRifle/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"HuntingRifle/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"HuntingRifle/ReloadEmpty",
+     {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"M24/Draw", {"OnDraw"}},
+    {"M24/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"M24/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M24/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"AWM/Draw", {"OnDraw"}},
+    {"AWM/Fire", {"OnBoltPulled", "OnCaseOut", "OnBoltForwarded"}},
+    {"AWM/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AWM/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnBoltForwarded", "OnReloadFinish"}},
+    {"SG500/Draw", {"OnDraw"}},
+    {"SG500/Fire", {"OnCaseOut", "OnPumped"}},
+    {"SG500/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"SG500/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/Fire", {"OnCaseOut"}},
+    {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Saiga12K/FireGrip", {"OnCaseOut"}},
+    {"Saiga12K/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Saiga12K/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AA12/Fire", {"OnCaseOut"}},
+    {"AA12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"Crossbow/Fire", {"OnHideBolt"}},
+    {"Crossbow/Reload", {"OnShowBolt", "OnMagIn", "OnReloadFinish"}},
+    {"KSG/Fire", {"OnCaseOut", "OnPumped"}},
+    {"KSG/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"KSG/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"KSG/ReloadInsertEnd", {"OnReloadFinish"}},
+    {"M3/Fire", {"OnCaseOut", "OnPumped"}},
+    {"M3/Reload", {"OnMagIn", "OnPumped", "OnReloadFinish"}},
+    {"M3/ReloadEmptyStart", {"OnMagIn", "OnPumped", "CheckReloadAfterFirstInsertion"}},
+    {"M3/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M3/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M3/ReloadInsertEnd", {"OnReloadFinish"}},
+    // Self-loading: the shot throws the shell out, the bolt is worked by hand only when empty.
+    {"M4/Fire", {"OnCaseOut"}},
+    {"M4/Reload", {"OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M4/ReloadEmptyStart", {"OnMagIn", "OnBoltPulled", "CheckReloadAfterFirstInsertion"}},
+    {"M4/ReloadInsertStart", {"CheckNextInsertion"}},
+    {"M4/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
+    {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
 };
 
 /// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
@@ -149,7 +300,7 @@ bool IsOneShot(const std::string& state)
 
 /// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
 /// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
-std::string RestAfter(const std::string& state)
+std::string RestAfter(const std::string& weapon, const std::string& state)
 {
     auto ends = [&state](const std::string& suffix)
     {
@@ -158,7 +309,8 @@ std::string RestAfter(const std::string& state)
     };
     if (ends("Grip"))
         return "IdleGrip";
-    if (state == "FireLast" || state == "DrawEmpty")
+    // The slide-stop guns rest with the slide locked back; the bow, drawn empty, as it is.
+    if ((state == "FireLast" || state == "DrawEmpty") && weapon != "Crossbow")
         return "IdleEmpty";
     return "Idle";
 }
@@ -234,7 +386,7 @@ TEST_F(WeaponViewTest, EveryStateFiresItsEventsOncePerPassAndReturnsToIdle)
                 if (IsOneShot(state.state))
                 {
                     EXPECT_EQ(view->fired, state.events);
-                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(state.state));
+                    EXPECT_EQ(view->animator->GetCurrentStateName(), RestAfter(expected.weapon, state.state));
                 }
                 if (const auto* required = RequiredEvents(expected, state.state))
                 {
@@ -274,6 +426,64 @@ TEST_F(WeaponViewTest, ReloadSpeedShortensTheReload)
     EXPECT_NEAR(fast, normal / 2, 2);
 }
 
+// A gun loaded shell by shell has the shell it loads in its left hand only while it loads: out
+// of sight at rest, never flung away on the way, and at the gun when it goes in.
+TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
+{
+    for (const char* name : {"SG500", "M3", "M4", "KSG"})
+    {
+        SCOPED_TRACE(name);
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& shell = *root.FindDeep("Shell");
+        Transform& weapon = *root.FindDeep("Weapon");
+        EXPECT_LT(shell.Position().y, -1) << "out of sight at rest";
+        // Where the shell is when it goes in, in the gun's space (the bore along +Z).
+        glm::vec3 atMagIn{1};
+        view->animator->AddEventHandler("OnMagIn",
+                                        [&] { atMagIn = weapon.InverseTransformPoint(shell.Position()); });
+        // As the rules do: from the start of the loading into one insertion, and no further.
+        int checks = 0;
+        view->animator->AddEventHandler("CheckNextInsertion",
+                                        [&]
+                                        {
+                                            if (++checks == 1)
+                                                view->animator->CrossFade("ReloadInsertAmmo", 0.01f);
+                                        });
+        view->animator->CrossFade("ReloadInsertStart", 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 90 && checks < 2; ++frame)
+        {
+            Frames(1);
+            if (checks >= 1) // from the first check on, a shell is shown in the hand
+                farthest = std::max(farthest, glm::length(shell.Position()));
+        }
+        EXPECT_EQ(checks, 2);
+        EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
+        EXPECT_LT(glm::length(glm::vec2(atMagIn)), 0.06f) << "in a tube under the barrel";
+        EXPECT_GT(atMagIn.z, -0.35f) << "ahead of the butt";
+        EXPECT_LT(atMagIn.z, 0.2f) << "behind the fore-end";
+
+        // Nor does it ever rise over the view in any reload clip (as an eased curve overshooting
+        // next to the jump from its resting place would).
+        for (const auto& state : WeaponStateEvents(name))
+            if (state.state.rfind("Reload", 0) == 0)
+            {
+                view->animator->CrossFade(state.state, 0.01f);
+                float highest = -10;
+                for (int frame = 0; frame < 100; ++frame)
+                {
+                    Frames(1);
+                    highest = std::max(highest, shell.Position().y);
+                }
+                EXPECT_LT(highest, 0.15f) << state.state;
+            }
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
 // and lies on the layer that only the weapon camera draws.
 TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
@@ -290,7 +500,7 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, !kNoCases.count(expected.weapon))
             << "where cases leave, on the guns that eject them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
-        bool gun = std::string(expected.weapon) != "M9Knife";
+        bool gun = kFlameless.count(expected.weapon) == 0;
         Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
@@ -306,11 +516,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
             Frames(30);
             EXPECT_FALSE(flash->Owner().GetComponent<Light>()->Enabled()) << "and only then";
         }
-        for (const char* hidden : {"HolographicSight", "ForeGrip", "LongBarrel"})
-            if (Transform* t = weapon->Find(hidden))
-            {
-                EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
-            }
+        // The parts that only upgrades show start hidden, each one there to be shown.
+        for (const std::string& hidden : GetWeaponArt(expected.weapon).upgradeParts)
+        {
+            Transform* t = weapon->FindDeep(hidden);
+            ASSERT_NE(t, nullptr) << hidden;
+            EXPECT_FALSE(t->Owner().ActiveSelf()) << hidden;
+        }
         std::vector<Transform*> all{&root};
         for (std::size_t i = 0; i < all.size(); ++i)
         {
@@ -338,28 +550,33 @@ TEST_F(WeaponViewTest, WeaponCameraDrawsOnlyTheWeaponLayerAfterTheWorld)
 
 TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
-    EXPECT_THROW(WeaponController("AKM"), Exception);
-    EXPECT_THROW(BuildWeaponView(Active(), "AKM", nullptr), Exception);
+    EXPECT_THROW(WeaponController("NoSuchGun"), Exception);
+    EXPECT_THROW(BuildWeaponView(Active(), "NoSuchGun", nullptr), Exception);
 }
 
 // Aimed by the offsets of its weapon file, the SMG's rear aperture and front post tip both lie
 // on the eye's axis, and the revolver's bore points along it.
 TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 {
-    auto aimed = [&](const std::string& name)
+    // With `upgrade`, by the offsets of that sight upgrade (its parts shown).
+    auto aimed = [&](const std::string& name, const std::string& upgrade = "")
     {
         std::string path = TESSAROK_CONTENT_DIR;
         path += "/weapons/" + name + ".json";
         auto file = nlohmann::json::parse(std::ifstream(path));
         auto vec = [&](const char* key)
         {
-            auto v = file.at(key);
+            auto v = upgrade.empty() ? file.at(key) : file.at("upgrades").at(upgrade).at(key);
             return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
         };
         auto view = Hold(name);
         Transform& t = view->root->GetTransform();
-        t.SetLocalPosition(t.LocalPosition() + vec("ironSightOffset"));
-        t.SetLocalEulerAngles(t.LocalEulerAngles() + vec("ironSightAngleOffset"));
+        if (!upgrade.empty())
+            ShowWeaponUpgrades(*t.FindDeep("Weapon"), name, true);
+        t.SetLocalPosition(t.LocalPosition() +
+                           vec(upgrade.empty() ? "ironSightOffset" : "newIronSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgrade.empty() ? "ironSightAngleOffset" : "newIronSightAngleOffset"));
         return view;
     };
     auto onAxis = [](glm::vec3 p)
@@ -381,6 +598,66 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         glm::vec3 p = muzzle.Position();
         EXPECT_NEAR(p.x, 0, 0.0015f);
         EXPECT_NEAR(p.y, -0.013f, 0.0015f) << "the bore just below the sight line";
+    }
+    auto boreAlongAxis = [](Transform& weapon)
+    { EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4); };
+    {
+        // The bead over the receiver's top, and the ghost ring with the front blade.
+        auto sg = aimed("SG500");
+        Transform& weapon = *sg->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find("Barrel")->TransformPoint({0, 0.024f, 0.543f}));
+        boreAlongAxis(weapon);
+        auto ghost = aimed("SG500", "IronSight");
+        Transform& sights = *ghost->root->GetTransform().FindDeep("IronSight");
+        onAxis(sights.TransformPoint({0, 0.047f, -0.07f}));
+        onAxis(sights.TransformPoint({0, 0.047f, 0.528f}));
+    }
+    // Ghost rings (or notches) and front blades that come with the gun: (part, ring centre,
+    // blade tip).
+    struct Ghost
+    {
+        const char* weapon;
+        const char* ringPart;
+        glm::vec3 ring;
+        const char* bladePart;
+        glm::vec3 blade;
+    };
+    for (const Ghost& g : {Ghost{"M3", "Sights", {0, 0.043f, -0.062f}, "Sights", {0, 0.043f, 0.5f}},
+                           Ghost{"M4", "Receiver", {0, 0.05f, -0.085f}, "Barrel", {0, 0.05f, 0.47f}},
+                           Ghost{"KSG", "Body", {0, 0.054f, -0.28f}, "Body", {0, 0.054f, 0.165f}},
+                           Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
+                           Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
+                           Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
+                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}}})
+    {
+        SCOPED_TRACE(g.weapon);
+        auto view = aimed(g.weapon);
+        Transform& weapon = *view->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.Find(g.ringPart)->TransformPoint(g.ring));
+        onAxis(weapon.Find(g.bladePart)->TransformPoint(g.blade));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The double's bead, over its rib; the sawn-off barrels keep the same line.
+        auto dbl = aimed("DblShotgun");
+        Transform& weapon = *dbl->root->GetTransform().FindDeep("Weapon");
+        onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
+        onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The AA12's taller sights, by the offsets of the body that carries them.
+        auto view = aimed("AA12", "Body");
+        Transform& sights = *view->root->GetTransform().FindDeep("NewIronSight");
+        onAxis(sights.TransformPoint({0, 0.078f, -0.11f}));
+        onAxis(sights.TransformPoint({0, 0.078f, 0.14f}));
+    }
+    for (const char* name : {"KSG", "Crossbow"})
+    {
+        // The red dot, by the offsets of the hologram sight.
+        SCOPED_TRACE(name);
+        auto view = aimed(name, "HologramSight");
+        onAxis(view->root->GetTransform().FindDeep("Reticle")->Position());
     }
 }
 
@@ -505,5 +782,73 @@ TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
         EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
         engine::Destroy(*view->root);
         Frames(1);
+    }
+}
+
+// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
+// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
+// mounts, with the upgrade's own offsets and its parts shown.
+TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
+{
+    struct Sight
+    {
+        const char* weapon;
+        const char* upgrade; // "" for the iron sights
+        const char* part;
+        glm::vec3 point;
+    };
+    const Sight kSights[] = {
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
+        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
+        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
+        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
+        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
+        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
+        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
+        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
+        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
+        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
+        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
+        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
+        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
+        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
+        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
+        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
+        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
+        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
+        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
+        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
+        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
+    };
+    for (const Sight& sight : kSights)
+    {
+        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
+        std::string path = TESSAROK_CONTENT_DIR;
+        path += std::string("/weapons/") + sight.weapon + ".json";
+        const auto file = nlohmann::json::parse(std::ifstream(path));
+        const bool upgraded = *sight.upgrade != '\0';
+        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
+        auto vec = [&](const char* key)
+        {
+            const auto& v = offsets.at(key);
+            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
+        };
+        auto view = Hold(sight.weapon);
+        Transform& t = view->root->GetTransform();
+        Transform& weapon = *t.FindDeep("Weapon");
+        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
+        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
+        t.SetLocalEulerAngles(t.LocalEulerAngles() +
+                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
+        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
+        EXPECT_NEAR(p.x, 0, 0.0015f);
+        EXPECT_NEAR(p.y, 0, 0.0015f);
+        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
     }
 }

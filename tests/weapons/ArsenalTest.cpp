@@ -25,7 +25,9 @@ enum class Clips
     SlideStop,    // the magazine clips, and the slide locked back when empty
     ShellByShell, // the insertion clips
     Bow,          // one bolt on the string, shown and hidden by the clips
-    Melee         // the attack states, striking at their event
+    Melee,        // the attack states, striking at their event
+    Launcher,     // one reload clip with the launcher's own events
+    Charge        // placed charges: the clips with and without a charge left
 };
 
 struct ArmoryModel
@@ -84,7 +86,20 @@ constexpr ArmoryModel kModels[] = {{"M36", Clips::Cylinder},
                                    {"M9Knife", Clips::Melee},
                                    {"ColdSteelBat", Clips::Melee},
                                    {"Sledgehammer", Clips::Melee},
-                                   {"FireAxe", Clips::Melee}};
+                                   {"FireAxe", Clips::Melee},
+                                   {"BallisticKnife", Clips::Melee},
+                                   {"Warhammer", Clips::Melee},
+                                   {"GrenadePistol", Clips::Launcher},
+                                   {"STKGW", Clips::Launcher},
+                                   {"M79", Clips::Launcher},
+                                   {"M320", Clips::Launcher},
+                                   {"XM25", Clips::Launcher},
+                                   {"M72", Clips::Launcher},
+                                   {"RPG7", Clips::Launcher},
+                                   {"C4", Clips::Charge},
+                                   {"Claymore", Clips::Charge},
+                                   {"Tranquilizer", Clips::OneReload},
+                                   {"TranquilizerRifle", Clips::OneReload}};
 /// A model with a set of its upgrades attached.
 struct ArmedModel
 {
@@ -162,6 +177,10 @@ protected:
         OneShot(base, "Draw", 0.3f, {{0.05f, "OnDraw"}});
         for (const std::string& attack : Definition(name).fireAnimations)
             OneShot(base, attack, 0.5f, {{0.2f, "OnMeleeAttack"}}, "AttackSpeed");
+        // The special melee weapons' second attack and the reload of its charges.
+        OneShot(base, "AltFire", 0.6f, {{0.3f, name == "Warhammer" ? "OnAltAttack" : "OnShootBlade"}});
+        OneShot(base, "AltFireHit", 0.4f, {});
+        OneShot(base, "Reload", 1.0f, {{0.6f, "OnMagIn"}, {0.9f, "OnReloadFinish"}}, "ReloadSpeed");
         base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
         controller->Build();
         return controller;
@@ -174,7 +193,8 @@ protected:
         controller->AddFloat("ReloadSpeed", 1);
         auto& base = controller->AddLayer("Base");
         base.AddState("Idle", Clip("Idle", 1, true));
-        const bool empties = model.clips == Clips::SlideStop || model.clips == Clips::Bow;
+        const bool empties =
+            model.clips == Clips::SlideStop || model.clips == Clips::Bow || model.clips == Clips::Charge;
         OneShot(base, "Draw", 0.5f, {{0.05f, "OnDraw"}});
         base.AddState("RunIdle", Clip("RunIdle", 0.6f, true)).ReleaseTo("Idle", 0.1f);
         if (empties)
@@ -220,6 +240,44 @@ protected:
             OneShot(base, "Reload", 1.5f, reload, "ReloadSpeed");
             OneShot(base, "ReloadEmpty", 1.8f,
                     {{1.0f, "OnMagIn"}, {1.4f, "OnBoltPulled"}, {1.7f, "OnReloadFinish"}}, "ReloadSpeed");
+            break;
+        case Clips::Launcher:
+        {
+            const std::string name = model.name;
+            EventList fire;
+            if (name == "RPG7")
+            {
+                fire = {{0.01f, "OnHideWarhead"}};
+                reload = {{0.4f, "OnShowWarhead"},
+                          {0.7f, "OnWarheadSpin"},
+                          {1.0f, "OnMagIn"},
+                          {1.4f, "OnReloadFinish"}};
+            }
+            else if (name == "M72")
+                reload.insert(reload.begin(), {0.3f, "OnCapOpen"});
+            else if (name == "STKGW")
+                reload = {{0.5f, "OnMagIn"},
+                          {0.9f, "OnBulletInserted"},
+                          {1.2f, "OnBoltForwarded"},
+                          {1.4f, "OnReloadFinish"}};
+            else if (name != "XM25")
+                reload = {{0.3f, "OnBarrelOpen"},
+                          {1.0f, "OnMagIn"},
+                          {1.2f, "OnBarrelClose"},
+                          {1.4f, "OnReloadFinish"}};
+            OneShot(base, "Fire", 0.3f, fire);
+            OneShot(base, "Reload", 1.5f, reload, "ReloadSpeed");
+            if (name == "XM25")
+                OneShot(base, "ReloadEmpty", 1.8f, {{1.0f, "OnMagIn"}, {1.6f, "OnReloadFinish"}},
+                        "ReloadSpeed");
+            break;
+        }
+        case Clips::Charge:
+            OneShot(base, "Fire", 0.4f, {});
+            OneShot(base, "FireEmpty", 0.4f, {});
+            OneShot(base, "Reload", 0.8f, {{0.5f, "OnMagIn"}, {0.7f, "OnReloadFinish"}}, "ReloadSpeed");
+            OneShot(base, "Detonate", 0.4f, {});
+            OneShot(base, "DetonateEmpty", 0.4f, {});
             break;
         case Clips::Bow:
             OneShot(base, "Fire", 0.3f, {{0.01f, "OnHideBolt"}});
@@ -287,7 +345,9 @@ protected:
                                               "NewMuzzlebrake",
                                               "ShellCarrier",
                                               "Shell",
-                                              "Bolt"});
+                                              "Bolt",
+                                              "WarheadPG7",
+                                              "WarheadPG7VR"});
             if (auto* melee = dynamic_cast<MeleeWeapon*>(weapon))
                 melee->hitSounds = {Silence("Hit")};
         }

@@ -16,8 +16,12 @@
 #include "foundation/MultiChannelAudioSource.h"
 #include "match/PointSystem.h"
 #include "match/UIManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/storage/SettingsStore.h"
@@ -28,7 +32,9 @@
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
 #include "weapons/BobStyle1.h"
+#include "weapons/ClaymoreProjectile.h"
 #include "weapons/Colt9mmSMG.h"
+#include "weapons/Explosive.h"
 #include "weapons/LookFollowRotator.h"
 #include "weapons/M3.h"
 #include "weapons/M36.h"
@@ -36,6 +42,8 @@
 #include "weapons/PooledAmmoBox.h"
 #include "weapons/PooledAmmoHandGrenade.h"
 #include "weapons/PooledCase.h"
+#include "weapons/PooledGrenade.h"
+#include "weapons/PooledRocket.h"
 #include "weapons/WeaponDefinition.h"
 #include "weapons/WeaponManager.h"
 #include "weapons/WeaponSway.h"
@@ -393,6 +401,100 @@ protected:
                                     { return g->name == "AmmoBox" || g->name == "AmmoHandGrenade"; }),
                      groups.end());
         ItemTemplates::AddPools(pools);
+        AddLaunchedPools(pools);
+    }
+
+    /// Stand-ins for what the launchers fire and the charges placed, under the content's pool
+    /// names: a small ball with a rigid body that floats where it is sent (no gravity) and whose
+    /// blast sound lasts 0.02 s. The grenade carries its three round models, the rocket its three
+    /// models each with an animator that has the fins' "WingOpen" state, the mine its lamp.
+    static void AddLaunchedPools(PoolManager& pools)
+    {
+        using namespace engine;
+        auto add = [&pools](const std::string& name, auto dress)
+        {
+            auto g = std::make_shared<PoolGroup>();
+            g->name = name;
+            g->targetTemplate = {name,
+                                 [name, dress](Scene& scene) -> GameObject&
+                                 {
+                                     GameObject& root = scene.CreateObject(name);
+                                     root.SetLayer(LayerMask::NameToLayer("Ignore Raycast"));
+                                     root.AddComponent<SphereCollider>().radius = 0.05f;
+                                     root.AddComponent<Rigidbody>().mass = 0.4f;
+                                     root.AddComponent<AudioSource>();
+                                     ThrownProjectile& p = dress(scene, root);
+                                     p.m_UseGravity = false;
+                                     p.m_ExplosionSoundClip = Silence("Blast");
+                                     return p.Owner();
+                                 }};
+            g->defaultSize = 2;
+            g->extendSize = 1;
+            pools.m_SceneOnlyPoolGroups.push_back(g);
+        };
+        auto child = [](Scene& scene, GameObject& root, const char* name) -> GameObject&
+        { return scene.CreateObject(name, &root.GetTransform()); };
+        add("LauncherGrenade",
+            [child](Scene& scene, GameObject& root) -> ThrownProjectile&
+            {
+                auto& g = root.AddComponent<PooledGrenade>();
+                g.m_Grenade40mm = &child(scene, root, "Grenade40mm");
+                g.m_Grenade20mm = &child(scene, root, "Grenade20mm");
+                g.m_GrenadeSTKGW = &child(scene, root, "GrenadeSTKGW");
+                return g;
+            });
+        add("LauncherRocket",
+            [child](Scene& scene, GameObject& root) -> ThrownProjectile&
+            {
+                auto& r = root.AddComponent<PooledRocket>();
+                GameObject* models[3] = {&child(scene, root, "RocketM72"),
+                                         &child(scene, root, "RocketRPG7Original"),
+                                         &child(scene, root, "RocketRPG7Tandom")};
+                Ref<Animator> animators[3];
+                for (int i = 0; i < 3; ++i)
+                {
+                    auto& animator = models[i]->AddComponent<Animator>();
+                    animator.SetController(WingController());
+                    animators[i] = &animator;
+                }
+                r.m_RocketM72 = models[0];
+                r.m_RocketRPG7Original = models[1];
+                r.m_RocketRPG7Tandom = models[2];
+                r.m_RocketM72Animator = animators[0];
+                r.m_RocketRPG7OriginalAnimator = animators[1];
+                r.m_RocketRPG7TandomAnimator = animators[2];
+                return r;
+            });
+        add("C4Charge",
+            [](Scene&, GameObject& root) -> ThrownProjectile&
+            {
+                auto& c = root.AddComponent<Explosive>();
+                c.m_AutoDetonation = false;
+                return c;
+            });
+        add("ClaymoreMine",
+            [child](Scene& scene, GameObject& root) -> ThrownProjectile&
+            {
+                auto& m = root.AddComponent<ClaymoreProjectile>();
+                m.m_AutoDetonation = false;
+                m.m_ActivatedFeedback = &child(scene, root, "Lamp");
+                return m;
+            });
+    }
+
+    /// The rocket's fins: folded, or unfolding once.
+    static std::shared_ptr<const engine::AnimatorController> WingController()
+    {
+        static std::shared_ptr<engine::AnimatorController> controller;
+        if (!controller)
+        {
+            controller = std::make_shared<engine::AnimatorController>("Wings");
+            auto& base = controller->AddLayer("Base");
+            base.AddState("Folded", Clip("Folded", 1, true));
+            base.AddState("WingOpen", Clip("WingOpen", 0.1f, false));
+            controller->Build();
+        }
+        return controller;
     }
 
     PoolManager* m_Pools = nullptr;

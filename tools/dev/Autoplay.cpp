@@ -159,6 +159,13 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             {
                 GlobalData::Difficulty = difficulty;
                 SelectMatch(options.scene);
+                if (options.scene == "ShootingRange")
+                {
+                    // As the armory's test button does.
+                    GlobalData::Mode = TessarokGame::Mode::Sandbox;
+                    if (!options.weapon.empty())
+                        GlobalData::TestingWeaponName = options.weapon;
+                }
                 AsyncSceneLoader::LoadScene(options.scene);
                 requested = true;
             }

@@ -17,6 +17,8 @@ struct AutoplayOptions
     bool invulnerable = false;
     /// A folder for a picture every ten game seconds; empty: nothing is drawn.
     std::string shots;
+    /// The weapon the armory would send to the shooting range ("ShootingRange" only).
+    std::string weapon;
 };
 
 struct AutoplayResult

@@ -5,12 +5,19 @@
 #include "combatants/FP_Input.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
+#include "match/GameManager.h"
+#include "match/PointSystem.h"
+#include "match/ShopBase.h"
+#include "match/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Toggle.h"
 #include "platform/ui/Widget.h"
 #include "weapons/PooledAmmoBox.h"
 #include "weapons/WeaponBase.h"
@@ -128,6 +135,19 @@ void MatchBot::Act(float dt)
     if (GunsDry() && (!target.found || target.distance > 6))
         if (Target box = NearestAmmo(position); box.found)
             target = box, m_GoingForAmmo = true;
+    // Or to a shop, when there are points to spend and a moment to spend them.
+    if (glm::vec3 shop = eye.Position();
+        !m_GoingForAmmo && Shop(position, target.found ? target.distance : 1e9f, shop))
+    {
+        target = {shop, glm::length(shop - eye.Position()), true};
+        m_GoingForAmmo = true;
+        if (UIManager* hud = UIManager::Instance(); hud && hud->ShopOpened())
+        {
+            Move({0, 0}, false);
+            Fire(false);
+            return;
+        }
+    }
     glm::vec2 move{0, 0};
     bool run = false;
     bool fire = false;
@@ -163,7 +183,8 @@ void MatchBot::Act(float dt)
         if (m_GoingForAmmo)
         {
             fire = false;
-            m_Strafe = 0;
+            // Straight at it, but side-step for a moment after walking into something.
+            m_Strafe = m_Clock < m_DetourUntil ? m_Detour : 0.0f;
         }
         move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
         run = target.distance < 4;
@@ -198,6 +219,8 @@ void MatchBot::Act(float dt)
         m_Strafe = -m_Strafe;
         m_StrafeUntil = m_Clock + 2;
         m_StuckFor = 0;
+        m_Detour = std::uniform_int_distribution<int>(0, 1)(m_Random) ? 1.0f : -1.0f;
+        m_DetourUntil = m_Clock + 1.2f;
     }
     Move(move, run);
     Fire(fire);
@@ -207,6 +230,192 @@ void MatchBot::Act(float dt)
         m_NextHeal = m_Clock + 3;
         Heal();
     }
+}
+
+void MatchBot::PlanShopping(float nearestZombie)
+{
+    m_NextShopPlan = m_Clock + 3;
+    GameManager* match = GameManager::Instance();
+    PointSystem* points = PointSystem::Instance();
+    WeaponManager* manager = WeaponManager::Instance();
+    WeaponBase* inHand = manager ? manager->CurrentWeaponBase() : nullptr;
+    if (!match || !points || !manager || nearestZombie < 5)
+        return;
+    const auto shops = engine::Engine::Current().FindObjectsOfType<ShopBase>();
+    auto nearestOf = [&](ShopType type)
+    {
+        ShopBase* best = nullptr;
+        float bestDistance = 1e9f;
+        const glm::vec3 from = manager->GetTransform().Position();
+        for (ShopBase* shop : shops)
+            if (shop->Type() == type)
+                if (float d = glm::length(shop->GetTransform().Position() - from); d < bestDistance)
+                    best = shop, bestDistance = d;
+        return best;
+    };
+    // Rounds, when a gun of the loadout is down to a third of its reserve and they can be paid
+    // (the crate fills the gun in hand, so that gun is taken in hand at the crate).
+    auto low = [&](WeaponBase* gun)
+    {
+        return gun && gun->weaponType != TessarokGame::Weapon::WeaponType::Melee &&
+               gun->bulletsLeft < gun->maxAmmo / 3 && gun->GetAmmoCost() > 0 &&
+               points->Points() >= std::min(gun->GetAmmoCost(), 30);
+    };
+    WeaponBase* dry = low(inHand)                           ? inHand
+                      : low(manager->SecondaryWeaponBase()) ? manager->SecondaryWeaponBase()
+                      : low(manager->PrimaryWeaponBase())   ? manager->PrimaryWeaponBase()
+                                                            : nullptr;
+    if (dry)
+        if (ShopBase* crate = nearestOf(ShopType::Ammo))
+        {
+            m_ShopGoal = crate;
+            m_WantGun.clear();
+            m_AmmoFor = dry;
+            m_ShopStep = 0;
+            m_ShopUntil = m_Clock + 25;
+            return;
+        }
+    // A better gun: the dearest that the points cover with some to spare, dearer than the
+    // primary weapon, sold by a locker of the map and listed in its page (owned).
+    UIManager* hud = UIManager::Instance();
+    WeaponBase* primary = manager->PrimaryWeaponBase();
+    const ShopCatalogue::Item* have = primary ? match->Catalogue().Find(primary->WeaponName()) : nullptr;
+    const ShopCatalogue::Item* best = nullptr;
+    for (const auto& item : match->Catalogue().items)
+    {
+        const auto category = ShopCatalogue::CategoryOf(item.category);
+        if (!category || item.price + 40 > points->Points() || (have && item.price <= have->price) ||
+            (best && item.price <= best->price) || !nearestOf(*category) || !hud)
+            continue;
+        auto group = hud->toggleGroups.find(*category);
+        engine::Transform* card = group == hud->toggleGroups.end() || !group->second
+                                      ? nullptr
+                                      : group->second->Owner().GetTransform().Find(item.name);
+        if (card && card->Owner().ActiveSelf())
+            best = &item;
+    }
+    if (best)
+    {
+        m_ShopGoal = nearestOf(*ShopCatalogue::CategoryOf(best->category));
+        m_WantGun = best->name;
+        m_ShopStep = 0;
+        m_ShopUntil = m_Clock + 30;
+    }
+}
+
+bool MatchBot::Shop(const glm::vec3& position, float nearestZombie, glm::vec3& goal)
+{
+    const float eyeHeight = goal.y;
+    if (!m_ShopGoal && m_Clock > m_NextShopPlan)
+        PlanShopping(nearestZombie);
+    UIManager* hud = UIManager::Instance();
+    GameManager* match = GameManager::Instance();
+    // Give up when it takes too long, or when the dead come too close on the way.
+    if (m_ShopGoal && (m_Clock > m_ShopUntil || (nearestZombie < 2.5f && !(hud && hud->ShopOpened()))))
+    {
+        if (hud && hud->ShopOpened())
+            Press(hud->closeBuyMenuButton.Get());
+        m_ShopGoal = nullptr;
+        m_NextShopPlan = m_Clock + 8;
+    }
+    if (!m_ShopGoal || !hud || !match)
+        return false;
+    // Look at the middle of the stand's marker box once there; on the way, at the next corner
+    // of the walkable path to the spot in front of it.
+    const engine::Transform& stand = m_ShopGoal->GetTransform();
+    goal = stand.Position() + glm::vec3(0, 1.1f, 0);
+    const float distance = glm::length(glm::vec2(goal.x - position.x, goal.z - position.z));
+    if (distance > 2.2f)
+    {
+        engine::NavMeshPath path;
+        const glm::vec3 front = stand.Position() + stand.Forward() * 1.3f;
+        if (engine::NavMesh::CalculatePath(position, front, path) && path.corners.size() > 1)
+        {
+            glm::vec3 next = path.corners[1];
+            // Past a corner already reached, the one after it.
+            if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+                path.corners.size() > 2)
+                next = path.corners[2];
+            goal = {next.x, eyeHeight, next.z};
+        }
+    }
+    if (m_Clock < m_NextShopPress)
+        return true;
+    if (!hud->ShopOpened())
+    {
+        if (m_ShopStep > 0)
+        {
+            // The menu closed after the purchase (or the rounds were bought): done.
+            m_ShopGoal = nullptr;
+            m_NextShopPlan = m_Clock + 4;
+            return false;
+        }
+        WeaponManager* manager = WeaponManager::Instance();
+        if (distance < 1.9f && m_WantGun.empty() && manager && m_AmmoFor &&
+            manager->CurrentWeaponBase() != m_AmmoFor.Get())
+        {
+            // The gun that needs the rounds goes in hand first.
+            m_NextShopPress = m_Clock + 1.0f;
+            m_InMelee = false;
+            Tap(m_AmmoFor.Get() == manager->PrimaryWeaponBase() ? Key::Alpha1 : Key::Alpha2);
+            return true;
+        }
+        if (distance < 1.9f && match->CurrentShop() == m_ShopGoal.Get())
+        {
+            m_NextShopPress = m_Clock + 0.4f;
+            if (m_Touch)
+            {
+                FP_Input* input = FP_Input::Instance();
+                Press(input ? input->mobileInputs.useButton.Get() : nullptr);
+            }
+            else
+                Tap(Key::F);
+            if (m_WantGun.empty())
+                m_ShopStep = 1;
+        }
+        if (m_WantGun.empty() && m_ShopStep == 1)
+        {
+            m_ShopGoal = nullptr;
+            m_NextShopPlan = m_Clock + 4;
+        }
+        return true;
+    }
+    // In the menu: the card, then the purchase button, then out.
+    m_NextShopPress = m_Clock + 0.35f;
+    const auto category = ShopCatalogue::CategoryOf(
+        match->Catalogue().Find(m_WantGun) ? match->Catalogue().Find(m_WantGun)->category : std::string());
+    auto group = category ? hud->toggleGroups.find(*category) : hud->toggleGroups.end();
+    engine::Transform* card = group == hud->toggleGroups.end() || !group->second
+                                  ? nullptr
+                                  : group->second->Owner().GetTransform().Find(m_WantGun);
+    if (m_ShopStep == 0 && card)
+        Press(card->Owner().GetComponent<engine::ui::Toggle>()), m_ShopStep = 1;
+    else if (m_ShopStep == 1)
+        Press(hud->purchaseButton.Get()), m_ShopStep = 2;
+    else
+    {
+        Press(hud->closeBuyMenuButton.Get());
+        m_ShopStep = 3;
+    }
+    return true;
+}
+
+bool MatchBot::Press(const engine::ui::Widget* widget)
+{
+    glm::vec2 at;
+    if (!ScreenCentre(widget, at))
+        return false;
+    if (m_Touch)
+    {
+        engine::Input::Push(InputEvent::FingerDown(m_HealFinger + 1, at));
+        engine::Input::Push(InputEvent::FingerUp(m_HealFinger + 1, at));
+    }
+    else
+    {
+        engine::Input::Push(InputEvent::MouseDown(at, engine::MouseButton::Left));
+        engine::Input::Push(InputEvent::MouseUp(at, engine::MouseButton::Left));
+    }
+    return true;
 }
 
 void MatchBot::Heal()

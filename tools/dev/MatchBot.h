@@ -4,9 +4,18 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/input/Key.h"
+
+namespace engine::ui
+{
+class Widget;
+}
+class ShopBase;
+class WeaponBase;
 
 /// Plays a match like a person would: it reads the world (where the player and the zombies
 /// are, what the view points at) but acts only through key, mouse and finger events pushed into
@@ -34,6 +43,13 @@ private:
     void Fire(bool fire);
     void ChooseWeapon();
     void Heal();
+    /// Decides now and then to buy rounds or a better gun, walks to the shop and buys there.
+    /// True while it is on its way or buying: then the bot neither fights nor wanders, and
+    /// looks at `goal` (given as the eye's position, for its height).
+    bool Shop(const glm::vec3& position, float nearestZombie, glm::vec3& goal);
+    void PlanShopping(float nearestZombie);
+    /// A click (or a tap) on a widget of the display; false when it is not shown.
+    bool Press(const engine::ui::Widget* widget);
     bool GunsDry() const;
     /// Presses a key now and lets it go in the next frame.
     void Tap(engine::Key key);
@@ -54,11 +70,21 @@ private:
     bool m_Running = false;
     glm::vec3 m_LastPosition{0};
     float m_StuckFor = 0;
+    float m_Detour = 1, m_DetourUntil = 0;
     float m_NextMelee = 0;
     bool m_InMelee = false;
     float m_NextSwitch = 0;
     float m_NextHeal = 0;
     bool m_GoingForAmmo = false;
+    // Shopping: the shop it walks to, the gun it means to buy there (none for rounds), the
+    // step of the purchase and when it gives up.
+    engine::Ref<ShopBase> m_ShopGoal;
+    std::string m_WantGun;
+    engine::Ref<WeaponBase> m_AmmoFor;
+    int m_ShopStep = 0;
+    float m_ShopUntil = 0;
+    float m_NextShopPlan = 5;
+    float m_NextShopPress = 0;
     bool m_LiftHealFinger = false;
     std::int64_t m_HealFinger = 14;
     std::vector<engine::Key> m_ReleaseNextFrame;

@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 #include "Gallery.h"
+#include "LaunchedGallery.h"
 #include "SentryGallery.h"
 #include "SoundExport.h"
 #include "WeaponGallery.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     play->add_flag("--invulnerable", autoplay.invulnerable, "Keep the player's hit points full");
     play->add_option("--fps", autoplay.fps, "Frames per game second")->check(CLI::Range(10.0f, 1000.0f));
     play->add_option("--shots", autoplay.shots, "Folder for a picture every ten game seconds");
+    play->add_option("--weapon", autoplay.weapon, "The weapon to try in the shooting range");
 
     std::string soundDir, soundPrefix;
     auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
@@ -45,6 +47,11 @@ int main(int argc, char** argv)
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
+    std::string launchedDir;
+    auto* launched = app.add_subcommand(
+        "launched", "Write labelled pictures of the launched rounds and the placed charges");
+    launched->add_option("dir", launchedDir, "Folder to write into")->required();
+
     CLI11_PARSE(app, argc, argv);
     try
     {
@@ -54,6 +61,8 @@ int main(int argc, char** argv)
             return RunGallery(galleryDir, galleryWeapons);
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
+        if (*launched)
+            return WriteLaunchedPictures(launchedDir) == 0 ? 0 : 1;
         if (*sounds)
             return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }

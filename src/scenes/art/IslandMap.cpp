@@ -18,6 +18,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
 #include "scenes/GameContent.h"
+#include "scenes/art/MapKit.h"
 #include "scenes/art/ShopArt.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -66,28 +67,10 @@ float GroundHeight(float x, float z)
     return dunes * (1 - beach) - 0.6f * beach - 1.6f * deep;
 }
 
-/// `v` turned by `yaw` degrees about +Y.
-glm::vec3 Turned(float yaw, glm::vec3 v)
-{
-    return glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(v, 1));
-}
-
-/// A small deterministic source for the placement of props (not the game's random source).
-struct Scatter
-{
-    std::uint32_t state;
-    float Next()
-    {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / 16777216.0f;
-    }
-    float Range(float a, float b) { return a + (b - a) * Next(); }
-};
-
-class IslandBuilder
+class IslandBuilder : public MapKit
 {
 public:
-    explicit IslandBuilder(engine::Scene& scene) : m_Scene(scene)
+    explicit IslandBuilder(engine::Scene& scene) : MapKit(scene)
     {
         m_Sand = Material::Make("Sand", Color::White());
         m_Sand->texture = engine::Surface::Sand;
@@ -121,45 +104,6 @@ public:
     MapLayout Build();
 
 private:
-    struct Placed
-    {
-        std::shared_ptr<engine::Mesh> mesh;
-    };
-
-    /// A static solid box: a collider and a source of the navigation mesh.
-    void Solid(glm::vec3 center, glm::vec3 size, float yaw = 0, const char* name = "Solid")
-    {
-        auto& object = m_Scene.CreateObject(name);
-        object.GetTransform().SetPosition(center);
-        object.GetTransform().SetEulerAngles({0, yaw, 0});
-        object.AddComponent<engine::BoxCollider>().size = size;
-        engine::NavMeshBuildSource source;
-        source.kind = engine::NavMeshBuildSource::Kind::Box;
-        source.transform = glm::rotate(glm::translate(glm::mat4(1), center), glm::radians(yaw), {0, 1, 0});
-        source.size = size;
-        m_Sources.push_back(source);
-    }
-
-    /// A box drawn and solid, in the frame of `b`'s pose `origin`/`yaw`.
-    void SolidBox(MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,
-                  float bevel = 0)
-    {
-        b.Box(local, size, bevel);
-        Solid(origin + Turned(yaw, local), size, yaw);
-    }
-
-    /// Shapes in world space as one drawn object.
-    engine::MeshRenderer& Visual(const char* name, const MeshBuilder& b, std::shared_ptr<Material> material,
-                                 float crease = 30, bool shadows = true)
-    {
-        auto mesh = b.Build(crease);
-        auto& object = m_Scene.CreateObject(name);
-        auto& renderer = object.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
-        renderer.castShadows = shadows;
-        m_Meshes.push_back({mesh});
-        return renderer;
-    }
-
     void Environment();
     void Terrain();
     void Hut(glm::vec3 at, float yaw, Color trim);
@@ -178,9 +122,6 @@ private:
     void SpawnPoints();
     void Shop(ShopType type, glm::vec3 at);
 
-    engine::Scene& m_Scene;
-    std::vector<engine::NavMeshBuildSource> m_Sources;
-    std::vector<Placed> m_Meshes;
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
 };
 
@@ -922,14 +863,8 @@ MapLayout IslandBuilder::Build()
     Shoreline();
     SpawnPoints();
 
-    // Occlusion between everything that stands on the island, sand included.
-    std::vector<engine::OcclusionBaker::Item> items;
-    for (auto& placed : m_Meshes)
-        items.push_back({placed.mesh.get(), glm::mat4(1)});
-    engine::OcclusionBaker::Bake(items, {.rays = 12, .distance = 2.0f, .strength = 0.75f});
-
-    if (!engine::NavMesh::Bake(m_Sources, {.agentRadius = 0.4f, .agentHeight = 1.9f}))
-        engine::Log::Error("sv_island: the navigation mesh came out empty.");
+    // Occlusion between everything that stands on the island, sand included; then the paths.
+    Finish("sv_island");
 
     MapLayout layout;
     layout.playerStart = {0, GroundHeight(0, 0), 0};

@@ -1,5 +1,222 @@
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 // Assault rifles, marksman and sniper rifles.
 
-void AddRifleWeaponArt(std::vector<WeaponArtEntry>& /*entries*/) {}
+namespace
+{
+/// The rest pose, and the aimed offsets that bring a sight line `ironHeight` (and an upgrade's
+/// sight `upgradeHeight`) above the bore onto the eye's axis, the weapon's turn undone.
+void Pose(WeaponViewPose& p, glm::vec3 position, glm::vec3 euler, float ironHeight, float ironBack,
+          float upgradeHeight, float upgradeBack)
+{
+    p.position = position;
+    p.euler = euler;
+    p.ironSightOffset = glm::vec3(-position.x, -ironHeight - position.y, ironBack);
+    p.ironSightAngleOffset = -euler;
+    p.upgradeSightOffset = glm::vec3(-position.x, -upgradeHeight - position.y, upgradeBack);
+    p.upgradeSightAngleOffset = -euler;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> AkSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"ak_mag_out"}},
+            {"maginSound", {"ak_mag_in"}},
+            {"boltSound", {"ak_bolt"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+WeaponArtEntry AKS74U()
+{
+    WeaponArtEntry e;
+    e.name = "AKS74U";
+    e.build = BuildAKS74U;
+    e.hands = AddAKS74UHands;
+    e.states = AKS74UStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
+         -0.08f);
+    e.upgradeParts = {"Stock", "HolographicSight"};
+    e.partNames = {{"NewStock", "Stock"}, {"HologramSight", "HolographicSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("aks74u");
+    return e;
+}
+
+WeaponArtEntry AKM()
+{
+    WeaponArtEntry e;
+    e.name = "AKM";
+    e.build = BuildAKM;
+    e.hands = AddAKMHands;
+    e.states = AKMStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
+         -0.08f);
+    e.upgradeParts = {"Grip", "HolographicSight", "NewBody"};
+    e.replacedParts = {"OriginalBody"};
+    e.partNames = {{"HologramSight", "HolographicSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.3f;
+    e.sounds = AkSounds("akm");
+    return e;
+}
+std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"ar_mag_out"}},
+            {"maginSound", {"ar_mag_in"}},
+            {"boltSound", {"ar_bolt"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+/// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
+WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    Pose(e.pose, {0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f);
+    e.upgradeParts = {"Grip", "HolographicSight"};
+    e.replacedParts = {"RearSight"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = flashScale;
+    e.sounds = ArSounds(e.name == "M16A4" ? "m16a4" : e.name == "MK18" ? "mk18" : "recar15");
+    return e;
+}
+
+WeaponArtEntry M16A4()
+{
+    WeaponArtEntry e = ArEntry("M16A4", 0.4f, 1.3f);
+    e.build = BuildM16A4;
+    e.hands = AddM16A4Hands;
+    e.states = M16A4States;
+    return e;
+}
+
+WeaponArtEntry MK18()
+{
+    WeaponArtEntry e = ArEntry("MK18", 0.42f, 1.15f);
+    e.build = BuildMK18;
+    e.hands = AddMK18Hands;
+    e.states = MK18States;
+    return e;
+}
+
+WeaponArtEntry RecAR15()
+{
+    WeaponArtEntry e = ArEntry("RecAR15", 0.41f, 1.25f);
+    e.build = BuildRecAR15;
+    e.hands = AddRecAR15Hands;
+    e.states = RecAR15States;
+    // No upgrades: its own sights only.
+    e.upgradeParts = {};
+    e.replacedParts = {};
+    e.partNames = {};
+    e.pose.upgradeSightOffset = e.pose.ironSightOffset;
+    return e;
+}
+WeaponArtEntry G3()
+{
+    WeaponArtEntry e;
+    e.name = "G3";
+    e.build = BuildG3;
+    e.hands = AddG3Hands;
+    e.states = G3States;
+    Pose(e.pose, {0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
+         G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HolographicSight", "ExMag", "Grip"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = {{"fireSounds", {"g3_shot_1", "g3_shot_2"}},
+                {"dryFireSound", {"rifle_dry"}},
+                {"magoutSound", {"g3_mag_out"}},
+                {"maginSound", {"g3_mag_in"}},
+                {"boltSound", {"g3_bolt"}},
+                {"drawSound", {"rifle_draw"}}};
+    return e;
+}
+std::vector<std::pair<std::string, std::vector<std::string>>> BoltSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"bolt_mag_out"}},
+            {"maginSound", {"bolt_mag_in"}},
+            {"boltSound", {"bolt_back"}},
+            {"m_BoltForwardedSound", {"bolt_forward"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+/// A bolt-action rifle whose scope takes the iron sights' place: aimed through the scope,
+/// the eye sits behind its eyepiece.
+WeaponArtEntry BoltEntry(std::string name, float z, float ironHeight, float scopeAxis, float scopeBack)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    Pose(e.pose, {0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack);
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.4f;
+    return e;
+}
+
+WeaponArtEntry HuntingRifle()
+{
+    WeaponArtEntry e = BoltEntry("HuntingRifle", 0.4f, HuntingSightLine, ActionScopeAxis, -0.12f);
+    e.build = BuildHuntingRifle;
+    e.hands = AddHuntingRifleHands;
+    e.states = HuntingRifleStates;
+    e.upgradeParts = {"TelescopicScope", "ExMag"};
+    e.replacedParts = {"IronSight", "Mag"};
+    e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "Mag"}};
+    e.sounds = BoltSounds("hunting");
+    return e;
+}
+
+WeaponArtEntry M24()
+{
+    WeaponArtEntry e = BoltEntry("M24", 0.39f, M24SightLine, ActionScopeAxis, -0.1f);
+    e.build = BuildM24;
+    e.hands = AddM24Hands;
+    e.states = M24States;
+    e.upgradeParts = {"TelescopicScope", "ExMag", "HologramSight"};
+    e.replacedParts = {"IronSight", "OrigMag"};
+    e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
+    e.sounds = BoltSounds("m24");
+    return e;
+}
+
+WeaponArtEntry AWM()
+{
+    WeaponArtEntry e = BoltEntry("AWM", 0.38f, AwmSightLine, AwmScopeAxis, -0.1f);
+    e.build = BuildAWM;
+    e.hands = AddAWMHands;
+    e.states = AWMStates;
+    e.upgradeParts = {"TelescopicScope", "Muzzlebrake"};
+    e.replacedParts = {"IronSights", "OriginalMB"};
+    e.partNames = {{"Scope", "TelescopicScope"},
+                   {"OriginalSight", "IronSights"},
+                   {"OriginalMuzzlebrake", "OriginalMB"},
+                   {"NewMuzzlebrake", "Muzzlebrake"}};
+    e.flashScale = 1.5f;
+    e.sounds = BoltSounds("awm");
+    return e;
+}
+} // namespace
+
+void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
+{
+    entries.push_back(AKS74U());
+    entries.push_back(AKM());
+    entries.push_back(M16A4());
+    entries.push_back(MK18());
+    entries.push_back(RecAR15());
+    entries.push_back(G3());
+    entries.push_back(HuntingRifle());
+    entries.push_back(M24());
+    entries.push_back(AWM());
+}

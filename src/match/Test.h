@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+/// A developer's scenario for a match scene: 10000 points, the RecAR15 in hand after a second,
+/// and four random mutants from the first mutant spawn point. Not placed in any shipped scene.
+class Test : public engine::Component
+{
+public:
+    void OnStart() override;
+
+private:
+    engine::Routine CoStart();
+};

@@ -1,0 +1,446 @@
+#include "scenes/art/HandArt.h"
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/RifleParts.h"
+#include "scenes/art/SideShapes.h"
+
+#include "platform/models/Model.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace RifleKit;
+using namespace RifleKit::Paint;
+
+// The AR family: a flat-top upper with its forward assist and charging handle, a lower with
+// the 5.56 magazine well, a buffer tube behind; what tells them apart is the barrel, the
+// handguard, the stock and the furniture's colour. Sight line 0.065 above the bore.
+
+namespace
+{
+constexpr float kSightLine = ArSightLine;
+
+/// Upper and lower receivers, pistol grip, trigger, bolt, charging handle; from z -0.125 to
+/// the barrel nut at 0.09.
+ModelPart& ArReceivers(ModelPart& weapon, Color grip)
+{
+    ModelPart& receiver = weapon.Add("Receiver");
+    receiver.creaseDegrees = 25;
+    MeshBuilder& b = receiver.shapes;
+    b.SetColor(kAnodised);
+    Extruded(b, {{-0.125f, -0.017f}, {0.086f, -0.017f}, {0.086f, 0.014f}, {0.08f, 0.021f}, {-0.125f, 0.021f}},
+             0.026f, 0.003f);
+    b.SetColor(kDark);
+    Rail(b, 0.029f, -0.122f, 0.084f, 0.021f);
+    // Forward assist and brass deflector on the right, the ejection port with its open cover.
+    b.SetColor(kAnodised);
+    b.Box({0.0125f, 0.012f, -0.052f}, {0.009f, 0.016f, 0.014f}, 0.003f);
+    b.PushTransform(MeshBuilder::Pose({0.016f, 0.006f, -0.08f}, {0, 35, 0}));
+    b.Box({0, 0, 0}, {0.012f, 0.011f, 0.03f}, 0.004f);
+    b.PopTransform();
+    b.SetColor(kHole);
+    b.Box({0.0128f, 0.006f, -0.012f}, {0.002f, 0.013f, 0.05f}, 0);
+    b.SetColor(kAnodised);
+    b.Box({0.0148f, -0.007f, -0.012f}, {0.0025f, 0.012f, 0.052f}, 0.0008f);
+    // Lower with the flared magazine well.
+    Extruded(b,
+             {{-0.122f, -0.017f},
+              {0.078f, -0.017f},
+              {0.084f, -0.07f},
+              {0.082f, -0.078f},
+              {0.018f, -0.078f},
+              {0.016f, -0.05f},
+              {-0.03f, -0.05f},
+              {-0.07f, -0.044f},
+              {-0.105f, -0.036f},
+              {-0.122f, -0.03f}},
+             0.024f, 0.0025f);
+    b.SetColor(kDark);
+    b.Box({0.0121f, -0.035f, 0.008f}, {0.002f, 0.007f, 0.007f}, 0.001f);  // magazine catch
+    b.Box({-0.0131f, -0.03f, -0.05f}, {0.002f, 0.003f, 0.014f}, 0.0005f); // selector lever
+    b.SetColor(kAnodised);
+    Extruded(
+        b, {{-0.04f, -0.05f}, {0.018f, -0.05f}, {0.018f, -0.058f}, {0.008f, -0.088f}, {-0.032f, -0.088f}},
+        0.012f, 0.0015f, 0, {{{-0.03f, -0.054f}, {0.011f, -0.054f}, {0.003f, -0.082f}, {-0.026f, -0.082f}}});
+    b.SetColor(kSteel);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
+        b.Cylinder(0.0045f, 0.003f, 10);
+        b.PopTransform();
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
+        b.Cylinder(0.0025f, 0.002f, 8);
+        b.PopTransform();
+    }
+    // Pistol grip with its finger swell.
+    b.SetColor(grip);
+    Extruded(b,
+             {{-0.047f, -0.046f},
+              {-0.013f, -0.046f},
+              {-0.018f, -0.068f},
+              {-0.022f, -0.08f},
+              {-0.03f, -0.1f},
+              {-0.04f, -0.126f},
+              {-0.05f, -0.132f},
+              {-0.076f, -0.132f},
+              {-0.074f, -0.104f},
+              {-0.062f, -0.07f},
+              {-0.058f, -0.05f}},
+             0.027f, 0.006f);
+    // Barrel nut.
+    b.SetColor(kDark);
+    Tube(b, 0, {{0, 0.084f}, {0.017f, 0.084f}, {0.017f, 0.094f}, {0, 0.094f}}, 14);
+
+    ModelPart& bolt = weapon.Add("Bolt", {0.011f, 0.006f, -0.012f});
+    bolt.shapes.SetColor(kBright);
+    bolt.shapes.Box({0, 0, 0}, {0.004f, 0.011f, 0.046f}, 0.0015f);
+    ModelPart& charging = weapon.Add("ChargingHandle", {0, 0.016f, -0.127f});
+    charging.shapes.SetColor(kAnodised);
+    charging.shapes.Box({0, 0, 0.004f}, {0.01f, 0.006f, 0.018f}, 0.0015f);
+    charging.shapes.Box({0, 0, -0.002f}, {0.036f, 0.008f, 0.008f}, 0.002f);
+    ModelPart& trigger = weapon.Add("Trigger", {0, -0.05f, -0.006f});
+    trigger.shapes.SetColor(kSteel);
+    Extruded(trigger.shapes,
+             {{-0.003f, 0}, {0.004f, 0}, {0.003f, -0.014f}, {-0.002f, -0.024f}, {-0.006f, -0.022f}}, 0.005f,
+             0.001f);
+    return receiver;
+}
+
+/// A 30-round 5.56 magazine, a little curved.
+void ArMagazine(ModelPart& weapon, Color color)
+{
+    std::vector<glm::vec2> front, back;
+    for (int i = 0; i <= 6; ++i)
+    {
+        float t = static_cast<float>(i) / 6;
+        front.push_back({0.03f + 0.016f * t * t, -0.18f * t});
+        back.push_back({-0.028f + 0.02f * t * t, -0.178f * t});
+    }
+    std::vector<glm::vec2> outline = front;
+    for (auto it = back.rbegin(); it != back.rend(); ++it)
+        outline.push_back(*it);
+    ModelPart& mag = AddMagazine(weapon, "Magazine", {0, -0.045f, 0.047f}, outline, 0.021f, color, 0.0045f);
+    mag.shapes.SetColor(Lerp(Color::Black(), color, 0.6f));
+    mag.shapes.Box({0, -0.181f, 0.021f}, {0.024f, 0.008f, 0.066f}, 0.002f); // floor plate
+}
+
+/// The buffer tube to `end`.
+void BufferTube(MeshBuilder& b, float end)
+{
+    b.SetColor(kAnodised);
+    Tube(b, 0,
+         {{0, end}, {0.0155f, end}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}}, 14);
+}
+
+/// A telescoping stock on the tube, its butt at `butt`.
+void CollapsibleStock(MeshBuilder& b, Color color, float butt, bool cheekRiser)
+{
+    BufferTube(b, butt + 0.02f);
+    b.SetColor(color);
+    const float f = butt + 0.14f;
+    Extruded(b,
+             {{f, 0.021f},
+              {butt + 0.012f, 0.024f},
+              {butt, 0.02f},
+              {butt - 0.004f, -0.098f},
+              {butt + 0.022f, -0.098f},
+              {butt + 0.06f, -0.06f},
+              {f - 0.035f, -0.027f},
+              {f, -0.022f}},
+             0.032f, 0.005f);
+    if (cheekRiser)
+        // Only over the butt, where the cheek rests: never in front of the aiming eye.
+        Extruded(b,
+                 {{butt + 0.075f, 0.021f},
+                  {butt + 0.015f, 0.024f},
+                  {butt + 0.015f, 0.038f},
+                  {butt + 0.065f, 0.035f}},
+                 0.03f, 0.006f);
+    b.SetColor(kDark);
+    Extruded(b, {{butt, 0.022f}, {butt - 0.013f, 0.022f}, {butt - 0.016f, -0.1f}, {butt - 0.002f, -0.1f}},
+             0.036f, 0.004f);
+}
+
+/// The fixed rifle stock with its trap door, from the receiver to `butt`.
+void FixedStock(MeshBuilder& b, float butt)
+{
+    b.SetColor(kPolymer);
+    Extruded(b,
+             {{-0.12f, 0.021f},
+              {butt + 0.01f, 0.022f},
+              {butt + 0.01f, -0.115f},
+              {butt + 0.06f, -0.11f},
+              {-0.2f, -0.05f},
+              {-0.12f, -0.03f}},
+             0.034f, 0.007f);
+    b.SetColor(kDark);
+    Extruded(b, {{butt + 0.01f, 0.023f}, {butt, 0.023f}, {butt, -0.117f}, {butt + 0.01f, -0.116f}}, 0.037f,
+             0.003f);
+    b.Box({0, -0.08f, butt - 0.001f}, {0.02f, 0.03f, 0.003f}, 0.001f); // trap door
+}
+
+/// A four-rail handguard round the barrel from 0.094 to `end`, half `half` wide.
+void QuadRail(MeshBuilder& b, float end, float half, Color color)
+{
+    b.SetColor(color);
+    b.Box({0, 0, (0.094f + end) * 0.5f}, {half * 2, half * 2, end - 0.094f}, 0.008f);
+    b.SetColor(kDark);
+    for (int i = 0; i < 4; ++i)
+        Rail(b, half + 0.008f, 0.096f, end - 0.002f, 0.021f, 90.0f * static_cast<float>(i));
+}
+
+/// A slim round free-float tube from 0.094 to `end` with a top rail and slots down its sides.
+void SlimHandguard(MeshBuilder& b, float end, float radius, Color color)
+{
+    b.SetColor(color);
+    Tube(b, 0, {{0, 0.094f}, {radius, 0.094f}, {radius, end - 0.006f}, {radius - 0.004f, end}, {0, end}}, 16);
+    b.SetColor(kHole);
+    for (float z = 0.12f; z < end - 0.03f; z += 0.045f)
+        for (float a : {-135.0f, -45.0f, 180.0f, 0.0f})
+        {
+            float r = glm::radians(a);
+            b.PushTransform(MeshBuilder::Pose({radius * std::cos(r), radius * std::sin(r), z}, {0, 0, a}));
+            b.Box({0, 0, 0}, {0.003f, 0.007f, 0.03f}, 0.002f);
+            b.PopTransform();
+        }
+    b.SetColor(kDark);
+    Rail(b, radius + 0.007f, 0.094f, end, 0.021f);
+}
+
+/// The triangular front sight base on the barrel at `z`, its post tip on the sight line.
+void FrontSightBase(MeshBuilder& b, float z)
+{
+    b.SetColor(kAnodised);
+    Extruded(b,
+             {{z - 0.019f, -0.014f},
+              {z + 0.019f, -0.014f},
+              {z + 0.019f, 0.008f},
+              {z + 0.013f, 0.048f},
+              {z + 0.001f, 0.048f},
+              {z - 0.009f, 0.016f},
+              {z - 0.019f, 0.012f}},
+             0.018f, 0.002f);
+    b.Box({0, 0.052f, z + 0.007f}, {0.016f, 0.008f, 0.01f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        b.Box({side * 0.0065f, 0.06f, z + 0.007f}, {0.003f, 0.014f, 0.008f}, 0.001f);
+    b.Box({0, -0.022f, z - 0.003f}, {0.01f, 0.012f, 0.012f}, 0.002f); // sling swivel lug
+    b.SetColor(kDark);
+    b.Box({0, (kSightLine + 0.052f) * 0.5f, z + 0.007f}, {0.0028f, kSightLine - 0.052f, 0.003f}, 0);
+}
+
+/// A folding front sight standing on the top rail (its top at `railTop`) at `z`.
+void FlipFrontSight(MeshBuilder& b, float z, float railTop)
+{
+    b.SetColor(kDark);
+    b.Box({0, railTop + 0.004f, z}, {0.02f, 0.008f, 0.026f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(b,
+                 {{z - 0.01f, railTop + 0.008f},
+                  {z + 0.01f, railTop + 0.008f},
+                  {z + 0.004f, kSightLine + 0.01f},
+                  {z - 0.004f, kSightLine + 0.01f}},
+                 0.003f, 0.0006f, side * 0.008f);
+    b.Box({0, (kSightLine + railTop + 0.008f) * 0.5f, z}, {0.0028f, kSightLine - railTop - 0.008f, 0.003f},
+          0);
+}
+
+/// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
+ModelPart& FlipRearSight(ModelPart& weapon, float z)
+{
+    ModelPart& rear = weapon.Add("RearSight", {0, 0, z});
+    rear.creaseDegrees = 25;
+    MeshBuilder& h = rear.shapes;
+    h.SetColor(kDark);
+    h.Box({0, 0.033f, 0}, {0.022f, 0.008f, 0.03f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(h,
+                 {{-0.01f, 0.036f},
+                  {0.008f, 0.036f},
+                  {0.003f, kSightLine + 0.011f},
+                  {-0.006f, kSightLine + 0.011f}},
+                 0.0035f, 0.0008f, side * 0.0075f);
+    h.PushTransform(MeshBuilder::Pose({0, kSightLine, 0}));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
+    h.Extrude(aperture, 0.003f, 0.0006f);
+    h.PopTransform();
+    h.Box({0, (kSightLine - 0.0048f + 0.037f) * 0.5f, 0}, {0.006f, kSightLine - 0.0048f - 0.037f, 0.004f},
+          0.0008f);
+    return rear;
+}
+
+/// The barrel from the nut to `end`.
+void Barrel(MeshBuilder& b, float end, float radius)
+{
+    b.SetColor(kSteel);
+    Rod(b, 0, 0.09f, end, radius, 12);
+}
+
+/// A bird-cage flash hider from `z`.
+void BirdCage(MeshBuilder& b, float z)
+{
+    b.SetColor(kDark);
+    Tube(b, 0, {{0, z}, {0.0108f, z}, {0.0112f, z + 0.042f}, {0.0045f, z + 0.042f}, {0, z + 0.039f}}, 10);
+    for (int i = 0; i < 5; ++i)
+    {
+        float a = glm::radians(45.0f * static_cast<float>(i));
+        b.Box({0.0105f * std::cos(a), 0.0105f * std::sin(a), z + 0.025f}, {0.003f, 0.003f, 0.022f}, 0);
+    }
+}
+
+/// A three-port muzzle brake from `z`.
+void MuzzleBrake(MeshBuilder& b, float z)
+{
+    b.SetColor(kDark);
+    Tube(b, 0, {{0, z}, {0.0125f, z}, {0.0125f, z + 0.05f}, {0.006f, z + 0.052f}, {0, z + 0.05f}}, 14);
+    b.SetColor(kHole);
+    for (int i = 0; i < 3; ++i)
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0115f, 0.002f, z + 0.012f + 0.013f * static_cast<float>(i)},
+                  {0.004f, 0.009f, 0.006f}, 0);
+}
+
+void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom)
+{
+    AddForegrip(weapon, "Grip", {0, railBottom, gripZ}, kPolymer);
+    // On a riser, so that its dot and the iron sights line up.
+    AddHoloSight(weapon, "HolographicSight", {0, kSightLine - kHoloDotHeight, 0.0f});
+    ModelPart& holo = *weapon.Find("HolographicSight");
+    holo.shapes.SetColor(kDark);
+    holo.shapes.Box({0, -0.0025f, 0}, {0.024f, 0.005f, 0.05f}, 0.001f);
+}
+
+const Color kTan = Color::Rgb(0x7E6A4A);
+const Color kGreyMag = Color::Rgb(0x4C5046);
+} // namespace
+
+// M16A4 ----------------------------------------------------------------------------------------
+
+void BuildM16A4(ModelPart& weapon)
+{
+    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
+    FixedStock(b, -0.39f);
+    QuadRail(b, 0.33f, 0.024f, kAnodised);
+    Barrel(b, 0.52f, 0.0085f);
+    FrontSightBase(b, 0.365f);
+    BirdCage(b, 0.51f);
+    ArMagazine(weapon, kGreyMag);
+    FlipRearSight(weapon, -0.1f);
+    ArUpgrades(weapon, 0.25f, -0.032f);
+    weapon.Add("Muzzle", {0, 0, 0.552f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+}
+
+void AddM16A4Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.048f, -0.03f};
+    hold.gripBottom = {0, -0.13f, -0.06f};
+    hold.gripRadius = 0.017f;
+    hold.support = {0, 0, 0.22f};
+    hold.supportRadius = 0.03f;
+    hold.leftElbow = {-0.25f, -0.3f, -0.07f};
+    AddRifleHands(pivot, hold);
+    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
+}
+
+std::vector<WeaponState> M16A4States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.handToMag = {0, -0.17f, -0.17f};
+    m.handToCharger = {-0.01f, 0.058f, -0.345f};
+    m.kick = 0.018f;
+    m.climb = 2.2f;
+    m.fireLength = 0.1f;
+    m.reload = 2.3f;
+    m.reloadEmpty = 2.9f;
+    m.grip = true;
+    m.gripHand = "Weapon/Grip/GripHand";
+    return MagazineStates(pivot, m);
+}
+
+// MK18 -----------------------------------------------------------------------------------------
+
+void BuildMK18(ModelPart& weapon)
+{
+    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
+    CollapsibleStock(b, kPolymer, -0.31f, false);
+    QuadRail(b, 0.235f, 0.024f, kAnodised);
+    Barrel(b, 0.3f, 0.0088f);
+    FrontSightBase(b, 0.257f);
+    BirdCage(b, 0.292f);
+    ArMagazine(weapon, Color::Rgb(0x26282B));
+    FlipRearSight(weapon, -0.1f);
+    ArUpgrades(weapon, 0.175f, -0.032f);
+    weapon.Add("Muzzle", {0, 0, 0.334f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+}
+
+void AddMK18Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.048f, -0.03f};
+    hold.gripBottom = {0, -0.13f, -0.06f};
+    hold.gripRadius = 0.017f;
+    hold.support = {0, 0, 0.17f};
+    hold.supportRadius = 0.03f;
+    hold.leftElbow = {-0.25f, -0.3f, -0.12f};
+    AddRifleHands(pivot, hold);
+    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.18f});
+}
+
+std::vector<WeaponState> MK18States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.handToMag = {0, -0.17f, -0.12f};
+    m.handToCharger = {-0.01f, 0.058f, -0.295f};
+    m.kick = 0.02f;
+    m.climb = 2.6f;
+    m.fireLength = 0.1f;
+    m.reload = 2.1f;
+    m.reloadEmpty = 2.7f;
+    m.grip = true;
+    m.gripHand = "Weapon/Grip/GripHand";
+    return MagazineStates(pivot, m);
+}
+
+// RecAR15 --------------------------------------------------------------------------------------
+
+void BuildRecAR15(ModelPart& weapon)
+{
+    MeshBuilder& b = ArReceivers(weapon, kTan).shapes;
+    CollapsibleStock(b, kTan, -0.33f, true);
+    SlimHandguard(b, 0.36f, 0.021f, kTan);
+    Barrel(b, 0.43f, 0.0095f);
+    MuzzleBrake(b, 0.425f);
+    FlipFrontSight(b, 0.345f, 0.028f);
+    ArMagazine(weapon, Color::Rgb(0x74603F));
+    FlipRearSight(weapon, -0.1f);
+    weapon.Add("Muzzle", {0, 0, 0.477f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+}
+
+void AddRecAR15Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.048f, -0.03f};
+    hold.gripBottom = {0, -0.13f, -0.06f};
+    hold.gripRadius = 0.017f;
+    hold.support = {0, 0, 0.23f};
+    hold.supportRadius = 0.022f;
+    hold.leftElbow = {-0.25f, -0.3f, -0.06f};
+    AddRifleHands(pivot, hold);
+}
+
+std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.handToMag = {0, -0.17f, -0.18f};
+    m.handToCharger = {-0.01f, 0.058f, -0.355f};
+    m.kick = 0.019f;
+    m.climb = 2.4f;
+    m.fireLength = 0.1f;
+    m.reload = 2.2f;
+    m.reloadEmpty = 2.8f;
+    return MagazineStates(pivot, m);
+}

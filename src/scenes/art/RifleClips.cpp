@@ -1,0 +1,265 @@
+#include "scenes/art/ClipMaker.h"
+#include "scenes/art/RifleKit.h"
+#include "scenes/art/WeaponClipKit.h"
+
+#include "platform/models/Model.h"
+
+using namespace engine;
+using Clip = std::shared_ptr<AnimationClip>;
+using Keys = ClipMaker::Keys;
+
+namespace
+{
+// With a foregrip the support hand holds it ("Weapon/Grip/GripHand"), so the handguard hand
+// waits below the view except while it works the magazine or the bolt; for that time the
+// foregrip hand leaves.
+constexpr float kAway = -0.5f;
+
+void Away(ClipMaker& c, bool grip, float length)
+{
+    if (grip)
+        c.Move("LeftArm", 'y', {{0, kAway}, {length, kAway}});
+}
+
+/// Keys of one axis of the support hand through a magazine change, in the reload's own times:
+/// to the magazine, down out of view with it, up with a fresh one, seated at 1.3 s.
+Keys HandToMagazine(float rest, float at, float below)
+{
+    return {{0, rest},      {0.12f, rest}, {0.38f, at}, {0.46f, at}, {0.72f, below},
+            {0.92f, below}, {1.05f, at},   {1.3f, at},  {1.42f, at}};
+}
+
+/// The magazines leave at 0.46 s ("OnMagOut") and the fresh one is seated at 1.3 s ("OnMagIn").
+void MagazineChange(ClipMaker& c, const std::vector<std::string>& magazines, float rock)
+{
+    for (const auto& mag : magazines)
+    {
+        const std::string path = "Weapon/" + mag;
+        c.Move(path, 'y',
+               {{0, 0},
+                {0.44f, 0},
+                {0.48f, -0.012f},
+                {0.72f, -0.42f},
+                {0.92f, -0.42f},
+                {1.05f, -0.16f},
+                {1.2f, -0.02f},
+                {1.3f, 0}});
+        c.Move(path, 'z', {{0, 0}, {0.48f, 0}, {0.72f, -0.05f}, {0.92f, -0.06f}, {1.1f, -0.015f}, {1.3f, 0}});
+        c.Turn(path, 'x',
+               {{0, 0}, {0.4f, 0}, {0.48f, rock}, {0.72f, rock + 12}, {1.05f, 10}, {1.2f, rock}, {1.3f, 0}});
+    }
+    c.Event(0.46f, "OnMagOut");
+    c.Event(1.3f, "OnMagIn");
+}
+
+/// The gun lifted and rolled to show its magazine well, back at rest by `t`.
+void Roll(ClipMaker& c, float settle, float t)
+{
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.066f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.025f}, {settle, -0.025f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -20}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -5}, {1.3f, -6}, {1.36f, -9}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -7}, {t, 0}});
+}
+
+void Append(Keys& keys, const Keys& more)
+{
+    keys.insert(keys.end(), more.begin(), more.end());
+}
+
+void ForegripHandAway(ClipMaker& c, const RifleKit::MagazineMotion& m, float length, float to)
+{
+    if (m.grip)
+        c.Move(m.gripHand, 'y',
+               {{0, 0}, {0.05f, 0}, {0.25f, -0.45f}, {to - 0.2f, -0.45f}, {to, 0}, {length, 0}});
+}
+
+Clip MagazineFire(const ModelPart& pivot, const std::string& name, const RifleKit::MagazineMotion& m)
+{
+    const bool grip = m.grip && name.find("Grip") != std::string::npos;
+    auto more = [&](ClipMaker& c)
+    {
+        c.Move("Weapon/" + m.bolt, 'z', {{0, 0}, {0.018f, -m.boltTravel}, {0.065f, 0}});
+        c.Turn("Weapon/" + m.trigger, 'x', {{0, 0}, {0.01f, 14}, {0.08f, 0}});
+        c.Event(0.004f, "OnCaseOut");
+        Away(c, grip, m.fireLength);
+    };
+    return WeaponClipKit::Kick(pivot, name, m.fireLength, m.kick, m.climb, more);
+}
+
+/// The magazine change; with `empty`, then the charging handle, pulled by the support hand.
+Clip MagazineReload(const ModelPart& pivot, const std::string& name, bool empty, bool grip,
+                    const RifleKit::MagazineMotion& m)
+{
+    const float base = empty ? 2.9f : 2.2f;
+    const float t = empty ? m.reloadEmpty : m.reload;
+    ClipMaker c(name, t, false, pivot);
+    c.TimeScale(t / base);
+    const float settle = empty ? 2.55f : 1.85f;
+    Roll(c, settle, base);
+    MagazineChange(c, m.magazines, m.magRock);
+    const float rest = grip ? kAway : 0.0f;
+    Keys x = HandToMagazine(0, m.handToMag.x, m.handToMag.x - 0.02f);
+    Keys y = HandToMagazine(rest, m.handToMag.y, -0.38f);
+    Keys z = HandToMagazine(0, m.handToMag.z, m.handToMag.z - 0.03f);
+    if (empty)
+    {
+        // Up to the handle, a sharp pull at 1.95 s, let go, back to the handguard.
+        const glm::vec3 h = m.handToCharger;
+        Append(x, {{1.7f, h.x}, {1.84f, h.x}, {1.95f, h.x}, {2.05f, h.x}, {2.4f, 0}, {base, 0}});
+        Append(y, {{1.7f, h.y}, {1.84f, h.y}, {1.95f, h.y}, {2.05f, h.y}, {2.4f, rest}, {base, rest}});
+        Append(z, {{1.7f, h.z},
+                   {1.84f, h.z},
+                   {1.95f, h.z - m.chargerTravel},
+                   {2.05f, h.z - m.chargerTravel},
+                   {2.4f, 0},
+                   {base, 0}});
+        c.Move("Weapon/" + m.charger, 'z',
+               {{0, 0}, {1.84f, 0}, {1.95f, -m.chargerTravel}, {1.99f, -m.chargerTravel}, {2.03f, 0}});
+        if (m.bolt != m.charger)
+            c.Move("Weapon/" + m.bolt, 'z',
+                   {{0, 0}, {1.84f, 0}, {1.95f, -m.boltTravel}, {1.99f, -m.boltTravel}, {2.02f, 0}});
+        c.Event(1.97f, "OnBoltPulled");
+    }
+    else
+    {
+        Append(x, {{settle, 0}, {base, 0}});
+        Append(y, {{settle, rest}, {base, rest}});
+        Append(z, {{settle, 0}, {base, 0}});
+    }
+    c.Move("LeftArm", 'x', x);
+    c.Move("LeftArm", 'y', y);
+    c.Move("LeftArm", 'z', z);
+    c.Turn("LeftArm", 'x', {{0, 0}, {0.46f, -10}, {1.2f, -22}, {1.42f, -22}, {settle, 0}, {base, 0}});
+    c.Event(base - 0.15f, "OnReloadFinish");
+    if (grip)
+        ForegripHandAway(c, m, base, settle);
+    return c.Finish();
+}
+
+// Bolt action -------------------------------------------------------------------------------
+
+/// The right hand leaves the grip for the bolt handle at `from`, lifts it, draws it back
+/// ("OnBoltPulled", with the case thrown out), pushes it home ("OnBoltForwarded") and takes the
+/// grip again; 0.6 s from reaching the handle to the grip.
+void WorkBolt(ClipMaker& c, const RifleKit::BoltMotion& m, float from, float length, bool caseOut)
+{
+    const float a = from, at = from + 0.12f;
+    const glm::vec3 h = m.handToBolt;
+    const std::string bolt = "Weapon/" + m.bolt;
+    c.Turn(bolt, 'z', {{0, 0}, {at, 0}, {at + 0.06f, m.boltLift}, {at + 0.27f, m.boltLift}, {at + 0.31f, 0}});
+    c.Move(
+        bolt, 'z',
+        {{0, 0}, {at + 0.06f, 0}, {at + 0.14f, -m.boltTravel}, {at + 0.19f, -m.boltTravel}, {at + 0.27f, 0}});
+    c.Move("RightArm", 'x', {{0, 0}, {a, 0}, {at, h.x}, {at + 0.33f, h.x}, {at + 0.48f, 0}, {length, 0}});
+    c.Move("RightArm", 'y',
+           {{0, 0},
+            {a, 0},
+            {at, h.y},
+            {at + 0.06f, h.y + 0.012f},
+            {at + 0.27f, h.y + 0.012f},
+            {at + 0.31f, h.y},
+            {at + 0.33f, h.y},
+            {at + 0.48f, 0},
+            {length, 0}});
+    c.Move("RightArm", 'z',
+           {{0, 0},
+            {a, 0},
+            {at, h.z},
+            {at + 0.06f, h.z},
+            {at + 0.14f, h.z - m.boltTravel},
+            {at + 0.19f, h.z - m.boltTravel},
+            {at + 0.27f, h.z},
+            {at + 0.33f, h.z},
+            {at + 0.48f, 0},
+            {length, 0}});
+    c.Turn("RightArm", 'z', {{0, 0}, {a, 0}, {at, -18}, {at + 0.33f, -18}, {at + 0.48f, 0}, {length, 0}});
+    c.Event(at + 0.13f, "OnBoltPulled");
+    if (caseOut)
+        c.Event(at + 0.15f, "OnCaseOut");
+    c.Event(at + 0.27f, "OnBoltForwarded");
+}
+
+Clip BoltFire(const ModelPart& pivot, const RifleKit::BoltMotion& m)
+{
+    const float base = 1.0f;
+    const float t = m.fireLength;
+    ClipMaker c("Fire", t, false, pivot);
+    c.TimeScale(t / base);
+    c.Move("", 'z', {{0, 0}, {0.014f, -m.kick}, {0.3f, 0}, {base, 0}});
+    // Up and in as the bolt is worked, its right side rolled towards the eye.
+    c.Move(
+        "", 'y',
+        {{0, 0}, {0.018f, m.kick * 0.25f}, {0.3f, 0}, {0.42f, 0.03f}, {0.78f, 0.03f}, {0.92f, 0}, {base, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, 0}, {0.42f, -0.03f}, {0.78f, -0.03f}, {0.92f, 0}, {base, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.02f, -m.climb}, {0.26f, 0.6f}, {0.34f, 0}, {base, 0}});
+    c.Turn("", 'z',
+           {{0, 0}, {0.02f, m.climb * 0.3f}, {0.3f, 0}, {0.42f, 20}, {0.78f, 20}, {0.92f, 0}, {base, 0}});
+    c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {0.14f, 14}, {0.24f, 0}});
+    WorkBolt(c, m, 0.3f, base, true);
+    return c.Finish();
+}
+
+Clip BoltReload(const ModelPart& pivot, const std::string& name, bool empty, const RifleKit::BoltMotion& m)
+{
+    const float base = empty ? 3.1f : 2.2f;
+    const float t = empty ? m.reloadEmpty : m.reload;
+    ClipMaker c(name, t, false, pivot);
+    c.TimeScale(t / base);
+    const float settle = empty ? 2.75f : 1.85f;
+    Roll(c, settle, base);
+    MagazineChange(c, m.magazines, 0);
+    Keys x = HandToMagazine(0, m.handToMag.x, m.handToMag.x - 0.02f);
+    Keys y = HandToMagazine(0, m.handToMag.y, -0.38f);
+    Keys z = HandToMagazine(0, m.handToMag.z, m.handToMag.z - 0.03f);
+    Append(x, {{1.75f, 0}, {base, 0}});
+    Append(y, {{1.75f, 0}, {base, 0}});
+    Append(z, {{1.75f, 0}, {base, 0}});
+    c.Move("LeftArm", 'x', x);
+    c.Move("LeftArm", 'y', y);
+    c.Move("LeftArm", 'z', z);
+    if (empty)
+        WorkBolt(c, m, 1.75f, base, false);
+    c.Event(base - 0.15f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+namespace RifleKit
+{
+std::vector<WeaponState> MagazineStates(const ModelPart& pivot, const MagazineMotion& motion)
+{
+    std::vector<WeaponState> states;
+    for (bool grip : {false, true})
+    {
+        if (grip && !motion.grip)
+            break;
+        const std::string s = grip ? "Grip" : "";
+        auto held = [grip](float length) { return [grip, length](ClipMaker& c) { Away(c, grip, length); }; };
+        states.push_back({"Idle" + s, WeaponClipKit::Idle(pivot, "Idle" + s, held(3.2f)), ""});
+        states.push_back({"Draw" + s, WeaponClipKit::Draw(pivot, "Draw" + s, 0.65f, held(0.65f)), ""});
+        states.push_back({"Fire" + s, MagazineFire(pivot, "Fire" + s, motion), ""});
+        states.push_back(
+            {"Reload" + s, MagazineReload(pivot, "Reload" + s, false, grip, motion), "ReloadSpeed"});
+        states.push_back(
+            {"ReloadEmpty" + s, MagazineReload(pivot, "ReloadEmpty" + s, true, grip, motion), "ReloadSpeed"});
+        states.push_back(
+            {"RunIdle" + s,
+             WeaponClipKit::Run(pivot, "RunIdle" + s, motion.runPlace, motion.runTurn, held(0.66f)), ""});
+    }
+    return states;
+}
+
+std::vector<WeaponState> BoltStates(const ModelPart& pivot, const BoltMotion& motion)
+{
+    return {
+        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
+        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.7f, nullptr), ""},
+        {"Fire", BoltFire(pivot, motion), ""},
+        {"Reload", BoltReload(pivot, "Reload", false, motion), "ReloadSpeed"},
+        {"ReloadEmpty", BoltReload(pivot, "ReloadEmpty", true, motion), "ReloadSpeed"},
+        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", motion.runPlace, motion.runTurn, nullptr), ""},
+    };
+}
+} // namespace RifleKit

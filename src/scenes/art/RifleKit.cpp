@@ -1,0 +1,232 @@
+#include "scenes/art/RifleKit.h"
+
+#include "scenes/art/HandArt.h"
+#include "scenes/art/SideShapes.h"
+
+#include "platform/models/Model.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace RifleKit::Paint;
+
+namespace RifleKit
+{
+void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x)
+{
+    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
+    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
+    b.PopTransform();
+}
+
+void Rod(MeshBuilder& b, float y, float z0, float z1, float radius, int segments, float x)
+{
+    Tube(b, y, {{0, z0}, {radius, z0}, {radius, z1}, {0, z1}}, segments, x);
+}
+
+void Rail(MeshBuilder& b, float y, float z0, float z1, float width, float angle)
+{
+    b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 0, angle}));
+    const Color keep = b.CurrentColor();
+    b.Box({0, y - 0.004f, (z0 + z1) * 0.5f}, {width * 0.75f, 0.008f, z1 - z0}, 0.001f);
+    b.Box({0, y - 0.0015f, (z0 + z1) * 0.5f}, {width, 0.003f, z1 - z0}, 0.0008f);
+    b.SetColor(Paint::kDark);
+    for (float z = z0 + 0.006f; z < z1 - 0.004f; z += 0.01f) // the cross slots
+        b.Box({0, y - 0.0002f, z}, {width + 0.0004f, 0.0032f, 0.004f}, 0);
+    b.SetColor(keep);
+    b.PopTransform();
+}
+
+ModelPart& AddHoloSight(ModelPart& weapon, const std::string& name, glm::vec3 at)
+{
+    ModelPart& holo = weapon.Add(name, at);
+    holo.creaseDegrees = 25;
+    MeshBuilder& o = holo.shapes;
+    o.SetColor(kPolymer);
+    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
+    o.SetColor(kDark);
+    Outline hoop;
+    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
+    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
+    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
+    o.Extrude(hoop, 0.05f, 0.0008f);
+    o.PopTransform();
+    o.SetColor(kPolymer);
+    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
+    o.SetColor(kSteel);
+    o.Box({-0.017f, 0.004f, 0.0f}, {0.006f, 0.008f, 0.012f}, 0.001f); // the rail clamp's nut
+    ModelPart& glass = holo.Add("Glass", {0, kHoloDotHeight, 0.03f});
+    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
+    glassMaterial->blend = BlendMode::Transparent;
+    glassMaterial->specular = 1;
+    glass.material = glassMaterial;
+    glass.castShadows = false;
+    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
+    ModelPart& dot = holo.Add("Reticle", {0, kHoloDotHeight, 0.031f});
+    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
+    dotMaterial->unlit = true;
+    dotMaterial->emission = Color::Rgb(0xFF2A1A);
+    dot.material = dotMaterial;
+    dot.castShadows = false;
+    dot.shapes.SetColor(Color::Rgb(0xFF4030));
+    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
+    for (int i = 0; i < 12; ++i) // the ring round the dot
+    {
+        float a = glm::radians(30.0f * static_cast<float>(i));
+        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
+    }
+    return holo;
+}
+
+ModelPart& AddScope(ModelPart& weapon, const std::string& name, glm::vec3 at, float length, float objective)
+{
+    ModelPart& scope = weapon.Add(name, at);
+    scope.creaseDegrees = 35;
+    MeshBuilder& s = scope.shapes;
+    const float axis = kScopeAxisHeight;
+    const float half = length * 0.5f;
+    // Base and two rings.
+    s.SetColor(kDark);
+    s.Box({0, 0.004f, 0}, {0.018f, 0.008f, length * 0.55f}, 0.001f);
+    for (float z : {-half * 0.42f, half * 0.42f})
+    {
+        s.Box({0, 0.012f, z}, {0.016f, 0.016f, 0.014f}, 0.002f);
+        Tube(s, axis, {{0, z - 0.007f}, {0.0175f, z - 0.007f}, {0.0175f, z + 0.007f}, {0, z + 0.007f}}, 18);
+    }
+    // The tube: eyepiece, ocular bell, the body with its turrets, the objective bell.
+    s.SetColor(Color::Rgb(0x1C1E21));
+    // Open at the eyepiece: aimed, the eye looks down the tube through both lenses.
+    Tube(s, axis,
+         {{0.0165f, -half},
+          {0.019f, -half},
+          {0.02f, -half + 0.012f},
+          {0.0185f, -half + 0.045f},
+          {0.0135f, -half + 0.07f},
+          {0.0127f, -half + 0.08f},
+          {0.0127f, half - 0.09f},
+          {objective * 0.8f, half - 0.045f},
+          {objective, half - 0.01f},
+          {objective, half},
+          {objective - 0.003f, half}},
+         22);
+    s.SetColor(kDark);
+    Tube(s, axis,
+         {{objective - 0.003f, half}, {0.0118f, half - 0.09f}, {0.0118f, -half + 0.07f}, {0.0165f, -half}},
+         22); // the bore of the tube, facing in
+    s.SetColor(kSteel);
+    Tube(s, axis, {{0, -0.014f}, {0.0152f, -0.014f}, {0.0152f, 0.014f}, {0, 0.014f}}, 18); // saddle
+    s.PushTransform(MeshBuilder::Pose({0, axis + 0.02f, 0}));
+    s.Cylinder(0.0085f, 0.012f, 14); // elevation turret
+    s.PopTransform();
+    s.PushTransform(MeshBuilder::Pose({0.02f, axis, 0}, {0, 0, 90}));
+    s.Cylinder(0.0085f, 0.012f, 14); // windage turret
+    s.PopTransform();
+    // The lenses: dark blue glass at each end.
+    ModelPart& lens = scope.Add("Lens", {0, axis, 0});
+    auto lensMaterial = Material::Make("ScopeLens", Color::Rgb(0x5A8AB8, 0.3f));
+    lensMaterial->blend = BlendMode::Transparent;
+    lensMaterial->specular = 1;
+    lens.material = lensMaterial;
+    lens.castShadows = false;
+    lens.shapes.SetColor(Color::Rgb(0x2A4C70));
+    lens.shapes.PushTransform(MeshBuilder::Pose({0, 0, half - 0.004f}, {90, 0, 0}));
+    lens.shapes.Cylinder(objective - 0.002f, 0.002f, 20);
+    lens.shapes.PopTransform();
+    lens.shapes.PushTransform(MeshBuilder::Pose({0, 0, -half + 0.004f}, {90, 0, 0}));
+    lens.shapes.Cylinder(0.016f, 0.002f, 20);
+    lens.shapes.PopTransform();
+    return scope;
+}
+
+ModelPart& AddForegrip(ModelPart& weapon, const std::string& name, glm::vec3 at, Color color)
+{
+    ModelPart& grip = weapon.Add(name, at);
+    grip.creaseDegrees = 35;
+    MeshBuilder& g = grip.shapes;
+    g.SetColor(kDark);
+    g.Box({0, -0.003f, 0}, {0.026f, 0.01f, 0.04f}, 0.003f);
+    g.SetColor(color);
+    g.PushTransform(MeshBuilder::Pose({0, -0.05f, 0.003f}, {-6, 0, 0}));
+    std::vector<glm::vec2> profile = {{0, -0.045f}, {0.016f, -0.044f}, {0.0165f, -0.04f}};
+    for (int i = 0; i < 5; ++i)
+        profile.push_back({i % 2 == 0 ? 0.0145f : 0.0155f, -0.03f + 0.015f * static_cast<float>(i)});
+    profile.push_back({0.014f, 0.042f});
+    profile.push_back({0, 0.042f});
+    g.Lathe(profile, 12);
+    g.PopTransform();
+    return grip;
+}
+
+ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
+                       const std::vector<glm::vec2>& outline, float width, Color color, float roundRadius)
+{
+    ModelPart& mag = weapon.Add(name, at);
+    mag.creaseDegrees = 25;
+    MeshBuilder& m = mag.shapes;
+    m.SetColor(color);
+    Extruded(m, outline, width, 0.002f);
+    // Ribs down each side, following the outline's front and back edges at a third and two.
+    m.SetColor(Lerp(Color::Black(), color, 0.75f));
+    float bottom = 0, front = -1e9f, back = 1e9f;
+    for (auto p : outline)
+    {
+        bottom = std::min(bottom, p.y);
+        front = std::max(front, p.x);
+        back = std::min(back, p.x);
+    }
+    // Ribs on a straight magazine only: a curved one shows its curve alone.
+    const glm::vec2 top = outline.front(), low = outline[outline.size() / 2 - 1];
+    if (std::abs(low.x - top.x) < 0.02f)
+        for (float side : {-1.0f, 1.0f})
+            m.Box({side * (width * 0.5f + 0.0004f), bottom * 0.5f, (front + back) * 0.5f},
+                  {0.0012f, -bottom * 0.7f, 0.004f}, 0.0004f);
+    m.SetColor(kBrass);
+    m.PushTransform(MeshBuilder::Pose({0, 0.003f, (front + back) * 0.5f}, {90, 0, 0}));
+    m.Cylinder(roundRadius, (front - back) * 0.7f, 10);
+    m.PopTransform();
+    return mag;
+}
+
+void AddRifleHands(ModelPart& pivot, const Hold& hold)
+{
+    ModelPart& right = pivot.Add("RightArm");
+    right.creaseDegrees = 40;
+    right.material = Material::Make("Glove", Color::White());
+    GripHand grip;
+    grip.frame =
+        AxisFrame((hold.gripTop + hold.gripBottom) * 0.5f, hold.gripTop - hold.gripBottom, {0, 0, 1});
+    grip.handleRadius = hold.gripRadius;
+    grip.triggerFinger = true;
+    grip.along = -0.004f;
+    grip.wrap = 0.5f;
+    glm::vec3 wrist = AddGripHand(right.shapes, grip);
+    AddForearm(right.shapes, wrist, hold.rightElbow);
+
+    ModelPart& left = pivot.Add("LeftArm");
+    left.creaseDegrees = 40;
+    left.material = right.material;
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame(hold.support, {0, 0, 1}, {1, 0, 0});
+    support.handleRadius = hold.supportRadius;
+    support.wrap = 0.36f;
+    support.thumbWrap = 0.22f;
+    wrist = AddGripHand(left.shapes, support);
+    AddForearm(left.shapes, wrist, hold.leftElbow);
+}
+
+void AddForegripHand(ModelPart& pivot, const std::string& grip, glm::vec3 elbow)
+{
+    ModelPart* part = pivot.Find(grip);
+    ModelPart& onGrip = part->Add("GripHand");
+    onGrip.creaseDegrees = 40;
+    onGrip.material = pivot.Find("RightArm")->material;
+    GripHand vertical;
+    vertical.left = true;
+    vertical.frame = AxisFrame({0, -0.053f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
+    vertical.handleRadius = 0.016f;
+    vertical.along = -0.004f;
+    glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
+    AddForearm(onGrip.shapes, wrist, elbow - part->position);
+}
+} // namespace RifleKit

@@ -1,0 +1,251 @@
+#include "LaunchedGallery.h"
+
+#include "foundation/PoolManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/models/MeshBuilder.h"
+#include "platform/models/Model.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Allocator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Font.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Skybox.h"
+#include "platform/render/SurfaceTexture.h"
+#include "platform/render/TextLayout.h"
+#include "platform/render/Window.h"
+#include "scenes/ExplosiveTemplates.h"
+#include "scenes/art/PlacedChargeArt.h"
+#include "scenes/art/TranquilizerArt.h"
+#include "weapons/ClaymoreProjectile.h"
+#include "weapons/PooledGrenade.h"
+#include "weapons/PooledRocket.h"
+#include "weapons/WeaponDefinition.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+using namespace engine;
+
+namespace
+{
+void Shoot(Engine& engine, Window& window, Renderer2D& r2d, const std::string& label, const std::string& path,
+           float seconds = 1.0f / 240)
+{
+    engine.Frame(seconds);
+    const glm::ivec2 size = window.DrawableSize();
+    r2d.Begin(size);
+    TextSettings settings;
+    settings.pixelSize = 24;
+    settings.color = Color::Rgb(0xF2E8D8);
+    TextLayout text = LayoutText(Fonts::Display(), label, settings);
+    r2d.DrawRect({{0, 0}, {text.size.x + 28, text.size.y + 16}}, Color::Rgb(0x101218, 0.72f));
+    r2d.DrawText(text, {14, 8});
+    r2d.End();
+    r2d.SaveScreenshot(path);
+    std::printf("  %s\n", path.c_str());
+}
+
+void Place(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
+{
+    const glm::vec3 d = glm::normalize(lookAt - position);
+    camera.GetTransform().SetPosition(position);
+    camera.GetTransform().SetEulerAngles(
+        {glm::degrees(-std::asin(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0});
+}
+
+void Stage(Scene& scene)
+{
+    auto& env = scene.CreateObject("Environment");
+    auto& sky = env.AddComponent<Skybox>();
+    sky.zenith = Color::Rgb(0x222C5C);
+    sky.horizon = Color::Rgb(0xEE9A62);
+    sky.ground = Color::Rgb(0x3A5260);
+    sky.gradientPower = 0.55f;
+    sky.ambientSky = Color::Rgb(0x5E72AE);
+    sky.ambientGround = Color::Rgb(0x5A5048);
+    sky.ambientIntensity = 0.95f;
+    auto& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles({35, -140, 0});
+    auto& light = sun.AddComponent<Light>();
+    light.color = Color::Rgb(0xFFD0A0);
+    light.intensity = 1.2f;
+    auto sand = Material::Make("Sand", Color::Rgb(0xD9BF8A));
+    sand->texture = Surface::Sand;
+    sand->mapping = TextureMapping::World;
+    sand->textureScale = 0.35f;
+    MeshBuilder ground;
+    ground.Plane({300, 300}, 30, 30);
+    scene.CreateObject("Ground").AddComponent<MeshRenderer>(ground.Build(0), sand).castShadows = false;
+}
+
+Prefab& Template(PoolManager& pools, const std::string& name)
+{
+    for (auto& group : pools.m_PoolGroups)
+        if (group->name == name)
+            return group->targetTemplate;
+    throw Exception("no pool " + name);
+}
+
+/// A copy of a pool's template, held still where it is put.
+GameObject& Copy(Scene& scene, PoolManager& pools, const std::string& name, glm::vec3 at, glm::vec3 euler)
+{
+    GameObject& o = Template(pools, name).build(scene);
+    o.GetTransform().SetPosition(at);
+    o.GetTransform().SetEulerAngles(euler);
+    if (auto* body = o.GetComponent<Rigidbody>())
+        body->isKinematic = true;
+    return o;
+}
+} // namespace
+
+int WriteLaunchedPictures(const std::string& dir)
+{
+    TuneAllocator();
+    const std::string out = dir + "/launched";
+    std::filesystem::create_directories(out);
+    WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    Window window(options);
+    RenderSettings::SetVSyncCount(0);
+    {
+        Renderer2D r2d;
+        Engine engine;
+        SceneRenderer renderer;
+        renderer.Install(engine);
+        renderer.SetScreenSize(window.DrawableSize());
+        RenderSettings::SetQualityLevel(3);
+        Scene& scene = engine.ActiveScene();
+        Stage(scene);
+        auto& cameraObject = scene.CreateObject("Main Camera");
+        auto& camera = cameraObject.AddComponent<Camera>();
+        camera.nearClipPlane = 0.02f;
+        camera.farClipPlane = 100;
+        cameraObject.AddComponent<FxaaFilter>();
+        auto& pools = scene.CreateObject("Pools").AddComponent<PoolManager>();
+        ExplosiveTemplates::AddPools(pools);
+
+        // The three grenades side by side, noses to the right.
+        for (int i = 0; i < 3; ++i)
+        {
+            GameObject& o = Copy(scene, pools, "LauncherGrenade", {-0.09f + 0.09f * i, 0.03f, 0}, {0, 90, 0});
+            o.GetComponent<PooledGrenade>()->SetGrenadeType(static_cast<GrenadeType>(i));
+            o.GetComponent<PooledGrenade>()->m_Rotate = false;
+        }
+        engine.Frame(1.0f / 240);
+        Place(camera, {0.02f, 0.12f, -0.3f}, {0, 0.02f, 0});
+        Shoot(engine, window, r2d, "LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
+        for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
+            o->Owner().SetActive(false);
+
+        // The three rockets, fins folded in front, open behind.
+        std::vector<PooledRocket*> rockets;
+        for (int open = 0; open < 2; ++open)
+            for (int i = 0; i < 3; ++i)
+            {
+                GameObject& o =
+                    Copy(scene, pools, "LauncherRocket", {-0.5f + 0.5f * i, 0.08f, 0.5f * open}, {0, 80, 0});
+                auto* rocket = o.GetComponent<PooledRocket>();
+                rocket->m_SmokeRef->SetActive(false);
+                rocket->m_CleanupAfterExplode[0]->SetActive(false);
+                rocket->SetRocketType(static_cast<RocketType>(i));
+                if (open)
+                    rocket->PlayOpenWingAnimation(static_cast<RocketType>(i));
+                rockets.push_back(rocket);
+            }
+        for (int k = 0; k < 30; ++k)
+            engine.Frame(1.0f / 60);
+        Place(camera, {0.1f, 0.9f, -1.2f}, {0, 0.05f, 0.25f});
+        Shoot(engine, window, r2d, "LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)",
+              out + "/rockets.png");
+        Place(camera, {0.2f, 0.3f, -0.35f}, {-0.2f, 0.08f, 0.25f});
+        Shoot(engine, window, r2d, "PG-7 tails: folded (front), open (behind)", out + "/rocket_tails.png");
+        for (auto* r : rockets)
+            r->Owner().SetActive(false);
+
+        // A rocket in flight, its trail behind it.
+        {
+            GameObject& o = Template(pools, "LauncherRocket").build(scene);
+            auto* rocket = o.GetComponent<PooledRocket>();
+            rocket->SetRocketType(RocketType::RPG7_ORIGINAL);
+            rocket->PlayOpenWingAnimation(RocketType::RPG7_ORIGINAL);
+            auto* body = o.GetComponent<Rigidbody>();
+            body->isKinematic = true;
+            rocket->m_SmokeParticleSystem->Play();
+            for (int k = 0; k < 20; ++k)
+            {
+                o.GetTransform().SetPosition({-14 + 0.92f * static_cast<float>(k), 1.5f, 4}); // 55 m/s
+                o.GetTransform().SetEulerAngles({0, 90, 0});
+                engine.Frame(1.0f / 60);
+            }
+            Place(camera, {1, 1.6f, 0.5f}, {3, 1.5f, 4});
+            Shoot(engine, window, r2d, "A PG-7 rocket in flight", out + "/rocket_flight.png");
+            o.SetActive(false);
+        }
+
+        // The charges on the ground.
+        Copy(scene, pools, "C4Charge", {-0.25f, 0.018f, 0}, {0, 20, 0});
+        GameObject& mine = Copy(scene, pools, "ClaymoreMine", {0.2f, 0, 0}, {0, 200, 0});
+        mine.GetComponent<ClaymoreProjectile>()->m_ActivatedFeedback->SetActive(true);
+        engine.Frame(1.0f / 240);
+        Place(camera, {0, 0.45f, -0.8f}, {0, 0.04f, 0});
+        Shoot(engine, window, r2d, "C4Charge and ClaymoreMine (armed)", out + "/charges.png");
+        Place(camera, {0.55f, 0.25f, -0.55f}, {0.2f, 0.06f, 0});
+        Shoot(engine, window, r2d, "ClaymoreMine (armed), its convex face", out + "/claymore.png");
+
+        // The charges in hand, seen by the player standing over them.
+        Place(camera, {0, 1.6f, -2}, {0, 1.45f, 2});
+        for (const char* name : {"C4", "Claymore"})
+        {
+            GameObject& view = BuildPlacedChargeView(scene, &cameraObject.GetTransform(), name);
+            auto* animator = view.GetComponent<Animator>();
+            for (const char* event : {"OnDraw", "OnMagIn", "OnReloadFinish"})
+                animator->AddEventHandler(event, [] {});
+            for (auto [state, at] :
+                 {std::pair{"Idle", 0.0f}, std::pair{"Fire", 0.1f}, std::pair{"Detonate", 0.11f}})
+            {
+                if (std::string(name) == "Claymore" && std::string(state) == "Detonate")
+                    continue;
+                animator->Play(state, 0, at);
+                Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
+                      out + "/" + name + "_held_" + state + ".png");
+            }
+            view.SetActive(false);
+        }
+        for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
+        {
+            GameObject& view = BuildTranquilizerView(scene, &cameraObject.GetTransform(), name);
+            auto* animator = view.GetComponent<Animator>();
+            for (const char* event : {"OnDraw", "OnMagOut", "OnMagIn", "OnReloadFinish"})
+                animator->AddEventHandler(event, [] {});
+            for (auto [state, at] : {std::pair{"Idle", 0.0f}, std::pair{"Reload", 0.45f}})
+            {
+                animator->Play(state, 0, at);
+                Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
+                      out + "/" + name + "_held_" + state + ".png");
+            }
+            // Aimed: the content's sight offset brings the sights onto the line of sight.
+            const glm::vec3 rest = view.GetTransform().LocalPosition();
+            const std::string file = std::string(Application::ContentPath()) + "/weapons";
+            view.GetTransform().SetLocalPosition(rest + WeaponDefinition::Load(file, name).ironSightOffset);
+            animator->Play("Idle", 0, 0.0f);
+            Shoot(engine, window, r2d, std::string(name) + " aimed", out + "/" + name + "_aimed.png");
+            view.SetActive(false);
+        }
+    }
+    RenderSettings::Reset();
+    return Log::ErrorCount();
+}
