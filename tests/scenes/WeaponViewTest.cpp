@@ -85,6 +85,12 @@ const Expected kWeapons[] = {
     {"Mac10", kMagazineGripStates, {"ReloadSpeed"}},
     {"M12", kMagazineStates, {"ReloadSpeed"}},
     {"MPX", kMagazineStates, {"ReloadSpeed"}},
+    {"Thompson", kMagazineStates, {"ReloadSpeed"}},
+    {"Vityaz", kMagazineGripStates, {"ReloadSpeed"}},
+    {"P90", kMagazineStates, {"ReloadSpeed"}},
+    {"KrissVector", kMagazineStates, {"ReloadSpeed"}},
+    {"Evo", kMagazineGripStates, {"ReloadSpeed"}},
+    {"UMP45", kMagazineGripStates, {"ReloadSpeed"}},
     // The revolvers: one reload whatever the cylinder holds.
     {"M500", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Judge", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
@@ -815,6 +821,18 @@ const SightLine kSightLines[] = {
     {"M24", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}}}},
     {"AWM", "", {{"IronSights", {0, AwmSightLine, -0.112f}}, {"IronSights", {0, AwmSightLine, 0.072f}}}},
     {"AWM", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}}}},
+    {"Thompson", "", {{"Receiver", {0, 0.045f, 0.285f}}, {"Receiver", {0, 0.045f, -0.09f}}}},
+    {"Thompson", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Vityaz", "", {{"Receiver", {0, 0.045f, 0.322f}}, {"Receiver", {0, 0.045f, 0.05f}}}},
+    {"Vityaz", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"P90", "", {{"Body", {0, 0.08f, 0.095f}}, {"Body", {0, 0.08f, 0.01f}}}},
+    {"P90", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"KrissVector", "", {{"Receiver", {0, 0.056f, 0.155f}}, {"Receiver", {0, 0.056f, -0.11f}}}},
+    {"KrissVector", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Evo", "", {{"Receiver", {0, 0.058f, 0.215f}}, {"Receiver", {0, 0.058f, -0.1f}}}},
+    {"Evo", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
+    {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
 };
 } // namespace
 

@@ -18,4 +18,10 @@ void AddPistolWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(Mac10Art());
     entries.push_back(M12Art());
     entries.push_back(MPXArt());
+    entries.push_back(ThompsonArt());
+    entries.push_back(VityazArt());
+    entries.push_back(P90Art());
+    entries.push_back(KrissVectorArt());
+    entries.push_back(EvoArt());
+    entries.push_back(UMP45Art());
 }
