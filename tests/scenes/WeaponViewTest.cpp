@@ -45,7 +45,12 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "CheckNextInsertion",
                                     "OnBarrelsOpen",
                                     "OnShowBolt",
-                                    "OnHideBolt"};
+                                    "OnHideBolt",
+                                    "OnBarrelOpen",
+                                    "OnBarrelClose",
+                                    "OnShowWarhead",
+                                    "OnHideWarhead",
+                                    "OnWarheadSpin"};
 
 struct Expected
 {
@@ -115,6 +120,8 @@ const Expected kWeapons[] = {
       "RunIdle"},
      {"ReloadSpeed"}},
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M79", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"RPG7", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Saiga12K",
      {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
       "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
@@ -139,8 +146,10 @@ const Expected kWeapons[] = {
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
 const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
 
-// The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades.
-const std::set<std::string> kNoCases = {"M36", "M9Knife", "M500", "Judge", "DblShotgun", "Six12", "Crossbow"};
+// The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades,
+// the launchers emptied by hand.
+const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500", "Judge", "DblShotgun",
+                                        "Six12", "Crossbow", "M79",  "RPG7"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -216,6 +225,9 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
     {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M79/Reload", {"OnBarrelOpen", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"RPG7/Fire", {"OnHideWarhead"}},
+    {"RPG7/Reload", {"OnShowWarhead", "OnWarheadSpin", "OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/Fire", {"OnCaseOut"}},
     {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
@@ -622,7 +634,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
                            Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
                            Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
                            Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
-                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}}})
+                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}},
+                           Ghost{"RPG7", "Sights", {0, 0.072f, -0.035f}, "Sights", {0, 0.072f, 0.25f}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);
@@ -637,6 +650,16 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         Transform& weapon = *dbl->root->GetTransform().FindDeep("Weapon");
         onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
         onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The launcher's leaf-sight notch and front blade; the cut-down barrel carries both.
+        auto m79 = aimed("M79");
+        Transform& weapon = *m79->root->GetTransform().FindDeep("Weapon");
+        for (const char* barrel : {"OrigBarrel", "ShortBarrel"})
+            onAxis(weapon.FindDeep(barrel)->TransformPoint({0, 0.041f, 0.071f}));
+        onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.041f, 0.341f}));
+        onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.041f, 0.201f}));
         boreAlongAxis(weapon);
     }
     {
