@@ -50,7 +50,10 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnBarrelClose",
                                     "OnShowWarhead",
                                     "OnHideWarhead",
-                                    "OnWarheadSpin"};
+                                    "OnWarheadSpin",
+                                    "OnCapOpen",
+                                    "OnAltAttack",
+                                    "OnShootBlade"};
 
 struct Expected
 {
@@ -122,6 +125,13 @@ const Expected kWeapons[] = {
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M79", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"RPG7", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M72", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Warhammer",
+     {"Idle", "Draw", "Fire", "AltFire", "AltFireHit", "Reload", "RunIdle"},
+     {"ReloadSpeed", "AttackSpeed"}},
+    {"BallisticKnife",
+     {"Idle", "Draw", "Fire", "AltFire", "Reload", "RunIdle"},
+     {"ReloadSpeed", "AttackSpeed"}},
     {"Saiga12K",
      {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
       "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
@@ -144,12 +154,13 @@ const Expected kWeapons[] = {
 };
 
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife", "Crossbow"};
+const std::set<std::string> kFlameless = {"M9Knife", "Crossbow", "Warhammer", "BallisticKnife"};
 
 // The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades,
 // the launchers emptied by hand.
-const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500", "Judge", "DblShotgun",
-                                        "Six12", "Crossbow", "M79",  "RPG7"};
+const std::set<std::string> kNoCases = {"M36",        "M9Knife", "M500",      "Judge",
+                                        "DblShotgun", "Six12",   "Crossbow",  "M79",
+                                        "RPG7",       "M72",     "Warhammer", "BallisticKnife"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -228,6 +239,13 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M79/Reload", {"OnBarrelOpen", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
     {"RPG7/Fire", {"OnHideWarhead"}},
     {"RPG7/Reload", {"OnShowWarhead", "OnWarheadSpin", "OnMagIn", "OnReloadFinish"}},
+    {"M72/Reload", {"OnCapOpen", "OnMagIn", "OnReloadFinish"}},
+    {"Warhammer/Fire", {"OnMeleeAttack"}},
+    {"Warhammer/AltFire", {"OnAltAttack"}},
+    {"Warhammer/Reload", {"OnMagIn", "OnReloadFinish"}},
+    {"BallisticKnife/Fire", {"OnMeleeAttack"}},
+    {"BallisticKnife/AltFire", {"OnShootBlade"}},
+    {"BallisticKnife/Reload", {"OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/Fire", {"OnCaseOut"}},
     {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
@@ -635,7 +653,8 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
                            Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
                            Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
                            Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}},
-                           Ghost{"RPG7", "Sights", {0, 0.072f, -0.035f}, "Sights", {0, 0.072f, 0.25f}}})
+                           Ghost{"RPG7", "Sights", {0, 0.072f, -0.035f}, "Sights", {0, 0.072f, 0.25f}},
+                           Ghost{"M72", "InnerTube", {0, 0.062f, -0.16f}, "FrontSight", {0, 0.028f, 0}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);

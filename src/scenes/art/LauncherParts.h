@@ -23,3 +23,18 @@ void BuildRPG7(engine::ModelPart& weapon);
 void AddRPG7Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> RPG7States(const engine::ModelPart& pivot);
 WeaponViewPose RPG7Pose();
+
+void BuildM72(engine::ModelPart& weapon);
+void AddM72Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M72States(const engine::ModelPart& pivot);
+WeaponViewPose M72Pose();
+
+void BuildWarhammer(engine::ModelPart& weapon);
+void AddWarhammerHands(engine::ModelPart& pivot);
+std::vector<WeaponState> WarhammerStates(const engine::ModelPart& pivot);
+WeaponViewPose WarhammerPose();
+
+void BuildBallisticKnife(engine::ModelPart& weapon);
+void AddBallisticKnifeHands(engine::ModelPart& pivot);
+std::vector<WeaponState> BallisticKnifeStates(const engine::ModelPart& pivot);
+WeaponViewPose BallisticKnifePose();

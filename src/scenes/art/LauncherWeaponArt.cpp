@@ -50,10 +50,67 @@ WeaponArtEntry RPG7()
                 {"drawSound", {"weapon_draw"}}};
     return e;
 }
+
+WeaponArtEntry M72()
+{
+    WeaponArtEntry e;
+    e.name = "M72";
+    e.build = BuildM72;
+    e.hands = AddM72Hands;
+    e.states = M72States;
+    e.pose = M72Pose();
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.6f;
+    e.sounds = {{"fireSounds", {"m72_shot_1", "m72_shot_2"}},
+                {"dryFireSound", {"m72_dry"}},
+                {"capOpenSound", {"m72_cap"}},
+                {"boltSound", {"m72_arm"}},
+                {"maginSound", {"m72_extend"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry Warhammer()
+{
+    WeaponArtEntry e;
+    e.name = "Warhammer";
+    e.build = BuildWarhammer;
+    e.hands = AddWarhammerHands;
+    e.states = WarhammerStates;
+    e.pose = WarhammerPose();
+    e.floats = {"AttackSpeed"};
+    e.sounds = {{"fireSounds", {"warhammer_swing_1", "warhammer_swing_2"}},
+                {"hitSounds", {"warhammer_hit_1", "warhammer_hit_2"}},
+                {"magoutSound", {"warhammer_charge_out"}},
+                {"maginSound", {"warhammer_charge_in"}},
+                {"m_ExplosionSoundClip", {"charge_blast"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry BallisticKnife()
+{
+    WeaponArtEntry e;
+    e.name = "BallisticKnife";
+    e.build = BuildBallisticKnife;
+    e.hands = AddBallisticKnifeHands;
+    e.states = BallisticKnifeStates;
+    e.pose = BallisticKnifePose();
+    e.floats = {"AttackSpeed"};
+    e.sounds = {{"fireSounds", {"knife_swing_1", "knife_swing_2"}},
+                {"hitSounds", {"knife_hit_flesh_1", "knife_hit_flesh_2"}},
+                {"m_AltFireSound", {"ballistic_knife_shot"}},
+                {"maginSound", {"ballistic_knife_latch"}},
+                {"drawSound", {"knife_draw"}}};
+    return e;
+}
 } // namespace
 
 void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& entries)
 {
     entries.push_back(M79());
     entries.push_back(RPG7());
+    entries.push_back(M72());
+    entries.push_back(Warhammer());
+    entries.push_back(BallisticKnife());
 }
