@@ -27,8 +27,8 @@ using namespace engine;
 
 namespace
 {
-// Every animation event a weapon's clips may call: the base's, the melee attack, the
-// revolver's, the bolt-action rifles', the shell-by-shell shotguns', the double's and the bow's.
+// Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's,
+// the bolt-action rifles', the shell-by-shell shotguns', the double's and the crossbow's.
 const char* const kKnownEvents[] = {"OnDraw",
                                     "OnDrawRelease",
                                     "OnMagOut",
@@ -142,6 +142,9 @@ const Expected kWeapons[] = {
       "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"Crossbow", {"Idle", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"}, {"ReloadSpeed"}},
+    {"ColdSteelBat", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"FireAxe", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
+    {"Sledgehammer", {"Idle", "Draw", "Fire", "Fire2", "RunIdle"}, {"ReloadSpeed", "AttackSpeed"}},
     // The two with a speedloader slot fill the whole tube in one "Reload".
     {"M3",
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
@@ -153,14 +156,14 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
 };
 
-/// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife", "Crossbow", "Warhammer", "BallisticKnife"};
+// The guns that throw out no case at the shot, and the launchers emptied by hand.
+const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",     "DblShotgun",
+                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe",   "Sledgehammer",
+                                        "M79",   "RPG7",     "M72",          "Warhammer", "BallisticKnife"};
 
-// The guns that throw out no case at the shot: the revolvers, the double, the bow, the blades,
-// the launchers emptied by hand.
-const std::set<std::string> kNoCases = {"M36",        "M9Knife", "M500",      "Judge",
-                                        "DblShotgun", "Six12",   "Crossbow",  "M79",
-                                        "RPG7",       "M72",     "Warhammer", "BallisticKnife"};
+/// The weapons without a muzzle flash: the blades, clubs and the bow.
+const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
+                                          "Crossbow", "Warhammer",    "BallisticKnife"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -257,6 +260,12 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"AA12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"Six12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Six12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"ColdSteelBat/Fire", {"OnMeleeAttack"}},
+    {"ColdSteelBat/Fire2", {"OnMeleeAttack"}},
+    {"FireAxe/Fire", {"OnMeleeAttack"}},
+    {"FireAxe/Fire2", {"OnMeleeAttack"}},
+    {"Sledgehammer/Fire", {"OnMeleeAttack"}},
+    {"Sledgehammer/Fire2", {"OnMeleeAttack"}},
     {"Crossbow/Fire", {"OnHideBolt"}},
     {"Crossbow/Reload", {"OnShowBolt", "OnMagIn", "OnReloadFinish"}},
     {"KSG/Fire", {"OnCaseOut", "OnPumped"}},

@@ -28,6 +28,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -179,9 +180,11 @@ std::vector<std::pair<std::string, float>> StateLengths(const std::string& name)
     return result;
 }
 
+/// The blades and clubs, whose attacks have their own speed; the bow has no flash but aims.
 bool IsMelee(const std::string& name)
 {
-    return GetWeaponArt(name).flashes.empty();
+    const auto& floats = GetWeaponArt(name).floats;
+    return std::find(floats.begin(), floats.end(), "AttackSpeed") != floats.end();
 }
 
 /// Every event of the weapon's clips answered, as the weapon's rules would.
@@ -321,10 +324,9 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         Held held = HoldWeapon(shot, name);
         shot.Run(0.5f);
         held.animator->CrossFade("Fire", 0.05f);
-        if (!IsMelee(name))
+        if (Transform* muzzle = held.root->GetTransform().FindDeep("MuzzleFlash"))
         {
-            auto* flash =
-                held.root->GetTransform().FindDeep("MuzzleFlash")->Owner().GetComponent<ParticleSystem>();
+            auto* flash = muzzle->Owner().GetComponent<ParticleSystem>();
             flash->Stop();
             flash->Play();
             shot.Run(kStep);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
 
 namespace engine
 {
@@ -45,7 +46,9 @@ public:
         glm::vec3 inv =
             1.0f / glm::vec3(std::abs(d.x) < 1e-12f ? 1e-12f : d.x, std::abs(d.y) < 1e-12f ? 1e-12f : d.y,
                              std::abs(d.z) < 1e-12f ? 1e-12f : d.z);
-        float best = maxT + 1;
+        // Only hits within `maxT` count, so nothing beyond it need be visited.
+        float best = maxT;
+        bool found = false;
         int stack[64];
         int top = 0;
         stack[top++] = 0;
@@ -77,7 +80,7 @@ public:
                         continue;
                     float hit = f * glm::dot(t.e2, q);
                     if (hit > 1e-5f && hit < best)
-                        best = hit;
+                        best = hit, found = true;
                 }
             }
             else if (top < 62)
@@ -86,7 +89,7 @@ public:
                 stack[top++] = n.right;
             }
         }
-        return best;
+        return found ? best : maxT + 1;
     }
 
 private:
@@ -169,26 +172,46 @@ void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSetting
         Mesh& m = *item.mesh;
         glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.placement)));
         m.occlusion.assign(m.positions.size(), 1.0f);
-        for (std::size_t v = 0; v < m.positions.size(); ++v)
+        auto bakeRange = [&](std::size_t from, std::size_t to)
         {
-            glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
-            glm::vec3 n =
-                v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
-            glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-            glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
-            glm::vec3 origin = p + n * (reach * 0.01f);
-            float blocked = 0;
-            for (const auto& l : local)
+            for (std::size_t v = from; v < to; ++v)
             {
-                glm::vec3 d = bx * l.x + by * l.y + n * l.z;
-                float hit = tree.Hit(origin, d, reach);
-                if (settings.ground && d.y < -1e-4f)
-                    hit = std::min(hit, (settings.groundHeight - origin.y) / d.y);
-                if (hit >= 0 && hit < reach)
-                    blocked += 1 - hit / reach * 0.5f;
+                glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
+                glm::vec3 n =
+                    v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
+                glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+                glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
+                glm::vec3 origin = p + n * (reach * 0.01f);
+                float blocked = 0;
+                for (const auto& l : local)
+                {
+                    glm::vec3 d = bx * l.x + by * l.y + n * l.z;
+                    float hit = tree.Hit(origin, d, reach);
+                    if (settings.ground && d.y < -1e-4f)
+                        hit = std::min(hit, (settings.groundHeight - origin.y) / d.y);
+                    if (hit >= 0 && hit < reach)
+                        blocked += 1 - hit / reach * 0.5f;
+                }
+                m.occlusion[v] =
+                    std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
             }
-            m.occlusion[v] =
-                std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
+        };
+        // Each vertex stands alone and the tree is only read: the vertices are shared out among
+        // the cores, and the result is the same as on one.
+        const std::size_t count = m.positions.size();
+        const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                            std::max<std::size_t>(1, count / 512));
+        if (workers <= 1)
+            bakeRange(0, count);
+        else
+        {
+            std::vector<std::thread> threads;
+            const std::size_t step = (count + workers - 1) / workers;
+            for (std::size_t w = 1; w < workers; ++w)
+                threads.emplace_back(bakeRange, std::min(count, w * step), std::min(count, (w + 1) * step));
+            bakeRange(0, std::min(count, step));
+            for (auto& thread : threads)
+                thread.join();
         }
         m.Changed();
     }
