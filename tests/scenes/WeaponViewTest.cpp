@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -711,14 +712,14 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 // the aimed view would not look through them.
 TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
 {
+    const std::filesystem::path weapons = std::filesystem::path(TESSAROK_CONTENT_DIR) / "weapons";
     for (const std::string& name : WeaponArtNames())
     {
         SCOPED_TRACE(name);
         const WeaponArtEntry& art = GetWeaponArt(name);
         if (art.flashes.empty())
             continue; // melee weapons do not aim
-        const WeaponDefinition def =
-            WeaponDefinition::Load(std::string(TESSAROK_CONTENT_DIR) + "/weapons", name);
+        const WeaponDefinition def = WeaponDefinition::Load(weapons, name);
         auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
         EXPECT_TRUE(near(def.ironSightOffset, art.pose.ironSightOffset));
         EXPECT_TRUE(near(def.ironSightAngleOffset, art.pose.ironSightAngleOffset));
