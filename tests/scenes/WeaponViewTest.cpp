@@ -19,7 +19,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -111,7 +110,20 @@ const Expected kWeapons[] = {
       "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
      {"ReloadSpeed"}},
     {"RecAR15", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"MK18MOD1",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
     {"G3", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"AK12",
+     {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip", "FireGrip",
+      "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
+     {"ReloadSpeed"}},
+    {"AN94", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"SVD", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M14", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"M1Carbine", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
+    {"RDB", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"HuntingRifle", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"M24", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"AWM", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
@@ -216,6 +228,42 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"RecAR15/Fire", {"OnCaseOut"}},
     {"RecAR15/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"RecAR15/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18MOD1/Draw", {"OnDraw"}},
+    {"MK18MOD1/Fire", {"OnCaseOut"}},
+    {"MK18MOD1/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18MOD1/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"MK18MOD1/DrawGrip", {"OnDraw"}},
+    {"MK18MOD1/FireGrip", {"OnCaseOut"}},
+    {"MK18MOD1/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"MK18MOD1/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AK12/Draw", {"OnDraw"}},
+    {"AK12/Fire", {"OnCaseOut"}},
+    {"AK12/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AK12/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AK12/DrawGrip", {"OnDraw"}},
+    {"AK12/FireGrip", {"OnCaseOut"}},
+    {"AK12/ReloadGrip", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AK12/ReloadEmptyGrip", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"AN94/Draw", {"OnDraw"}},
+    {"AN94/Fire", {"OnCaseOut"}},
+    {"AN94/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"AN94/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"SVD/Draw", {"OnDraw"}},
+    {"SVD/Fire", {"OnCaseOut"}},
+    {"SVD/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"SVD/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M14/Draw", {"OnDraw"}},
+    {"M14/Fire", {"OnCaseOut"}},
+    {"M14/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M14/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"M1Carbine/Draw", {"OnDraw"}},
+    {"M1Carbine/Fire", {"OnCaseOut"}},
+    {"M1Carbine/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M1Carbine/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"RDB/Draw", {"OnDraw"}},
+    {"RDB/Fire", {"OnCaseOut"}},
+    {"RDB/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"RDB/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"G3/Draw", {"OnDraw"}},
     {"G3/Fire", {"OnCaseOut"}},
     {"G3/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
@@ -712,7 +760,7 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
 // the aimed view would not look through them.
 TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
 {
-    const std::filesystem::path weapons = std::filesystem::path(TESSAROK_CONTENT_DIR) / "weapons";
+    const std::string weapons = std::string(TESSAROK_CONTENT_DIR) + "/weapons";
     for (const std::string& name : WeaponArtNames())
     {
         SCOPED_TRACE(name);
@@ -770,11 +818,50 @@ const SightLine kSightLines[] = {
     {"M12", "", {{"Receiver", {0, 0.04f, 0.105f}}, {"Receiver", {0, 0.04f, -0.14f}}}},
     {"M12", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
     {"MPX", "", {{"ShortBarrel", {0, 0.055f, 0.128f}}, {"Receiver", {0, 0.055f, -0.1f}}}},
+    {"AKS74U", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.245f}}}},
+    {"AKS74U", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"AKM", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.46f}}}},
+    {"AKM", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"M16A4", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.372f}}}},
+    {"M16A4", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"MK18", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.264f}}}},
+    {"MK18", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"RecAR15", "", {{"RearSight", {0, ArSightLine, 0}}, {"Receiver", {0, ArSightLine, 0.345f}}}},
+    {"MK18MOD1", "", {{"OriginalSights", {0, ArSightLine, 0}}, {"OriginalSights", {0, ArSightLine, 0.365f}}}},
+    {"MK18MOD1", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"AK12", "", {{"RearSight", {0, Ak12SightLine, 0}}, {"Receiver", {0, Ak12SightLine, 0.345f}}}},
+    {"AK12", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"AN94", "", {{"Receiver", {0, An94SightLine, -0.14f}}, {"Receiver", {0, An94SightLine, 0.43f}}}},
+    {"AN94", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"SVD", "", {{"Receiver", {0, AkSightLine, 0.063f}}, {"Receiver", {0, AkSightLine, 0.59f}}}},
+    {"SVD", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.12f}}}},
+    {"M14", "", {{"Receiver", {0, M14SightLine, -0.105f}}, {"Receiver", {0, M14SightLine, 0.53f}}}},
+    {"M14", "HologramSight", {{"ACOG/Reticle", {0, 0, 0}}}},
+    {"M1Carbine",
+     "",
+     {{"Receiver", {0, M1CarbineSightLine, -0.085f}}, {"Receiver", {0, M1CarbineSightLine, 0.345f}}}},
+    {"M1Carbine", "HologramSight", {{"HologramSight/Reticle", {0, 0, 0}}}},
+    {"RDB", "", {{"IronSight", {0, RdbSightLine, -0.17f}}, {"IronSight", {0, RdbSightLine, 0.105f}}}},
+    {"RDB", "HologramSight", {{"ACOG/Reticle", {0, 0, 0}}}},
+    {"G3", "", {{"Receiver", {0, G3SightLine, -0.128f}}, {"Receiver", {0, G3SightLine, 0.433f}}}},
+    {"G3", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"HuntingRifle",
+     "",
+     {{"IronSight", {0, HuntingSightLine, 0.2f}}, {"IronSight", {0, HuntingSightLine, 0.585f}}}},
+    {"HuntingRifle",
+     "TelescopicScope",
+     {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
+      {"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}}}},
+    {"M24", "", {{"IronSight", {0, M24SightLine, -0.115f}}, {"IronSight", {0, M24SightLine, 0.64f}}}},
+    {"M24", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}}}},
+    {"AWM", "", {{"IronSights", {0, AwmSightLine, -0.112f}}, {"IronSights", {0, AwmSightLine, 0.072f}}}},
+    {"AWM", "TelescopicScope", {{"TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}}}},
 };
 } // namespace
 
 // Aimed by the offsets of its weapon file (its own or its sight upgrade's), every sight picture
-// of the handguns and submachine guns lies on the eye's axis, the muzzle pointing along it.
+// of the handguns, submachine guns and rifles lies on the eye's axis, the muzzle pointing along
+// it.
 TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
 {
     for (const auto& line : kSightLines)
@@ -816,73 +903,5 @@ TEST_F(WeaponViewTest, AimOffsetsLineUpEverySightPicture)
         EXPECT_NEAR(glm::dot(weapon.FindDeep("Muzzle")->Forward(), glm::vec3(0, 0, 1)), 1, 1e-4);
         engine::Destroy(*view->root);
         Frames(1);
-    }
-}
-
-// Aimed by its weapon file's offsets, each rifle's sights lie on the eye's axis: both iron
-// sights (rear notch or aperture, then the front post's tip), and the sight each upgrade
-// mounts, with the upgrade's own offsets and its parts shown.
-TEST_F(WeaponViewTest, RifleSightsLineUpWhenAimed)
-{
-    struct Sight
-    {
-        const char* weapon;
-        const char* upgrade; // "" for the iron sights
-        const char* part;
-        glm::vec3 point;
-    };
-    const Sight kSights[] = {
-        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.063f}},
-        {"AKS74U", "", "Receiver", {0, AkSightLine, 0.245f}},
-        {"AKS74U", "HologramSight", "Reticle", {0, 0, 0}},
-        {"AKM", "", "Receiver", {0, AkSightLine, 0.063f}},
-        {"AKM", "", "Receiver", {0, AkSightLine, 0.46f}},
-        {"AKM", "HologramSight", "Reticle", {0, 0, 0}},
-        {"M16A4", "", "RearSight", {0, ArSightLine, 0}},
-        {"M16A4", "", "Receiver", {0, ArSightLine, 0.372f}},
-        {"M16A4", "HologramSight", "Reticle", {0, 0, 0}},
-        {"MK18", "", "RearSight", {0, ArSightLine, 0}},
-        {"MK18", "", "Receiver", {0, ArSightLine, 0.264f}},
-        {"MK18", "HologramSight", "Reticle", {0, 0, 0}},
-        {"RecAR15", "", "RearSight", {0, ArSightLine, 0}},
-        {"RecAR15", "", "Receiver", {0, ArSightLine, 0.345f}},
-        {"G3", "", "Receiver", {0, G3SightLine, -0.128f}},
-        {"G3", "", "Receiver", {0, G3SightLine, 0.433f}},
-        {"G3", "HologramSight", "Reticle", {0, 0, 0}},
-        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.2f}},
-        {"HuntingRifle", "", "IronSight", {0, HuntingSightLine, 0.585f}},
-        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, -0.15f}},
-        {"HuntingRifle", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.15f}},
-        {"M24", "", "IronSight", {0, M24SightLine, -0.115f}},
-        {"M24", "", "IronSight", {0, M24SightLine, 0.64f}},
-        {"M24", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.18f}},
-        {"AWM", "", "IronSights", {0, AwmSightLine, -0.112f}},
-        {"AWM", "", "IronSights", {0, AwmSightLine, 0.072f}},
-        {"AWM", "TelescopicScope", "TelescopicScope", {0, RifleKit::kScopeAxisHeight, 0.17f}},
-    };
-    for (const Sight& sight : kSights)
-    {
-        SCOPED_TRACE(std::string(sight.weapon) + " " + sight.upgrade + " " + sight.part);
-        std::string path = TESSAROK_CONTENT_DIR;
-        path += std::string("/weapons/") + sight.weapon + ".json";
-        const auto file = nlohmann::json::parse(std::ifstream(path));
-        const bool upgraded = *sight.upgrade != '\0';
-        const auto& offsets = upgraded ? file.at("upgrades").at(sight.upgrade) : file;
-        auto vec = [&](const char* key)
-        {
-            const auto& v = offsets.at(key);
-            return glm::vec3(v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>());
-        };
-        auto view = Hold(sight.weapon);
-        Transform& t = view->root->GetTransform();
-        Transform& weapon = *t.FindDeep("Weapon");
-        ShowWeaponUpgrades(weapon, sight.weapon, upgraded);
-        t.SetLocalPosition(t.LocalPosition() + vec(upgraded ? "newIronSightOffset" : "ironSightOffset"));
-        t.SetLocalEulerAngles(t.LocalEulerAngles() +
-                              vec(upgraded ? "newIronSightAngleOffset" : "ironSightAngleOffset"));
-        const glm::vec3 p = weapon.FindDeep(sight.part)->TransformPoint(sight.point);
-        EXPECT_NEAR(p.x, 0, 0.0015f);
-        EXPECT_NEAR(p.y, 0, 0.0015f);
-        EXPECT_GT(p.z, 0.1f) << "in front of the eye";
     }
 }

@@ -125,8 +125,9 @@ void AkRearSight(MeshBuilder& b, float z)
     b.Box({0, 0.038f, z + 0.012f}, {0.016f, 0.006f, 0.008f}, 0.001f); // range slider
 }
 
-/// Barrel, gas tube and block, front sight with its post tip on the sight line, at `sightZ`.
-void AkBarrel(MeshBuilder& b, float gasBlockZ, float sightZ, float barrelEnd)
+/// Barrel, gas tube and block, front sight with its post tip on the sight line `line`, at
+/// `sightZ`.
+void AkBarrel(MeshBuilder& b, float gasBlockZ, float sightZ, float barrelEnd, float line = kSightLine)
 {
     b.SetColor(kSteel);
     Rod(b, 0, 0.09f, barrelEnd, 0.0085f, 12);
@@ -150,14 +151,13 @@ void AkBarrel(MeshBuilder& b, float gasBlockZ, float sightZ, float barrelEnd)
               {sightZ - 0.014f, 0.012f}},
              0.02f, 0.002f);
     Outline hood;
-    hood.outer = Outline::RoundedRectangle({-0.011f, 0.022f}, {0.011f, kSightLine + 0.01f}, 0.009f);
-    hood.holes.push_back(
-        Outline::RoundedRectangle({-0.0085f, 0.026f}, {0.0085f, kSightLine + 0.0075f}, 0.007f));
+    hood.outer = Outline::RoundedRectangle({-0.011f, 0.022f}, {0.011f, line + 0.01f}, 0.009f);
+    hood.holes.push_back(Outline::RoundedRectangle({-0.0085f, 0.026f}, {0.0085f, line + 0.0075f}, 0.007f));
     b.PushTransform(MeshBuilder::Pose({0, 0, sightZ - 0.006f}));
     b.Extrude(hood, 0.014f, 0.0008f);
     b.PopTransform();
     b.SetColor(kDark);
-    b.Box({0, (kSightLine + 0.027f) * 0.5f, sightZ}, {0.0026f, kSightLine - 0.027f, 0.003f}, 0);
+    b.Box({0, (line + 0.027f) * 0.5f, sightZ}, {0.0026f, line - 0.027f, 0.003f}, 0);
 }
 
 /// Handguard halves of wood or polymer from the trunnion to `end`, with finger grooves.
@@ -420,5 +420,327 @@ std::vector<WeaponState> AKMStates(const ModelPart& pivot)
     m.reloadEmpty = 2.9f;
     m.grip = true;
     m.gripHand = "Weapon/Grip/GripHand";
+    return MagazineStates(pivot, m);
+}
+
+// AK12 -----------------------------------------------------------------------------------------
+
+namespace
+{
+/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
+/// on `line`.
+ModelPart& RailAperture(ModelPart& weapon, const std::string& name, float z, float railTop, float line)
+{
+    ModelPart& rear = weapon.Add(name, {0, 0, z});
+    MeshBuilder& h = rear.shapes;
+    h.SetColor(kDark);
+    h.Box({0, railTop + 0.004f, 0}, {0.022f, 0.008f, 0.026f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(h,
+                 {{-0.01f, railTop + 0.007f},
+                  {0.008f, railTop + 0.007f},
+                  {0.003f, line + 0.011f},
+                  {-0.006f, line + 0.011f}},
+                 0.0035f, 0.0008f, side * 0.0075f);
+    h.PushTransform(MeshBuilder::Pose({0, line, 0}));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
+    h.Extrude(aperture, 0.003f, 0.0006f);
+    h.PopTransform();
+    h.Box({0, (line - 0.0048f + railTop + 0.008f) * 0.5f, 0},
+          {0.006f, line - 0.0048f - railTop - 0.008f, 0.004f}, 0.0008f);
+    return rear;
+}
+
+/// A telescoping polymer stock on a folding tube behind the receiver.
+void TelescopingStock(MeshBuilder& b, Color color, float butt)
+{
+    b.SetColor(kBlued);
+    Extruded(b, {{-0.19f, 0.012f}, {-0.165f, 0.012f}, {-0.165f, -0.03f}, {-0.19f, -0.035f}}, 0.028f, 0.003f);
+    Tube(b, 0, {{0, butt + 0.02f}, {0.0145f, butt + 0.02f}, {0.0145f, -0.19f}, {0, -0.19f}}, 14);
+    b.SetColor(color);
+    const float f = butt + 0.15f;
+    Extruded(b,
+             {{f, 0.024f},
+              {butt + 0.01f, 0.03f},
+              {butt, 0.026f},
+              {butt - 0.004f, -0.102f},
+              {butt + 0.022f, -0.102f},
+              {butt + 0.065f, -0.06f},
+              {f - 0.03f, -0.026f},
+              {f, -0.022f}},
+             0.034f, 0.006f);
+    b.SetColor(kDark);
+    Extruded(b, {{butt, 0.028f}, {butt - 0.013f, 0.028f}, {butt - 0.016f, -0.104f}, {butt - 0.002f, -0.104f}},
+             0.038f, 0.004f);
+}
+} // namespace
+
+void BuildAK12(ModelPart& weapon)
+{
+    AkReceiver(weapon, kPolymer);
+    MeshBuilder& b = weapon.Find("Receiver")->shapes;
+    b.SetColor(kDark);
+    Rail(b, 0.04f, -0.165f, 0.06f, 0.02f); // on the hinged cover
+    TelescopingStock(b, kPolymer, -0.45f);
+    // Railed polymer handguard round the barrel and gas tube.
+    b.SetColor(kPolymer);
+    Extruded(b, {{0.095f, 0.038f}, {0.305f, 0.038f}, {0.305f, -0.024f}, {0.29f, -0.032f}, {0.095f, -0.032f}},
+             0.046f, 0.011f);
+    b.SetColor(kDark);
+    Rail(b, 0.047f, 0.1f, 0.3f, 0.02f);
+    Rail(b, 0.04f, 0.14f, 0.28f, 0.018f, 180);
+    b.SetColor(kHole);
+    for (int i = 0; i < 4; ++i)
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0232f, 0.004f, 0.13f + 0.042f * static_cast<float>(i)}, {0.003f, 0.008f, 0.026f},
+                  0.002f);
+    AkBarrel(b, 0.345f, 0.345f, 0.41f, Ak12SightLine);
+    // The long brake with its ports.
+    b.SetColor(kBlued);
+    Tube(b, 0, {{0, 0.405f}, {0.0135f, 0.405f}, {0.0135f, 0.47f}, {0.008f, 0.474f}, {0, 0.47f}}, 16);
+    b.SetColor(kHole);
+    for (int i = 0; i < 3; ++i)
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0125f, 0.003f, 0.422f + 0.016f * static_cast<float>(i)}, {0.004f, 0.009f, 0.008f},
+                  0);
+    AkMagazine(weapon, "Magazine", 0.058f, 0.19f, 0.055f, Color::Rgb(0x3C3B37));
+    RailAperture(weapon, "RearSight", -0.14f, 0.04f, Ak12SightLine);
+    AddForegrip(weapon, "Grip", {0, -0.04f, 0.23f}, kPolymer);
+    AddHoloSight(weapon, "HolographicSight", {0, 0.04f, -0.05f});
+    weapon.Add("Muzzle", {0, 0, 0.474f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+}
+
+void AddAK12Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.04f, -0.045f};
+    hold.gripBottom = {0, -0.112f, -0.072f};
+    hold.support = {0, 0.0f, 0.2f};
+    hold.supportRadius = 0.033f;
+    hold.leftElbow = {-0.24f, -0.3f, -0.08f};
+    AddRifleHands(pivot, hold);
+    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
+}
+
+std::vector<WeaponState> AK12States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.boltTravel = 0.05f;
+    m.charger = "Bolt";
+    m.chargerTravel = 0.05f;
+    m.handToCharger = {0.045f, 0.02f, -0.175f};
+    m.handToMag = {0, -0.14f, -0.135f};
+    m.magRock = 14;
+    m.kick = 0.02f;
+    m.climb = 2.8f;
+    m.fireLength = 0.1f;
+    m.reload = 2.1f;
+    m.reloadEmpty = 2.7f;
+    m.grip = true;
+    m.gripHand = "Weapon/Grip/GripHand";
+    return MagazineStates(pivot, m);
+}
+
+// AN94 -----------------------------------------------------------------------------------------
+
+void BuildAN94(ModelPart& weapon)
+{
+    AkReceiver(weapon, kPolymer);
+    MeshBuilder& b = weapon.Find("Receiver")->shapes;
+    // The skeleton stock, folded out, with its cheek rest.
+    b.SetColor(kPolymer);
+    Extruded(
+        b,
+        {{-0.165f, 0.014f},
+         {-0.44f, 0.018f},
+         {-0.45f, 0.0f},
+         {-0.452f, -0.118f},
+         {-0.425f, -0.12f},
+         {-0.2f, -0.04f},
+         {-0.165f, -0.034f}},
+        0.03f, 0.006f, 0,
+        {{{-0.21f, -0.006f}, {-0.415f, -0.004f}, {-0.425f, -0.02f}, {-0.425f, -0.085f}, {-0.23f, -0.03f}}});
+    // The diopter rear sight over the back of the cover.
+    b.SetColor(kBlued);
+    b.Box({0, 0.036f, -0.14f}, {0.022f, 0.012f, 0.03f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(b,
+                 {{-0.154f, 0.04f},
+                  {-0.126f, 0.04f},
+                  {-0.13f, An94SightLine + 0.011f},
+                  {-0.15f, An94SightLine + 0.011f}},
+                 0.0035f, 0.0008f, side * 0.009f);
+    b.PushTransform(MeshBuilder::Pose({0, An94SightLine, -0.14f}));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, 0.0055f, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0018f, 10));
+    b.Extrude(aperture, 0.004f, 0.0006f);
+    b.PopTransform();
+    // Deep polymer handguard over the barrel's sliding carriage.
+    b.SetColor(kPolymer);
+    Extruded(b,
+             {{0.095f, 0.034f},
+              {0.33f, 0.034f},
+              {0.345f, 0.02f},
+              {0.345f, -0.03f},
+              {0.32f, -0.055f},
+              {0.095f, -0.055f}},
+             0.044f, 0.012f);
+    b.SetColor(Lerp(Color::Black(), kPolymer, 0.5f));
+    for (int i = 0; i < 5; ++i)
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0222f, -0.03f, 0.13f + 0.04f * static_cast<float>(i)}, {0.002f, 0.018f, 0.01f},
+                  0.001f);
+    AkBarrel(b, 0.4f, 0.43f, 0.46f, An94SightLine);
+    // The offset brake, its bulk to the right.
+    b.SetColor(kBlued);
+    Extruded(b, {{0.455f, -0.016f}, {0.51f, -0.016f}, {0.515f, -0.006f}, {0.515f, 0.016f}, {0.455f, 0.016f}},
+             0.03f, 0.004f, 0.006f);
+    b.SetColor(kHole);
+    b.Box({0.021f, 0, 0.485f}, {0.003f, 0.02f, 0.03f}, 0);
+    // The magazine leans to the right of the bore, as the rifle's feed does.
+    ModelPart& mag = AkMagazine(weapon, "Mag", 0.058f, 0.19f, 0.055f, Color::Rgb(0x3A302A));
+    mag.rotation.z = 7;
+    ModelPart& exMag = AkMagazine(weapon, "ExMag", 0.058f, 0.27f, 0.09f, Color::Rgb(0x3A302A));
+    exMag.rotation.z = 7;
+    AddHoloSight(weapon, "HolographicSight", {0, 0.038f, -0.045f});
+    ModelPart& mount = *weapon.Find("HolographicSight");
+    mount.shapes.SetColor(kDark);
+    Extruded(mount.shapes, {{-0.04f, 0}, {0.03f, 0}, {0.03f, -0.006f}, {0.0f, -0.05f}, {-0.04f, -0.05f}},
+             0.006f, 0.001f, -0.017f);
+    weapon.Add("Muzzle", {0, 0, 0.515f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+}
+
+void AddAN94Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.04f, -0.045f};
+    hold.gripBottom = {0, -0.112f, -0.072f};
+    hold.support = {0, -0.012f, 0.22f};
+    hold.supportRadius = 0.033f;
+    hold.leftElbow = {-0.24f, -0.3f, -0.06f};
+    AddRifleHands(pivot, hold);
+}
+
+std::vector<WeaponState> AN94States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.magazines = {"Mag", "ExMag"};
+    m.boltTravel = 0.05f;
+    m.charger = "Bolt";
+    m.chargerTravel = 0.05f;
+    m.handToCharger = {0.045f, 0.02f, -0.195f};
+    m.handToMag = {0, -0.14f, -0.155f};
+    m.magRock = 14;
+    m.kick = 0.02f;
+    m.climb = 2.4f;
+    m.fireLength = 0.1f;
+    m.reload = 2.3f;
+    m.reloadEmpty = 2.9f;
+    return MagazineStates(pivot, m);
+}
+
+// SVD ------------------------------------------------------------------------------------------
+
+void BuildSVD(ModelPart& weapon)
+{
+    AkReceiver(weapon, kWood);
+    MeshBuilder& b = weapon.Find("Receiver")->shapes;
+    AkRearSight(b, 0.075f);
+    // The skeleton stock of laminated wood: comb, butt and the grip round a large cut-out.
+    b.SetColor(kLaminate);
+    Extruded(b,
+             {{-0.165f, 0.014f},
+              {-0.2f, 0.02f},
+              {-0.5f, 0.012f},
+              {-0.51f, -0.01f},
+              {-0.512f, -0.13f},
+              {-0.47f, -0.13f},
+              {-0.3f, -0.08f},
+              {-0.1f, -0.12f},
+              {-0.072f, -0.12f},
+              {-0.065f, -0.06f},
+              {-0.165f, -0.034f}},
+             0.034f, 0.007f, 0,
+             {{{-0.205f, 0.002f},
+               {-0.44f, -0.002f},
+               {-0.455f, -0.02f},
+               {-0.455f, -0.09f},
+               {-0.33f, -0.062f},
+               {-0.21f, -0.04f}}});
+    b.SetColor(kBlued);
+    Extruded(b, {{-0.51f, -0.008f}, {-0.52f, -0.008f}, {-0.522f, -0.132f}, {-0.512f, -0.132f}}, 0.036f,
+             0.002f);
+    // Vented wooden handguard, long thin barrel, gas block, front sight and the slotted hider.
+    b.SetColor(kLaminate);
+    Extruded(b,
+             {{0.095f, 0.042f},
+              {0.33f, 0.042f},
+              {0.34f, 0.03f},
+              {0.34f, -0.022f},
+              {0.33f, -0.03f},
+              {0.095f, -0.03f}},
+             0.044f, 0.012f);
+    b.SetColor(kHole);
+    for (int i = 0; i < 6; ++i)
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0222f, 0.018f, 0.13f + 0.034f * static_cast<float>(i)}, {0.002f, 0.01f, 0.016f},
+                  0.002f);
+    AkBarrel(b, 0.37f, 0.59f, 0.62f);
+    b.SetColor(kBlued);
+    Tube(b, 0, {{0, 0.615f}, {0.0115f, 0.615f}, {0.0115f, 0.68f}, {0.006f, 0.682f}, {0, 0.68f}}, 14);
+    b.SetColor(kHole);
+    for (int i = 0; i < 5; ++i)
+    {
+        float a = glm::radians(72.0f * static_cast<float>(i));
+        b.Box({0.011f * std::cos(a), 0.011f * std::sin(a), 0.655f}, {0.003f, 0.003f, 0.04f}, 0);
+    }
+    // The side rail for the scope's mount on the receiver's left.
+    b.SetColor(kDark);
+    b.Box({-0.0145f, -0.004f, -0.05f}, {0.003f, 0.018f, 0.12f}, 0.001f);
+    AkMagazine(weapon, "Magazine", 0.058f, 0.12f, 0.022f, Color::Rgb(0x45484E));
+
+    ModelPart& pad = weapon.Add("CheekPad");
+    pad.shapes.SetColor(Color::Rgb(0x4A3F30));
+    Extruded(pad.shapes, {{-0.23f, 0.018f}, {-0.41f, 0.014f}, {-0.41f, 0.032f}, {-0.25f, 0.036f}}, 0.038f,
+             0.008f);
+    // The scope on its side mount, offset over the receiver.
+    ModelPart& scope = AddScope(weapon, "TelescopicScope", {0, SvdScopeBase, -0.06f}, 0.3f, 0.022f);
+    scope.shapes.SetColor(kDark);
+    Extruded(scope.shapes, {{-0.07f, 0}, {0.05f, 0}, {0.05f, -0.012f}, {0.0f, -0.04f}, {-0.07f, -0.04f}},
+             0.006f, 0.001f, -0.016f);
+    weapon.Add("Muzzle", {0, 0, 0.682f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+}
+
+void AddSVDHands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.045f, -0.07f};
+    hold.gripBottom = {0, -0.115f, -0.09f};
+    hold.support = {0, -0.004f, 0.22f};
+    hold.supportRadius = 0.027f;
+    hold.leftElbow = {-0.24f, -0.3f, -0.06f};
+    AddRifleHands(pivot, hold);
+}
+
+std::vector<WeaponState> SVDStates(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.boltTravel = 0.07f;
+    m.charger = "Bolt";
+    m.chargerTravel = 0.07f;
+    m.handToCharger = {0.045f, 0.02f, -0.195f};
+    m.handToMag = {0, -0.12f, -0.155f};
+    m.magRock = 12;
+    m.kick = 0.04f;
+    m.climb = 5;
+    m.fireLength = 0.22f;
+    m.reload = 2.4f;
+    m.reloadEmpty = 3.0f;
     return MagazineStates(pivot, m);
 }

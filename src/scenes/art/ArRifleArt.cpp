@@ -244,9 +244,9 @@ void FlipFrontSight(MeshBuilder& b, float z, float railTop)
 }
 
 /// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
-ModelPart& FlipRearSight(ModelPart& weapon, float z)
+ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name = "RearSight")
 {
-    ModelPart& rear = weapon.Add("RearSight", {0, 0, z});
+    ModelPart& rear = weapon.Add(name, {0, 0, z});
     rear.creaseDegrees = 25;
     MeshBuilder& h = rear.shapes;
     h.SetColor(kDark);
@@ -300,12 +300,12 @@ void MuzzleBrake(MeshBuilder& b, float z)
                   {0.004f, 0.009f, 0.006f}, 0);
 }
 
-void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom)
+void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom,
+                const std::string& holoName = "HolographicSight")
 {
     AddForegrip(weapon, "Grip", {0, railBottom, gripZ}, kPolymer);
     // On a riser, so that its dot and the iron sights line up.
-    AddHoloSight(weapon, "HolographicSight", {0, kSightLine - kHoloDotHeight, 0.0f});
-    ModelPart& holo = *weapon.Find("HolographicSight");
+    ModelPart& holo = AddHoloSight(weapon, holoName, {0, kSightLine - kHoloDotHeight, 0.0f});
     holo.shapes.SetColor(kDark);
     holo.shapes.Box({0, -0.0025f, 0}, {0.024f, 0.005f, 0.05f}, 0.001f);
 }
@@ -442,5 +442,54 @@ std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
     m.fireLength = 0.1f;
     m.reload = 2.2f;
     m.reloadEmpty = 2.8f;
+    return MagazineStates(pivot, m);
+}
+
+// MK18MOD1 -------------------------------------------------------------------------------------
+
+void BuildMK18MOD1(ModelPart& weapon)
+{
+    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
+    CollapsibleStock(b, kPolymer, -0.31f, false);
+    // The long free-floating rail in tan over a low gas block: no front sight base.
+    QuadRail(b, 0.285f, 0.025f, kTan);
+    Barrel(b, 0.31f, 0.0088f);
+    BirdCage(b, 0.3f);
+    ArMagazine(weapon, Color::Rgb(0x26282B));
+    // Both folding sights are one part: the hologram sight takes their place.
+    ModelPart& irons = FlipRearSight(weapon, -0.1f, "OriginalSights");
+    irons.shapes.PushTransform(MeshBuilder::Pose({0, 0, 0.1f}));
+    FlipFrontSight(irons.shapes, 0.265f, 0.033f);
+    irons.shapes.PopTransform();
+    ArUpgrades(weapon, 0.19f, -0.033f, "HologramSight");
+    weapon.Add("Muzzle", {0, 0, 0.342f});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+}
+
+void AddMK18MOD1Hands(ModelPart& pivot)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.048f, -0.03f};
+    hold.gripBottom = {0, -0.13f, -0.06f};
+    hold.gripRadius = 0.017f;
+    hold.support = {0, 0, 0.2f};
+    hold.supportRadius = 0.031f;
+    hold.leftElbow = {-0.25f, -0.3f, -0.1f};
+    AddRifleHands(pivot, hold);
+    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.16f});
+}
+
+std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
+{
+    MagazineMotion m;
+    m.handToMag = {0, -0.17f, -0.15f};
+    m.handToCharger = {-0.01f, 0.058f, -0.325f};
+    m.kick = 0.019f;
+    m.climb = 2.3f;
+    m.fireLength = 0.09f;
+    m.reload = 2.0f;
+    m.reloadEmpty = 2.6f;
+    m.grip = true;
+    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }

@@ -18,6 +18,25 @@ void BuildAKS74U(engine::ModelPart& weapon);
 void AddAKS74UHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKS74UStates(const engine::ModelPart& pivot);
 
+/// The AK12's aperture on its rail and the AN94's diopter: their sight lines above the bore.
+constexpr float Ak12SightLine = 0.062f;
+constexpr float An94SightLine = 0.056f;
+
+void BuildAK12(engine::ModelPart& weapon);
+void AddAK12Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> AK12States(const engine::ModelPart& pivot);
+
+void BuildAN94(engine::ModelPart& weapon);
+void AddAN94Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> AN94States(const engine::ModelPart& pivot);
+
+/// The base of the SVD's side-mounted scope above the bore.
+constexpr float SvdScopeBase = 0.04f;
+
+void BuildSVD(engine::ModelPart& weapon);
+void AddSVDHands(engine::ModelPart& pivot);
+std::vector<WeaponState> SVDStates(const engine::ModelPart& pivot);
+
 void BuildAKM(engine::ModelPart& weapon);
 void AddAKMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AKMStates(const engine::ModelPart& pivot);
@@ -32,6 +51,10 @@ std::vector<WeaponState> M16A4States(const engine::ModelPart& pivot);
 void BuildMK18(engine::ModelPart& weapon);
 void AddMK18Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> MK18States(const engine::ModelPart& pivot);
+
+void BuildMK18MOD1(engine::ModelPart& weapon);
+void AddMK18MOD1Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> MK18MOD1States(const engine::ModelPart& pivot);
 
 void BuildRecAR15(engine::ModelPart& weapon);
 void AddRecAR15Hands(engine::ModelPart& pivot);
@@ -65,3 +88,27 @@ std::vector<WeaponState> M24States(const engine::ModelPart& pivot);
 void BuildAWM(engine::ModelPart& weapon);
 void AddAWMHands(engine::ModelPart& pivot);
 std::vector<WeaponState> AWMStates(const engine::ModelPart& pivot);
+
+/// The M14's and the carbine's aperture sight lines above the bore, and the bases of the
+/// sights their upgrades mount (the reticle lies 0.03 above the prism sight's base).
+constexpr float M14SightLine = 0.045f;
+constexpr float M14PrismBase = 0.04f;
+constexpr float PrismAxis = 0.03f;
+constexpr float M1CarbineSightLine = 0.034f;
+constexpr float M1CarbineHoloBase = 0.033f;
+
+void BuildM14(engine::ModelPart& weapon);
+void AddM14Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M14States(const engine::ModelPart& pivot);
+
+void BuildM1Carbine(engine::ModelPart& weapon);
+void AddM1CarbineHands(engine::ModelPart& pivot);
+std::vector<WeaponState> M1CarbineStates(const engine::ModelPart& pivot);
+
+/// The RDB's folding sights on its top rail, and the base of its prism sight.
+constexpr float RdbSightLine = 0.065f;
+constexpr float RdbPrismBase = 0.038f;
+
+void BuildRDB(engine::ModelPart& weapon);
+void AddRDBHands(engine::ModelPart& pivot);
+std::vector<WeaponState> RDBStates(const engine::ModelPart& pivot);

@@ -2,6 +2,8 @@
 #include "scenes/art/RifleParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
+#include <cctype>
+
 // Assault rifles, marksman and sniper rifles.
 
 namespace
@@ -74,6 +76,123 @@ std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std
 }
 
 /// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
+WeaponArtEntry AK12()
+{
+    WeaponArtEntry e;
+    e.name = "AK12";
+    e.build = BuildAK12;
+    e.hands = AddAK12Hands;
+    e.states = AK12States;
+    Pose(e.pose, {0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
+         0.04f + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"Grip", "HolographicSight"};
+    e.replacedParts = {"RearSight"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("ak12");
+    return e;
+}
+
+WeaponArtEntry AN94()
+{
+    WeaponArtEntry e;
+    e.name = "AN94";
+    e.build = BuildAN94;
+    e.hands = AddAN94Hands;
+    e.states = AN94States;
+    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
+         0.038f + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HolographicSight", "ExMag"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = AkSounds("an94");
+    return e;
+}
+
+WeaponArtEntry SVD()
+{
+    WeaponArtEntry e;
+    e.name = "SVD";
+    e.build = BuildSVD;
+    e.hands = AddSVDHands;
+    e.states = SVDStates;
+    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
+         SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f);
+    e.upgradeParts = {"CheekPad", "TelescopicScope"};
+    e.partNames = {{"Scope", "TelescopicScope"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = AkSounds("svd");
+    return e;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> DmrSounds(const std::string& weapon)
+{
+    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
+            {"dryFireSound", {"rifle_dry"}},
+            {"magoutSound", {"g3_mag_out"}},
+            {"maginSound", {"g3_mag_in"}},
+            {"boltSound", {"dmr_op_rod"}},
+            {"drawSound", {"rifle_draw"}}};
+}
+
+WeaponArtEntry M14()
+{
+    WeaponArtEntry e;
+    e.name = "M14";
+    e.build = BuildM14;
+    e.hands = AddM14Hands;
+    e.states = M14States;
+    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f, M14PrismBase + PrismAxis,
+         -0.09f);
+    e.upgradeParts = {"ACOG", "ExMag"};
+    e.replacedParts = {"OrigMag"};
+    e.partNames = {{"HologramSight", "ACOG"}, {"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.35f;
+    e.sounds = DmrSounds("m14");
+    return e;
+}
+
+WeaponArtEntry M1Carbine()
+{
+    WeaponArtEntry e;
+    e.name = "M1Carbine";
+    e.build = BuildM1Carbine;
+    e.hands = AddM1CarbineHands;
+    e.states = M1CarbineStates;
+    Pose(e.pose, {0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
+         M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f);
+    e.upgradeParts = {"HologramSight", "ExMag"};
+    e.replacedParts = {"Mag"};
+    e.partNames = {{"OriginalMag", "Mag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.0f;
+    e.sounds = DmrSounds("m1carbine");
+    return e;
+}
+
+WeaponArtEntry RDB()
+{
+    WeaponArtEntry e;
+    e.name = "RDB";
+    e.build = BuildRDB;
+    e.hands = AddRDBHands;
+    e.states = RDBStates;
+    Pose(e.pose, {0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f, RdbPrismBase + PrismAxis,
+         -0.09f);
+    e.upgradeParts = {"ACOG", "ExMag"};
+    e.replacedParts = {"IronSight", "OrigMag"};
+    e.partNames = {{"HologramSight", "ACOG"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.15f;
+    e.sounds = ArSounds("rdb");
+    return e;
+}
+
 WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
@@ -84,7 +203,10 @@ WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = flashScale;
-    e.sounds = ArSounds(e.name == "M16A4" ? "m16a4" : e.name == "MK18" ? "mk18" : "recar15");
+    std::string sound = e.name;
+    for (char& c : sound)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    e.sounds = ArSounds(sound);
     return e;
 }
 
@@ -103,6 +225,18 @@ WeaponArtEntry MK18()
     e.build = BuildMK18;
     e.hands = AddMK18Hands;
     e.states = MK18States;
+    return e;
+}
+
+WeaponArtEntry MK18MOD1()
+{
+    WeaponArtEntry e = ArEntry("MK18MOD1", 0.42f, 1.15f);
+    e.build = BuildMK18MOD1;
+    e.hands = AddMK18MOD1Hands;
+    e.states = MK18MOD1States;
+    e.upgradeParts = {"Grip", "HologramSight"};
+    e.replacedParts = {"OriginalSights"};
+    e.partNames = {{"OriginalSight", "OriginalSights"}};
     return e;
 }
 
@@ -215,6 +349,13 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries)
     entries.push_back(M16A4());
     entries.push_back(MK18());
     entries.push_back(RecAR15());
+    entries.push_back(MK18MOD1());
+    entries.push_back(AK12());
+    entries.push_back(AN94());
+    entries.push_back(SVD());
+    entries.push_back(M14());
+    entries.push_back(M1Carbine());
+    entries.push_back(RDB());
     entries.push_back(G3());
     entries.push_back(HuntingRifle());
     entries.push_back(M24());
