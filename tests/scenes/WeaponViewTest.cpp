@@ -45,7 +45,15 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "CheckNextInsertion",
                                     "OnBarrelsOpen",
                                     "OnShowBolt",
-                                    "OnHideBolt"};
+                                    "OnHideBolt",
+                                    "OnBarrelOpen",
+                                    "OnBarrelClose",
+                                    "OnShowWarhead",
+                                    "OnHideWarhead",
+                                    "OnWarheadSpin",
+                                    "OnCapOpen",
+                                    "OnAltAttack",
+                                    "OnShootBlade"};
 
 struct Expected
 {
@@ -134,6 +142,15 @@ const Expected kWeapons[] = {
       "RunIdle"},
      {"ReloadSpeed"}},
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M79", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"RPG7", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M72", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"Warhammer",
+     {"Idle", "Draw", "Fire", "AltFire", "AltFireHit", "Reload", "RunIdle"},
+     {"ReloadSpeed", "AttackSpeed"}},
+    {"BallisticKnife",
+     {"Idle", "Draw", "Fire", "AltFire", "Reload", "RunIdle"},
+     {"ReloadSpeed", "AttackSpeed"}},
     {"Saiga12K",
      {"Idle", "Draw", "Fire", "FireFast", "Reload", "ReloadEmpty", "RunIdle", "IdleGrip", "DrawGrip",
       "FireGrip", "ReloadGrip", "ReloadEmptyGrip", "RunIdleGrip"},
@@ -158,12 +175,14 @@ const Expected kWeapons[] = {
      {"ReloadSpeed"}},
 };
 
-// The guns that throw out no case at the shot.
-const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",   "DblShotgun",
-                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe", "Sledgehammer"};
+// The guns that throw out no case at the shot, and the launchers emptied by hand.
+const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",     "DblShotgun",
+                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe",   "Sledgehammer",
+                                        "M79",   "RPG7",     "M72",          "Warhammer", "BallisticKnife"};
 
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife", "ColdSteelBat", "FireAxe", "Sledgehammer", "Crossbow"};
+const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
+                                          "Crossbow", "Warhammer",    "BallisticKnife"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -275,6 +294,16 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
     {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"M79/Reload", {"OnBarrelOpen", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"RPG7/Fire", {"OnHideWarhead"}},
+    {"RPG7/Reload", {"OnShowWarhead", "OnWarheadSpin", "OnMagIn", "OnReloadFinish"}},
+    {"M72/Reload", {"OnCapOpen", "OnMagIn", "OnReloadFinish"}},
+    {"Warhammer/Fire", {"OnMeleeAttack"}},
+    {"Warhammer/AltFire", {"OnAltAttack"}},
+    {"Warhammer/Reload", {"OnMagIn", "OnReloadFinish"}},
+    {"BallisticKnife/Fire", {"OnMeleeAttack"}},
+    {"BallisticKnife/AltFire", {"OnShootBlade"}},
+    {"BallisticKnife/Reload", {"OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/Fire", {"OnCaseOut"}},
     {"Saiga12K/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"Saiga12K/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
@@ -687,7 +716,9 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
                            Ghost{"Saiga12K", "Receiver", {0, 0.045f, 0.062f}, "Barrel", {0, 0.046f, 0.44f}},
                            Ghost{"AA12", "IronSight", {0, 0.066f, -0.11f}, "IronSight", {0, 0.066f, 0.14f}},
                            Ghost{"Six12", "Frame", {0, 0.05f, -0.17f}, "Frame", {0, 0.05f, 0.14f}},
-                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}}})
+                           Ghost{"Crossbow", "Rail", {0, 0.062f, -0.055f}, "Rail", {0, 0.062f, 0.33f}},
+                           Ghost{"RPG7", "Sights", {0, 0.072f, -0.035f}, "Sights", {0, 0.072f, 0.25f}},
+                           Ghost{"M72", "InnerTube", {0, 0.062f, -0.16f}, "FrontSight", {0, 0.028f, 0}}})
     {
         SCOPED_TRACE(g.weapon);
         auto view = aimed(g.weapon);
@@ -702,6 +733,16 @@ TEST_F(WeaponViewTest, AimOffsetsOfTheWeaponFilesLineUpTheSights)
         Transform& weapon = *dbl->root->GetTransform().FindDeep("Weapon");
         onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.0175f, 0.628f}));
         onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.0175f, 0.318f}));
+        boreAlongAxis(weapon);
+    }
+    {
+        // The launcher's leaf-sight notch and front blade; the cut-down barrel carries both.
+        auto m79 = aimed("M79");
+        Transform& weapon = *m79->root->GetTransform().FindDeep("Weapon");
+        for (const char* barrel : {"OrigBarrel", "ShortBarrel"})
+            onAxis(weapon.FindDeep(barrel)->TransformPoint({0, 0.041f, 0.071f}));
+        onAxis(weapon.FindDeep("OrigBarrel")->TransformPoint({0, 0.041f, 0.341f}));
+        onAxis(weapon.FindDeep("ShortBarrel")->TransformPoint({0, 0.041f, 0.201f}));
         boreAlongAxis(weapon);
     }
     {
