@@ -648,7 +648,9 @@ void BuildBuyMenuPage(Transform& card, UIManager& ui, ShopType category, const s
 
 /// A card of the buy menu: the item's picture on a lit plate, its name and its price; the
 /// whole card is the toggle, and an accent frame shows the one chosen.
-Toggle& BuildBuyCard(Transform& entries, const std::string& item, const std::string& title)
+/// `fallback`: the icon shown when the item has no picture of its own yet (its locker's sign).
+Toggle& BuildBuyCard(Transform& entries, const std::string& item, const std::string& title,
+                     const std::string& fallback)
 {
     Toggle& card = Child(entries, item).AddComponent<Toggle>();
     card.sizeDelta = {kCardWidth, kCardHeight};
@@ -664,7 +666,9 @@ Toggle& BuildBuyCard(Transform& entries, const std::string& item, const std::str
     plate.gradientBottom = Color::Rgb(0x161B23);
     Image& picture = Plain(plate.GetTransform(), "Picture", Color::White());
     picture.Place({0.5f, 0.5f}, {0, 0}, {kPictureSize - kSpace3, kPictureSize - kSpace3});
-    picture.sprite = Icon("EquipmentSprite" + item);
+    const bool own = std::filesystem::exists(std::filesystem::path(Application::GeneratedPath()) / "icons" /
+                                             ("EquipmentSprite" + item + ".png"));
+    picture.sprite = Icon(own ? "EquipmentSprite" + item : fallback);
     Text& name = Label(card.GetTransform(), "Name", 40, &Fonts::Display(), kText, HorizontalAlign::Center);
     name.Place({0.5f, 0}, {0, kSpace3 + kPictureSize + kSpace3}, {kCardWidth - 2 * kSpace3, 56});
     name.pivot = {0.5f, 0};
@@ -880,7 +884,8 @@ void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& item
             if (finder.found)
                 title = *finder.found;
         }
-        Toggle& card = BuildBuyCard(group->second->Owner().GetTransform(), item, title);
+        Toggle& card = BuildBuyCard(group->second->Owner().GetTransform(), item, title,
+                                    "ShopIcon" + (gun ? gun->category : std::string("Explosive")));
         card.SetGroup(group->second.Get());
         Text& price = *card.Owner().GetTransform().Find("Price")->Owner().GetComponent<Text>();
         if (item == "M67")
