@@ -44,8 +44,8 @@ engine::Routine ShootingRange::CoStart()
     weapons->HideWeapon();
     weapons->primaryWeapon = nullptr;
     weapons->SetPrimaryWeaponBase(nullptr);
-    engine::Transform* found = weapons->GetTransform().Find(name);
-    WeaponBase* weapon = found ? found->Owner().GetComponent<WeaponBase>() : nullptr;
+    engine::Ref<engine::GameObject> found = weapons->Take(name);
+    WeaponBase* weapon = found ? found->GetComponent<WeaponBase>() : nullptr;
     if (!weapon)
     {
         engine::Log::Warning("Weapon not found: {}", name);
@@ -54,14 +54,14 @@ engine::Routine ShootingRange::CoStart()
     }
     if (weapon->weaponType == TessarokGame::Weapon::WeaponType::Melee)
     {
-        weapons->meleeWeapon = &found->Owner();
+        weapons->meleeWeapon = found;
         weapons->secondaryWeapon = weapons->GetWeaponNameToRef("M36");
         weapons->UseMelee();
     }
     else
     {
-        weapons->currentWeapon = &found->Owner();
-        weapons->secondaryWeapon = &found->Owner();
+        weapons->currentWeapon = found;
+        weapons->secondaryWeapon = found;
         weapons->ReselectWeapon();
     }
 

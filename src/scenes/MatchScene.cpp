@@ -92,10 +92,7 @@ PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
     // The ray looks from where the weapons shoot; the buy menu offers the guns the scene has.
     auto& detector = player.object->AddComponent<ShopDetector>();
     detector.shootPoint = weapons.GetTransform().Find("ShootPoint");
-    std::vector<std::string> stock;
-    for (const auto& [name, object] : weapons.weapons)
-        stock.push_back(name);
-    AddBuyMenuEntries(hud, stock);
+    AddBuyMenuEntries(hud, weapons.WeaponNames());
     AddManagers(scene, player, hud, kind);
     for (const glm::vec3& at : map.pickupPlaces)
     {

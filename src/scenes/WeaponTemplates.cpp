@@ -3,6 +3,7 @@
 #include "foundation/MultiChannelAudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Application.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/models/Model.h"
@@ -76,14 +77,13 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
 {
     Transform& eye = scene.CreateObject("ShootPoint", &manager.GetTransform()).GetTransform();
 
-    // Every held weapon with art, with its sounds.
+    // Every held weapon with art, with its sounds, made when it first comes into the hand.
     for (const WeaponArtEntry& art : WeaponArtEntries())
-    {
-        WeaponBase& weapon = MakeWeapon(scene, manager, eye, art.name);
-        WeaponAssembly::AssignSounds(weapon, art.name, art.sounds,
-                                     [](const std::string& sound)
-                                     { return GameContent::Sounds().Get(sound); });
-    }
+        manager.weaponMakers[art.name] = [&scene, &manager, &eye, name = art.name]() -> GameObject&
+        {
+            BuildScope building;
+            return AddHeldWeapon(scene, manager, eye, name).Owner();
+        };
 
     // The placed charges, held in hand as the current weapon, where no held art of their own
     // is registered.

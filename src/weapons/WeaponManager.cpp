@@ -165,6 +165,33 @@ engine::Ref<engine::GameObject> WeaponManager::Find(std::string_view name) const
     return found == weapons.end() ? engine::Ref<engine::GameObject>() : found->second;
 }
 
+std::vector<std::string> WeaponManager::WeaponNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, object] : weapons)
+        names.push_back(name);
+    for (const auto& [name, make] : weaponMakers)
+        if (!weapons.contains(name))
+            names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+engine::Ref<engine::GameObject> WeaponManager::Take(std::string_view name)
+{
+    if (engine::Ref<engine::GameObject> made = Find(name))
+        return made;
+    auto maker = weaponMakers.find(name);
+    if (maker == weaponMakers.end())
+        return {};
+    engine::GameObject& object = maker->second();
+    weapons[std::string(name)] = &object;
+    if (m_WeaponsInitialized)
+        if (auto* weapon = object.GetComponent<WeaponBase>())
+            weapon->Init();
+    return &object;
+}
+
 WeaponBase* WeaponManager::WeaponOf(const engine::Ref<engine::GameObject>& object)
 {
     return object ? object->GetComponent<WeaponBase>() : nullptr;
@@ -187,6 +214,7 @@ void WeaponManager::Init()
     for (engine::Transform* child : GetTransform().Children())
         if (auto* weapon = child->Owner().GetComponent<WeaponBase>())
             weapon->Init();
+    m_WeaponsInitialized = true;
 
     const Equipment& loadout = PlayerDataManager::SavedData().equipment;
     auto slot = [this](const std::optional<std::string>& name)
@@ -463,7 +491,7 @@ const engine::GameObject* WeaponManager::ShopTarget() const
 
 void WeaponManager::HandleHeldItem(std::string_view name)
 {
-    engine::Ref<engine::GameObject> item = Find(name);
+    engine::Ref<engine::GameObject> item = Take(name);
     if (!item || currentWeapon == item)
         return;
     HideEquipments();
@@ -517,18 +545,18 @@ void WeaponManager::HideWeapon()
     SetActive(currentWeapon, false);
 }
 
-engine::Ref<engine::GameObject> WeaponManager::GetWeaponNameToRef(std::string_view name) const
+engine::Ref<engine::GameObject> WeaponManager::GetWeaponNameToRef(std::string_view name)
 {
     if (!Contains(kLoadoutNames, name))
         throw engine::Exception(fmt::format("Invalid Weapon Name: {}", name));
-    return Find(name);
+    return Take(name);
 }
 
-engine::Ref<engine::GameObject> WeaponManager::GetWeaponRefByType(std::string_view className) const
+engine::Ref<engine::GameObject> WeaponManager::GetWeaponRefByType(std::string_view className)
 {
     if (!Contains(kGunNames, className))
         throw engine::Exception(fmt::format("Cannot found weapon of weapon type {}", className));
-    return Find(className);
+    return Take(className);
 }
 
 std::string WeaponManager::GetWeaponNameWithType(const WeaponBase& weapon)

@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -26,8 +27,18 @@ public:
     static constexpr const char* kClassName = "WeaponManager";
     static WeaponManager* Instance() { return m_Instance.Get(); }
 
-    /// The weapon objects by weapon name (set by the scene).
+    /// The weapon objects made so far, by weapon name (set by the scene, and by `Take`).
     std::map<std::string, engine::Ref<engine::GameObject>, std::less<>> weapons;
+    /// Makes a weapon's object under this manager and returns it. The scene registers one for
+    /// each held weapon, made the first time it is taken into hand (`Take`): a match builds
+    /// only the weapons that come into the player's hands.
+    using WeaponMaker = std::function<engine::GameObject&()>;
+    std::map<std::string, WeaponMaker, std::less<>> weaponMakers;
+    /// Every weapon name of the scene, made or not, in order.
+    std::vector<std::string> WeaponNames() const;
+    /// The weapon object of that name, made now if it has a maker (and initialised, once the
+    /// manager's weapons are); null when there is neither.
+    engine::Ref<engine::GameObject> Take(std::string_view name);
     /// The object whose shop marker the player's shop ray points at, as the shop detector sees
     /// it. Unset, a ray of `kShopReach` along the "Shop" layer from the weapons' origin stands in.
     std::function<const engine::GameObject*()> shopTarget;
@@ -81,10 +92,10 @@ public:
     void ShowWeapon();
     void HideWeapon();
     /// The loadout name's weapon object; a name outside the loadout raises "Invalid Weapon Name: ".
-    engine::Ref<engine::GameObject> GetWeaponNameToRef(std::string_view name) const;
+    engine::Ref<engine::GameObject> GetWeaponNameToRef(std::string_view name);
     /// The gun or launcher object of that model class; any other raises
     /// "Cannot found weapon of weapon type ".
-    engine::Ref<engine::GameObject> GetWeaponRefByType(std::string_view className) const;
+    engine::Ref<engine::GameObject> GetWeaponRefByType(std::string_view className);
     /// The display name of the weapon's model in the current language, or "Unknown".
     static std::string GetWeaponNameWithType(const WeaponBase& weapon);
 
@@ -93,6 +104,7 @@ public:
 
 private:
     engine::Routine CoStart();
+    /// The weapon object of that name if it has been made; never makes one.
     engine::Ref<engine::GameObject> Find(std::string_view name) const;
     static WeaponBase* WeaponOf(const engine::Ref<engine::GameObject>& object);
     void SetActive(const engine::Ref<engine::GameObject>& object, bool active) const;
@@ -105,4 +117,6 @@ private:
     engine::Ref<WeaponBase> m_CurrentWeaponBase;
     float m_OriginalStaminaRecoverAmount = 0;
     bool m_Initialized = false;
+    /// Set once `Init` has initialised the weapons made before it.
+    bool m_WeaponsInitialized = false;
 };

@@ -3,6 +3,8 @@
 #include "combatants/Enemy.h"
 #include "combatants/Health.h"
 #include "match/EnemySpawner.h"
+#include "match/GameManager.h"
+#include "match/PointSystem.h"
 #include "menus/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -13,6 +15,8 @@
 #include "weapons/WeaponManager.h"
 
 #include <glm/glm.hpp>
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -94,4 +98,38 @@ TEST_F(GameTest, OnTheIslandTheTranquilizerRifleSlowsTheZombieItStrikes)
     rifle->Fire();
     EXPECT_TRUE(zombie.Tranquilized());
     EXPECT_LT(zombie.MainHealth()->Value(), 10000);
+}
+
+// A match makes only the weapons that come into the hand; one bought in the match is made
+// then, and works as if it had been there from the start.
+TEST_F(GameTest, OnTheIslandABoughtGunIsMadeWhenBoughtAndShoots)
+{
+    Boot();
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            auto* menu = Eng().FindObjectOfType<MainScene>();
+            return menu && menu->Started();
+        }));
+    Eng().LoadScene("sv_island");
+    ASSERT_TRUE(
+        RunUntil([] { return WeaponManager::Instance() && WeaponManager::Instance()->Initialized(); }));
+    WeaponManager& weapons = *WeaponManager::Instance();
+    const std::vector<std::string> names = weapons.WeaponNames();
+    EXPECT_NE(std::find(names.begin(), names.end(), "SVD"), names.end()) << "the buy menu offers it";
+    EXPECT_FALSE(weapons.weapons.contains("SVD")) << "but it is not made before it is bought";
+
+    Eng().FindObjectOfType<PointSystem>()->SetPoints(100000);
+    GameManager& match = *GameManager::Instance();
+    match.SetItem("SVD", true);
+    match.Purchase();
+    auto* rifle = weapons.CurrentWeaponBase();
+    ASSERT_NE(rifle, nullptr);
+    EXPECT_EQ(rifle->WeaponName(), "SVD");
+    EXPECT_TRUE(weapons.weapons.contains("SVD"));
+    ASSERT_TRUE(RunUntil([rifle] { return !rifle->isFireLocked; }));
+    const int before = rifle->bulletsInClip;
+    ASSERT_GT(before, 0);
+    rifle->Fire();
+    EXPECT_EQ(rifle->bulletsInClip, before - 1);
 }

@@ -203,4 +203,14 @@ inline GameObject& Instantiate(const Prefab& prefab, Transform* parent = nullptr
     return Engine::Current().Instantiate(prefab, parent);
 }
 
+/// A build scope for the lifetime of the object: `BeginBuild` now, `EndBuild` when it goes,
+/// also when the build throws.
+struct BuildScope
+{
+    BuildScope() { Engine::Current().BeginBuild(); }
+    ~BuildScope() { Engine::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
 } // namespace engine

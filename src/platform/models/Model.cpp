@@ -55,7 +55,7 @@ void Model::Finish(const OcclusionSettings& occlusion)
             part.mesh = part.shapes.Build(part.creaseDegrees);
             part.mesh->name = part.name;
             items.push_back({part.mesh.get(), world});
-            if (part.shapes.LowDetailTriangleCount() < part.shapes.TriangleCount())
+            if (lowDetailDistance > 0 && part.shapes.LowDetailTriangleCount() < part.shapes.TriangleCount())
             {
                 part.lowDetailMesh = part.shapes.BuildLowDetail(part.creaseDegrees);
                 part.lowDetailMesh->name = part.name;

@@ -67,7 +67,7 @@ public:
     const ModelPart& Root() const { return m_Root; }
     std::shared_ptr<Material> material;
     /// Metres from the camera beyond which copies draw their low-detail meshes (at the middle
-    /// quality level; lower levels switch nearer); 0 never.
+    /// quality level; lower levels switch nearer); 0 never, and then none are made.
     float lowDetailDistance = 12;
 
     /// Builds every part's mesh and bakes occlusion between all parts in their rest pose.

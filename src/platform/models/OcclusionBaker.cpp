@@ -3,6 +3,7 @@
 #include "platform/render/Mesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <thread>
@@ -167,54 +168,66 @@ void OcclusionBaker::Bake(const std::vector<Item>& items, const OcclusionSetting
         local.push_back({r * std::cos(a), r * std::sin(a), std::sqrt(std::max(0.0f, 1 - r * r))});
     }
     float reach = std::max(settings.distance, 1e-4f);
+    std::vector<glm::mat3> normalMatrices;
     for (const Item& item : items)
     {
-        Mesh& m = *item.mesh;
-        glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.placement)));
-        m.occlusion.assign(m.positions.size(), 1.0f);
-        auto bakeRange = [&](std::size_t from, std::size_t to)
-        {
-            for (std::size_t v = from; v < to; ++v)
-            {
-                glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
-                glm::vec3 n =
-                    v < m.normals.size() ? glm::normalize(normalMatrix * m.normals[v]) : glm::vec3(0, 1, 0);
-                glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
-                glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
-                glm::vec3 origin = p + n * (reach * 0.01f);
-                float blocked = 0;
-                for (const auto& l : local)
-                {
-                    glm::vec3 d = bx * l.x + by * l.y + n * l.z;
-                    float hit = tree.Hit(origin, d, reach);
-                    if (settings.ground && d.y < -1e-4f)
-                        hit = std::min(hit, (settings.groundHeight - origin.y) / d.y);
-                    if (hit >= 0 && hit < reach)
-                        blocked += 1 - hit / reach * 0.5f;
-                }
-                m.occlusion[v] =
-                    std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
-            }
-        };
-        // Each vertex stands alone and the tree is only read: the vertices are shared out among
-        // the cores, and the result is the same as on one.
-        const std::size_t count = m.positions.size();
-        const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                            std::max<std::size_t>(1, count / 512));
-        if (workers <= 1)
-            bakeRange(0, count);
-        else
-        {
-            std::vector<std::thread> threads;
-            const std::size_t step = (count + workers - 1) / workers;
-            for (std::size_t w = 1; w < workers; ++w)
-                threads.emplace_back(bakeRange, std::min(count, w * step), std::min(count, (w + 1) * step));
-            bakeRange(0, std::min(count, step));
-            for (auto& thread : threads)
-                thread.join();
-        }
-        m.Changed();
+        normalMatrices.push_back(glm::transpose(glm::inverse(glm::mat3(item.placement))));
+        item.mesh->occlusion.assign(item.mesh->positions.size(), 1.0f);
     }
+    auto bakeVertex = [&](std::size_t itemIndex, std::size_t v)
+    {
+        const Item& item = items[itemIndex];
+        Mesh& m = *item.mesh;
+        glm::vec3 p = glm::vec3(item.placement * glm::vec4(m.positions[v], 1));
+        glm::vec3 n = v < m.normals.size() ? glm::normalize(normalMatrices[itemIndex] * m.normals[v])
+                                           : glm::vec3(0, 1, 0);
+        glm::vec3 t = std::abs(n.x) < 0.9f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        glm::vec3 bx = glm::normalize(glm::cross(n, t)), by = glm::cross(n, bx);
+        glm::vec3 origin = p + n * (reach * 0.01f);
+        float blocked = 0;
+        for (const auto& l : local)
+        {
+            glm::vec3 d = bx * l.x + by * l.y + n * l.z;
+            float hit = tree.Hit(origin, d, reach);
+            if (settings.ground && d.y < -1e-4f)
+                hit = std::min(hit, (settings.groundHeight - origin.y) / d.y);
+            if (hit >= 0 && hit < reach)
+                blocked += 1 - hit / reach * 0.5f;
+        }
+        m.occlusion[v] = std::clamp(1 - settings.strength * blocked / static_cast<float>(rays), 0.0f, 1.0f);
+    };
+
+    // Each vertex stands alone and the tree is only read: the vertices of all the meshes are cut
+    // into runs that the cores take in turn, and the result is the same as on one.
+    struct Run
+    {
+        std::size_t item, from, to;
+    };
+    constexpr std::size_t kRunLength = 256;
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+        const std::size_t count = items[i].mesh->positions.size();
+        for (std::size_t from = 0; from < count; from += kRunLength)
+            runs.push_back({i, from, std::min(count, from + kRunLength)});
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&]
+    {
+        for (std::size_t r = next++; r < runs.size(); r = next++)
+            for (std::size_t v = runs[r].from; v < runs[r].to; ++v)
+                bakeVertex(runs[r].item, v);
+    };
+    const std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                        std::max<std::size_t>(1, runs.size() / 2));
+    std::vector<std::thread> threads;
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work);
+    work();
+    for (auto& thread : threads)
+        thread.join();
+    for (const Item& item : items)
+        item.mesh->Changed();
 }
 
 } // namespace engine

@@ -17,11 +17,7 @@ namespace engine::ui
 namespace
 {
 /// Holds back creation steps until the control is wired.
-struct Build
-{
-    Build() { Engine::Current().BeginBuild(); }
-    ~Build() { Engine::Current().EndBuild(); }
-};
+using Build = BuildScope;
 
 GameObject& Child(Transform& parent, const std::string& name)
 {
