@@ -23,9 +23,9 @@ bool LineClears(const glm::vec3& from, const glm::vec3& to, float length, int ma
                 const engine::Transform* self)
 {
     const glm::vec3 toward = to - from;
-    // Standing on the blast centre there is no direction to look in, and nothing to see.
+    // A body standing on the blast centre has nothing between it and the blast.
     if (glm::dot(toward, toward) < 1e-12f)
-        return false;
+        return true;
     const auto hits =
         engine::Physics::RaycastAll(from, glm::normalize(toward), length, mask,
                                     engine::QueryTriggerInteraction::UseGlobal, /*sortByDistance=*/true);

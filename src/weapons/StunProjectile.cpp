@@ -41,8 +41,13 @@ void StunProjectile::HitTargets()
             std::find(stunned.begin(), stunned.end(), health) != stunned.end())
             continue;
         const glm::vec3 toward = collider->Owner().GetTransform().Position() - from;
+        // A body standing on the flash itself has nothing between it and the flash.
         if (glm::dot(toward, toward) < 1e-12f)
+        {
+            stunned.push_back(health);
+            Stun(*health);
             continue;
+        }
         const auto hits =
             engine::Physics::RaycastAll(from, glm::normalize(toward), m_StunRadius, WeaponMask(),
                                         engine::QueryTriggerInteraction::UseGlobal, /*sortByDistance=*/true);

@@ -69,6 +69,12 @@ TEST_F(ExplosionTest, SearchFindsEachVisibleRootOnceInOrder)
 
     params.Excludes = {open.MainHealth()};
     EXPECT_EQ(HitDetector::GetExplosionTargets(params), (std::vector<Health*>{behindOpen.MainHealth()}));
+
+    // A body standing exactly on the blast centre has no line to test, and nothing hides it.
+    params.Excludes = {};
+    params.Position = At(farAway);
+    const auto onTheCentre = HitDetector::GetExplosionTargets(params);
+    EXPECT_EQ(std::count(onTheCentre.begin(), onTheCentre.end(), farAway.MainHealth()), 1);
 }
 
 // Area damage is whole out to a fifth of the radius and falls linearly to a fifth at the radius

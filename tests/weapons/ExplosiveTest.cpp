@@ -315,6 +315,11 @@ TEST_F(ExplosiveTest, AFlashbangStunsWhatItSeesOncePerBurst)
     StunProjectile& nearPlayer = TakeFlashbang(kPlayerAt + glm::vec3(4, 0, 0));
     nearPlayer.Detonate();
     EXPECT_NEAR(flash, 6.0f / 3, 1e-4f) << "the player's flash lasts a third of the stun";
+
+    // A body standing exactly where the flash goes off is stunned in full.
+    StunProjectile& onTheBody = TakeFlashbang(behindWall.GetTransform().Position());
+    onTheBody.Detonate();
+    EXPECT_EQ(behindWall.stuns.size(), 1u);
 }
 
 // A flashbang that strikes the ground before it is armed is a dud: no burst, no stun.

@@ -1,5 +1,6 @@
 #include "WeaponArena.h"
 
+#include "combatants/FP_Button.h"
 #include "match/KillReward.h"
 #include "weapons/BallisticKnife.h"
 #include "weapons/Warhammer.h"
@@ -41,6 +42,13 @@ protected:
         m_Hammer = &MakeWeapon<Warhammer>("Warhammer", Controller("Warhammer"), {});
         m_Blade->hitSounds = {Silence("Hit")};
         m_Hammer->hitSounds = {Silence("Hit")};
+        Eng().BeginBuild();
+        Inputs& controls = m_Player.object->GetComponent<FP_Input>()->mobileInputs;
+        controls.aimButton = &Active().CreateObject("AimButton").AddComponent<FP_Button>();
+        controls.altFireButton = &Active().CreateObject("AltFireButton").AddComponent<FP_Button>();
+        controls.altFireButton->Owner().SetActive(false);
+        m_Controls = &controls;
+        Eng().EndBuild();
         m_Manager->Init();
         Run(1);
         DesktopInput();
@@ -75,9 +83,31 @@ protected:
     static float Life(Enemy& zombie) { return zombie.MainHealth()->Value(); }
     static int RewardOf(Enemy& zombie) { return zombie.Owner().GetComponentInParent<KillReward>()->points; }
 
+    bool AltShown() const { return m_Controls->altFireButton->Owner().ActiveSelf(); }
+    bool AimShown() const { return m_Controls->aimButton->Owner().ActiveSelf(); }
+
     BallisticKnife* m_Blade = nullptr;
     Warhammer* m_Hammer = nullptr;
+    Inputs* m_Controls = nullptr;
 };
+
+// Each of the two brings the alternate-fire button up in place of the aim button while it is in
+// hand, and puts the aim button back when it goes, to the other or to a plain gun.
+TEST_F(SpecialMeleeTest, TheAlternateFireButtonShowsOnlyWhileOneIsInHand)
+{
+    WeaponBase& gun = *m_Manager->CurrentWeaponBase();
+    EXPECT_FALSE(AltShown());
+    EXPECT_TRUE(AimShown());
+    Hand(*m_Blade);
+    EXPECT_TRUE(AltShown());
+    EXPECT_FALSE(AimShown());
+    Hand(*m_Hammer);
+    EXPECT_TRUE(AltShown()) << "the knife's going does not hide the hammer's button";
+    EXPECT_FALSE(AimShown());
+    Hand(gun);
+    EXPECT_FALSE(AltShown());
+    EXPECT_TRUE(AimShown());
+}
 
 // Knife with one blade and an empty reserve: the alternate fire does nothing (the last blade
 // stays on the handle). With 3 in reserve the blade flies 20 m for its 200 and the knife starts
