@@ -20,6 +20,36 @@ using namespace engine;
 
 namespace
 {
+/// One one-shot burst of an effect: `count` particles at the start of a single cycle of
+/// `seconds`, flying in world space, and how they look and move. Unset fields keep the particle
+/// system's own defaults.
+struct BurstLook
+{
+    /// The child of the effect's root it sits on; none: the root itself.
+    const char* child = nullptr;
+    int count = 10;
+    float seconds = 0.1f;
+    ParticleShape shape = ParticleShape::Cone;
+    float angle = 25;
+    float radius = 0.05f;
+    ParticleRange lifetime{1, 1};
+    ParticleRange speed{2, 2};
+    ParticleRange size{0.2f, 0.2f};
+    ParticleRange rotation{0, 0};
+    ParticleRange spin{0, 0};
+    float gravity = 0;
+    float drag = 0;
+    Color colorA = Color::White();
+    Color colorB = Color::White();
+    std::vector<ParticleGradient::Key> fade;
+    std::vector<ParticleCurve::Key> growth;
+    BlendMode blend = BlendMode::Additive;
+    ParticleRenderMode render = ParticleRenderMode::Billboard;
+    float lengthScale = 0.05f;
+    float softness = 0.6f;
+    bool noisy = false;
+};
+
 /// A one-shot burst: `count` particles at the start of a single cycle of `seconds`.
 ParticleSystem& Burst(GameObject& object, int count, float seconds)
 {
@@ -29,6 +59,76 @@ ParticleSystem& Burst(GameObject& object, int count, float seconds)
     p.rateOverTime = 0;
     p.bursts = {{0, count, count}};
     return p;
+}
+
+ParticleSystem& AddBurst(GameObject& root, const BurstLook& look)
+{
+    GameObject& object = look.child ? root.GetScene().CreateObject(look.child, &root.GetTransform()) : root;
+    auto& p = Burst(object, look.count, look.seconds);
+    p.simulationSpace = ParticleSpace::World;
+    p.shape = look.shape;
+    p.angle = look.angle;
+    p.radius = look.radius;
+    p.startLifetime = look.lifetime;
+    p.startSpeed = look.speed;
+    p.startSize = look.size;
+    p.startRotation = look.rotation;
+    p.angularVelocity = look.spin;
+    p.gravityModifier = look.gravity;
+    p.drag = look.drag;
+    p.startColorA = look.colorA;
+    p.startColorB = look.colorB;
+    p.colorOverLifetime.keys = look.fade;
+    p.sizeOverLifetime.keys = look.growth;
+    p.blend = look.blend;
+    p.renderMode = look.render;
+    p.lengthScale = look.lengthScale;
+    p.softness = look.softness;
+    p.noisy = look.noisy;
+    return p;
+}
+
+/// A pooled effect `name`: its bursts in order (the first on the root) and, where `light` is
+/// above 0, a point light of that intensity and `range` that flares while the bursts play.
+Prefab EffectTemplate(std::string name, std::vector<BurstLook> bursts, Color lightColor = {}, float range = 0,
+                      float light = 0)
+{
+    return {name,
+            [name, bursts = std::move(bursts), lightColor, range, light](Scene& scene) -> GameObject&
+            {
+                GameObject& root = scene.CreateObject(name);
+                for (const BurstLook& look : bursts)
+                    AddBurst(root, look);
+                root.AddComponent<PooledParticle>();
+                if (light > 0)
+                {
+                    auto& lamp = root.AddComponent<Light>();
+                    lamp.type = LightType::Point;
+                    lamp.color = lightColor;
+                    lamp.range = range;
+                    lamp.shadows = false;
+                    root.AddComponent<ParticleLight>().intensity = light;
+                }
+                return root;
+            }};
+}
+
+/// Fades from the start colour to nothing.
+std::vector<ParticleGradient::Key> FadeOut()
+{
+    return {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+}
+
+/// Keeps the start colour to `hold`, then fades to nothing.
+std::vector<ParticleGradient::Key> HoldThenFade(float hold)
+{
+    return {{0, Color::White()}, {hold, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
+}
+
+/// Fades from white-hot to `end`, gone.
+std::vector<ParticleGradient::Key> CoolTo(std::uint32_t end)
+{
+    return {{0, Color::White()}, {1, Color::Rgb(end, 0)}};
 }
 
 std::shared_ptr<PoolGroup> Group(std::string name, Prefab prefab, int size)
@@ -78,355 +178,284 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, float scale, in
 
 Prefab BloodTemplate()
 {
-    return {"Blood",
-            [](Scene& scene) -> GameObject&
-            {
-                GameObject& root = scene.CreateObject("Blood");
-                auto& drops = Burst(root, 26, 0.1f);
-                drops.simulationSpace = ParticleSpace::World;
-                drops.shape = ParticleShape::Sphere;
-                drops.startLifetime = {0.35f, 0.7f};
-                drops.startSpeed = {1.0f, 4.0f};
-                drops.startSize = {0.008f, 0.022f};
-                drops.gravityModifier = 1.1f;
-                drops.drag = 0.8f;
-                drops.startColorA = Color::Rgb(0x8A0D0D);
-                drops.startColorB = Color::Rgb(0x5C0707);
-                drops.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.7f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                drops.renderMode = ParticleRenderMode::Stretched;
-                drops.lengthScale = 0.03f;
-                drops.blend = BlendMode::Transparent;
-                drops.softness = 0.2f;
-                root.AddComponent<PooledParticle>();
-
-                GameObject& mist = scene.CreateObject("Mist", &root.GetTransform());
-                auto& puff = Burst(mist, 7, 0.1f);
-                puff.simulationSpace = ParticleSpace::World;
-                puff.shape = ParticleShape::Sphere;
-                puff.startLifetime = {0.4f, 0.75f};
-                puff.startSpeed = {0.2f, 0.7f};
-                puff.startSize = {0.12f, 0.24f};
-                puff.drag = 2;
-                puff.startColorA = Color::Rgb(0x9A1010, 0.75f);
-                puff.startColorB = Color::Rgb(0x6E0A0A, 0.65f);
-                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                puff.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.8f}};
-                puff.blend = BlendMode::Transparent;
-                puff.noisy = true;
-                puff.softness = 1;
-                return root;
-            }};
+    return EffectTemplate("Blood", {{.count = 26,
+                                     .shape = ParticleShape::Sphere,
+                                     .lifetime = {0.35f, 0.7f},
+                                     .speed = {1.0f, 4.0f},
+                                     .size = {0.008f, 0.022f},
+                                     .gravity = 1.1f,
+                                     .drag = 0.8f,
+                                     .colorA = Color::Rgb(0x8A0D0D),
+                                     .colorB = Color::Rgb(0x5C0707),
+                                     .fade = HoldThenFade(0.7f),
+                                     .blend = BlendMode::Transparent,
+                                     .render = ParticleRenderMode::Stretched,
+                                     .lengthScale = 0.03f,
+                                     .softness = 0.2f},
+                                    {.child = "Mist",
+                                     .count = 7,
+                                     .shape = ParticleShape::Sphere,
+                                     .lifetime = {0.4f, 0.75f},
+                                     .speed = {0.2f, 0.7f},
+                                     .size = {0.12f, 0.24f},
+                                     .drag = 2,
+                                     .colorA = Color::Rgb(0x9A1010, 0.75f),
+                                     .colorB = Color::Rgb(0x6E0A0A, 0.65f),
+                                     .fade = FadeOut(),
+                                     .growth = {{0, 0.5f}, {1, 1.8f}},
+                                     .blend = BlendMode::Transparent,
+                                     .softness = 1,
+                                     .noisy = true}});
 }
 
 Prefab SparkTemplate()
 {
-    return {"Spark",
-            [](Scene& scene) -> GameObject&
-            {
-                GameObject& root = scene.CreateObject("Spark");
-                auto& sparks = Burst(root, 14, 0.1f);
-                sparks.simulationSpace = ParticleSpace::World;
-                sparks.shape = ParticleShape::Cone;
-                sparks.angle = 55;
-                sparks.radius = 0.01f;
-                sparks.startLifetime = {0.12f, 0.35f};
-                sparks.startSpeed = {2.5f, 7};
-                sparks.startSize = {0.008f, 0.018f};
-                sparks.gravityModifier = 0.7f;
-                sparks.startColorA = Color::Rgb(0xFFF0B0);
-                sparks.startColorB = Color::Rgb(0xFFB040);
-                sparks.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.6f, Color::Rgb(0xFF9A40)}, {1, Color::Rgb(0xFF4010, 0)}};
-                sparks.renderMode = ParticleRenderMode::Stretched;
-                sparks.lengthScale = 0.035f;
-                sparks.softness = 0.3f;
-                root.AddComponent<PooledParticle>();
-
-                GameObject& dust = scene.CreateObject("Dust", &root.GetTransform());
-                auto& puff = Burst(dust, 6, 0.1f);
-                puff.simulationSpace = ParticleSpace::World;
-                puff.shape = ParticleShape::Cone;
-                puff.angle = 30;
-                puff.startLifetime = {0.5f, 0.9f};
-                puff.startSpeed = {0.3f, 1.1f};
-                puff.startSize = {0.08f, 0.16f};
-                puff.drag = 2.5f;
-                puff.gravityModifier = -0.03f;
-                puff.startColorA = Color::Rgb(0x9A9080, 0.8f);
-                puff.startColorB = Color::Rgb(0x6E675C, 0.7f);
-                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                puff.sizeOverLifetime.keys = {{0, 0.6f}, {1, 3.0f}};
-                puff.blend = BlendMode::Transparent;
-                puff.noisy = true;
-                puff.softness = 1;
-                return root;
-            }};
+    return EffectTemplate(
+        "Spark", {{.count = 14,
+                   .angle = 55,
+                   .radius = 0.01f,
+                   .lifetime = {0.12f, 0.35f},
+                   .speed = {2.5f, 7},
+                   .size = {0.008f, 0.018f},
+                   .gravity = 0.7f,
+                   .colorA = Color::Rgb(0xFFF0B0),
+                   .colorB = Color::Rgb(0xFFB040),
+                   .fade = {{0, Color::White()}, {0.6f, Color::Rgb(0xFF9A40)}, {1, Color::Rgb(0xFF4010, 0)}},
+                   .render = ParticleRenderMode::Stretched,
+                   .lengthScale = 0.035f,
+                   .softness = 0.3f},
+                  {.child = "Dust",
+                   .count = 6,
+                   .angle = 30,
+                   .lifetime = {0.5f, 0.9f},
+                   .speed = {0.3f, 1.1f},
+                   .size = {0.08f, 0.16f},
+                   .gravity = -0.03f,
+                   .drag = 2.5f,
+                   .colorA = Color::Rgb(0x9A9080, 0.8f),
+                   .colorB = Color::Rgb(0x6E675C, 0.7f),
+                   .fade = FadeOut(),
+                   .growth = {{0, 0.6f}, {1, 3.0f}},
+                   .blend = BlendMode::Transparent,
+                   .softness = 1,
+                   .noisy = true}});
 }
 
 Prefab BloodExplosionTemplate()
 {
-    return {"BloodExplosion",
-            [](Scene& scene) -> GameObject&
-            {
-                // A burst belly: a spray of blood, lumps of gore that arc and fall, a red cloud
-                // that spreads and settles, and the sickly flash of what was glowing inside.
-                GameObject& root = scene.CreateObject("BloodExplosion");
-                auto& spray = Burst(root, 90, 0.1f);
-                spray.simulationSpace = ParticleSpace::World;
-                spray.shape = ParticleShape::Sphere;
-                spray.radius = 0.2f;
-                spray.startLifetime = {0.5f, 1.1f};
-                spray.startSpeed = {3, 9};
-                spray.startSize = {0.03f, 0.08f};
-                spray.gravityModifier = 1.2f;
-                spray.drag = 0.9f;
-                spray.startColorA = Color::Rgb(0x8A0D0D);
-                spray.startColorB = Color::Rgb(0x4E0505);
-                spray.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.75f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                spray.renderMode = ParticleRenderMode::Stretched;
-                spray.lengthScale = 0.04f;
-                spray.blend = BlendMode::Transparent;
-                spray.softness = 0.2f;
-                root.AddComponent<PooledParticle>();
-
-                GameObject& gore = scene.CreateObject("Gore", &root.GetTransform());
-                auto& lumps = Burst(gore, 22, 0.1f);
-                lumps.simulationSpace = ParticleSpace::World;
-                lumps.shape = ParticleShape::Hemisphere;
-                lumps.radius = 0.25f;
-                lumps.startLifetime = {1.2f, 2.2f};
-                lumps.startSpeed = {2.5f, 6.5f};
-                lumps.startSize = {0.07f, 0.16f};
-                lumps.startRotation = {0, 360};
-                lumps.angularVelocity = {-360, 360};
-                lumps.gravityModifier = 1.4f;
-                lumps.drag = 0.3f;
-                lumps.startColorA = Color::Rgb(0x6B1010);
-                lumps.startColorB = Color::Rgb(0x9C4A42);
-                lumps.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.85f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                lumps.blend = BlendMode::Transparent;
-                lumps.softness = 0.15f;
-                lumps.noisy = true;
-
-                GameObject& cloud = scene.CreateObject("Mist", &root.GetTransform());
-                auto& mist = Burst(cloud, 20, 0.15f);
-                mist.simulationSpace = ParticleSpace::World;
-                mist.shape = ParticleShape::Sphere;
-                mist.radius = 0.3f;
-                mist.startLifetime = {1.2f, 2.4f};
-                mist.startSpeed = {0.6f, 2.2f};
-                mist.startSize = {0.5f, 0.9f};
-                mist.startRotation = {0, 360};
-                mist.drag = 2.2f;
-                mist.gravityModifier = 0.02f;
-                mist.startColorA = Color::Rgb(0x8E1212, 0.6f);
-                mist.startColorB = Color::Rgb(0x5A0A0A, 0.5f);
-                mist.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.5f, Color::Rgb(0xFFFFFF, 0.7f)}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                mist.sizeOverLifetime.keys = {{0, 0.4f}, {0.3f, 1.0f}, {1, 1.8f}};
-                mist.blend = BlendMode::Transparent;
-                mist.noisy = true;
-                mist.softness = 1;
-
-                GameObject& burst = scene.CreateObject("Flash", &root.GetTransform());
-                auto& flash = Burst(burst, 6, 0.05f);
-                flash.simulationSpace = ParticleSpace::World;
-                flash.shape = ParticleShape::Sphere;
-                flash.radius = 0.1f;
-                flash.startLifetime = {0.08f, 0.16f};
-                flash.startSpeed = {0.5f, 1.5f};
-                flash.startSize = {0.6f, 1.1f};
-                flash.startColorA = Color::Rgb(0xD8F070);
-                flash.startColorB = Color::Rgb(0xFFC860);
-                flash.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF6020, 0)}};
-                flash.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.4f}};
-                flash.blend = BlendMode::Additive;
-                flash.softness = 1;
-                return root;
-            }};
+    // A burst belly: a spray of blood, lumps of gore that arc and fall, a red cloud that spreads
+    // and settles, and the sickly flash of what was glowing inside.
+    return EffectTemplate(
+        "BloodExplosion",
+        {{.count = 90,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.2f,
+          .lifetime = {0.5f, 1.1f},
+          .speed = {3, 9},
+          .size = {0.03f, 0.08f},
+          .gravity = 1.2f,
+          .drag = 0.9f,
+          .colorA = Color::Rgb(0x8A0D0D),
+          .colorB = Color::Rgb(0x4E0505),
+          .fade = HoldThenFade(0.75f),
+          .blend = BlendMode::Transparent,
+          .render = ParticleRenderMode::Stretched,
+          .lengthScale = 0.04f,
+          .softness = 0.2f},
+         {.child = "Gore",
+          .count = 22,
+          .shape = ParticleShape::Hemisphere,
+          .radius = 0.25f,
+          .lifetime = {1.2f, 2.2f},
+          .speed = {2.5f, 6.5f},
+          .size = {0.07f, 0.16f},
+          .rotation = {0, 360},
+          .spin = {-360, 360},
+          .gravity = 1.4f,
+          .drag = 0.3f,
+          .colorA = Color::Rgb(0x6B1010),
+          .colorB = Color::Rgb(0x9C4A42),
+          .fade = HoldThenFade(0.85f),
+          .blend = BlendMode::Transparent,
+          .softness = 0.15f,
+          .noisy = true},
+         {.child = "Mist",
+          .count = 20,
+          .seconds = 0.15f,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.3f,
+          .lifetime = {1.2f, 2.4f},
+          .speed = {0.6f, 2.2f},
+          .size = {0.5f, 0.9f},
+          .rotation = {0, 360},
+          .gravity = 0.02f,
+          .drag = 2.2f,
+          .colorA = Color::Rgb(0x8E1212, 0.6f),
+          .colorB = Color::Rgb(0x5A0A0A, 0.5f),
+          .fade = {{0, Color::White()}, {0.5f, Color::Rgb(0xFFFFFF, 0.7f)}, {1, Color::Rgb(0xFFFFFF, 0)}},
+          .growth = {{0, 0.4f}, {0.3f, 1.0f}, {1, 1.8f}},
+          .blend = BlendMode::Transparent,
+          .softness = 1,
+          .noisy = true},
+         {.child = "Flash",
+          .count = 6,
+          .seconds = 0.05f,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.1f,
+          .lifetime = {0.08f, 0.16f},
+          .speed = {0.5f, 1.5f},
+          .size = {0.6f, 1.1f},
+          .colorA = Color::Rgb(0xD8F070),
+          .colorB = Color::Rgb(0xFFC860),
+          .fade = CoolTo(0xFF6020),
+          .growth = {{0, 0.5f}, {1, 1.4f}},
+          .softness = 1}});
 }
 
 Prefab ExplosionTemplate()
 {
-    return {"Explosion",
-            [](Scene& scene) -> GameObject&
-            {
-                // A fragmentation blast at about a metre: a white-hot core that swells into an
-                // orange fireball, streaks of sparks and grit flung out, and a dark cloud that
-                // rolls up and hangs. The light flares over the ground around it.
-                GameObject& root = scene.CreateObject("Explosion");
-                auto& fire = Burst(root, 26, 0.1f);
-                fire.simulationSpace = ParticleSpace::World;
-                fire.shape = ParticleShape::Sphere;
-                fire.radius = 0.35f;
-                fire.startLifetime = {0.25f, 0.55f};
-                fire.startSpeed = {1.5f, 5};
-                fire.startSize = {0.9f, 1.8f};
-                fire.startRotation = {0, 360};
-                fire.drag = 3.5f;
-                fire.gravityModifier = -0.15f;
-                fire.startColorA = Color::Rgb(0xFFB347);
-                fire.startColorB = Color::Rgb(0xF0641E);
-                fire.colorOverLifetime.keys = {{0, Color::Rgb(0xFFF0C0)},
-                                               {0.25f, Color::White()},
-                                               {0.6f, Color::Rgb(0x9A4A2A, 0.85f)},
-                                               {1, Color::Rgb(0x3A2A22, 0)}};
-                fire.sizeOverLifetime.keys = {{0, 0.5f}, {0.3f, 1.1f}, {1, 1.5f}};
-                fire.blend = BlendMode::Transparent;
-                fire.noisy = true;
-                fire.softness = 1;
-                // The white-hot heart, brief and added over the fire.
-                GameObject& coreObject = scene.CreateObject("Core", &root.GetTransform());
-                auto& core = Burst(coreObject, 5, 0.05f);
-                core.simulationSpace = ParticleSpace::World;
-                core.shape = ParticleShape::Sphere;
-                core.radius = 0.1f;
-                core.startLifetime = {0.08f, 0.15f};
-                core.startSpeed = {0.2f, 1};
-                core.startSize = {1.2f, 1.8f};
-                core.startColorA = Color::Rgb(0xFFD890);
-                core.startColorB = Color::Rgb(0xFFA040);
-                core.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF6020, 0)}};
-                core.blend = BlendMode::Additive;
-                core.softness = 1;
-                root.AddComponent<PooledParticle>();
-                auto& light = root.AddComponent<Light>();
-                light.type = LightType::Point;
-                light.color = Color::Rgb(0xFFA050);
-                light.range = 12;
-                light.shadows = false;
-                root.AddComponent<ParticleLight>().intensity = 5;
-
-                GameObject& sparkObject = scene.CreateObject("Sparks", &root.GetTransform());
-                auto& sparks = Burst(sparkObject, 60, 0.05f);
-                sparks.simulationSpace = ParticleSpace::World;
-                sparks.shape = ParticleShape::Sphere;
-                sparks.radius = 0.15f;
-                sparks.startLifetime = {0.2f, 0.5f};
-                sparks.startSpeed = {5, 12};
-                sparks.startSize = {0.025f, 0.05f};
-                sparks.gravityModifier = 0.8f;
-                sparks.drag = 1.2f;
-                sparks.startColorA = Color::Rgb(0xFFF0B0);
-                sparks.startColorB = Color::Rgb(0xFFB040);
-                sparks.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFF5010, 0)}};
-                sparks.renderMode = ParticleRenderMode::Stretched;
-                sparks.lengthScale = 0.03f;
-                sparks.blend = BlendMode::Additive;
-                sparks.softness = 0.3f;
-
-                GameObject& gritObject = scene.CreateObject("Grit", &root.GetTransform());
-                auto& grit = Burst(gritObject, 30, 0.1f);
-                grit.simulationSpace = ParticleSpace::World;
-                grit.shape = ParticleShape::Hemisphere;
-                grit.radius = 0.3f;
-                grit.startLifetime = {0.8f, 1.6f};
-                grit.startSpeed = {3, 9};
-                grit.startSize = {0.04f, 0.1f};
-                grit.startRotation = {0, 360};
-                grit.angularVelocity = {-400, 400};
-                grit.gravityModifier = 1.3f;
-                grit.drag = 0.4f;
-                grit.startColorA = Color::Rgb(0x3A3128);
-                grit.startColorB = Color::Rgb(0x6B5A44);
-                grit.colorOverLifetime.keys = {
-                    {0, Color::White()}, {0.8f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                grit.blend = BlendMode::Transparent;
-                grit.noisy = true;
-                grit.softness = 0.2f;
-
-                GameObject& smokeObject = scene.CreateObject("Smoke", &root.GetTransform());
-                auto& smoke = Burst(smokeObject, 24, 0.2f);
-                smoke.simulationSpace = ParticleSpace::World;
-                smoke.shape = ParticleShape::Hemisphere;
-                smoke.radius = 0.6f;
-                smoke.startLifetime = {1.4f, 2.4f};
-                smoke.startSpeed = {0.8f, 3};
-                smoke.startSize = {1.2f, 2.2f};
-                smoke.startRotation = {0, 360};
-                smoke.drag = 1.8f;
-                smoke.gravityModifier = -0.06f;
-                smoke.startColorA = Color::Rgb(0x3C3833, 0.85f);
-                smoke.startColorB = Color::Rgb(0x5E5850, 0.75f);
-                smoke.colorOverLifetime.keys = {
-                    {0, Color::Rgb(0xFFFFFF, 0)}, {0.1f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                smoke.sizeOverLifetime.keys = {{0, 0.5f}, {0.4f, 1.1f}, {1, 1.8f}};
-                smoke.blend = BlendMode::Transparent;
-                smoke.noisy = true;
-                smoke.softness = 1;
-                return root;
-            }};
+    // A fragmentation blast at about a metre: a white-hot core that swells into an orange
+    // fireball, streaks of sparks and grit flung out, and a dark cloud that rolls up and hangs.
+    // The light flares over the ground around it.
+    return EffectTemplate(
+        "Explosion",
+        {{.count = 26,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.35f,
+          .lifetime = {0.25f, 0.55f},
+          .speed = {1.5f, 5},
+          .size = {0.9f, 1.8f},
+          .rotation = {0, 360},
+          .gravity = -0.15f,
+          .drag = 3.5f,
+          .colorA = Color::Rgb(0xFFB347),
+          .colorB = Color::Rgb(0xF0641E),
+          .fade = {{0, Color::Rgb(0xFFF0C0)},
+                   {0.25f, Color::White()},
+                   {0.6f, Color::Rgb(0x9A4A2A, 0.85f)},
+                   {1, Color::Rgb(0x3A2A22, 0)}},
+          .growth = {{0, 0.5f}, {0.3f, 1.1f}, {1, 1.5f}},
+          .blend = BlendMode::Transparent,
+          .softness = 1,
+          .noisy = true},
+         // The white-hot heart, brief and added over the fire.
+         {.child = "Core",
+          .count = 5,
+          .seconds = 0.05f,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.1f,
+          .lifetime = {0.08f, 0.15f},
+          .speed = {0.2f, 1},
+          .size = {1.2f, 1.8f},
+          .colorA = Color::Rgb(0xFFD890),
+          .colorB = Color::Rgb(0xFFA040),
+          .fade = CoolTo(0xFF6020),
+          .softness = 1},
+         {.child = "Sparks",
+          .count = 60,
+          .seconds = 0.05f,
+          .shape = ParticleShape::Sphere,
+          .radius = 0.15f,
+          .lifetime = {0.2f, 0.5f},
+          .speed = {5, 12},
+          .size = {0.025f, 0.05f},
+          .gravity = 0.8f,
+          .drag = 1.2f,
+          .colorA = Color::Rgb(0xFFF0B0),
+          .colorB = Color::Rgb(0xFFB040),
+          .fade = CoolTo(0xFF5010),
+          .render = ParticleRenderMode::Stretched,
+          .lengthScale = 0.03f,
+          .softness = 0.3f},
+         {.child = "Grit",
+          .count = 30,
+          .shape = ParticleShape::Hemisphere,
+          .radius = 0.3f,
+          .lifetime = {0.8f, 1.6f},
+          .speed = {3, 9},
+          .size = {0.04f, 0.1f},
+          .rotation = {0, 360},
+          .spin = {-400, 400},
+          .gravity = 1.3f,
+          .drag = 0.4f,
+          .colorA = Color::Rgb(0x3A3128),
+          .colorB = Color::Rgb(0x6B5A44),
+          .fade = HoldThenFade(0.8f),
+          .blend = BlendMode::Transparent,
+          .softness = 0.2f,
+          .noisy = true},
+         {.child = "Smoke",
+          .count = 24,
+          .seconds = 0.2f,
+          .shape = ParticleShape::Hemisphere,
+          .radius = 0.6f,
+          .lifetime = {1.4f, 2.4f},
+          .speed = {0.8f, 3},
+          .size = {1.2f, 2.2f},
+          .rotation = {0, 360},
+          .gravity = -0.06f,
+          .drag = 1.8f,
+          .colorA = Color::Rgb(0x3C3833, 0.85f),
+          .colorB = Color::Rgb(0x5E5850, 0.75f),
+          .fade = {{0, Color::Rgb(0xFFFFFF, 0)}, {0.1f, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}},
+          .growth = {{0, 0.5f}, {0.4f, 1.1f}, {1, 1.8f}},
+          .blend = BlendMode::Transparent,
+          .softness = 1,
+          .noisy = true}},
+        Color::Rgb(0xFFA050), 12, 5);
 }
 
 Prefab FlashbangExplosionTemplate()
 {
-    return {"FlashbangExplosion",
-            [](Scene& scene) -> GameObject&
-            {
-                // A flashbang's burst: a blinding white flash with a hard light, a ring of
-                // sparks and a pale grey puff. No fire.
-                GameObject& root = scene.CreateObject("FlashbangExplosion");
-                auto& flash = Burst(root, 8, 0.05f);
-                flash.simulationSpace = ParticleSpace::World;
-                flash.shape = ParticleShape::Sphere;
-                flash.radius = 0.1f;
-                flash.startLifetime = {0.1f, 0.2f};
-                flash.startSpeed = {0.2f, 1};
-                flash.startSize = {2.5f, 4};
-                flash.startColorA = Color::Rgb(0xFFFFFF);
-                flash.startColorB = Color::Rgb(0xE8F0FF);
-                flash.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xC8DCFF, 0)}};
-                flash.sizeOverLifetime.keys = {{0, 0.6f}, {1, 1.3f}};
-                flash.blend = BlendMode::Additive;
-                flash.softness = 1;
-                root.AddComponent<PooledParticle>();
-                auto& light = root.AddComponent<Light>();
-                light.type = LightType::Point;
-                light.color = Color::Rgb(0xF0F4FF);
-                light.range = 16;
-                light.shadows = false;
-                root.AddComponent<ParticleLight>().intensity = 8;
-
-                GameObject& sparkObject = scene.CreateObject("Sparks", &root.GetTransform());
-                auto& sparks = Burst(sparkObject, 40, 0.05f);
-                sparks.simulationSpace = ParticleSpace::World;
-                sparks.shape = ParticleShape::Sphere;
-                sparks.radius = 0.1f;
-                sparks.startLifetime = {0.15f, 0.4f};
-                sparks.startSpeed = {6, 14};
-                sparks.startSize = {0.02f, 0.04f};
-                sparks.drag = 2;
-                sparks.startColorA = Color::Rgb(0xFFFFFF);
-                sparks.startColorB = Color::Rgb(0xFFF4D0);
-                sparks.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFE0A0, 0)}};
-                sparks.renderMode = ParticleRenderMode::Stretched;
-                sparks.lengthScale = 0.025f;
-                sparks.blend = BlendMode::Additive;
-                sparks.softness = 0.3f;
-
-                GameObject& puffObject = scene.CreateObject("Smoke", &root.GetTransform());
-                auto& puff = Burst(puffObject, 12, 0.15f);
-                puff.simulationSpace = ParticleSpace::World;
-                puff.shape = ParticleShape::Sphere;
-                puff.radius = 0.3f;
-                puff.startLifetime = {1, 1.8f};
-                puff.startSpeed = {0.5f, 1.8f};
-                puff.startSize = {0.7f, 1.3f};
-                puff.startRotation = {0, 360};
-                puff.drag = 2;
-                puff.gravityModifier = -0.04f;
-                puff.startColorA = Color::Rgb(0xB8BCC0, 0.6f);
-                puff.startColorB = Color::Rgb(0x8E9296, 0.5f);
-                puff.colorOverLifetime.keys = {{0, Color::White()}, {1, Color::Rgb(0xFFFFFF, 0)}};
-                puff.sizeOverLifetime.keys = {{0, 0.5f}, {1, 1.8f}};
-                puff.blend = BlendMode::Transparent;
-                puff.noisy = true;
-                puff.softness = 1;
-                return root;
-            }};
+    // A flashbang's burst: a blinding white flash with a hard light, a ring of sparks and a pale
+    // grey puff. No fire.
+    return EffectTemplate("FlashbangExplosion",
+                          {{.count = 8,
+                            .seconds = 0.05f,
+                            .shape = ParticleShape::Sphere,
+                            .radius = 0.1f,
+                            .lifetime = {0.1f, 0.2f},
+                            .speed = {0.2f, 1},
+                            .size = {2.5f, 4},
+                            .colorA = Color::Rgb(0xFFFFFF),
+                            .colorB = Color::Rgb(0xE8F0FF),
+                            .fade = CoolTo(0xC8DCFF),
+                            .growth = {{0, 0.6f}, {1, 1.3f}},
+                            .softness = 1},
+                           {.child = "Sparks",
+                            .count = 40,
+                            .seconds = 0.05f,
+                            .shape = ParticleShape::Sphere,
+                            .radius = 0.1f,
+                            .lifetime = {0.15f, 0.4f},
+                            .speed = {6, 14},
+                            .size = {0.02f, 0.04f},
+                            .drag = 2,
+                            .colorA = Color::Rgb(0xFFFFFF),
+                            .colorB = Color::Rgb(0xFFF4D0),
+                            .fade = CoolTo(0xFFE0A0),
+                            .render = ParticleRenderMode::Stretched,
+                            .lengthScale = 0.025f,
+                            .softness = 0.3f},
+                           {.child = "Smoke",
+                            .count = 12,
+                            .seconds = 0.15f,
+                            .shape = ParticleShape::Sphere,
+                            .radius = 0.3f,
+                            .lifetime = {1, 1.8f},
+                            .speed = {0.5f, 1.8f},
+                            .size = {0.7f, 1.3f},
+                            .rotation = {0, 360},
+                            .gravity = -0.04f,
+                            .drag = 2,
+                            .colorA = Color::Rgb(0xB8BCC0, 0.6f),
+                            .colorB = Color::Rgb(0x8E9296, 0.5f),
+                            .fade = FadeOut(),
+                            .growth = {{0, 0.5f}, {1, 1.8f}},
+                            .blend = BlendMode::Transparent,
+                            .softness = 1,
+                            .noisy = true}},
+                          Color::Rgb(0xF0F4FF), 16, 8);
 }
 
 Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
