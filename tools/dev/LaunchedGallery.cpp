@@ -1,5 +1,7 @@
 #include "LaunchedGallery.h"
 
+#include "GalleryStudio.h"
+
 #include "foundation/PoolManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Application.h"
@@ -41,56 +43,6 @@ using namespace engine;
 
 namespace
 {
-void Shoot(Engine& engine, Window& window, Renderer2D& r2d, const std::string& label, const std::string& path,
-           float seconds = 1.0f / 240)
-{
-    engine.Frame(seconds);
-    const glm::ivec2 size = window.DrawableSize();
-    r2d.Begin(size);
-    TextSettings settings;
-    settings.pixelSize = 24;
-    settings.color = Color::Rgb(0xF2E8D8);
-    TextLayout text = LayoutText(Fonts::Display(), label, settings);
-    r2d.DrawRect({{0, 0}, {text.size.x + 28, text.size.y + 16}}, Color::Rgb(0x101218, 0.72f));
-    r2d.DrawText(text, {14, 8});
-    r2d.End();
-    r2d.SaveScreenshot(path);
-    std::printf("  %s\n", path.c_str());
-}
-
-void Place(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
-{
-    const glm::vec3 d = glm::normalize(lookAt - position);
-    camera.GetTransform().SetPosition(position);
-    camera.GetTransform().SetEulerAngles(
-        {glm::degrees(-std::asin(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0});
-}
-
-void Stage(Scene& scene)
-{
-    auto& env = scene.CreateObject("Environment");
-    auto& sky = env.AddComponent<Skybox>();
-    sky.zenith = Color::Rgb(0x222C5C);
-    sky.horizon = Color::Rgb(0xEE9A62);
-    sky.ground = Color::Rgb(0x3A5260);
-    sky.gradientPower = 0.55f;
-    sky.ambientSky = Color::Rgb(0x5E72AE);
-    sky.ambientGround = Color::Rgb(0x5A5048);
-    sky.ambientIntensity = 0.95f;
-    auto& sun = scene.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles({35, -140, 0});
-    auto& light = sun.AddComponent<Light>();
-    light.color = Color::Rgb(0xFFD0A0);
-    light.intensity = 1.2f;
-    auto sand = Material::Make("Sand", Color::Rgb(0xD9BF8A));
-    sand->texture = Surface::Sand;
-    sand->mapping = TextureMapping::World;
-    sand->textureScale = 0.35f;
-    MeshBuilder ground;
-    ground.Plane({300, 300}, 30, 30);
-    scene.CreateObject("Ground").AddComponent<MeshRenderer>(ground.Build(0), sand).castShadows = false;
-}
-
 Prefab& Template(PoolManager& pools, const std::string& name)
 {
     for (auto& group : pools.m_PoolGroups)
@@ -129,7 +81,11 @@ int WriteLaunchedPictures(const std::string& dir)
         renderer.SetScreenSize(window.DrawableSize());
         RenderSettings::SetQualityLevel(3);
         Scene& scene = engine.ActiveScene();
-        Stage(scene);
+        DuskStage(scene, {.sunAngles = {35, -140, 0},
+                          .sunColor = Color::Rgb(0xFFD0A0),
+                          .sunIntensity = 1.2f,
+                          .sunGlow = false,
+                          .fog = 0});
         auto& cameraObject = scene.CreateObject("Main Camera");
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.nearClipPlane = 0.02f;
@@ -146,8 +102,8 @@ int WriteLaunchedPictures(const std::string& dir)
             o.GetComponent<PooledGrenade>()->m_Rotate = false;
         }
         engine.Frame(1.0f / 240);
-        Place(camera, {0.02f, 0.12f, -0.3f}, {0, 0.02f, 0});
-        Shoot(engine, window, r2d, "LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
+        PlaceCamera(camera, {0.02f, 0.12f, -0.3f}, {0, 0.02f, 0});
+        ShootPicture(engine, window, r2d, "LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
         for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
             o->Owner().SetActive(false);
 
@@ -168,11 +124,12 @@ int WriteLaunchedPictures(const std::string& dir)
             }
         for (int k = 0; k < 30; ++k)
             engine.Frame(1.0f / 60);
-        Place(camera, {0.1f, 0.9f, -1.2f}, {0, 0.05f, 0.25f});
-        Shoot(engine, window, r2d, "LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)",
-              out + "/rockets.png");
-        Place(camera, {0.2f, 0.3f, -0.35f}, {-0.2f, 0.08f, 0.25f});
-        Shoot(engine, window, r2d, "PG-7 tails: folded (front), open (behind)", out + "/rocket_tails.png");
+        PlaceCamera(camera, {0.1f, 0.9f, -1.2f}, {0, 0.05f, 0.25f});
+        ShootPicture(engine, window, r2d, "LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)",
+                     out + "/rockets.png");
+        PlaceCamera(camera, {0.2f, 0.3f, -0.35f}, {-0.2f, 0.08f, 0.25f});
+        ShootPicture(engine, window, r2d, "PG-7 tails: folded (front), open (behind)",
+                     out + "/rocket_tails.png");
         for (auto* r : rockets)
             r->Owner().SetActive(false);
 
@@ -191,8 +148,8 @@ int WriteLaunchedPictures(const std::string& dir)
                 o.GetTransform().SetEulerAngles({0, 90, 0});
                 engine.Frame(1.0f / 60);
             }
-            Place(camera, {1, 1.6f, 0.5f}, {3, 1.5f, 4});
-            Shoot(engine, window, r2d, "A PG-7 rocket in flight", out + "/rocket_flight.png");
+            PlaceCamera(camera, {1, 1.6f, 0.5f}, {3, 1.5f, 4});
+            ShootPicture(engine, window, r2d, "A PG-7 rocket in flight", out + "/rocket_flight.png");
             o.SetActive(false);
         }
 
@@ -201,13 +158,13 @@ int WriteLaunchedPictures(const std::string& dir)
         GameObject& mine = Copy(scene, pools, "ClaymoreMine", {0.2f, 0, 0}, {0, 200, 0});
         mine.GetComponent<ClaymoreProjectile>()->m_ActivatedFeedback->SetActive(true);
         engine.Frame(1.0f / 240);
-        Place(camera, {0, 0.45f, -0.8f}, {0, 0.04f, 0});
-        Shoot(engine, window, r2d, "C4Charge and ClaymoreMine (armed)", out + "/charges.png");
-        Place(camera, {0.55f, 0.25f, -0.55f}, {0.2f, 0.06f, 0});
-        Shoot(engine, window, r2d, "ClaymoreMine (armed), its convex face", out + "/claymore.png");
+        PlaceCamera(camera, {0, 0.45f, -0.8f}, {0, 0.04f, 0});
+        ShootPicture(engine, window, r2d, "C4Charge and ClaymoreMine (armed)", out + "/charges.png");
+        PlaceCamera(camera, {0.55f, 0.25f, -0.55f}, {0.2f, 0.06f, 0});
+        ShootPicture(engine, window, r2d, "ClaymoreMine (armed), its convex face", out + "/claymore.png");
 
         // The charges in hand, seen by the player standing over them.
-        Place(camera, {0, 1.6f, -2}, {0, 1.45f, 2});
+        PlaceCamera(camera, {0, 1.6f, -2}, {0, 1.45f, 2});
         for (const char* name : {"C4", "Claymore"})
         {
             GameObject& view = BuildPlacedChargeView(scene, &cameraObject.GetTransform(), name);
@@ -220,8 +177,8 @@ int WriteLaunchedPictures(const std::string& dir)
                 if (std::string(name) == "Claymore" && std::string(state) == "Detonate")
                     continue;
                 animator->Play(state, 0, at);
-                Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
-                      out + "/" + name + "_held_" + state + ".png");
+                ShootPicture(engine, window, r2d, std::string(name) + " in hand: " + state,
+                             out + "/" + name + "_held_" + state + ".png");
             }
             view.SetActive(false);
         }
@@ -234,15 +191,15 @@ int WriteLaunchedPictures(const std::string& dir)
             for (auto [state, at] : {std::pair{"Idle", 0.0f}, std::pair{"Reload", 0.45f}})
             {
                 animator->Play(state, 0, at);
-                Shoot(engine, window, r2d, std::string(name) + " in hand: " + state,
-                      out + "/" + name + "_held_" + state + ".png");
+                ShootPicture(engine, window, r2d, std::string(name) + " in hand: " + state,
+                             out + "/" + name + "_held_" + state + ".png");
             }
             // Aimed: the content's sight offset brings the sights onto the line of sight.
             const glm::vec3 rest = view.GetTransform().LocalPosition();
             const std::string file = std::string(Application::ContentPath()) + "/weapons";
             view.GetTransform().SetLocalPosition(rest + WeaponDefinition::Load(file, name).ironSightOffset);
             animator->Play("Idle", 0, 0.0f);
-            Shoot(engine, window, r2d, std::string(name) + " aimed", out + "/" + name + "_aimed.png");
+            ShootPicture(engine, window, r2d, std::string(name) + " aimed", out + "/" + name + "_aimed.png");
             view.SetActive(false);
         }
     }

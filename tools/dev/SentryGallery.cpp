@@ -1,5 +1,7 @@
 #include "SentryGallery.h"
 
+#include "GalleryStudio.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -35,59 +37,6 @@ using namespace engine;
 
 namespace
 {
-void Shoot(Engine& engine, Window& window, Renderer2D& r2d, const std::string& label, const std::string& path)
-{
-    engine.Frame(1.0f / 240);
-    const glm::ivec2 size = window.DrawableSize();
-    r2d.Begin(size);
-    TextSettings settings;
-    settings.pixelSize = 24;
-    settings.color = Color::Rgb(0xF2E8D8);
-    TextLayout text = LayoutText(Fonts::Display(), label, settings);
-    r2d.DrawRect({{0, 0}, {text.size.x + 28, text.size.y + 16}}, Color::Rgb(0x101218, 0.72f));
-    r2d.DrawText(text, {14, 8});
-    r2d.End();
-    r2d.SaveScreenshot(path);
-    std::printf("  %s\n", path.c_str());
-}
-
-void Place(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
-{
-    const glm::vec3 d = glm::normalize(lookAt - position);
-    camera.GetTransform().SetPosition(position);
-    camera.GetTransform().SetEulerAngles(
-        {glm::degrees(-std::asin(d.y)), glm::degrees(std::atan2(d.x, d.z)), 0});
-}
-
-void Stage(Scene& scene)
-{
-    auto& env = scene.CreateObject("Environment");
-    auto& sky = env.AddComponent<Skybox>();
-    sky.zenith = Color::Rgb(0x222C5C);
-    sky.horizon = Color::Rgb(0xEE9A62);
-    sky.ground = Color::Rgb(0x3A5260);
-    sky.gradientPower = 0.55f;
-    sky.sunGlow = Color::Rgb(0xFF8A48);
-    sky.sunGlowStrength = 0.75f;
-    sky.ambientSky = Color::Rgb(0x5E72AE);
-    sky.ambientGround = Color::Rgb(0x5A5048);
-    sky.ambientIntensity = 0.95f;
-    auto& sun = scene.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles({22, -140, 0});
-    auto& light = sun.AddComponent<Light>();
-    light.color = Color::Rgb(0xFFB478);
-    light.intensity = 1.15f;
-    auto sand = Material::Make("Sand", Color::Rgb(0xD9BF8A));
-    sand->texture = Surface::Sand;
-    sand->mapping = TextureMapping::World;
-    sand->textureScale = 0.35f;
-    MeshBuilder ground;
-    ground.Plane({300, 300}, 30, 30);
-    scene.CreateObject("Ground").AddComponent<MeshRenderer>(ground.Build(0), sand).castShadows = false;
-    RenderSettings::SetFogEnabled(true);
-    RenderSettings::SetFogDensity(0.03f);
-}
-
 /// Turns the turret's parts as its aim would: yaw about Y, the gun's pitch (positive down).
 void Aim(SentryGunBase& turret, float yaw, float pitch)
 {
@@ -114,7 +63,7 @@ int WriteSentryPictures(const std::string& dir)
         renderer.SetScreenSize(window.DrawableSize());
         RenderSettings::SetQualityLevel(3);
         Scene& scene = engine.ActiveScene();
-        Stage(scene);
+        DuskStage(scene);
         auto& cameraObject = scene.CreateObject("Main Camera");
         auto& camera = cameraObject.AddComponent<Camera>();
         camera.farClipPlane = 100;
@@ -136,11 +85,12 @@ int WriteSentryPictures(const std::string& dir)
             only(object);
             object->GetTransform().SetPosition({0, 0, 0});
             object->GetTransform().SetEulerAngles({0, 0, 0});
-            Place(camera, {0, 1.2f, 2.6f}, {0, 0.6f, 0});
-            Shoot(engine, window, r2d, std::string(name) + " - front, 3 m", out + "/" + name + "_front.png");
-            Place(camera, {2.0f, 1.5f, 1.6f}, {0, 0.6f, 0});
-            Shoot(engine, window, r2d, std::string(name) + " - three-quarter, 3 m",
-                  out + "/" + name + "_quarter.png");
+            PlaceCamera(camera, {0, 1.2f, 2.6f}, {0, 0.6f, 0});
+            ShootPicture(engine, window, r2d, std::string(name) + " - front, 3 m",
+                         out + "/" + name + "_front.png");
+            PlaceCamera(camera, {2.0f, 1.5f, 1.6f}, {0, 0.6f, 0});
+            ShootPicture(engine, window, r2d, std::string(name) + " - three-quarter, 3 m",
+                         out + "/" + name + "_quarter.png");
         }
 
         // Firing at a zombie 6 m away, up and to the right; low on ammunition.
@@ -158,8 +108,9 @@ int WriteSentryPictures(const std::string& dir)
         builtTurret.SetBulletsLeft(60);
         builtTurret.m_MuzzleFlash->Play();
         builtTurret.m_MuzzleFlash->Simulate(0.02f);
-        Place(camera, {3.4f, 1.5f, -1.6f}, {1.3f, 0.9f, 2.2f});
-        Shoot(engine, window, r2d, "SentryGun - firing, low on ammunition", out + "/SentryGun_firing.png");
+        PlaceCamera(camera, {3.4f, 1.5f, -1.6f}, {1.3f, 0.9f, 2.2f});
+        ShootPicture(engine, window, r2d, "SentryGun - firing, low on ammunition",
+                     out + "/SentryGun_firing.png");
 
         mobile.SetActive(true);
         mobile.GetTransform().SetPosition({-1.6f, 0, 0.4f});
@@ -167,8 +118,9 @@ int WriteSentryPictures(const std::string& dir)
         mobileTurret.SetBulletsLeft(0);
         Aim(mobileTurret, 0, -6);
         zombie.SetActive(false);
-        Place(camera, {-3, 2.2f, 14}, {-0.8f, 0.6f, 0});
-        Shoot(engine, window, r2d, "Both at 15 m (the carried one out of bullets)", out + "/both_15m.png");
+        PlaceCamera(camera, {-3, 2.2f, 14}, {-0.8f, 0.6f, 0});
+        ShootPicture(engine, window, r2d, "Both at 15 m (the carried one out of bullets)",
+                     out + "/both_15m.png");
     }
     RenderSettings::Reset();
     return Log::ErrorCount();

@@ -1,5 +1,7 @@
 #include "ZombieGallery.h"
 
+#include "GalleryStudio.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/Engine.h"
@@ -45,18 +47,7 @@ public:
     /// Draws a frame of `engine` and writes it with its label.
     void Shoot(Engine& engine, const std::string& label, const std::string& path)
     {
-        engine.Frame(1.0f / 240);
-        const glm::ivec2 size = m_Window.DrawableSize();
-        m_2D.Begin(size);
-        TextSettings settings;
-        settings.pixelSize = 24;
-        settings.color = Color::Rgb(0xF2E8D8);
-        TextLayout text = LayoutText(Fonts::Display(), label, settings);
-        m_2D.DrawRect({{0, 0}, {text.size.x + 28, text.size.y + 16}}, Color::Rgb(0x101218, 0.72f));
-        m_2D.DrawText(text, {14, 8});
-        m_2D.End();
-        m_2D.SaveScreenshot(path);
-        std::printf("  %s\n", path.c_str());
+        ShootPicture(engine, m_Window, m_2D, label, path);
     }
 
 private:
@@ -74,15 +65,6 @@ Camera& MakeCamera(Scene& scene)
     return camera;
 }
 
-void Place(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
-{
-    const glm::vec3 d = glm::normalize(lookAt - position);
-    const float yaw = glm::degrees(std::atan2(d.x, d.z));
-    const float pitch = glm::degrees(-std::asin(d.y));
-    camera.GetTransform().SetPosition(position);
-    camera.GetTransform().SetEulerAngles({pitch, yaw, 0});
-}
-
 /// A figure with its state machine, standing at `at` facing `yaw`.
 Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
 {
@@ -97,36 +79,6 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
     for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
         animator.AddEventHandler(event, [] {});
     return animator;
-}
-
-/// The dusk of the island, on open sand, for the zombie pictures.
-void Stage(Scene& scene)
-{
-    auto& env = scene.CreateObject("Environment");
-    auto& sky = env.AddComponent<Skybox>();
-    sky.zenith = Color::Rgb(0x222C5C);
-    sky.horizon = Color::Rgb(0xEE9A62);
-    sky.ground = Color::Rgb(0x3A5260);
-    sky.gradientPower = 0.55f;
-    sky.sunGlow = Color::Rgb(0xFF8A48);
-    sky.sunGlowStrength = 0.75f;
-    sky.ambientSky = Color::Rgb(0x5E72AE);
-    sky.ambientGround = Color::Rgb(0x5A5048);
-    sky.ambientIntensity = 0.95f;
-    auto& sun = scene.CreateObject("Sun");
-    sun.GetTransform().SetEulerAngles({22, -140, 0});
-    auto& light = sun.AddComponent<Light>();
-    light.color = Color::Rgb(0xFFB478);
-    light.intensity = 1.15f;
-    auto sand = Material::Make("Sand", Color::Rgb(0xD9BF8A));
-    sand->texture = Surface::Sand;
-    sand->mapping = TextureMapping::World;
-    sand->textureScale = 0.35f;
-    MeshBuilder ground;
-    ground.Plane({300, 300}, 30, 30);
-    scene.CreateObject("Ground").AddComponent<MeshRenderer>(ground.Build(0), sand).castShadows = false;
-    RenderSettings::SetFogEnabled(true);
-    RenderSettings::SetFogDensity(0.05f);
 }
 
 void Pose(Animator& animator, const std::string& state, float at)
@@ -146,7 +98,7 @@ void ZombiePictures(Window& window, const std::string& dir)
     renderer.SetScreenSize(window.DrawableSize());
     RenderSettings::SetQualityLevel(3);
     Scene& scene = engine.ActiveScene();
-    Stage(scene);
+    DuskStage(scene, {.fog = 0.05f}); // the dusk of the island, on open sand
     Camera& camera = MakeCamera(scene);
 
     std::vector<Animator*> figures;
@@ -171,15 +123,15 @@ void ZombiePictures(Window& window, const std::string& dir)
         Pose(*figures[i], "Walk", 0.3f);
         const float h = looks[i].height;
         const std::string base = dir + "/" + looks[i].name;
-        Place(camera, {0, 1.3f * h, 3}, {0, 0.95f * h, 0});
+        PlaceCamera(camera, {0, 1.3f * h, 3}, {0, 0.95f * h, 0});
         studio.Shoot(engine, looks[i].name + " - front, 3 m", base + "_front_3m.png");
-        Place(camera, {3 * std::sin(glm::radians(35.0f)), 1.3f * h, 3 * std::cos(glm::radians(35.0f))},
-              {0, 0.95f * h, 0});
+        PlaceCamera(camera, {3 * std::sin(glm::radians(35.0f)), 1.3f * h, 3 * std::cos(glm::radians(35.0f))},
+                    {0, 0.95f * h, 0});
         studio.Shoot(engine, looks[i].name + " - three-quarter, 3 m", base + "_threequarter_3m.png");
-        Place(camera, {0, 1.7f, 20}, {0, 1.2f, 0});
+        PlaceCamera(camera, {0, 1.7f, 20}, {0, 1.2f, 0});
         studio.Shoot(engine, looks[i].name + " - front, 20 m", base + "_front_20m.png");
-        Place(camera, {20 * std::sin(glm::radians(35.0f)), 1.7f, 20 * std::cos(glm::radians(35.0f))},
-              {0, 1.2f, 0});
+        PlaceCamera(camera, {20 * std::sin(glm::radians(35.0f)), 1.7f, 20 * std::cos(glm::radians(35.0f))},
+                    {0, 1.2f, 0});
         studio.Shoot(engine, looks[i].name + " - three-quarter, 20 m", base + "_threequarter_20m.png");
     }
 
@@ -192,7 +144,7 @@ void ZombiePictures(Window& window, const std::string& dir)
             {
                 Pose(*figures[i], state, at);
                 figures[i]->SetLayerWeight(1, 1);
-                Place(camera, {3.2f, 1.9f, 3.6f}, {0, 1.2f, 0});
+                PlaceCamera(camera, {3.2f, 1.9f, 3.6f}, {0, 1.2f, 0});
                 studio.Shoot(engine, std::string("Brute - ") + state, dir + "/Brute_" + state + ".png");
             }
         }
@@ -204,7 +156,7 @@ void ZombiePictures(Window& window, const std::string& dir)
         figures[i]->GetTransform().SetPosition({(3.5f - static_cast<float>(i)) * 1.1f, 0, 0});
         Pose(*figures[i], "Walk", 0.1f * static_cast<float>(i));
     }
-    Place(camera, {0, 1.5f, 7.5f}, {0, 0.95f, 0});
+    PlaceCamera(camera, {0, 1.5f, 7.5f}, {0, 0.95f, 0});
     studio.Shoot(engine, "The eight plain zombies", dir + "/lineup_plain.png");
     for (std::size_t i = 0; i < figures.size(); ++i)
     {
@@ -214,10 +166,10 @@ void ZombiePictures(Window& window, const std::string& dir)
         const float slot = mutant ? static_cast<float>(i - 8) : (i == 0 ? -1.0f : 5.0f);
         figures[i]->GetTransform().SetPosition({(2 - slot) * 2.4f, 0, 0}); // +x is on the left
     }
-    Place(camera, {0, 1.7f, 20}, {0, 1.1f, 0});
+    PlaceCamera(camera, {0, 1.7f, 20}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 20 m: plain, Brute, Bomber, Hunter, SWAT, Commando, plain",
                  dir + "/lineup_mutants_20m.png");
-    Place(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
+    PlaceCamera(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
 
     // Pose strips: one clip moment a figure.
@@ -293,7 +245,7 @@ void ZombiePictures(Window& window, const std::string& dir)
             Pose(f, moments[k].state, moments[k].at);
         }
         const float width = static_cast<float>(moments.size()) * spacing;
-        Place(camera, {0, standing ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
+        PlaceCamera(camera, {0, standing ? 1.6f : 4.0f, width * 0.6f + 2}, {0, 0.5f, 0});
         std::string label = title + ":";
         for (const auto& m : moments)
             label += std::string(" ") + m.state;
@@ -360,7 +312,7 @@ void IslandPictures(Window& window, const std::string& dir)
         for (int quality : {1, 3})
         {
             RenderSettings::SetQualityLevel(quality);
-            Place(camera, view.from, view.at);
+            PlaceCamera(camera, view.from, view.at);
             studio.Shoot(engine,
                          std::string("sv_island - ") + view.label + " - quality " + std::to_string(quality),
                          dir + "/island_" + view.name + "_q" + std::to_string(quality) + ".png");
@@ -369,7 +321,7 @@ void IslandPictures(Window& window, const std::string& dir)
     // The frame cost of a match: quality 2 from the player start, the crowd in view, then with
     // a wave of thirty in view.
     RenderSettings::SetQualityLevel(2);
-    Place(camera, views[0].from, views[0].at);
+    PlaceCamera(camera, views[0].from, views[0].at);
     auto measure = [&](const char* what)
     {
         for (int i = 0; i < 5; ++i)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Color.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace engine
+{
+class Camera;
+class Engine;
+class Renderer2D;
+class Scene;
+class Window;
+} // namespace engine
+
+// What the picture writers share: drawing a labelled frame, pointing the camera, and the
+// island's dusk over open sand.
+
+/// Draws a frame of `engine` (`seconds` of game time) and writes the window's picture to `path`
+/// with `label` on a dark tab in its top-left corner.
+void ShootPicture(engine::Engine& engine, engine::Window& window, engine::Renderer2D& r2d,
+                  const std::string& label, const std::string& path, float seconds = 1.0f / 240);
+
+/// Puts `camera` at `position`, looking at `lookAt`, without roll.
+void PlaceCamera(engine::Camera& camera, glm::vec3 position, glm::vec3 lookAt);
+
+/// The sun and haze of a dusk stage.
+struct DuskLight
+{
+    glm::vec3 sunAngles{22, -140, 0};
+    engine::Color sunColor = engine::Color::Rgb(0xFFB478);
+    float sunIntensity = 1.15f;
+    /// The sky's glow around the sun.
+    bool sunGlow = true;
+    /// Fog density; 0 for none.
+    float fog = 0.03f;
+};
+
+/// The island's dusk sky with its sun over a wide plane of sand.
+void DuskStage(engine::Scene& scene, const DuskLight& light = {});
