@@ -4,6 +4,8 @@
 #include "foundation/KeptAlive.h"
 #include "match/PauseGame.h"
 #include "match/UIManager.h"
+#include "menus/DialogsView.h"
+#include "menus/ViewManager.h"
 #include "platform/input/Input.h"
 
 EscapeManager* EscapeManager::m_Instance = nullptr;
@@ -37,5 +39,14 @@ void EscapeManager::HandleEscape()
         pause->HandleEscape();
         return;
     }
-    // The menu's dialogs and screens take the key here once the menu has them.
+    if (View::ViewManager::Instance())
+        HandleViewEscape();
+}
+
+void EscapeManager::HandleViewEscape()
+{
+    if (View::DialogsView::HasActiveDialog())
+        View::DialogsView::CloseAll();
+    else
+        View::ViewManager::HandleEscape();
 }
