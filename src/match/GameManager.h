@@ -97,7 +97,8 @@ private:
     void OpenBuyMenu(ShopType category);
     void BuildSentry();
     void RefillSentry();
-    void PurchaseGun(const std::string& name);
+    /// Hands the bought gun over; false when the match has no such weapon to make.
+    bool PurchaseGun(const std::string& name);
     /// True when the gun sits in either slot; tells the player so.
     bool RejectBuyIfItHas(std::string_view name, const WeaponBase* primary, const WeaponBase* secondary);
     static bool HasWeapon(std::string_view name, const WeaponBase* primary, const WeaponBase* secondary);

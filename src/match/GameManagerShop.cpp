@@ -7,12 +7,14 @@
 #include "foundation/LanguageManager.h"
 #include "foundation/PoolManager.h"
 #include "match/GameManager.h"
+
 #include "match/MatchHooks.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
 #include "match/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Text.h"
 #include "weapons/MobileSentryGun.h"
@@ -303,8 +305,12 @@ void GameManager::Purchase()
         if (hud)
             hud->UpdateFlashbangCount();
     }
-    else
-        PurchaseGun(item);
+    else if (!PurchaseGun(item))
+    {
+        // A card without a weapon to hand over sells nothing and charges nothing.
+        engine::Log::Error("Weapon not found: {}", item);
+        return;
+    }
     PlayPurchased();
     points->SetPoints(points->Points() - m_SelectedWeaponPrice);
     if (GameEventManager* events = GameEventManager::Instance())
@@ -313,12 +319,12 @@ void GameManager::Purchase()
         hud->HideBuyMenu();
 }
 
-void GameManager::PurchaseGun(const std::string& name)
+bool GameManager::PurchaseGun(const std::string& name)
 {
     WeaponManager& weapons = *WeaponManager::Instance();
     engine::Ref<engine::GameObject> bought = weapons.GetWeaponRefByType(name);
     if (!bought)
-        return;
+        return false;
     const bool toPrimary = !weapons.primaryWeapon || weapons.currentWeapon == weapons.primaryWeapon;
     // As at any switch: a melee weapon in hand gives its skills' boosts back, and an item in
     // hand is put away.
@@ -334,4 +340,5 @@ void GameManager::PurchaseGun(const std::string& name)
     if (auto* gun = bought->GetComponent<WeaponBase>())
         gun->ResetAmmo();
     weapons.ReselectWeapon();
+    return true;
 }

@@ -32,6 +32,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -866,7 +867,15 @@ void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& item
     UIManager& ui = *hud.hud;
     const ShopCatalogue catalogue = ShopCatalogue::Load();
     const LanguageScheme* texts = LanguageManager::Instance() ? &LanguageManager::Data() : nullptr;
-    for (const std::string& item : items)
+    // Each locker's cards in the price list's order, cheapest first, then the thrown items.
+    std::vector<std::string> ordered;
+    for (const ShopCatalogue::Item& gun : catalogue.items)
+        if (std::find(items.begin(), items.end(), gun.name) != items.end())
+            ordered.push_back(gun.name);
+    for (const char* thrown : {"M67", "Flashbang"})
+        if (std::find(items.begin(), items.end(), thrown) != items.end())
+            ordered.push_back(thrown);
+    for (const std::string& item : ordered)
     {
         const ShopCatalogue::Item* gun = catalogue.Find(item);
         const bool thrown = item == "M67" || item == "Flashbang";

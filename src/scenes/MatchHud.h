@@ -66,10 +66,10 @@ struct MatchHud
 /// start shown.
 MatchHud BuildMatchHud(engine::Scene& scene);
 
-/// Puts one card per item into its category's page of the buy menu, in the order given: the
-/// item's picture, name and price, a toggle that selects it in the match controller. `items`
-/// names guns of the shop catalogue, "M67" and "Flashbang"; the scene passes the ones it has
-/// weapon objects for. Other names are skipped.
+/// Puts one card per item into its category's page of the buy menu, in the price list's order
+/// with the thrown items last: the item's picture, name and price, a toggle that selects it in
+/// the match controller. `items` names guns of the shop catalogue, "M67" and "Flashbang"; the
+/// scene passes the ones it can make. Other names are skipped.
 void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& items);
 
 /// Shows the touch controls (phones, tablets) or hides them (keyboard and mouse); the

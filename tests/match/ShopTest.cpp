@@ -1,4 +1,5 @@
 #include "MatchSceneFixture.h"
+#include "support/LogCapture.h"
 
 #include "foundation/PoolManager.h"
 #include "match/ShopBase.h"
@@ -280,6 +281,15 @@ TEST_F(ShopTest, RefusalsAreToldAndLeavePointsAndWeaponsAlone)
     match->Purchase();
     EXPECT_EQ(BuyError(), "You can't carry any more of these.");
     EXPECT_EQ(points->Points(), 1000);
+    EXPECT_TRUE(hud.hud->ShopOpened());
+
+    // A card whose gun the match cannot make sells nothing and charges nothing.
+    LogCapture log;
+    points->SetPoints(100000);
+    match->SetItem("AKM", true);
+    match->Purchase();
+    EXPECT_EQ(log.Count("Weapon not found: AKM"), 1);
+    EXPECT_EQ(points->Points(), 100000);
     EXPECT_TRUE(hud.hud->ShopOpened());
 }
 

@@ -5,9 +5,12 @@
 #include "match/EnemySpawner.h"
 #include "match/GameManager.h"
 #include "match/PointSystem.h"
+#include "match/ShopCatalogue.h"
+#include "match/UIManager.h"
 #include "menus/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Toggle.h"
 #include "profile/PlayerDataManager.h"
 #include "weapons/C4.h"
 #include "weapons/Explosive.h"
@@ -118,6 +121,16 @@ TEST_F(GameTest, OnTheIslandABoughtGunIsMadeWhenBoughtAndShoots)
     const std::vector<std::string> names = weapons.WeaponNames();
     EXPECT_NE(std::find(names.begin(), names.end(), "SVD"), names.end()) << "the buy menu offers it";
     EXPECT_FALSE(weapons.weapons.contains("SVD")) << "but it is not made before it is bought";
+    // The handgun locker's cards stand in the price list's order, cheapest first.
+    const ShopCatalogue catalogue = ShopCatalogue::Load();
+    std::vector<int> places;
+    for (const engine::Transform* card :
+         UIManager::Instance()->toggleGroups.at(ShopType::Handgun)->GetTransform().Children())
+        for (std::size_t i = 0; i < catalogue.items.size(); ++i)
+            if (catalogue.items[i].name == card->Owner().Name())
+                places.push_back(static_cast<int>(i));
+    EXPECT_GE(places.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
 
     Eng().FindObjectOfType<PointSystem>()->SetPoints(100000);
     GameManager& match = *GameManager::Instance();

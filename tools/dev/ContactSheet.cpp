@@ -16,6 +16,9 @@ namespace
 {
 constexpr int kCellWidth = 480;
 constexpr int kLabelHeight = 34;
+constexpr int kColumns = 4;
+// A sheet stays within what a drawing target can hold: ten rows of four.
+constexpr std::size_t kPerSheet = 40;
 
 void DrawLabel(engine::Renderer2D& renderer, const std::string& text, const engine::Rect& box)
 {
@@ -30,16 +33,12 @@ void DrawLabel(engine::Renderer2D& renderer, const std::string& text, const engi
 }
 } // namespace
 
-int WriteContactSheet(const std::string& folder)
+namespace
 {
-    std::vector<fs::path> pictures;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().extension() == ".png")
-            pictures.push_back(entry.path());
-    std::sort(pictures.begin(), pictures.end());
-    if (pictures.empty())
-        return 0;
-    const int columns = std::min<int>(4, static_cast<int>(pictures.size()));
+/// One sheet of `pictures`, written to `path`.
+void WriteSheet(const std::vector<fs::path>& pictures, const fs::path& path)
+{
+    const int columns = std::min<int>(kColumns, static_cast<int>(pictures.size()));
     const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
     // Cells keep the first picture's shape.
     auto first = engine::Texture::FromPng(pictures.front().string());
@@ -67,8 +66,30 @@ int WriteContactSheet(const std::string& folder)
                                at + glm::vec2(kCellWidth, cellHeight + kLabelHeight)});
     }
     renderer.End();
-    renderer.SaveScreenshot(
-        (fs::path(folder).parent_path() / (fs::path(folder).filename().string() + ".png")).string());
+    renderer.SaveScreenshot(path.string());
+}
+} // namespace
+
+int WriteContactSheet(const std::string& folder)
+{
+    std::vector<fs::path> pictures;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".png")
+            pictures.push_back(entry.path());
+    std::sort(pictures.begin(), pictures.end());
+    if (pictures.empty())
+        return 0;
+    const fs::path beside = fs::path(folder).parent_path();
+    const std::string name = fs::path(folder).filename().string();
+    const std::size_t pages = (pictures.size() + kPerSheet - 1) / kPerSheet;
+    for (std::size_t page = 0; page < pages; ++page)
+    {
+        const auto from = pictures.begin() + static_cast<std::ptrdiff_t>(page * kPerSheet);
+        const auto to =
+            pictures.begin() + static_cast<std::ptrdiff_t>(std::min(pictures.size(), (page + 1) * kPerSheet));
+        const std::string file = pages == 1 ? name + ".png" : name + "_" + std::to_string(page + 1) + ".png";
+        WriteSheet({from, to}, beside / file);
+    }
     return static_cast<int>(pictures.size());
 }
 
