@@ -1,6 +1,12 @@
 #include "dev/Autoplay.h"
 
+#include "foundation/Encryptor.h"
+#include "foundation/GameConfig.h"
+#include "profile/ProfileStore.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 /// Whole matches on the island played by the bot through the real game with no devices: it must
 /// fight (kills, waves), log no error, and repeat exactly for one seed.
@@ -40,4 +46,38 @@ TEST(SurvivalPlay, TheBotFightsWithThreeFingersOnHardcore)
     EXPECT_EQ(run.errors, 0);
     EXPECT_GE(run.wave, 1);
     EXPECT_GT(run.kills, 0);
+}
+
+// With guns bought in the armory and a cheap one in hand, the bot buys a better one at a locker
+// in the match and rounds at a crate, walking to them between the fights.
+TEST(SurvivalPlay, WithGunsInTheArmoryTheBotBuysABetterGunAndRounds)
+{
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("tessarok-survival-shopping-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(data);
+    {
+        Encryptor::SetPassPhrase(
+            GameConfig::Load(std::filesystem::path(TESSAROK_CONTENT_DIR) / "config.json").passPhrase);
+        ProfileStore store(data / std::string(ProfileStore::FileName));
+        store.CreateNewSaveFile();
+        for (Weapon& weapon : ProfileStore::SavedData().weapons)
+            if (weapon.WeaponName == "Glock17" || weapon.WeaponName == "MP40")
+                weapon.Owned = true;
+        // Cheap guns in hand, so that the first hundred points buy something better.
+        ProfileStore::SavedData().equipment.primaryWeapon = "PPK";
+        ASSERT_TRUE(store.Save());
+        ProfileStore::ResetSavedData();
+    }
+    AutoplayOptions options;
+    options.scene = "sv_island";
+    // Points come at about one a second, and rounds are bought first: ten minutes.
+    options.seconds = 600;
+    options.seed = 7;
+    options.invulnerable = true;
+    options.dataDir = data.string();
+    AutoplayResult run = PlayAutoplay(options);
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(run.errors, 0);
+    EXPECT_GE(run.gunsBought, 1);
+    EXPECT_GE(run.ammoBought, 1);
 }

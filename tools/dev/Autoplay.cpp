@@ -205,6 +205,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     result.errors = errors;
     result.gameSeconds = gameSeconds;
     result.kills = stats.Kills();
+    result.gunsBought = stats.GunsBought();
+    result.ammoBought = stats.AmmoBought();
     result.wave = stats.Wave();
     result.cleared = stats.Wave() > 0 ? stats.Wave() - 1 : 0;
     result.rssMb = RunStats::PeakRssMb();
@@ -215,8 +217,10 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
 std::string AutoplayResult::Json() const
 {
     return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
-                       "\"wave\": {}, \"cleared\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
-                       JsonString(endScene), errors, gameSeconds, kills, wave, cleared, rssMb, stateHash);
+                       "\"wave\": {}, \"cleared\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
+                       "\"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+                       JsonString(endScene), errors, gameSeconds, kills, wave, cleared, gunsBought,
+                       ammoBought, rssMb, stateHash);
 }
 
 int RunAutoplay(const AutoplayOptions& options)

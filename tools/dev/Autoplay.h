@@ -27,6 +27,8 @@ struct AutoplayResult
     int errors = 0;
     double gameSeconds = 0;
     int kills = 0;
+    int gunsBought = 0;
+    int ammoBought = 0;
     /// The wave reached (in progress at the end) and the waves cleared.
     int wave = 0;
     int cleared = 0;

@@ -8,6 +8,8 @@
 #include "match/SurvivalGameMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Transform.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/WeaponManager.h"
 
 #include <cmath>
 #include <fstream>
@@ -32,6 +34,7 @@ void RunStats::Sample(double inScene)
             alive = false;
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
         m_Wave = survival->Waves();
+    SampleShopping();
 
     if (inScene * 2 < m_NextHashAt)
         return;
@@ -52,6 +55,29 @@ void RunStats::Sample(double inScene)
         if (Health* health = zombie->MainHealth())
             Mix(health->Value());
     }
+}
+
+void RunStats::SampleShopping()
+{
+    WeaponManager* weapons = WeaponManager::Instance();
+    PointSystem* points = PointSystem::Instance();
+    if (!weapons || !points || !weapons->Initialized())
+        return;
+    for (const WeaponBase* gun : {weapons->PrimaryWeaponBase(), weapons->SecondaryWeaponBase()})
+        if (gun)
+            m_Guns.emplace(gun->WeaponName());
+    if (m_StartingGuns < 0)
+        m_StartingGuns = static_cast<int>(m_Guns.size());
+    const WeaponBase* inHand = weapons->CurrentWeaponBase();
+    const std::string gun = inHand ? std::string(inHand->WeaponName()) : std::string();
+    const int rounds = inHand ? inHand->bulletsLeft + inHand->bulletsInClip : 0;
+    // Pickups add rounds for nothing and a purchase of a gun changes the gun in hand: rounds
+    // gained on the same gun as points go is the crate.
+    if (gun == m_LastGun && m_LastPoints >= 0 && points->Points() < m_LastPoints && rounds > m_LastRounds)
+        ++m_AmmoBought;
+    m_LastGun = gun;
+    m_LastPoints = points->Points();
+    m_LastRounds = rounds;
 }
 
 void RunStats::Mix(double value)

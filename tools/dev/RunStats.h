@@ -1,13 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <unordered_map>
 
 class Enemy;
 
-/// What a run reports of a match: kills seen, the wave reached, and a hash of the player's and
-/// the zombies' positions and hit points and the points, taken twice a game second, so that
-/// two runs can be compared for being the same.
+/// What a run reports of a match: kills seen, the wave reached, the guns and the rounds bought,
+/// and a hash of the player's and the zombies' positions and hit points and the points, taken
+/// twice a game second, so that two runs can be compared for being the same.
 class RunStats
 {
 public:
@@ -16,6 +18,10 @@ public:
 
     int Kills() const { return m_Kills; }
     int Wave() const { return m_Wave; }
+    /// Guns that came into a weapon slot after the first look, each counted once.
+    int GunsBought() const { return static_cast<int>(m_Guns.size()) - m_StartingGuns; }
+    /// Frames in which points were spent and the gun in hand gained rounds.
+    int AmmoBought() const { return m_AmmoBought; }
     std::uint64_t Hash() const { return m_Hash; }
 
     /// Brings the player's hit points back to full.
@@ -26,7 +32,15 @@ public:
 private:
     void Mix(double value);
 
+    void SampleShopping();
+
     int m_Kills = 0;
+    std::set<std::string> m_Guns;
+    int m_StartingGuns = -1;
+    int m_AmmoBought = 0;
+    int m_LastPoints = -1;
+    int m_LastRounds = -1;
+    std::string m_LastGun;
     int m_Wave = 0;
     long m_NextHashAt = 0;
     std::uint64_t m_Hash = 1469598103934665603ull;
