@@ -1,5 +1,11 @@
 #include "scenes/SentryTemplates.h"
 
+#include "platform/animation/AnimatorController.h"
+
+#include "platform/animation/Animator.h"
+
+#include "platform/animation/AnimationClip.h"
+
 #include "foundation/PoolManager.h"
 #include "match/ShopBase.h"
 #include "platform/audio/AudioSource.h"
@@ -116,6 +122,26 @@ AudioClipPtr Named(const std::string& name)
     return library.Get(name);
 }
 
+/// The built turret's gun kicks back along its barrel at each shot and runs forward again.
+std::shared_ptr<const AnimatorController> RecoilController(const std::string& model, float restZ)
+{
+    const std::string property = model + "/Turret/Gun/localPosition.z";
+    auto idle = std::make_shared<AnimationClip>("Idle", 1.0f, true);
+    idle->AddCurve(property, {{0, restZ, Interpolation::Linear}, {1, restZ, Interpolation::Linear}});
+    auto fire = std::make_shared<AnimationClip>("Fire", 0.09f, false);
+    fire->AddCurve(property, {{0, restZ, Interpolation::Linear},
+                              {0.015f, restZ - 0.04f, Interpolation::Smooth},
+                              {0.09f, restZ, Interpolation::Smooth}});
+    auto controller = std::make_shared<AnimatorController>(model);
+    auto& base = controller->AddLayer("Base");
+    base.AddState("Idle", std::move(idle));
+    base.AddState("Fire", std::move(fire));
+    base.AddTransition("Fire", "Idle").ExitTime(1).Duration(0.02f);
+    base.Entry("Idle");
+    controller->Build();
+    return controller;
+}
+
 void Lamp(GameObject& lamp, Color color)
 {
     auto& light = lamp.AddComponent<Light>();
@@ -168,6 +194,9 @@ Prefab SentryTemplates::Template(const std::string& name, Sounds sounds)
                 root.AddComponent<SentryAmmoRefillShop>();
                 turret.m_FireSound = sounds.fire;
                 turret.m_DryFireSound = sounds.dryFire;
+                if (!mobile)
+                    root.AddComponent<Animator>().SetController(
+                        RecoilController(name, turret.m_GunTransform->LocalPosition().z));
                 return root;
             }};
 }

@@ -179,9 +179,12 @@ TEST_F(SentryTest, ShotsHurtTheZombieUseBulletsAndShowTheAmmunitionLevel)
     EXPECT_FALSE(Shown(turret.m_LowAmmoIndicator));
     EXPECT_FALSE(Shown(turret.m_NoAmmoIndicator));
 
+    const float restZ = turret.m_GunTransform->LocalPosition().z;
     ASSERT_TRUE(RunUntil([&] { return turret.BulletsLeft() < 101; }));
     EXPECT_EQ(turret.BulletsLeft(), 100);
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), 97) << "3 damage a bullet";
+    Run(1);
+    EXPECT_LT(turret.m_GunTransform->LocalPosition().z, restZ - 0.01f) << "the gun kicks back";
     EXPECT_TRUE(Shown(turret.m_LowAmmoIndicator));
     EXPECT_FALSE(Shown(turret.m_NoAmmoIndicator));
 
@@ -197,6 +200,7 @@ TEST_F(SentryTest, ShotsHurtTheZombieUseBulletsAndShowTheAmmunitionLevel)
     EXPECT_EQ(turret.BulletsLeft(), 0);
     EXPECT_FLOAT_EQ(zombie.MainHealth()->Value(), health);
     EXPECT_TRUE(turret.Firing());
+    EXPECT_NEAR(turret.m_GunTransform->LocalPosition().z, restZ, 1e-3f) << "the gun is back where it rests";
 }
 
 TEST_F(SentryTest, AKillingShotPaysTheRewardOnceAndCountsForItsKind)
