@@ -28,7 +28,8 @@ using namespace engine;
 namespace
 {
 // Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's,
-// the bolt-action rifles', the shell-by-shell shotguns', the double's and the crossbow's.
+// the bolt-action rifles', the shell-by-shell shotguns', the double's, the crossbow's and the
+// launchers'.
 const char* const kKnownEvents[] = {"OnDraw",
                                     "OnDrawRelease",
                                     "OnMagOut",
@@ -52,6 +53,7 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnHideWarhead",
                                     "OnWarheadSpin",
                                     "OnCapOpen",
+                                    "OnBulletInserted",
                                     "OnAltAttack",
                                     "OnShootBlade"};
 
@@ -142,7 +144,12 @@ const Expected kWeapons[] = {
       "RunIdle"},
      {"ReloadSpeed"}},
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"GrenadePistol", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"STKGW", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M79", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M320", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    // The only launcher that reloads otherwise from an empty magazine.
+    {"XM25", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"RPG7", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M72", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Warhammer",
@@ -176,9 +183,10 @@ const Expected kWeapons[] = {
 };
 
 // The guns that throw out no case at the shot, and the launchers emptied by hand.
-const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",     "DblShotgun",
-                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe",   "Sledgehammer",
-                                        "M79",   "RPG7",     "M72",          "Warhammer", "BallisticKnife"};
+const std::set<std::string> kNoCases = {
+    "M36",      "M9Knife",      "M500",           "Judge",         "DblShotgun", "Six12",
+    "Crossbow", "ColdSteelBat", "FireAxe",        "Sledgehammer",  "M79",        "RPG7",
+    "M72",      "Warhammer",    "BallisticKnife", "GrenadePistol", "M320"};
 
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
 const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
@@ -295,6 +303,17 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
     {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"M79/Reload", {"OnBarrelOpen", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"GrenadePistol/Reload", {"OnBarrelOpen", "OnMagOut", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"M320/Reload", {"OnBarrelOpen", "OnMagOut", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    // The grenade rifle: the bolt back, the cover up, each round in at its own event, the cover
+    // shut, the bolt home; its shot throws the case out.
+    {"STKGW/Fire", {"OnCaseOut"}},
+    {"STKGW/Reload",
+     {"OnBoltPulled", "OnMagOut", "OnBulletInserted", "OnBulletInserted", "OnBulletInserted", "OnMagIn",
+      "OnBoltForwarded", "OnReloadFinish"}},
+    {"XM25/Fire", {"OnCaseOut"}},
+    {"XM25/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"XM25/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"RPG7/Fire", {"OnHideWarhead"}},
     {"RPG7/Reload", {"OnShowWarhead", "OnWarheadSpin", "OnMagIn", "OnReloadFinish"}},
     {"M72/Reload", {"OnCapOpen", "OnMagIn", "OnReloadFinish"}},
@@ -874,6 +893,20 @@ const SightLine kSightLines[] = {
     {"Evo", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
     {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    // The launchers: the grenade pistol's notch and blade, and its raised ring and post; the
+    // M320's rail sights, and its leaf sight standing off the left; the grenade rifle's ring and
+    // post; the XM25's two reticles and the big optic's axis.
+    {"GrenadePistol", "", {{"Frame", {0, 0.038f, -0.066f}}, {"Tube", {0, 0.038f, 0.193f}}}},
+    {"GrenadePistol", "IronSight", {{"IronSight", {0, 0.06f, 0.035f}}, {"IronSight", {0, 0.06f, 0.171f}}}},
+    {"M320", "", {{"Receiver", {0, 0.072f, -0.075f}}, {"Receiver", {0, 0.072f, 0.239f}}}},
+    {"M320",
+     "IronSight",
+     {{"IronSight", {-0.043f, 0.046f, -0.05f}}, {"IronSight", {-0.043f, 0.046f, 0.19f}}}},
+    {"STKGW", "", {{"Receiver", {0, 0.078f, -0.15f}}, {"Handguard", {0, 0.078f, 0.352f}}}},
+    {"XM25", "", {{"IronSight/Reticle", {0, 0, 0}}}},
+    {"XM25",
+     "TelescopicScope",
+     {{"TelescopicScope/Reticle", {0, 0, 0}}, {"TelescopicScope", {0, 0.104f, 0.1f}}}},
 };
 } // namespace
 
