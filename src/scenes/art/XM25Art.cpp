@@ -231,7 +231,10 @@ void Scope(ModelPart& weapon)
         b.Box({0.031f, kScopeLine - 0.012f + 0.012f * static_cast<float>(i), -0.04f},
               {0.004f, 0.008f, 0.014f}, 0.001f);
     b.Box({-0.031f, kScopeLine, -0.02f}, {0.006f, 0.022f, 0.022f}, 0.004f); // the focus knob
-    AddReticle(scope, {0, kScopeLine, -0.1f}, 0.01f, Color::Rgb(0xFF4030));
+    // The eyepiece's dark lens, and the reticle on it, seen down the eyecup.
+    b.SetColor(LauncherKit::kLens);
+    Tube(b, {0, kScopeLine}, {{0.0135f, -0.1115f}, {0, -0.1115f}}, 18);
+    AddReticle(scope, {0, kScopeLine, -0.113f}, 0.01f, Color::Rgb(0xFF4030));
 }
 
 /// The magazine behind the grip: a box with a window in its side that shows the rounds, the
