@@ -591,6 +591,63 @@ TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
     }
 }
 
+// A launcher loaded by hand has the round it loads in its left hand only while it loads: out
+// of sight at rest, within arm's reach all the way, and at the breech when it goes in; the
+// grenade rifle's three rounds each go down through the top of the receiver at their own event.
+TEST_F(WeaponViewTest, TheLaunchersRoundIsInTheHandOnlyWhileLoading)
+{
+    for (const char* name : {"M79", "GrenadePistol", "M320", "STKGW"})
+    {
+        SCOPED_TRACE(name);
+        const bool fromTop = std::string(name) == "STKGW";
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& round = *root.FindDeep("LeftArm")->Find("Round");
+        Transform& weapon = *root.FindDeep("Weapon");
+        EXPECT_LT(round.Position().y, -1) << "out of sight at rest";
+        std::vector<float> gaps;
+        std::vector<glm::vec3> inserted;
+        // Looked at in the short frame after each insertion event, when its pose is drawn.
+        bool pending = false;
+        view->animator->AddEventHandler(fromTop ? "OnBulletInserted" : "OnMagIn", [&] { pending = true; });
+        bool finished = false;
+        view->animator->AddEventHandler("OnReloadFinish", [&] { finished = true; });
+        view->animator->CrossFade("Reload", 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 1200 && !finished; ++frame)
+        {
+            Frames(1, 1.0f / 240.0f);
+            if (round.Position().y > -1)
+                farthest = std::max(farthest, glm::length(round.Position()));
+            if (!pending)
+                continue;
+            pending = false;
+            inserted.push_back(weapon.InverseTransformPoint(round.Position()));
+            if (!fromTop)
+                gaps.push_back(glm::distance(round.Position(), root.FindDeep("Chambered")->Position()));
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
+        ASSERT_EQ(inserted.size(), fromTop ? 3u : 1u);
+        for (float gap : gaps)
+            EXPECT_LT(gap, 0.01f) << "its base at the chamber's mouth";
+        if (fromTop)
+            for (const glm::vec3& at : inserted)
+            {
+                EXPECT_LT(std::abs(at.x), 0.02f) << "over the middle of the receiver";
+                EXPECT_GT(at.y, 0.0f) << "above the bore";
+                EXPECT_LT(at.y, 0.1f) << "down in the port";
+                EXPECT_GT(at.z, -0.25f) << "ahead of the stock";
+                EXPECT_LT(at.z, 0.05f) << "behind the barrel";
+            }
+        Frames(10);
+        EXPECT_LT(round.Position().y, -1) << "out of sight again at rest";
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
 // and lies on the layer that only the weapon camera draws.
 TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)

@@ -149,19 +149,19 @@ void Barrel(ModelPart& hinged)
     MeshBuilder& b = barrel.shapes;
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kSteel);
+    // Open at both ends: the emptied chamber shows dark when the barrel drops.
     Tube(b, {0, 0},
-         {{0, 0},
+         {{0.0205f, 0},
           {r + 0.002f, 0},
           {r + 0.002f, 0.034f},
           {r, 0.04f},
           {r, kMuzzle - 0.004f},
           {r - 0.002f, kMuzzle},
           {0.0205f, kMuzzle},
-          {0.0205f, kMuzzle - 0.03f},
-          {0, kMuzzle - 0.03f}},
+          {0.0205f, 0}},
          24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0204f, kMuzzle - 0.0295f}, {0, kMuzzle - 0.0295f}}, 20);
+    Tube(b, {0, 0}, {{0, 0.11f}, {0.0204f, 0.11f}, {0.0204f, 0.15f}, {0, 0.15f}}, 20);
     // The hinge lug under the breech end, and the flats of the extractor.
     b.SetColor(LauncherKit::kSteel);
     Extruded(b, {{0.028f, -0.02f}, {0.056f, -0.02f}, {0.052f, -0.036f}, {0.03f, -0.036f}}, 0.03f, 0.002f);
@@ -219,24 +219,24 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 {
     const float t = 2.2f;
     ClipMaker c("Reload", t, false, pivot);
-    // The gun brought in and turned muzzle-left so the breech faces the eye; the jerk at 0.55 s,
-    // the snap shut at 1.5 s.
-    c.Move("", 'y', {{0, 0}, {0.25f, 0.06f}, {1.42f, 0.06f}, {1.5f, 0.075f}, {1.8f, 0}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.25f, -0.09f}, {1.42f, -0.09f}, {1.8f, 0}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.25f, 0.05f}, {1.42f, 0.05f}, {1.8f, 0}, {t, 0}});
+    // The gun brought in, muzzle down and canted, so the eye looks down into the opened breech;
+    // the jerk up at 0.55 s throws the case out, the flick up at 1.5 s snaps the barrel shut.
+    c.Move("", 'y', {{0, 0}, {0.25f, 0.015f}, {1.42f, 0.015f}, {1.5f, 0.035f}, {1.8f, 0}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.25f, -0.08f}, {1.42f, -0.08f}, {1.8f, 0}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.25f, 0.03f}, {1.42f, 0.03f}, {1.8f, 0}, {t, 0}});
     c.Turn("", 'x',
            {{0, 0},
-            {0.25f, -12},
-            {0.5f, -14},
-            {0.56f, -30},
-            {0.66f, -12},
-            {1.4f, -10},
-            {1.47f, -26},
-            {1.56f, -8},
+            {0.25f, 16},
+            {0.5f, 18},
+            {0.56f, -8},
+            {0.68f, 15},
+            {1.4f, 17},
+            {1.47f, -12},
+            {1.56f, 4},
             {1.8f, 0},
             {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.25f, -24}, {1.42f, -24}, {1.8f, 0}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.25f, 14}, {1.42f, 14}, {1.8f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.25f, -20}, {1.42f, -20}, {1.8f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.25f, 20}, {1.42f, 20}, {1.8f, 0}, {t, 0}});
     c.Turn("Weapon/Barrel", 'x',
            {{0, 0}, {0.3f, 0}, {0.42f, kOpen}, {0.46f, kOpen - 4}, {1.46f, kOpen}, {1.52f, 0}, {t, 0}});
     c.Move("Weapon/Latch", 'y', {{0, 0}, {0.26f, 0}, {0.3f, -0.003f}, {0.4f, -0.003f}, {0.46f, 0}, {t, 0}});

@@ -303,13 +303,14 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot, const std::string&
     const float t = empty ? 3.0f : 2.35f;
     const float settle = empty ? 2.6f : 1.95f;
     ClipMaker c(name, t, false, pivot);
-    // Turned muzzle-up and rolled right, so the well behind the grip shows to the eye.
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.04f}, {settle, 0.04f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.06f}, {settle, -0.06f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, 0.05f}, {settle, 0.05f}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, -16}, {1.38f, -16}, {1.42f, -19}, {1.5f, -15}, {settle, -12}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -12}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -24}, {1.5f, -24}, {settle, -14}, {t, 0}});
+    // Turned muzzle-left so the butt swings clear of the face, tipped down and rolled right, so
+    // the well behind the grip faces the eye; the magazine's seating jolts it.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {settle, 0.06f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.1f}, {settle, -0.1f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, 0.12f}, {settle, 0.12f}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, 10}, {1.38f, 10}, {1.42f, 6}, {1.5f, 11}, {settle, 8}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -25}, {settle, -22}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -35}, {1.5f, -35}, {settle, -20}, {t, 0}});
     // Out: the catch pressed, the magazine drawn down and away; the full one up from below.
     c.Move("Weapon/Magazine", 'y',
            {{0, 0},
