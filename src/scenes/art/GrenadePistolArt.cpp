@@ -77,6 +77,19 @@ void Frame(ModelPart& weapon)
         b.Cylinder(0.0055f, 0.002f, 12);
         b.PopTransform();
     }
+    // The frame's pins, and the side plate's screws.
+    b.SetColor(LauncherKit::kSteelLight);
+    for (float side : {-1.0f, 1.0f})
+        for (glm::vec2 at :
+             {glm::vec2(-0.024f, -0.036f), glm::vec2(-0.07f, 0.008f), glm::vec2(-0.04f, 0.012f)})
+        {
+            b.PushTransform(MeshBuilder::Pose({side * 0.0205f, at.y, at.x}, {0, 0, 90}));
+            b.Cylinder(0.0028f, 0.0016f, 10);
+            b.PopTransform();
+        }
+    b.SetColor(LauncherKit::kBore);
+    for (float side : {-1.0f, 1.0f})
+        b.Box({side * 0.0203f, -0.004f, -0.045f}, {0.001f, 0.022f, 0.07f}, 0); // the side plate's seam
     // The rear notch: two jaws on the top strap, their gap's bottom on the sight line.
     b.SetColor(LauncherKit::kSteel);
     b.Box({0, (0.027f + kSightLine) * 0.5f, -0.066f}, {0.022f, kSightLine - 0.027f, 0.014f}, 0.001f);
@@ -116,6 +129,13 @@ void Frame(ModelPart& weapon)
             g.Box({side * 0.0182f, y, z}, {0.0012f, 0.004f, 0.024f}, 0);
     }
     g.Box({0, -0.136f, -0.081f}, {0.03f, 0.006f, 0.044f}, 0.002f); // the butt plate
+    g.SetColor(LauncherKit::kSteelLight);
+    Outline ring;
+    ring.outer = Outline::Circle({0, 0}, 0.006f, 12);
+    ring.holes.push_back(Outline::Circle({0, 0}, 0.0038f, 12));
+    g.PushTransform(MeshBuilder::Pose({0, -0.144f, -0.094f}, {0, 90, 0}));
+    g.Extrude(ring, 0.002f, 0.0004f); // the lanyard ring
+    g.PopTransform();
     ModelPart& trigger = weapon.Add("Trigger", {0, -0.047f, -0.012f});
     trigger.shapes.SetColor(LauncherKit::kSteelLight);
     Extruded(trigger.shapes,

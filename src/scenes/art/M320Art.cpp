@@ -91,6 +91,20 @@ void Housing(ModelPart& weapon)
     b.Box({-0.028f, 0.014f, 0.02f}, {0.006f, 0.012f, 0.02f}, 0.002f);
     b.SetColor(LauncherKit::kPolymerGrey);
     b.Box({kHinge.x, 0.02f, kHinge.z}, {0.014f, 0.018f, 0.034f}, 0.002f);
+    // The housing's screws, a short rail on its right for a light, and the seam of its halves.
+    b.SetColor(LauncherKit::kPolymerGrey);
+    for (float z : {-0.07f, -0.02f, 0.08f, 0.2f})
+    {
+        b.PushTransform(MeshBuilder::Pose({0.0272f, z < 0 ? 0.0f : 0.04f, z}, {0, 0, 90}));
+        b.Cylinder(0.0032f, 0.0016f, 10);
+        b.PopTransform();
+    }
+    b.Box({0.03f, 0.039f, 0.215f}, {0.008f, 0.012f, 0.06f}, 0.001f);
+    b.SetColor(LauncherKit::kPolymer);
+    for (int i = 0; i < 4; ++i)
+        b.Box({0.0342f, 0.039f, 0.192f + 0.015f * static_cast<float>(i)}, {0.001f, 0.013f, 0.005f}, 0);
+    b.SetColor(LauncherKit::kBore);
+    b.Box({0, 0.0545f, 0.08f}, {0.0546f, 0.001f, 0.33f}, 0);
     // The sling loop at the back.
     b.SetColor(LauncherKit::kSteel);
     b.Box({0, 0.03f, -0.108f}, {0.02f, 0.012f, 0.006f}, 0.001f);
@@ -112,6 +126,13 @@ void Housing(ModelPart& weapon)
              0.032f, 0.006f);
     g.SetColor(LauncherKit::kPolymerGrey);
     g.Box({0, -0.113f, -0.078f}, {0.033f, 0.004f, 0.04f}, 0.0015f);
+    // The stippled panels on the grip's sides.
+    for (float side : {-1.0f, 1.0f})
+        for (int i = 0; i < 4; ++i)
+        {
+            const float y = -0.05f - 0.014f * static_cast<float>(i);
+            g.Box({side * 0.0162f, y, -0.07f - 0.0035f * static_cast<float>(i)}, {0.001f, 0.007f, 0.024f}, 0);
+        }
     g.SetColor(LauncherKit::kPolymer);
     Extruded(g,
              {{-0.044f, -0.028f},

@@ -73,6 +73,21 @@ void Receiver(ModelPart& weapon)
     b.Box({-0.0285f, 0.018f, -0.1f}, {0.002f, 0.008f, 0.15f}, 0);
     // The ejection port on the right.
     b.Box({0.0285f, 0.012f, -0.06f}, {0.002f, 0.028f, 0.07f}, 0);
+    // The receiver's pins, the selector over the grip and the bolt catch, on both flanks.
+    b.SetColor(LauncherKit::kSteelLight);
+    for (float side : {-1.0f, 1.0f})
+    {
+        for (glm::vec2 at : {glm::vec2(-0.18f, -0.02f), glm::vec2(0.04f, -0.02f), glm::vec2(-0.02f, -0.1f)})
+        {
+            b.PushTransform(MeshBuilder::Pose({side * 0.0285f, at.y, at.x}, {0, 0, 90}));
+            b.Cylinder(0.003f, 0.0016f, 10);
+            b.PopTransform();
+        }
+        b.Box({side * 0.03f, -0.014f, -0.125f}, {0.003f, 0.006f, 0.018f}, 0.001f);
+        b.Box({side * 0.0295f, -0.005f, 0.0f}, {0.002f, 0.012f, 0.008f}, 0.001f);
+    }
+    b.SetColor(LauncherKit::kOlive);
+    b.Box({-0.0285f, 0.004f, -0.1f}, {0.002f, 0.016f, 0.12f}, 0.0008f); // the left wall's stiffener
     // The rail on the cover's back and the rear aperture on it.
     b.SetColor(LauncherKit::kPolymer);
     b.Box({0, kTop + 0.005f, -0.17f}, {0.024f, 0.01f, 0.07f}, 0.001f);
