@@ -265,13 +265,13 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 {
     const float t = 2.35f;
     ClipMaker c("Reload", t, false, pivot);
-    // The gun rolled onto its right side and brought in, so the swung-out breech faces the eye.
+    // The gun turned muzzle-right, canted and brought in, so the swung-out breech faces the eye.
     c.Move("", 'y', {{0, 0}, {0.25f, 0.05f}, {1.75f, 0.05f}, {2.05f, 0}, {t, 0}});
     c.Move("", 'x', {{0, 0}, {0.25f, -0.07f}, {1.75f, -0.07f}, {2.05f, 0}, {t, 0}});
     c.Move("", 'z', {{0, 0}, {0.25f, 0.06f}, {1.75f, 0.06f}, {2.05f, 0}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.25f, -8}, {1.75f, -8}, {2.05f, 0}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.25f, 16}, {1.5f, 16}, {1.62f, 12}, {1.75f, 14}, {2.05f, 0}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.25f, -34}, {1.75f, -34}, {2.05f, 0}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.25f, -10}, {1.75f, -10}, {2.05f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.25f, 22}, {1.5f, 22}, {1.62f, 18}, {1.75f, 20}, {2.05f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.25f, -16}, {1.75f, -16}, {2.05f, 0}, {t, 0}});
     c.Turn("Weapon/Barrel", 'y',
            {{0, 0}, {0.32f, 0}, {0.44f, kOpen}, {0.48f, kOpen - 3}, {1.52f, kOpen}, {1.64f, 0}, {t, 0}});
     // The spent case drawn straight back out of the breech by the fingers, then dropped.
