@@ -213,9 +213,10 @@ void Barrel(ModelPart& hinged)
     ShotgunKit::GhostRing(s, 0.035f, kRaisedLine, r + 0.01f);
     ShotgunKit::FrontBlade(s, 0.168f, kRaisedLine, r + 0.01f);
 
-    // The round in the chamber; its rim shows at the breech when it opens.
+    // The round in the chamber: its case, which is all that shows when the barrel opens and
+    // what is thrown out after the shot.
     ModelPart& chambered = hinged.Add("Chambered", -kHinge);
-    LauncherKit::AddRound40(chambered.shapes, {0, 0, 0.0005f});
+    LauncherKit::AddCase40(chambered.shapes, {0, 0, 0.0005f});
 }
 
 std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)

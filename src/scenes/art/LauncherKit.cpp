@@ -31,6 +31,25 @@ void AddRound40(engine::MeshBuilder& b, glm::vec3 base)
     Tube(b, at, {{0.0201f, z + 0.056f}, {0.0201f, z + 0.062f}}, 18);
 }
 
+void AddCase40(engine::MeshBuilder& b, glm::vec3 base)
+{
+    using ShotgunKit::Tube;
+    const glm::vec2 at{base.x, base.y};
+    const float z = base.z;
+    b.SetColor(kAluminium);
+    Tube(b, at,
+         {{0, z},
+          {0.0235f, z},
+          {0.0235f, z + 0.003f},
+          {0.0199f, z + 0.004f},
+          {0.0199f, z + 0.045f},
+          {0.017f, z + 0.045f},
+          {0.017f, z + 0.04f}},
+         18);
+    b.SetColor(kBore);
+    Tube(b, at, {{0.0171f, z + 0.04f}, {0, z + 0.04f}}, 14);
+}
+
 void AddRoundRifle(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive)
 {
     using ShotgunKit::Tube;

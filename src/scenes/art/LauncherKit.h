@@ -45,6 +45,9 @@ inline const engine::Color kLens = engine::Color::Rgb(0x1A2A33);
 /// its rim, the driving band and the olive ogive with a yellow ring, 0.1 m long.
 void AddRound40(engine::MeshBuilder& b, glm::vec3 base);
 constexpr float kRound40Length = 0.1f;
+/// The same round's case alone, fired: the aluminium case with its rim and a dark mouth. A
+/// chambered round shows no more than this, its head being down the barrel.
+void AddCase40(engine::MeshBuilder& b, glm::vec3 base);
 
 /// The grenade rifle's longer 40 mm round along +Z from its base at `base`: a steel case and a
 /// blunt grey body with a white band; the high-explosive load is olive with a red nose and a

@@ -183,8 +183,10 @@ void Barrel(ModelPart& weapon)
     }
     b.SetColor(LauncherKit::kPolymerGrey);
     b.Box({kHinge.x + 0.004f, 0.004f, kHinge.z}, {0.012f, 0.02f, 0.03f}, 0.002f);
+    // The round in the chamber: its case, which is all that shows when the barrel swings out and
+    // what the fingers draw out after the shot.
     ModelPart& chambered = hinged.Add("Chambered", -kHinge);
-    LauncherKit::AddRound40(chambered.shapes, {0, 0, 0.0015f});
+    LauncherKit::AddCase40(chambered.shapes, {0, 0, 0.0015f});
 }
 
 /// The folding leaf sight on the housing's left: a ladder with an aperture at the back and a
