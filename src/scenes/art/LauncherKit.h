@@ -15,8 +15,8 @@ namespace engine
 class MeshBuilder;
 } // namespace engine
 
-// What the launchers share: their colours, the rounds they are loaded with and a few clip
-// helpers.
+// What the launchers share: their colours, the rounds they are loaded with, and the keys and
+// paths of their loading clips.
 namespace LauncherKit
 {
 inline const engine::Color kParkerized = engine::Color::Rgb(0x34372F);
