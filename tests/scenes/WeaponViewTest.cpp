@@ -28,7 +28,8 @@ using namespace engine;
 namespace
 {
 // Every animation event a weapon's clips may call: the base's, the melee attack, the revolver's,
-// the bolt-action rifles', the shell-by-shell shotguns', the double's and the crossbow's.
+// the bolt-action rifles', the shell-by-shell shotguns', the double's, the crossbow's and the
+// launchers'.
 const char* const kKnownEvents[] = {"OnDraw",
                                     "OnDrawRelease",
                                     "OnMagOut",
@@ -52,6 +53,7 @@ const char* const kKnownEvents[] = {"OnDraw",
                                     "OnHideWarhead",
                                     "OnWarheadSpin",
                                     "OnCapOpen",
+                                    "OnBulletInserted",
                                     "OnAltAttack",
                                     "OnShootBlade"};
 
@@ -142,7 +144,12 @@ const Expected kWeapons[] = {
       "RunIdle"},
      {"ReloadSpeed"}},
     {"DblShotgun", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"GrenadePistol", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"STKGW", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M79", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"M320", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    // The only launcher that reloads otherwise from an empty magazine.
+    {"XM25", {"Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle"}, {"ReloadSpeed"}},
     {"RPG7", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"M72", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
     {"Warhammer",
@@ -176,9 +183,10 @@ const Expected kWeapons[] = {
 };
 
 // The guns that throw out no case at the shot, and the launchers emptied by hand.
-const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",     "DblShotgun",
-                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe",   "Sledgehammer",
-                                        "M79",   "RPG7",     "M72",          "Warhammer", "BallisticKnife"};
+const std::set<std::string> kNoCases = {
+    "M36",      "M9Knife",      "M500",           "Judge",         "DblShotgun", "Six12",
+    "Crossbow", "ColdSteelBat", "FireAxe",        "Sledgehammer",  "M79",        "RPG7",
+    "M72",      "Warhammer",    "BallisticKnife", "GrenadePistol", "M320"};
 
 /// The weapons without a muzzle flash: the blades, clubs and the bow.
 const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
@@ -295,6 +303,17 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"SG500/ReloadInsertEnd", {"OnReloadFinish"}},
     {"DblShotgun/Reload", {"OnBarrelsOpen", "OnMagOut", "OnMagIn", "OnReloadFinish"}},
     {"M79/Reload", {"OnBarrelOpen", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"GrenadePistol/Reload", {"OnBarrelOpen", "OnMagOut", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    {"M320/Reload", {"OnBarrelOpen", "OnMagOut", "OnMagIn", "OnBarrelClose", "OnReloadFinish"}},
+    // The grenade rifle: the bolt back, the cover up, each round in at its own event, the cover
+    // shut, the bolt home; its shot throws the case out.
+    {"STKGW/Fire", {"OnCaseOut"}},
+    {"STKGW/Reload",
+     {"OnBoltPulled", "OnMagOut", "OnBulletInserted", "OnBulletInserted", "OnBulletInserted", "OnMagIn",
+      "OnBoltForwarded", "OnReloadFinish"}},
+    {"XM25/Fire", {"OnCaseOut"}},
+    {"XM25/Reload", {"OnMagOut", "OnMagIn", "OnReloadFinish"}},
+    {"XM25/ReloadEmpty", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
     {"RPG7/Fire", {"OnHideWarhead"}},
     {"RPG7/Reload", {"OnShowWarhead", "OnWarheadSpin", "OnMagIn", "OnReloadFinish"}},
     {"M72/Reload", {"OnCapOpen", "OnMagIn", "OnReloadFinish"}},
@@ -567,6 +586,63 @@ TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
                 }
                 EXPECT_LT(highest, 0.15f) << state.state;
             }
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
+// A launcher loaded by hand has the round it loads in its left hand only while it loads: out
+// of sight at rest, within arm's reach all the way, and at the breech when it goes in; the
+// grenade rifle's three rounds each go down through the top of the receiver at their own event.
+TEST_F(WeaponViewTest, TheLaunchersRoundIsInTheHandOnlyWhileLoading)
+{
+    for (const char* name : {"M79", "GrenadePistol", "M320", "STKGW"})
+    {
+        SCOPED_TRACE(name);
+        const bool fromTop = std::string(name) == "STKGW";
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& round = *root.FindDeep("LeftArm")->Find("Round");
+        Transform& weapon = *root.FindDeep("Weapon");
+        EXPECT_LT(round.Position().y, -1) << "out of sight at rest";
+        std::vector<float> gaps;
+        std::vector<glm::vec3> inserted;
+        // Looked at in the short frame after each insertion event, when its pose is drawn.
+        bool pending = false;
+        view->animator->AddEventHandler(fromTop ? "OnBulletInserted" : "OnMagIn", [&] { pending = true; });
+        bool finished = false;
+        view->animator->AddEventHandler("OnReloadFinish", [&] { finished = true; });
+        view->animator->CrossFade("Reload", 0.01f);
+        float farthest = 0;
+        for (int frame = 0; frame < 1200 && !finished; ++frame)
+        {
+            Frames(1, 1.0f / 240.0f);
+            if (round.Position().y > -1)
+                farthest = std::max(farthest, glm::length(round.Position()));
+            if (!pending)
+                continue;
+            pending = false;
+            inserted.push_back(weapon.InverseTransformPoint(round.Position()));
+            if (!fromTop)
+                gaps.push_back(glm::distance(round.Position(), root.FindDeep("Chambered")->Position()));
+        }
+        EXPECT_TRUE(finished);
+        EXPECT_LT(farthest, 0.8f) << "within arm's reach all the way";
+        ASSERT_EQ(inserted.size(), fromTop ? 3u : 1u);
+        for (float gap : gaps)
+            EXPECT_LT(gap, 0.01f) << "its base at the chamber's mouth";
+        if (fromTop)
+            for (const glm::vec3& at : inserted)
+            {
+                EXPECT_LT(std::abs(at.x), 0.02f) << "over the middle of the receiver";
+                EXPECT_GT(at.y, 0.0f) << "above the bore";
+                EXPECT_LT(at.y, 0.1f) << "down in the port";
+                EXPECT_GT(at.z, -0.25f) << "ahead of the stock";
+                EXPECT_LT(at.z, 0.05f) << "behind the barrel";
+            }
+        Frames(10);
+        EXPECT_LT(round.Position().y, -1) << "out of sight again at rest";
         engine::Destroy(*view->root);
         Frames(1);
     }
@@ -874,6 +950,20 @@ const SightLine kSightLines[] = {
     {"Evo", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
     {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    // The launchers: the grenade pistol's notch and blade, and its raised ring and post; the
+    // M320's rail sights, and its leaf sight standing off the left; the grenade rifle's ring and
+    // post; the XM25's two reticles and the big optic's axis.
+    {"GrenadePistol", "", {{"Frame", {0, 0.038f, -0.066f}}, {"Tube", {0, 0.038f, 0.193f}}}},
+    {"GrenadePistol", "IronSight", {{"IronSight", {0, 0.06f, 0.035f}}, {"IronSight", {0, 0.06f, 0.171f}}}},
+    {"M320", "", {{"Receiver", {0, 0.072f, -0.075f}}, {"Receiver", {0, 0.072f, 0.239f}}}},
+    {"M320",
+     "IronSight",
+     {{"IronSight", {-0.043f, 0.046f, -0.05f}}, {"IronSight", {-0.043f, 0.046f, 0.19f}}}},
+    {"STKGW", "", {{"Receiver", {0, 0.078f, -0.15f}}, {"Handguard", {0, 0.078f, 0.352f}}}},
+    {"XM25", "", {{"IronSight/Reticle", {0, 0, 0}}}},
+    {"XM25",
+     "TelescopicScope",
+     {{"TelescopicScope/Reticle", {0, 0, 0}}, {"TelescopicScope", {0, 0.104f, 0.1f}}}},
 };
 } // namespace
 

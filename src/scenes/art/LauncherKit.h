@@ -4,12 +4,19 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+class ClipMaker;
+
 namespace engine
 {
 class MeshBuilder;
 } // namespace engine
 
-// What the launchers share: their colours and the rounds they are loaded with.
+// What the launchers share: their colours, the rounds they are loaded with, and the keys and
+// paths of their loading clips.
 namespace LauncherKit
 {
 inline const engine::Color kParkerized = engine::Color::Rgb(0x34372F);
@@ -24,9 +31,45 @@ inline const engine::Color kOliveDark = engine::Color::Rgb(0x3A4024);
 inline const engine::Color kAluminium = engine::Color::Rgb(0xA9ADB0);
 inline const engine::Color kBrass = engine::Color::Rgb(0xC0923F);
 inline const engine::Color kYellow = engine::Color::Rgb(0xC9A227);
+inline const engine::Color kPolymer = engine::Color::Rgb(0x1E1F21);
+inline const engine::Color kPolymerGrey = engine::Color::Rgb(0x3A3C3F);
+inline const engine::Color kTan = engine::Color::Rgb(0x9A8462);
+inline const engine::Color kTanDark = engine::Color::Rgb(0x6E5E45);
+inline const engine::Color kGrey = engine::Color::Rgb(0x6B6F70);
+inline const engine::Color kRed = engine::Color::Rgb(0xA82A1E);
+inline const engine::Color kCopper = engine::Color::Rgb(0xB06A3A);
+inline const engine::Color kWhite = engine::Color::Rgb(0xD9D5C8);
+inline const engine::Color kLens = engine::Color::Rgb(0x1A2A33);
 
 /// A 40 mm round along +Z from the base of its case at `base`: the short aluminium case with
 /// its rim, the driving band and the olive ogive with a yellow ring, 0.1 m long.
 void AddRound40(engine::MeshBuilder& b, glm::vec3 base);
 constexpr float kRound40Length = 0.1f;
+/// The same round's case alone, fired: the aluminium case with its rim and a dark mouth. A
+/// chambered round shows no more than this, its head being down the barrel.
+void AddCase40(engine::MeshBuilder& b, glm::vec3 base);
+
+/// The grenade rifle's longer 40 mm round along +Z from its base at `base`: a steel case and a
+/// blunt grey body with a white band; the high-explosive load is olive with a red nose and a
+/// yellow band instead. 0.112 m long.
+void AddRoundRifle(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive);
+constexpr float kRoundRifleLength = 0.112f;
+constexpr float kRoundRifleRadius = 0.0205f;
+
+/// The 25 mm airburst round along +Z from its base at `base`: a brass case, a dark grey body
+/// with its white band and the copper fuze in its nose; the high-explosive load carries a
+/// yellow and a red band. 0.078 m long.
+void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive);
+constexpr float kRound25Length = 0.078f;
+constexpr float kRound25Radius = 0.0135f;
+
+/// Keys that hold `value` from `from` to `to` and 0 outside, jumping between them (for a part
+/// that appears in the hand or drops out of sight): each jump is flanked by equal keys, so the
+/// eased curve does not overshoot.
+std::vector<std::pair<float, float>> Held(float from, float to, float length, float value);
+
+/// A path of positions (offsets from rest) at times, for a part moved on all three axes.
+using Path = std::vector<std::pair<float, glm::vec3>>;
+/// Moves `part` along `path`, axis by axis (an axis that stays at 0 gets no track).
+void MoveAlong(ClipMaker& c, const std::string& part, const Path& path);
 } // namespace LauncherKit

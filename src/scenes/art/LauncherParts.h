@@ -19,6 +19,26 @@ void AddM79Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> M79States(const engine::ModelPart& pivot);
 WeaponViewPose M79Pose();
 
+void BuildGrenadePistol(engine::ModelPart& weapon);
+void AddGrenadePistolHands(engine::ModelPart& pivot);
+std::vector<WeaponState> GrenadePistolStates(const engine::ModelPart& pivot);
+WeaponViewPose GrenadePistolPose();
+
+void BuildSTKGW(engine::ModelPart& weapon);
+void AddSTKGWHands(engine::ModelPart& pivot);
+std::vector<WeaponState> STKGWStates(const engine::ModelPart& pivot);
+WeaponViewPose STKGWPose();
+
+void BuildM320(engine::ModelPart& weapon);
+void AddM320Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> M320States(const engine::ModelPart& pivot);
+WeaponViewPose M320Pose();
+
+void BuildXM25(engine::ModelPart& weapon);
+void AddXM25Hands(engine::ModelPart& pivot);
+std::vector<WeaponState> XM25States(const engine::ModelPart& pivot);
+WeaponViewPose XM25Pose();
+
 void BuildRPG7(engine::ModelPart& weapon);
 void AddRPG7Hands(engine::ModelPart& pivot);
 std::vector<WeaponState> RPG7States(const engine::ModelPart& pivot);

@@ -29,6 +29,98 @@ WeaponArtEntry M79()
     return e;
 }
 
+WeaponArtEntry GrenadePistol()
+{
+    WeaponArtEntry e;
+    e.name = "GrenadePistol";
+    e.build = BuildGrenadePistol;
+    e.hands = AddGrenadePistolHands;
+    e.states = GrenadePistolStates;
+    e.pose = GrenadePistolPose();
+    e.upgradeParts = {"IronSight"};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.4f;
+    e.sounds = {{"fireSounds", {"grenade_pistol_shot_1", "grenade_pistol_shot_2"}},
+                {"dryFireSound", {"grenade_pistol_dry"}},
+                {"m_BarrelOpenSound", {"grenade_pistol_open"}},
+                {"magoutSound", {"grenade_pistol_case_out"}},
+                {"maginSound", {"grenade_pistol_round_in"}},
+                {"m_BarrelCloseSound", {"grenade_pistol_close"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry STKGW()
+{
+    WeaponArtEntry e;
+    e.name = "STKGW";
+    e.build = BuildSTKGW;
+    e.hands = AddSTKGWHands;
+    e.states = STKGWStates;
+    e.pose = STKGWPose();
+    e.upgradeParts = {"HERounds"};
+    e.replacedParts = {"Rounds"};
+    e.partNames = {{"OriginalRef", "Rounds"}, {"NewRef", "HERounds"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.7f;
+    e.sounds = {{"fireSounds", {"stkgw_shot_1", "stkgw_shot_2"}},
+                {"dryFireSound", {"stkgw_dry"}},
+                {"boltSound", {"stkgw_bolt_back"}},
+                {"magoutSound", {"stkgw_cover_open"}},
+                {"m_BulletInsertedSound", {"stkgw_round_in"}},
+                {"maginSound", {"stkgw_cover_close"}},
+                {"m_BoltForwardedSound", {"stkgw_bolt_forward"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry M320()
+{
+    WeaponArtEntry e;
+    e.name = "M320";
+    e.build = BuildM320;
+    e.hands = AddM320Hands;
+    e.states = M320States;
+    e.pose = M320Pose();
+    e.upgradeParts = {"IronSight", "Stock"};
+    e.partNames = {{"NewStock", "Stock"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.5f;
+    e.sounds = {{"fireSounds", {"m320_shot_1", "m320_shot_2"}},
+                {"dryFireSound", {"m320_dry"}},
+                {"m_BarrelOpenSound", {"m320_open"}},
+                {"magoutSound", {"m320_case_out"}},
+                {"maginSound", {"m320_round_in"}},
+                {"m_BarrelCloseSound", {"m320_close"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
+WeaponArtEntry XM25()
+{
+    WeaponArtEntry e;
+    e.name = "XM25";
+    e.build = BuildXM25;
+    e.hands = AddXM25Hands;
+    e.states = XM25States;
+    e.pose = XM25Pose();
+    e.upgradeParts = {"TelescopicScope", "HERounds"};
+    e.replacedParts = {"IronSight", "Rounds"};
+    e.partNames = {{"Scope", "TelescopicScope"},
+                   {"OriginalSight", "IronSight"},
+                   {"OriginalRef", "Rounds"},
+                   {"NewRef", "HERounds"}};
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = 1.3f;
+    e.sounds = {{"fireSounds", {"xm25_shot_1", "xm25_shot_2"}},
+                {"dryFireSound", {"xm25_dry"}},
+                {"magoutSound", {"xm25_mag_out"}},
+                {"maginSound", {"xm25_mag_in"}},
+                {"boltSound", {"xm25_bolt"}},
+                {"drawSound", {"weapon_draw"}}};
+    return e;
+}
+
 WeaponArtEntry RPG7()
 {
     WeaponArtEntry e;
@@ -108,7 +200,11 @@ WeaponArtEntry BallisticKnife()
 
 void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& entries)
 {
+    entries.push_back(GrenadePistol());
+    entries.push_back(STKGW());
     entries.push_back(M79());
+    entries.push_back(M320());
+    entries.push_back(XM25());
     entries.push_back(RPG7());
     entries.push_back(M72());
     entries.push_back(Warhammer());
