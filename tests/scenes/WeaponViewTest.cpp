@@ -173,16 +173,48 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
       "ReloadInsertEnd", "RunIdle"},
      {"ReloadSpeed"}},
+    // The dart guns: one reload whatever is left.
+    {"Tranquilizer", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"TranquilizerRifle", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    // The placed charges: with a charge in hand and with the hand empty; the C4 also throws its
+    // last charge and sets them all off.
+    {"C4",
+     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "FireEmpty", "Reload", "RunIdle", "RunIdleEmpty",
+      "Detonate", "DetonateEmpty"},
+     {"ReloadSpeed"}},
+    {"Claymore",
+     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"},
+     {"ReloadSpeed"}},
 };
 
-// The guns that throw out no case at the shot, and the launchers emptied by hand.
-const std::set<std::string> kNoCases = {"M36",   "M9Knife",  "M500",         "Judge",     "DblShotgun",
-                                        "Six12", "Crossbow", "ColdSteelBat", "FireAxe",   "Sledgehammer",
-                                        "M79",   "RPG7",     "M72",          "Warhammer", "BallisticKnife"};
+/// The placed charges: no muzzle, and a throw leaves the hand empty.
+const std::set<std::string> kCharges = {"C4", "Claymore"};
 
-/// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
-                                          "Crossbow", "Warhammer",    "BallisticKnife"};
+// The guns that throw out no case at the shot, and the launchers emptied by hand.
+const std::set<std::string> kNoCases = {"M36",
+                                        "M9Knife",
+                                        "M500",
+                                        "Judge",
+                                        "DblShotgun",
+                                        "Six12",
+                                        "Crossbow",
+                                        "ColdSteelBat",
+                                        "FireAxe",
+                                        "Sledgehammer",
+                                        "M79",
+                                        "RPG7",
+                                        "M72",
+                                        "Warhammer",
+                                        "BallisticKnife",
+                                        "Tranquilizer",
+                                        "TranquilizerRifle",
+                                        "C4",
+                                        "Claymore"};
+
+/// The weapons without a muzzle flash: the blades, clubs, the bow and the gas-driven dart guns.
+const std::set<std::string> kFlameless = {"M9Knife",        "ColdSteelBat", "FireAxe",
+                                          "Sledgehammer",   "Crossbow",     "Warhammer",
+                                          "BallisticKnife", "Tranquilizer", "TranquilizerRifle"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -340,6 +372,22 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M4/ReloadInsertStart", {"CheckNextInsertion"}},
     {"M4/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
+    // The dart pistol's breech opens, takes the dart and closes; the rifle's bolt is worked after
+    // each shot and after the magazine change.
+    {"Tranquilizer/Draw", {"OnDraw"}},
+    {"Tranquilizer/Reload", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"TranquilizerRifle/Draw", {"OnDraw"}},
+    {"TranquilizerRifle/Fire", {"OnBoltPulled"}},
+    {"TranquilizerRifle/Reload", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    // The next charge comes to hand at the reload; the remote clicks as it sets them off.
+    {"C4/Draw", {"OnDraw"}},
+    {"C4/DrawEmpty", {"OnDraw"}},
+    {"C4/Reload", {"OnMagIn", "OnReloadFinish"}},
+    {"C4/Detonate", {"OnBoltPulled"}},
+    {"C4/DetonateEmpty", {"OnBoltPulled"}},
+    {"Claymore/Draw", {"OnDraw"}},
+    {"Claymore/DrawEmpty", {"OnDraw"}},
+    {"Claymore/Reload", {"OnMagIn", "OnReloadFinish"}},
 };
 
 /// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
@@ -386,8 +434,9 @@ bool IsOneShot(const std::string& state)
     return state.rfind("Idle", 0) != 0 && state.rfind("RunIdle", 0) != 0;
 }
 
-/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
-/// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
+/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round, a draw
+/// with none or a charge thrown, empty (the slide locked back, the hand down); otherwise, and
+/// after every reload, at "Idle".
 std::string RestAfter(const std::string& weapon, const std::string& state)
 {
     auto ends = [&state](const std::string& suffix)
@@ -397,6 +446,8 @@ std::string RestAfter(const std::string& weapon, const std::string& state)
     };
     if (ends("Grip"))
         return "IdleGrip";
+    if (kCharges.count(weapon) && (state.rfind("Fire", 0) == 0 || ends("Empty")))
+        return "IdleEmpty";
     // The slide-stop guns rest with the slide locked back; the bow, drawn empty, as it is.
     if ((state == "FireLast" || state == "DrawEmpty") && weapon != "Crossbow")
         return "IdleEmpty";
@@ -584,12 +635,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         EXPECT_EQ(view->root->Name(), expected.weapon);
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
-        ASSERT_NE(weapon->Find("Muzzle"), nullptr);
+        ASSERT_EQ(weapon->Find("Muzzle") != nullptr, !kCharges.count(expected.weapon));
         EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, !kNoCases.count(expected.weapon))
             << "where cases leave, on the guns that eject them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
-        bool gun = kFlameless.count(expected.weapon) == 0;
-        Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
+        bool gun = kFlameless.count(expected.weapon) == 0 && kCharges.count(expected.weapon) == 0;
+        Transform* muzzle = weapon->Find("Muzzle");
+        Transform* flash = muzzle ? muzzle->Find("MuzzleFlash") : nullptr;
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
         {
@@ -771,9 +823,9 @@ TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
     {
         SCOPED_TRACE(name);
         const WeaponArtEntry& art = GetWeaponArt(name);
-        if (art.flashes.empty())
-            continue; // melee weapons do not aim
         const WeaponDefinition def = WeaponDefinition::Load(weapons, name);
+        if (!def.canAim)
+            continue; // melee weapons and the charges do not aim
         auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
         EXPECT_TRUE(near(def.ironSightOffset, art.pose.ironSightOffset));
         EXPECT_TRUE(near(def.ironSightAngleOffset, art.pose.ironSightAngleOffset));
@@ -874,6 +926,11 @@ const SightLine kSightLines[] = {
     {"Evo", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
     {"UMP45", "", {{"Receiver", {0, 0.055f, 0.17f}}, {"Receiver", {0, 0.055f, -0.09f}}}},
     {"UMP45", "HologramSight", {{"HolographicSight/Reticle", {0, 0, 0}}}},
+    {"Tranquilizer", "", {{"Barrel", {0, 0.03f, 0.197f}}, {"Frame", {0, 0.03f, -0.066f}}}},
+    // Along the scope's axis, from its eyepiece to its objective.
+    {"TranquilizerRifle",
+     "",
+     {{"Scope", {0, RifleKit::kScopeAxisHeight, -0.14f}}, {"Scope", {0, RifleKit::kScopeAxisHeight, 0.14f}}}},
 };
 } // namespace
 

@@ -34,6 +34,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 using namespace engine;
 
@@ -347,6 +348,19 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         }
         shot.Save(dir + "/" + name + "_fp_run.png", name, "sprinting");
     }
+    // The placed charges: the hand empty after the last throw, and the remote pressed.
+    for (const auto& [state, at, what] : {std::tuple{"IdleEmpty", 0.5f, "nothing left in hand"},
+                                          std::tuple{"Detonate", 0.12f, "setting the charges off"}})
+        for (const auto& [own, seconds] : StateLengths(name))
+            if (own == state)
+            {
+                Shot shot(r, {1280, 720});
+                Held held = HoldWeapon(shot, name);
+                shot.Run(0.3f);
+                held.animator->CrossFade(state, 0.01f);
+                shot.Run(at);
+                shot.Save(dir + "/" + name + "_fp_" + state + ".png", name, what);
+            }
 }
 
 void EffectPictures(Renderer2D& r, const std::string& dir)
