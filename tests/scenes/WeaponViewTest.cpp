@@ -623,6 +623,80 @@ TEST_F(WeaponViewTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
     }
 }
 
+// A placed charge is gone from the hand as soon as it is thrown or set down, and the hand goes
+// down out of sight and stays there empty; the reload brings the next charge up to where the
+// first was held.
+TEST_F(WeaponViewTest, AThrownChargeLeavesTheHandEmptyUntilTheReload)
+{
+    for (const char* name : {"C4", "Claymore"})
+    {
+        SCOPED_TRACE(name);
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& charge = *root.FindDeep("Charge");
+        Transform& hand = *root.FindDeep("RightArm");
+        const glm::vec3 held = charge.Position();
+        EXPECT_NEAR(charge.LossyScale().x, 1, 1e-4);
+
+        view->animator->CrossFade("Fire", 0.01f);
+        Frames(15); // a quarter of a second
+        EXPECT_LT(charge.LossyScale().x, 1e-3) << "out of the hand";
+        Frames(60);
+        EXPECT_EQ(view->animator->GetCurrentStateName(), "IdleEmpty");
+        EXPECT_LT(hand.Position().y, held.y - 0.3f) << "the empty hand out of sight";
+
+        view->animator->CrossFade("Reload", 0.01f);
+        Frames(90);
+        EXPECT_EQ(view->animator->GetCurrentStateName(), "Idle");
+        EXPECT_NEAR(charge.LossyScale().x, 1, 1e-4);
+        EXPECT_LT(glm::length(charge.Position() - held), 0.01f) << "the next one where the first was held";
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
+// The dart pistol's next dart rides in the free hand until it drops into the breech at the
+// magazine event; from then on it is the gun's, the hand has none, and the hand goes back out of
+// sight.
+TEST_F(WeaponViewTest, TheNextDartChangesHandsAsItGoesIntoTheBreech)
+{
+    auto view = Hold("Tranquilizer");
+    Transform& pivot = *view->root->GetTransform().Find("Pivot");
+    Transform& hand = *pivot.Find("LeftArm");
+    Transform& inHand = *hand.Find("Dart");
+    Transform& inGun = *pivot.Find("Weapon")->Find("Dart");
+    Transform& gun = *pivot.Find("Weapon");
+    const float away = hand.Position().y;
+    bool loaded = false;
+    float distance = 1;
+    view->animator->AddEventHandler("OnMagIn",
+                                    [&]
+                                    {
+                                        loaded = true;
+                                        distance = glm::length(gun.InverseTransformPoint(inHand.Position()) -
+                                                               gun.InverseTransformPoint(inGun.Position()));
+                                    });
+    view->animator->CrossFade("Reload", 0.01f);
+    for (int frame = 0; frame < 120 && !loaded; ++frame)
+    {
+        Frames(1);
+        if (!loaded && frame > 3)
+        {
+            EXPECT_NEAR(inHand.LossyScale().x, 1, 1e-3) << "in the hand before, at " << frame;
+            EXPECT_LT(inGun.LossyScale().x, 1e-3) << "the breech empty before, at " << frame;
+        }
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_LT(distance, 0.05f) << "the hand has brought it to the breech";
+    Frames(1);
+    EXPECT_NEAR(inGun.LossyScale().x, 1, 1e-3) << "in the breech from the event on";
+    EXPECT_LT(inHand.LossyScale().x, 1e-3);
+    Frames(90);
+    EXPECT_EQ(view->animator->GetCurrentStateName(), "Idle");
+    EXPECT_LT(hand.Position().y, away + 0.05f) << "the free hand back out of sight";
+}
+
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
 // and lies on the layer that only the weapon camera draws.
 TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)

@@ -4,6 +4,7 @@
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
+#include "platform/animation/AnimationClip.h"
 #include "platform/models/Model.h"
 #include "platform/render/Material.h"
 
@@ -144,18 +145,26 @@ void Remote(ModelPart& left)
     r.PushTransform(MeshBuilder::Pose({-0.014f, 0.066f, 0.004f}));
     r.Cylinder(0.0045f, 0.014f, 10);
     r.PopTransform();
-    ModelPart& button = remote.Add("Button", {0.004f, 0.0615f, -0.002f});
+    ModelPart& button = remote.Add("Button", {0.004f, 0.063f, -0.002f});
     button.shapes.SetColor(kRed);
     button.shapes.Cylinder(0.0065f, 0.006f, 14);
     ModelPart& guard = remote.Add("Guard", {0.004f, 0.0625f, 0.011f});
     guard.shapes.SetColor(kRed);
     guard.shapes.Box({0, 0.0045f, -0.011f}, {0.018f, 0.002f, 0.02f}, 0.0008f);
     guard.shapes.Box({0, 0.002f, -0.0205f}, {0.018f, 0.006f, 0.002f}, 0.0008f);
+    // The lamps on its face: green while it stands ready, red, shown only by the press, as it
+    // fires.
     ModelPart& lamp = remote.Add("Lamp", {0.012f, 0.035f, -0.0135f});
     lamp.material = LampMaterial("RemoteLamp");
     lamp.castShadows = false;
     lamp.shapes.SetColor(kGreen);
     lamp.shapes.Sphere(0.0025f, 8, 5);
+    ModelPart& fired = remote.Add("Fired", {-0.01f, 0.035f, -0.0135f});
+    fired.material = lamp.material;
+    fired.castShadows = false;
+    fired.scale = glm::vec3(0);
+    fired.shapes.SetColor(kRed);
+    fired.shapes.Sphere(0.0034f, 8, 5);
 }
 
 void Build(ModelPart& weapon)
@@ -210,7 +219,7 @@ ChargeMotion Motion()
         }
         c.Move("LeftArm", 'y', {{0, 0}, {0.16f, -0.01f}, {0.4f, 0}});
     };
-    // The thumb lifts the guard, presses the button and the lamp turns red.
+    // The remote comes up, the guard flips open, the button goes down and the red lamp lights.
     m.detonateLength = 0.45f;
     m.detonate = [](ClipMaker& c)
     {
@@ -219,9 +228,11 @@ ChargeMotion Motion()
         c.Turn("LeftArm", 'x', {{0, 0}, {0.06f, -22}, {0.3f, -22}, {0.45f, 0}});
         c.Turn("LeftArm/Remote/Guard", 'x', {{0, 0}, {0.03f, -110}, {0.32f, -110}, {0.42f, 0}});
         c.Move("LeftArm/Remote/Button", 'y',
-               {{0, 0}, {0.05f, 0}, {0.07f, -0.003f}, {0.2f, -0.003f}, {0.24f, 0}});
+               {{0, 0}, {0.05f, 0}, {0.07f, -0.0015f}, {0.2f, -0.0015f}, {0.24f, 0}});
         c.Event(0.07f, "OnBoltPulled");
     };
+    m.detonateMore = [](AnimationClip& clip)
+    { clip.AddCurve("Pivot/LeftArm/Remote/Fired/localScale", ShownBetween(0.07f, 0.4f, clip.Length())); };
     return m;
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine
 {
+class AnimationClip;
 class MeshBuilder;
 struct ModelPart;
 } // namespace engine
@@ -47,7 +48,7 @@ struct ChargeMotion
     /// The charge's own part, hidden from the moment it leaves the hand.
     std::string charge = "Weapon/Charge";
     /// The throw or the setting down: its length, the moment the charge leaves the hand, and
-    /// the motion of the carriers (written into the clip) up to their going down.
+    /// the motion of the carriers (written into the clip), which ends with them down by `down`.
     float releaseLength = 0.5f;
     float releaseAt = 0.1f;
     std::function<void(ClipMaker&)> release;
@@ -57,6 +58,8 @@ struct ChargeMotion
     /// The remote's press where there is one ("Detonate", "DetonateEmpty"), and its length.
     float detonateLength = 0.45f;
     std::function<void(ClipMaker&)> detonate;
+    /// Curves of the detonation that are not moves or turns (a lamp shown by its scale).
+    std::function<void(engine::AnimationClip&)> detonateMore;
     /// The last charge's throw has a state of its own ("FireEmpty").
     bool fireEmpty = false;
     glm::vec3 runPlace{-0.03f, -0.06f, -0.04f};

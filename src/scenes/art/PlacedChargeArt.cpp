@@ -57,7 +57,10 @@ Clip Detonate(const ModelPart& pivot, const ChargeMotion& m, bool empty)
     m.detonate(c);
     if (empty)
         Lowered(m, m.detonateLength)(c);
-    return c.Finish();
+    auto clip = c.Finish();
+    if (m.detonateMore)
+        m.detonateMore(*clip);
+    return clip;
 }
 } // namespace
 
