@@ -232,7 +232,8 @@ void Hands(ModelPart& pivot)
 float WorkBolt(ClipMaker& c, float at)
 {
     const glm::vec3 grip = (kHold.gripTop + kHold.gripBottom) * 0.5f;
-    const glm::vec3 reach = kBoltKnob - grip + glm::vec3(0.012f, -0.015f, 0.02f);
+    // The fingers close on the knob from above and behind, the palm over the grip's side.
+    const glm::vec3 reach = kBoltKnob - grip + glm::vec3(0.0f, -0.03f, -0.006f);
     const float up = at + 0.12f, back = up + 0.12f, home = back + 0.14f, down = home + 0.08f,
                 away = down + 0.14f;
     const float lift = -62, travel = -0.075f;
@@ -251,8 +252,8 @@ float WorkBolt(ClipMaker& c, float at)
            {{0, 0},
             {at, 0},
             {at + 0.08f, reach.y},
-            {up, reach.y + 0.03f},
-            {home, reach.y + 0.03f},
+            {up, reach.y + 0.015f},
+            {home, reach.y + 0.015f},
             {down, reach.y},
             {away, 0}});
     c.Move("RightArm", 'z',
@@ -263,7 +264,6 @@ float WorkBolt(ClipMaker& c, float at)
             {back, reach.z + travel},
             {home, reach.z},
             {away, 0}});
-    c.Turn("RightArm", 'z', {{0, 0}, {at, 0}, {at + 0.08f, 20}, {down, 20}, {away, 0}});
     return back;
 }
 
@@ -271,11 +271,13 @@ std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)
 {
     const float t = 0.95f;
     ClipMaker c("Fire", t, false, pivot);
-    // The kick; then the bolt is worked with the gun lowered a little and canted to the hand.
-    c.Move("", 'z', {{0, 0}, {0.015f, -0.03f}, {0.2f, -0.006f}, {t, 0}});
-    c.Move("", 'y', {{0, 0}, {0.02f, 0.006f}, {0.2f, 0}, {0.34f, -0.015f}, {0.78f, -0.015f}, {0.9f, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.02f, -5}, {0.22f, -1}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.03f, 1.5f}, {0.22f, 0}, {0.34f, -8}, {0.78f, -8}, {0.9f, 0}});
+    // The kick; then the gun comes up and in, rolled onto its left side, for the bolt to be
+    // worked in sight.
+    c.Move("", 'z', {{0, 0}, {0.015f, -0.03f}, {0.2f, -0.006f}, {0.34f, 0.01f}, {0.78f, 0.01f}, {t, 0}});
+    c.Move("", 'y', {{0, 0}, {0.02f, 0.006f}, {0.2f, 0}, {0.34f, 0.035f}, {0.78f, 0.035f}, {0.92f, 0}});
+    c.Move("", 'x', {{0, 0}, {0.22f, 0}, {0.34f, -0.035f}, {0.78f, -0.035f}, {0.92f, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.02f, -5}, {0.22f, -1}, {0.34f, -3}, {0.78f, -3}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.03f, 1.5f}, {0.22f, 0}, {0.34f, 14}, {0.78f, 14}, {0.92f, 0}});
     c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 10}, {0.2f, 0}});
     c.Event(WorkBolt(c, 0.22f), "OnBoltPulled");
     return c.Finish();
