@@ -62,6 +62,7 @@ void Charge(ModelPart& weapon)
 {
     ModelPart& charge = weapon.Add("Charge");
     charge.creaseDegrees = 32;
+    charge.material = MatteCaseMaterial("C4Wrap");
     MeshBuilder& b = charge.shapes;
     const float w = kWidth * 0.5f, h = kHeight * 0.5f, t = kThick * 0.5f;
     // The two blocks in their olive wrap, side by side.

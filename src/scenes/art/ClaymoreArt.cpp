@@ -20,7 +20,7 @@ const Color kOliveLight = Color::Rgb(0x6B7548);
 const Color kSteel = Color::Rgb(0x6E747A);
 const Color kBlack = Color::Rgb(0x202224);
 const Color kWire = Color::Rgb(0x3B4A2C);
-const Color kStencil = Color::Rgb(0xA8A27E);
+const Color kStencil = Color::Rgb(0x9A9472);
 
 constexpr float kHalfWidth = 0.11f;
 constexpr float kHeight = 0.083f;
@@ -144,6 +144,7 @@ void Build(ModelPart& weapon)
 {
     ModelPart& charge = weapon.Add("Charge");
     charge.creaseDegrees = 35;
+    charge.material = MatteCaseMaterial("ClaymoreCase");
     Case(charge);
     Legs(charge, "LegsLeft", -kLegX);
     Legs(charge, "LegsRight", kLegX);

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine
 {
 class AnimationClip;
 class MeshBuilder;
+struct Material;
 struct ModelPart;
 } // namespace engine
 
@@ -27,6 +29,10 @@ WeaponArtEntry TranquilizerArt();
 WeaponArtEntry TranquilizerRifleArt();
 WeaponArtEntry C4Art();
 WeaponArtEntry ClaymoreArt();
+
+/// The matte, lightly grained finish of a moulded case or a wrapped charge (the guns' metal is
+/// the model's own).
+std::shared_ptr<engine::Material> MatteCaseMaterial(const std::string& name);
 
 /// A tranquilizer dart along +Z from its tail at `tail`, `length` long: the feathered tail,
 /// the clear barrel with the dose inside, the plunger ring and the barbed needle.

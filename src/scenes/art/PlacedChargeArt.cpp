@@ -4,6 +4,8 @@
 #include "scenes/art/WeaponClipKit.h"
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/render/Material.h"
+#include "platform/render/SurfaceTexture.h"
 
 using namespace engine;
 
@@ -85,6 +87,16 @@ std::vector<WeaponState> ChargeStates(const ModelPart& pivot, const ChargeMotion
         states.push_back({"DetonateEmpty", Detonate(pivot, m, true), ""});
     }
     return states;
+}
+
+std::shared_ptr<Material> MatteCaseMaterial(const std::string& name)
+{
+    auto m = Material::Make(name, Color::White());
+    m->texture = Surface::Grain;
+    m->textureScale = 5;
+    m->textureStrength = 0.25f;
+    m->specular = 0.12f;
+    return m;
 }
 
 std::vector<std::pair<std::string, std::string>> ChargeRests()

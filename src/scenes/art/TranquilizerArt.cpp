@@ -30,6 +30,7 @@ const Color kGas = Color::Rgb(0x2F3338);
 const Color kYellow = Color::Rgb(0xD8A928);
 const Color kGaugeFace = Color::Rgb(0xE8E4D8);
 const Color kRed = Color::Rgb(0xC8321F);
+const Color kOrange = Color::Rgb(0xD8641E);
 
 // The dart in the breech, and how far the cover slides back to show it.
 constexpr float kDartTail = -0.012f;
@@ -175,7 +176,8 @@ void Barrel(ModelPart& weapon)
     MeshBuilder& b = barrel.shapes;
     b.SetColor(kSteel);
     Rod(b, {0, 0}, 0.0082f, 0.05f, kMuzzle - 0.014f, 16);
-    b.SetColor(kFrameColor);
+    // The orange collar that marks a dart gun.
+    b.SetColor(kOrange);
     Tube(b, {0, 0},
          {{0, kMuzzle - 0.016f},
           {0.0102f, kMuzzle - 0.016f},
@@ -184,6 +186,7 @@ void Barrel(ModelPart& weapon)
           {0, kMuzzle}},
          16);
     BoreMouth(b, {0, 0}, 0.0052f, kMuzzle + 0.0002f);
+    b.SetColor(kFrameColor);
     // The hooded front post on its ramp, its tip on the sight line.
     b.Box({0, 0.012f, kMuzzle - 0.012f}, {0.008f, 0.008f, 0.016f}, 0.0015f);
     b.Box({0, (0.016f + kSightY) * 0.5f, kMuzzle - 0.008f}, {0.003f, kSightY - 0.016f, 0.004f}, 0.0004f);
@@ -372,7 +375,7 @@ WeaponArtEntry TranquilizerArt()
     e.hands = Hands;
     e.states = States;
     WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.36f};
+    p.position = {0.105f, -0.092f, 0.36f};
     p.euler = {-2, -5, 0};
     p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
     p.ironSightAngleOffset = -p.euler;

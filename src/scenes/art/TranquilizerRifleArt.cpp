@@ -135,12 +135,15 @@ void Action(ModelPart& weapon)
     barrel.creaseDegrees = 40;
     MeshBuilder& t = barrel.shapes;
     t.SetColor(kBlued);
+    RifleKit::Tube(
+        t, 0,
+        {{0, 0.12f}, {0.0105f, 0.12f}, {0.0095f, 0.2f}, {0.0088f, kMuzzle - 0.024f}, {0, kMuzzle - 0.024f}},
+        18);
+    // The orange collar that marks a dart gun.
+    t.SetColor(Color::Rgb(0xD8641E));
     RifleKit::Tube(t, 0,
-                   {{0, 0.12f},
-                    {0.0105f, 0.12f},
-                    {0.0095f, 0.2f},
-                    {0.0088f, kMuzzle - 0.025f},
-                    {0.011f, kMuzzle - 0.024f},
+                   {{0, kMuzzle - 0.025f},
+                    {0.011f, kMuzzle - 0.025f},
                     {0.0112f, kMuzzle - 0.003f},
                     {0.0102f, kMuzzle},
                     {0, kMuzzle}},
