@@ -348,8 +348,9 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         }
         shot.Save(dir + "/" + name + "_fp_run.png", name, "sprinting");
     }
-    // The placed charges: the hand empty after the last throw, and the remote pressed.
-    for (const auto& [state, at, what] : {std::tuple{"IdleEmpty", 0.5f, "nothing left in hand"},
+    // At rest with nothing left to fire (a slide locked back, a hand empty after its last charge),
+    // and the remote pressed.
+    for (const auto& [state, at, what] : {std::tuple{"IdleEmpty", 0.5f, "at rest, empty"},
                                           std::tuple{"Detonate", 0.12f, "setting the charges off"}})
         for (const auto& [own, seconds] : StateLengths(name))
             if (own == state)
