@@ -13,9 +13,7 @@
 #include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/MedikitArt.h"
 #include "scenes/art/PickupArt.h"
-#include "scenes/art/PlacedChargeArt.h"
 #include "scenes/art/ThrowableArt.h"
-#include "scenes/art/TranquilizerArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponView.h"
 #include "weapons/Flashbang.h"
@@ -84,36 +82,6 @@ void AddWeapons(Scene& scene, WeaponManager& manager)
             BuildScope building;
             return AddHeldWeapon(scene, manager, eye, name).Owner();
         };
-
-    // The placed charges, held in hand as the current weapon, where no held art of their own
-    // is registered.
-    for (const char* name : {"C4", "Claymore"})
-        if (!HasWeaponArt(name))
-        {
-            GameObject& view = BuildPlacedChargeView(scene, &manager.GetTransform(), name);
-            WeaponBase& charge = WeaponAssembly::Assemble(
-                view, name, std::filesystem::path(Application::ContentPath()) / "weapons");
-            charge.shootPoint = &eye;
-            charge.drawSound = Sound("weapon_draw");
-            charge.maginSound = Sound("weapon_draw");
-            manager.weapons[name] = &view;
-        }
-
-    // The tranquilizer guns likewise.
-    for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
-        if (!HasWeaponArt(name))
-        {
-            GameObject& view = BuildTranquilizerView(scene, &manager.GetTransform(), name);
-            WeaponBase& gun = WeaponAssembly::Assemble(
-                view, name, std::filesystem::path(Application::ContentPath()) / "weapons");
-            gun.shootPoint = &eye;
-            gun.fireSounds = {Sound("dart_shot")};
-            gun.dryFireSound = Sound("colt9mm_dry");
-            gun.magoutSound = Sound("dart_load");
-            gun.maginSound = Sound("dart_load");
-            gun.drawSound = Sound("weapon_draw");
-            manager.weapons[name] = &view;
-        }
 
     // The medikit: not a weapon in hand, an item brought up for one use.
     GameObject& kitObject = BuildMedikitView(scene, &manager.GetTransform());

@@ -180,17 +180,50 @@ const Expected kWeapons[] = {
      {"Idle", "Draw", "Fire", "Reload", "ReloadEmptyStart", "ReloadInsertStart", "ReloadInsertAmmo",
       "ReloadInsertEnd", "RunIdle"},
      {"ReloadSpeed"}},
+    // The dart guns: one reload whatever is left.
+    {"Tranquilizer", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    {"TranquilizerRifle", {"Idle", "Draw", "Fire", "Reload", "RunIdle"}, {"ReloadSpeed"}},
+    // The placed charges: with a charge in hand and with the hand empty; the C4 also throws its
+    // last charge and sets them all off.
+    {"C4",
+     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "FireEmpty", "Reload", "RunIdle", "RunIdleEmpty",
+      "Detonate", "DetonateEmpty"},
+     {"ReloadSpeed"}},
+    {"Claymore",
+     {"Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire", "Reload", "RunIdle", "RunIdleEmpty"},
+     {"ReloadSpeed"}},
 };
 
-// The guns that throw out no case at the shot, and the launchers emptied by hand.
-const std::set<std::string> kNoCases = {
-    "M36",      "M9Knife",      "M500",           "Judge",         "DblShotgun", "Six12",
-    "Crossbow", "ColdSteelBat", "FireAxe",        "Sledgehammer",  "M79",        "RPG7",
-    "M72",      "Warhammer",    "BallisticKnife", "GrenadePistol", "M320"};
+/// The placed charges: no muzzle, and a throw leaves the hand empty.
+const std::set<std::string> kCharges = {"C4", "Claymore"};
 
-/// The weapons without a muzzle flash: the blades, clubs and the bow.
-const std::set<std::string> kFlameless = {"M9Knife",  "ColdSteelBat", "FireAxe",       "Sledgehammer",
-                                          "Crossbow", "Warhammer",    "BallisticKnife"};
+// The guns that throw out no case at the shot, and the launchers emptied by hand.
+const std::set<std::string> kNoCases = {"M36",
+                                        "M9Knife",
+                                        "M500",
+                                        "Judge",
+                                        "DblShotgun",
+                                        "Six12",
+                                        "Crossbow",
+                                        "ColdSteelBat",
+                                        "FireAxe",
+                                        "Sledgehammer",
+                                        "M79",
+                                        "RPG7",
+                                        "M72",
+                                        "Warhammer",
+                                        "BallisticKnife",
+                                        "Tranquilizer",
+                                        "TranquilizerRifle",
+                                        "C4",
+                                        "Claymore",
+                                        "GrenadePistol",
+                                        "M320"};
+
+/// The weapons without a muzzle flash: the blades, clubs, the bow and the gas-driven dart guns.
+const std::set<std::string> kFlameless = {"M9Knife",        "ColdSteelBat", "FireAxe",
+                                          "Sledgehammer",   "Crossbow",     "Warhammer",
+                                          "BallisticKnife", "Tranquilizer", "TranquilizerRifle"};
 
 /// Per state, the events the rules rely on it to fire (at least these; in this order).
 const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
@@ -359,6 +392,22 @@ const std::map<std::string, std::vector<std::string>> kRequiredEvents = {
     {"M4/ReloadInsertStart", {"CheckNextInsertion"}},
     {"M4/ReloadInsertAmmo", {"OnMagIn", "CheckNextInsertion"}},
     {"M4/ReloadInsertEnd", {"OnReloadFinish"}},
+    // The dart pistol's breech opens, takes the dart and closes; the rifle's bolt is worked after
+    // each shot and after the magazine change.
+    {"Tranquilizer/Draw", {"OnDraw"}},
+    {"Tranquilizer/Reload", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    {"TranquilizerRifle/Draw", {"OnDraw"}},
+    {"TranquilizerRifle/Fire", {"OnBoltPulled"}},
+    {"TranquilizerRifle/Reload", {"OnMagOut", "OnMagIn", "OnBoltPulled", "OnReloadFinish"}},
+    // The next charge comes to hand at the reload; the remote clicks as it sets them off.
+    {"C4/Draw", {"OnDraw"}},
+    {"C4/DrawEmpty", {"OnDraw"}},
+    {"C4/Reload", {"OnMagIn", "OnReloadFinish"}},
+    {"C4/Detonate", {"OnBoltPulled"}},
+    {"C4/DetonateEmpty", {"OnBoltPulled"}},
+    {"Claymore/Draw", {"OnDraw"}},
+    {"Claymore/DrawEmpty", {"OnDraw"}},
+    {"Claymore/Reload", {"OnMagIn", "OnReloadFinish"}},
 };
 
 /// What every slide-stop gun's clips must fire: the draw, a case per shot, the magazine change
@@ -405,8 +454,9 @@ bool IsOneShot(const std::string& state)
     return state.rfind("Idle", 0) != 0 && state.rfind("RunIdle", 0) != 0;
 }
 
-/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round or a
-/// draw with none, with the slide locked back; otherwise, and after every reload, at "Idle".
+/// Where a one-shot state comes to rest: with a grip, on the grip; after the last round, a draw
+/// with none or a charge thrown, empty (the slide locked back, the hand down); otherwise, and
+/// after every reload, at "Idle".
 std::string RestAfter(const std::string& weapon, const std::string& state)
 {
     auto ends = [&state](const std::string& suffix)
@@ -416,6 +466,8 @@ std::string RestAfter(const std::string& weapon, const std::string& state)
     };
     if (ends("Grip"))
         return "IdleGrip";
+    if (kCharges.count(weapon) && (state.rfind("Fire", 0) == 0 || ends("Empty")))
+        return "IdleEmpty";
     // The slide-stop guns rest with the slide locked back; the bow, drawn empty, as it is.
     if ((state == "FireLast" || state == "DrawEmpty") && weapon != "Crossbow")
         return "IdleEmpty";
@@ -648,6 +700,80 @@ TEST_F(WeaponViewTest, TheLaunchersRoundIsInTheHandOnlyWhileLoading)
     }
 }
 
+// A placed charge is gone from the hand as soon as it is thrown or set down, and the hand goes
+// down out of sight and stays there empty; the reload brings the next charge up to where the
+// first was held.
+TEST_F(WeaponViewTest, AThrownChargeLeavesTheHandEmptyUntilTheReload)
+{
+    for (const char* name : {"C4", "Claymore"})
+    {
+        SCOPED_TRACE(name);
+        auto view = Hold(name);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& charge = *root.FindDeep("Charge");
+        Transform& hand = *root.FindDeep("RightArm");
+        const glm::vec3 held = charge.Position();
+        EXPECT_NEAR(charge.LossyScale().x, 1, 1e-4);
+
+        view->animator->CrossFade("Fire", 0.01f);
+        Frames(15); // a quarter of a second
+        EXPECT_LT(charge.LossyScale().x, 1e-3) << "out of the hand";
+        Frames(60);
+        EXPECT_EQ(view->animator->GetCurrentStateName(), "IdleEmpty");
+        EXPECT_LT(hand.Position().y, held.y - 0.3f) << "the empty hand out of sight";
+
+        view->animator->CrossFade("Reload", 0.01f);
+        Frames(90);
+        EXPECT_EQ(view->animator->GetCurrentStateName(), "Idle");
+        EXPECT_NEAR(charge.LossyScale().x, 1, 1e-4);
+        EXPECT_LT(glm::length(charge.Position() - held), 0.01f) << "the next one where the first was held";
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
+// The dart pistol's next dart rides in the free hand until it drops into the breech at the
+// magazine event; from then on it is the gun's, the hand has none, and the hand goes back out of
+// sight.
+TEST_F(WeaponViewTest, TheNextDartChangesHandsAsItGoesIntoTheBreech)
+{
+    auto view = Hold("Tranquilizer");
+    Transform& pivot = *view->root->GetTransform().Find("Pivot");
+    Transform& hand = *pivot.Find("LeftArm");
+    Transform& inHand = *hand.Find("Dart");
+    Transform& inGun = *pivot.Find("Weapon")->Find("Dart");
+    Transform& gun = *pivot.Find("Weapon");
+    const float away = hand.Position().y;
+    bool loaded = false;
+    float distance = 1;
+    view->animator->AddEventHandler("OnMagIn",
+                                    [&]
+                                    {
+                                        loaded = true;
+                                        distance = glm::length(gun.InverseTransformPoint(inHand.Position()) -
+                                                               gun.InverseTransformPoint(inGun.Position()));
+                                    });
+    view->animator->CrossFade("Reload", 0.01f);
+    for (int frame = 0; frame < 120 && !loaded; ++frame)
+    {
+        Frames(1);
+        if (!loaded && frame > 3)
+        {
+            EXPECT_NEAR(inHand.LossyScale().x, 1, 1e-3) << "in the hand before, at " << frame;
+            EXPECT_LT(inGun.LossyScale().x, 1e-3) << "the breech empty before, at " << frame;
+        }
+    }
+    ASSERT_TRUE(loaded);
+    EXPECT_LT(distance, 0.05f) << "the hand has brought it to the breech";
+    Frames(1);
+    EXPECT_NEAR(inGun.LossyScale().x, 1, 1e-3) << "in the breech from the event on";
+    EXPECT_LT(inHand.LossyScale().x, 1e-3);
+    Frames(90);
+    EXPECT_EQ(view->animator->GetCurrentStateName(), "Idle");
+    EXPECT_LT(hand.Position().y, away + 0.05f) << "the free hand back out of sight";
+}
+
 // The view carries its named points, a flash on a gun's muzzle, its upgrade parts hidden,
 // and lies on the layer that only the weapon camera draws.
 TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
@@ -660,12 +786,13 @@ TEST_F(WeaponViewTest, ViewCarriesItsPointsAndLiesOnTheWeaponLayer)
         EXPECT_EQ(view->root->Name(), expected.weapon);
         Transform* weapon = root.Find("Pivot")->Find("Weapon");
         ASSERT_NE(weapon, nullptr);
-        ASSERT_NE(weapon->Find("Muzzle"), nullptr);
+        ASSERT_EQ(weapon->Find("Muzzle") != nullptr, !kCharges.count(expected.weapon));
         EXPECT_EQ(weapon->Find("CaseSpawnPoint") != nullptr, !kNoCases.count(expected.weapon))
             << "where cases leave, on the guns that eject them";
         ASSERT_NE(root.Find("Pivot")->Find("RightArm"), nullptr);
-        bool gun = kFlameless.count(expected.weapon) == 0;
-        Transform* flash = weapon->Find("Muzzle")->Find("MuzzleFlash");
+        bool gun = kFlameless.count(expected.weapon) == 0 && kCharges.count(expected.weapon) == 0;
+        Transform* muzzle = weapon->Find("Muzzle");
+        Transform* flash = muzzle ? muzzle->Find("MuzzleFlash") : nullptr;
         EXPECT_EQ(flash != nullptr, gun);
         if (flash)
         {
@@ -847,9 +974,9 @@ TEST_F(WeaponViewTest, TheContentsSightOffsetsAreTheArtsOwn)
     {
         SCOPED_TRACE(name);
         const WeaponArtEntry& art = GetWeaponArt(name);
-        if (art.flashes.empty())
-            continue; // melee weapons do not aim
         const WeaponDefinition def = WeaponDefinition::Load(weapons, name);
+        if (!def.canAim)
+            continue; // melee weapons and the charges do not aim
         auto near = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
         EXPECT_TRUE(near(def.ironSightOffset, art.pose.ironSightOffset));
         EXPECT_TRUE(near(def.ironSightAngleOffset, art.pose.ironSightAngleOffset));
@@ -964,6 +1091,11 @@ const SightLine kSightLines[] = {
     {"XM25",
      "TelescopicScope",
      {{"TelescopicScope/Reticle", {0, 0, 0}}, {"TelescopicScope", {0, 0.104f, 0.1f}}}},
+    {"Tranquilizer", "", {{"Barrel", {0, 0.03f, 0.197f}}, {"Frame", {0, 0.03f, -0.066f}}}},
+    // Along the scope's axis, from its eyepiece to its objective.
+    {"TranquilizerRifle",
+     "",
+     {{"Scope", {0, RifleKit::kScopeAxisHeight, -0.14f}}, {"Scope", {0, RifleKit::kScopeAxisHeight, 0.14f}}}},
 };
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "WeaponArena.h"
 
 #include "combatants/FP_Button.h"
-#include "scenes/art/PlacedChargeArt.h"
+#include "scenes/art/WeaponView.h"
 #include "weapons/C4.h"
 #include "weapons/Claymore.h"
 
@@ -21,7 +21,7 @@ protected:
         WeaponArena::SetUp();
         Build();
         Eng().BeginBuild();
-        GameObject& view = BuildPlacedChargeView(Active(), &m_Manager->GetTransform(), "C4");
+        GameObject& view = BuildWeaponView(Active(), "C4", &m_Manager->GetTransform());
         m_C4 = &dynamic_cast<C4&>(
             WeaponAssembly::Assemble(view, "C4", std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
         m_Manager->weapons["C4"] = &view;

@@ -1,7 +1,7 @@
 #include "WeaponArena.h"
 
 #include "foundation/GameSettings.h"
-#include "scenes/art/TranquilizerArt.h"
+#include "scenes/art/WeaponView.h"
 #include "weapons/Tranquilizer.h"
 #include "weapons/TranquilizerRifle.h"
 
@@ -21,7 +21,7 @@ protected:
         Transform& eye = Active().CreateObject("Eye", &m_Manager->GetTransform()).GetTransform();
         for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
         {
-            GameObject& view = BuildTranquilizerView(Active(), &m_Manager->GetTransform(), name);
+            GameObject& view = BuildWeaponView(Active(), name, &m_Manager->GetTransform());
             m_Guns[name] =
                 &WeaponAssembly::Assemble(view, name, std::string(TESSAROK_CONTENT_DIR) + "/weapons");
             m_Guns[name]->shootPoint = &eye;

@@ -3,8 +3,6 @@
 #include "GalleryStudio.h"
 
 #include "foundation/PoolManager.h"
-#include "platform/animation/Animator.h"
-#include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
@@ -28,12 +26,9 @@
 #include "platform/render/TextLayout.h"
 #include "platform/render/Window.h"
 #include "scenes/ExplosiveTemplates.h"
-#include "scenes/art/PlacedChargeArt.h"
-#include "scenes/art/TranquilizerArt.h"
 #include "weapons/ClaymoreProjectile.h"
 #include "weapons/PooledGrenade.h"
 #include "weapons/PooledRocket.h"
-#include "weapons/WeaponDefinition.h"
 
 #include <cmath>
 #include <cstdio>
@@ -162,46 +157,6 @@ int WriteLaunchedPictures(const std::string& dir)
         ShootPicture(engine, window, r2d, "C4Charge and ClaymoreMine (armed)", out + "/charges.png");
         PlaceCamera(camera, {0.55f, 0.25f, -0.55f}, {0.2f, 0.06f, 0});
         ShootPicture(engine, window, r2d, "ClaymoreMine (armed), its convex face", out + "/claymore.png");
-
-        // The charges in hand, seen by the player standing over them.
-        PlaceCamera(camera, {0, 1.6f, -2}, {0, 1.45f, 2});
-        for (const char* name : {"C4", "Claymore"})
-        {
-            GameObject& view = BuildPlacedChargeView(scene, &cameraObject.GetTransform(), name);
-            auto* animator = view.GetComponent<Animator>();
-            for (const char* event : {"OnDraw", "OnMagIn", "OnReloadFinish"})
-                animator->AddEventHandler(event, [] {});
-            for (auto [state, at] :
-                 {std::pair{"Idle", 0.0f}, std::pair{"Fire", 0.1f}, std::pair{"Detonate", 0.11f}})
-            {
-                if (std::string(name) == "Claymore" && std::string(state) == "Detonate")
-                    continue;
-                animator->Play(state, 0, at);
-                ShootPicture(engine, window, r2d, std::string(name) + " in hand: " + state,
-                             out + "/" + name + "_held_" + state + ".png");
-            }
-            view.SetActive(false);
-        }
-        for (const char* name : {"Tranquilizer", "TranquilizerRifle"})
-        {
-            GameObject& view = BuildTranquilizerView(scene, &cameraObject.GetTransform(), name);
-            auto* animator = view.GetComponent<Animator>();
-            for (const char* event : {"OnDraw", "OnMagOut", "OnMagIn", "OnReloadFinish"})
-                animator->AddEventHandler(event, [] {});
-            for (auto [state, at] : {std::pair{"Idle", 0.0f}, std::pair{"Reload", 0.45f}})
-            {
-                animator->Play(state, 0, at);
-                ShootPicture(engine, window, r2d, std::string(name) + " in hand: " + state,
-                             out + "/" + name + "_held_" + state + ".png");
-            }
-            // Aimed: the content's sight offset brings the sights onto the line of sight.
-            const glm::vec3 rest = view.GetTransform().LocalPosition();
-            const std::string file = std::string(Application::ContentPath()) + "/weapons";
-            view.GetTransform().SetLocalPosition(rest + WeaponDefinition::Load(file, name).ironSightOffset);
-            animator->Play("Idle", 0, 0.0f);
-            ShootPicture(engine, window, r2d, std::string(name) + " aimed", out + "/" + name + "_aimed.png");
-            view.SetActive(false);
-        }
     }
     RenderSettings::Reset();
     return Log::ErrorCount();

@@ -34,6 +34,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <tuple>
 
 using namespace engine;
 
@@ -347,6 +348,20 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         }
         shot.Save(dir + "/" + name + "_fp_run.png", name, "sprinting");
     }
+    // At rest with nothing left to fire (a slide locked back, a hand empty after its last charge),
+    // and the remote pressed.
+    for (const auto& [state, at, what] : {std::tuple{"IdleEmpty", 0.5f, "at rest, empty"},
+                                          std::tuple{"Detonate", 0.12f, "setting the charges off"}})
+        for (const auto& [own, seconds] : StateLengths(name))
+            if (own == state)
+            {
+                Shot shot(r, {1280, 720});
+                Held held = HoldWeapon(shot, name);
+                shot.Run(0.3f);
+                held.animator->CrossFade(state, 0.01f);
+                shot.Run(at);
+                shot.Save(dir + "/" + name + "_fp_" + state + ".png", name, what);
+            }
 }
 
 void EffectPictures(Renderer2D& r, const std::string& dir)

@@ -39,7 +39,8 @@ std::shared_ptr<engine::Model> WeaponModel(std::string_view weaponName);
 
 /// The weapon with gloved hands and forearms. The root part "Pivot" carries the part "Weapon"
 /// (the weapon's parts, as in `WeaponModel`) and the parts "RightArm" and, on the guns,
-/// "LeftArm"; clips move them by path. Under "Weapon": "Muzzle" where the flash leaves (+Z),
+/// "LeftArm"; clips move them by path. Under "Weapon": on the guns, "Muzzle" where the flash or
+/// the dart leaves (+Z) (a placed charge has none: "Charge" is what leaves the hand),
 /// "CaseSpawnPoint" where cases leave (+X is the way out), the upgrades' parts, and the moving
 /// parts that the clips turn and slide ("Magazine", "Bolt", "Trigger", "Hammer"...).
 std::shared_ptr<engine::Model> WeaponViewModel(std::string_view weaponName);

@@ -13,6 +13,7 @@ const std::vector<WeaponArtEntry>& WeaponArtEntries()
         AddShotgunWeaponArt(all);
         AddMeleeWeaponArt(all);
         AddLauncherWeaponArt(all);
+        AddEquipmentWeaponArt(all);
         return all;
     }();
     return entries;

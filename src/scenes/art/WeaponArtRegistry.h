@@ -37,6 +37,10 @@ struct WeaponArtEntry
     WeaponViewPose pose;
     /// The animator's states, made from the finished view model ("Pivot").
     std::function<std::vector<WeaponState>(const engine::ModelPart& pivot)> states;
+    /// One-shot states that come to rest in another idle than the one of their suffix, as
+    /// (state, idle): a thrown charge leaves the hand empty ("Fire" rests in "IdleEmpty") until
+    /// the reload brings the next one up.
+    std::vector<std::pair<std::string, std::string>> restAfter;
     /// Float parameters of the animator besides "ReloadSpeed" (the melee "AttackSpeed").
     std::vector<std::string> floats;
     /// Parts under "Weapon" that only an upgrade shows: hidden when the view is made.
@@ -70,3 +74,4 @@ void AddRifleWeaponArt(std::vector<WeaponArtEntry>& entries);
 void AddShotgunWeaponArt(std::vector<WeaponArtEntry>& entries);
 void AddMeleeWeaponArt(std::vector<WeaponArtEntry>& entries);
 void AddLauncherWeaponArt(std::vector<WeaponArtEntry>& entries);
+void AddEquipmentWeaponArt(std::vector<WeaponArtEntry>& entries);

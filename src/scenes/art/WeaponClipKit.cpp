@@ -82,8 +82,13 @@ constexpr float kSprintRelease = 0.18f;
 /// The idle state that a state returns to: "Idle" followed by the state's upgrade suffix, when
 /// the controller has such an idle (so "FireGrip" returns to "IdleGrip"). A gun whose slide
 /// locks back rests in "IdleEmpty" after its last shot, and a reload always leaves it loaded.
-std::string IdleFor(const std::string& state, const std::vector<WeaponState>& states)
+/// The art's own rests come first.
+std::string IdleFor(const std::string& state, const std::vector<WeaponState>& states,
+                    const std::vector<std::pair<std::string, std::string>>& rests)
 {
+    for (const auto& [from, to] : rests)
+        if (from == state)
+            return to;
     auto has = [&states](const std::string& name)
     {
         return std::any_of(states.begin(), states.end(),
@@ -120,7 +125,7 @@ std::shared_ptr<const AnimatorController> Build(std::string_view weaponName)
         auto& state = base.AddState(s.name, s.clip);
         if (!s.speedParameter.empty())
             state.SpeedParameter(s.speedParameter);
-        const std::string idle = IdleFor(s.name, states);
+        const std::string idle = IdleFor(s.name, states, art.restAfter);
         if (s.name.rfind("RunIdle", 0) == 0)
             state.ReleaseTo(idle, kSprintRelease);
         else if (s.name.rfind("Idle", 0) != 0)
