@@ -379,6 +379,22 @@ TEST(ShopCatalogueTest, TheFileSellsEveryGunAtItsPriceInItsLocker)
     EXPECT_EQ(ShopCatalogue::CategoryOf("Ammo"), std::nullopt);
 }
 
+// A buy card whose item has no picture quietly shows its locker's sign, so a gun added to the
+// file without one would go unnoticed in play.
+TEST(ShopCatalogueTest, EveryGunOnSaleHasItsOwnPicture)
+{
+    const std::filesystem::path content(TESSAROK_CONTENT_DIR);
+    const std::filesystem::path drawn = std::filesystem::path(TESSAROK_GENERATED_DIR) / "icons";
+    const ShopCatalogue catalogue = ShopCatalogue::Load(content / "shop.json");
+    ASSERT_FALSE(catalogue.items.empty());
+    for (const ShopCatalogue::Item& item : catalogue.items)
+    {
+        const std::string picture = "EquipmentSprite" + item.name;
+        EXPECT_TRUE(std::filesystem::exists(content / "icons" / (picture + ".svg"))) << item.name;
+        EXPECT_TRUE(std::filesystem::exists(drawn / (picture + ".png"))) << item.name;
+    }
+}
+
 TEST_F(ShopTest, AFingerChoosesACardAndTheMouseBuysIt)
 {
     engine::Input::Push(engine::InputEvent::Resize({1280, 720}));
