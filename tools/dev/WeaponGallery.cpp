@@ -158,8 +158,9 @@ struct SideFraming
 SideFraming Framing(GameObject& gun)
 {
     Bounds box;
+    // What is shown, without a laser's beam, which reaches far into the room.
     for (MeshRenderer* r : gun.GetComponentsInChildren<MeshRenderer>())
-        if (r->mesh)
+        if (r->mesh && r->Owner().Name() != "LaserObject")
             box.Add(r->mesh->LocalBounds().Transformed(r->GetTransform().LocalToWorld()));
     if (box.Empty())
         return {{0, 0, 0}, 1};
@@ -225,8 +226,8 @@ void SidePicture(Renderer2D& r, const std::string& dir, const std::string& name,
     sky.horizon = Color::Rgb(0x59606B);
     sky.ground = Color::Rgb(0x2B2E33);
     GameObject& gun = WeaponModel(name)->Instantiate(shot.Active());
-    SideFraming f = Framing(gun);
     ShowWeaponUpgrades(gun.GetTransform(), name, upgraded);
+    SideFraming f = Framing(gun);
     shot.MainCamera(f.center + glm::vec3(f.distance, 0, 0), {0, -90, 0}, 30);
     if (upgraded)
         shot.Save(dir + "/" + name + "_side_upgrades.png", name, "with the parts of its upgrades");
