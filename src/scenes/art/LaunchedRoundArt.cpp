@@ -9,6 +9,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -323,8 +324,14 @@ std::shared_ptr<Model> MakeClaymoreModel()
         const float t = static_cast<float>(i) / n * 2 - 1;
         plan.push_back({t * 0.11f, -0.018f + 0.02f * (1 - t * t)});
     }
+    // The turn below takes the outline's -Y forward: flip the plan so that its convex side leads,
+    // keeping its winding.
+    for (glm::vec2& p : plan)
+        p.y = -p.y;
+    std::reverse(plan.begin(), plan.end());
     b.SetColor(kOlive);
-    // The outline lies in XY; turn it so that its Y becomes the mine's forward (+Z).
+    // The outline lies in XY; a turn of -90 degrees about X stands its depth up (+Y) and takes
+    // its -Y to the mine's forward (+Z).
     b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {-90, 0, 0}));
     b.Extrude(Outline{plan, {}}, 0.08f, 0.004f);
     b.PopTransform();
