@@ -1,5 +1,7 @@
 #include "dev/Autoplay.h"
 
+#include "profile/WeaponNames.h"
+
 #include <gtest/gtest.h>
 
 /// The shooting range played by the bot through the real game with no devices, with the weapon
@@ -44,3 +46,21 @@ TEST(RangePlay, WithoutAWeaponTheRangeSendsThePlayerBackToTheMenu)
     EXPECT_EQ(run.errors, 0);
     EXPECT_NE(run.endScene, "ShootingRange");
 }
+
+// Every weapon that the armory can send, with keys and the mouse: the range takes it into the
+// hand and the bot kills with it.
+class RangeWeapon : public testing::TestWithParam<std::string_view>
+{
+};
+
+TEST_P(RangeWeapon, TheBotKillsWithIt)
+{
+    AutoplayResult run = Range(std::string(GetParam()), 30);
+    EXPECT_EQ(run.errors, 0);
+    EXPECT_EQ(run.endScene, "ShootingRange");
+    EXPECT_GT(run.kills, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryArmoryWeapon, RangeWeapon, testing::ValuesIn(WeaponNames::ProfileWeapons()),
+                         [](const testing::TestParamInfo<std::string_view>& info)
+                         { return std::string(info.param); });
