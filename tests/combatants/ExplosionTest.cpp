@@ -42,9 +42,9 @@ protected:
     SkillGroup& Skills() { return PlayerDataManager::SavedData().GetActiveSkillGroup(); }
 };
 
-// The search takes each root it can see once, in the order its colliders were found: a wall
-// hides a zombie, another zombie does not, the exploding object itself never blocks, and
-// excluded roots are left out.
+// The search takes each root it can see once, in the order its colliders were found (a root with
+// two colliders once): a wall hides a zombie, another zombie does not, the exploding object
+// itself never blocks, and excluded roots are left out.
 TEST_F(ExplosionTest, SearchFindsEachVisibleRootOnceInOrder)
 {
     Enemy& open = ZombieAt({-3, 0, 3}, "Zombie1");
@@ -53,6 +53,12 @@ TEST_F(ExplosionTest, SearchFindsEachVisibleRootOnceInOrder)
     Enemy& farAway = ZombieAt({-3, 0, -15}, "Zombie4");
     // Something without a `Health` beside the blast, in the line to `open`.
     BoxCollider& crate = Box("Crate", {-3, 0.9f, 0.9f}, glm::vec3(0.4f));
+    // A second collider on `open`'s root: the overlap meets that root twice.
+    Eng().BeginBuild();
+    auto& second = open.MainHealth()->Owner().AddComponent<BoxCollider>();
+    second.center = {0, 1.4f, 0};
+    second.size = glm::vec3(0.3f);
+    Eng().EndBuild();
     Frames(1);
 
     ExplosionParams params;
