@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -175,22 +177,11 @@ WeaponArtEntry EvoArt()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f);
     e.upgradeParts = {"HolographicSight", "AngledGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "AngledGrip"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"evo_shot_1", "evo_shot_2"}},
-                {"dryFireSound", {"evo_dry"}},
-                {"magoutSound", {"evo_mag_out"}},
-                {"maginSound", {"evo_mag_in"}},
-                {"boltSound", {"evo_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("evo", "bolt");
     return e;
 }

@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -142,13 +144,7 @@ WeaponArtEntry Glock17Art()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.42f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    e.pose = SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f);
     e.upgradeParts = {"SlideAuto", "MagEx"};
     e.replacedParts = {"SlideDefault", "MagDefault"};
     e.partNames = {{"FastFireOriginal", "SlideDefault"},
@@ -157,11 +153,6 @@ WeaponArtEntry Glock17Art()
                    {"ExMag", "MagEx"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 0.8f;
-    e.sounds = {{"fireSounds", {"glock17_shot_1", "glock17_shot_2"}},
-                {"dryFireSound", {"glock17_dry"}},
-                {"magoutSound", {"glock17_mag_out"}},
-                {"maginSound", {"glock17_mag_in"}},
-                {"boltSound", {"glock17_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("glock17", "slide");
     return e;
 }

@@ -1,5 +1,7 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/RifleKit.h"
 #include "scenes/art/RifleParts.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include <cctype>
@@ -8,27 +10,16 @@
 
 namespace
 {
-/// The rest pose, and the aimed offsets that bring a sight line `ironHeight` (and an upgrade's
-/// sight `upgradeHeight`) above the bore onto the eye's axis, the weapon's turn undone.
-void Pose(WeaponViewPose& p, glm::vec3 position, glm::vec3 euler, float ironHeight, float ironBack,
-          float upgradeHeight, float upgradeBack)
+/// A rifle's sounds: its own shot, the magazine of its `family` ("<family>_mag_out",
+/// "<family>_mag_in"), the `bolt` worked by hand, and the rifles' dry trigger and draw.
+WeaponSounds RifleSounds(const std::string& shot, const std::string& family, const std::string& bolt)
 {
-    p.position = position;
-    p.euler = euler;
-    p.ironSightOffset = glm::vec3(-position.x, -ironHeight - position.y, ironBack);
-    p.ironSightAngleOffset = -euler;
-    p.upgradeSightOffset = glm::vec3(-position.x, -upgradeHeight - position.y, upgradeBack);
-    p.upgradeSightAngleOffset = -euler;
+    return MagazineGunSounds(shot, "rifle_dry", family + "_mag_out", family + "_mag_in", bolt, "rifle_draw");
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> AkSounds(const std::string& weapon)
+WeaponSounds AkSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"ak_mag_out"}},
-            {"maginSound", {"ak_mag_in"}},
-            {"boltSound", {"ak_bolt"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "ak", "ak_bolt");
 }
 
 WeaponArtEntry AKS74U()
@@ -38,8 +29,8 @@ WeaponArtEntry AKS74U()
     e.build = BuildAKS74U;
     e.hands = AddAKS74UHands;
     e.states = AKS74UStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
-         -0.08f);
+    e.pose = SightPose({0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f,
+                       0.038f + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"Stock", "HolographicSight"};
     e.partNames = {{"NewStock", "Stock"}, {"HologramSight", "HolographicSight"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
@@ -55,8 +46,8 @@ WeaponArtEntry AKM()
     e.build = BuildAKM;
     e.hands = AddAKMHands;
     e.states = AKMStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
-         -0.08f);
+    e.pose = SightPose({0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f,
+                       0.038f + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"Grip", "HolographicSight", "NewBody"};
     e.replacedParts = {"OriginalBody"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
@@ -65,14 +56,9 @@ WeaponArtEntry AKM()
     e.sounds = AkSounds("akm");
     return e;
 }
-std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std::string& weapon)
+WeaponSounds ArSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"ar_mag_out"}},
-            {"maginSound", {"ar_mag_in"}},
-            {"boltSound", {"ar_bolt"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "ar", "ar_bolt");
 }
 
 /// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
@@ -83,8 +69,8 @@ WeaponArtEntry AK12()
     e.build = BuildAK12;
     e.hands = AddAK12Hands;
     e.states = AK12States;
-    Pose(e.pose, {0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
-         0.04f + RifleKit::kHoloDotHeight, -0.08f);
+    e.pose = SightPose({0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
+                       0.04f + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"Grip", "HolographicSight"};
     e.replacedParts = {"RearSight"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
@@ -101,8 +87,8 @@ WeaponArtEntry AN94()
     e.build = BuildAN94;
     e.hands = AddAN94Hands;
     e.states = AN94States;
-    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
-         0.038f + RifleKit::kHoloDotHeight, -0.08f);
+    e.pose = SightPose({0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
+                       0.038f + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"HolographicSight", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
@@ -119,8 +105,8 @@ WeaponArtEntry SVD()
     e.build = BuildSVD;
     e.hands = AddSVDHands;
     e.states = SVDStates;
-    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
-         SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f);
+    e.pose = SightPose({0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
+                       SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f);
     e.upgradeParts = {"CheekPad", "TelescopicScope"};
     e.partNames = {{"Scope", "TelescopicScope"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
@@ -129,14 +115,9 @@ WeaponArtEntry SVD()
     return e;
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> DmrSounds(const std::string& weapon)
+WeaponSounds DmrSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"g3_mag_out"}},
-            {"maginSound", {"g3_mag_in"}},
-            {"boltSound", {"dmr_op_rod"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "g3", "dmr_op_rod");
 }
 
 WeaponArtEntry M14()
@@ -146,8 +127,8 @@ WeaponArtEntry M14()
     e.build = BuildM14;
     e.hands = AddM14Hands;
     e.states = M14States;
-    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f, M14PrismBase + PrismAxis,
-         -0.09f);
+    e.pose = SightPose({0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f, M14PrismBase + PrismAxis,
+                       -0.09f);
     e.upgradeParts = {"ACOG", "ExMag"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"HologramSight", "ACOG"}, {"OriginalMag", "OrigMag"}};
@@ -164,8 +145,8 @@ WeaponArtEntry M1Carbine()
     e.build = BuildM1Carbine;
     e.hands = AddM1CarbineHands;
     e.states = M1CarbineStates;
-    Pose(e.pose, {0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
-         M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f);
+    e.pose = SightPose({0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
+                       M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"HologramSight", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}};
@@ -182,8 +163,8 @@ WeaponArtEntry RDB()
     e.build = BuildRDB;
     e.hands = AddRDBHands;
     e.states = RDBStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f, RdbPrismBase + PrismAxis,
-         -0.09f);
+    e.pose = SightPose({0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f, RdbPrismBase + PrismAxis,
+                       -0.09f);
     e.upgradeParts = {"ACOG", "ExMag"};
     e.replacedParts = {"IronSight", "OrigMag"};
     e.partNames = {{"HologramSight", "ACOG"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
@@ -197,7 +178,7 @@ WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 {
     WeaponArtEntry e;
     e.name = std::move(name);
-    Pose(e.pose, {0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f);
+    e.pose = SightPose({0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f);
     e.upgradeParts = {"Grip", "HolographicSight"};
     e.replacedParts = {"RearSight"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
@@ -260,30 +241,21 @@ WeaponArtEntry G3()
     e.build = BuildG3;
     e.hands = AddG3Hands;
     e.states = G3States;
-    Pose(e.pose, {0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
-         G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f);
+    e.pose = SightPose({0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
+                       G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f);
     e.upgradeParts = {"HolographicSight", "ExMag", "Grip"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.35f;
-    e.sounds = {{"fireSounds", {"g3_shot_1", "g3_shot_2"}},
-                {"dryFireSound", {"rifle_dry"}},
-                {"magoutSound", {"g3_mag_out"}},
-                {"maginSound", {"g3_mag_in"}},
-                {"boltSound", {"g3_bolt"}},
-                {"drawSound", {"rifle_draw"}}};
+    e.sounds = RifleSounds("g3", "g3", "g3_bolt");
     return e;
 }
-std::vector<std::pair<std::string, std::vector<std::string>>> BoltSounds(const std::string& weapon)
+WeaponSounds BoltSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"bolt_mag_out"}},
-            {"maginSound", {"bolt_mag_in"}},
-            {"boltSound", {"bolt_back"}},
-            {"m_BoltForwardedSound", {"bolt_forward"}},
-            {"drawSound", {"rifle_draw"}}};
+    WeaponSounds sounds = RifleSounds(weapon, "bolt", "bolt_back");
+    sounds.insert(sounds.end() - 1, {"m_BoltForwardedSound", {"bolt_forward"}});
+    return sounds;
 }
 
 /// A bolt-action rifle whose scope takes the iron sights' place: aimed through the scope,
@@ -292,7 +264,7 @@ WeaponArtEntry BoltEntry(std::string name, float z, float ironHeight, float scop
 {
     WeaponArtEntry e;
     e.name = std::move(name);
-    Pose(e.pose, {0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack);
+    e.pose = SightPose({0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack);
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.4f;
     return e;

@@ -1,3 +1,4 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -7,7 +8,7 @@ namespace
 {
 /// The sounds every pump gun plays, by its own prefix: the shot in two takes, the dry click,
 /// the shell thumbed in, the pump (also heard at the draw).
-std::vector<std::pair<std::string, std::vector<std::string>>> PumpSounds(const std::string& prefix)
+WeaponSounds PumpSounds(const std::string& prefix)
 {
     return {{"fireSounds", {prefix + "_shot_1", prefix + "_shot_2"}},
             {"dryFireSound", {prefix + "_dry"}},
@@ -104,17 +105,6 @@ WeaponArtEntry DblShotgun()
                 {"drawSound", {"weapon_draw"}}};
     return e;
 }
-/// The sounds of a shotgun fed from a box magazine, by its prefix.
-std::vector<std::pair<std::string, std::vector<std::string>>> MagazineSounds(const std::string& prefix)
-{
-    return {{"fireSounds", {prefix + "_shot_1", prefix + "_shot_2"}},
-            {"dryFireSound", {prefix + "_dry"}},
-            {"magoutSound", {prefix + "_mag_out"}},
-            {"maginSound", {prefix + "_mag_in"}},
-            {"boltSound", {prefix + "_bolt"}},
-            {"drawSound", {"weapon_draw"}}};
-}
-
 WeaponArtEntry Saiga12K()
 {
     WeaponArtEntry e;
@@ -128,7 +118,7 @@ WeaponArtEntry Saiga12K()
     e.partNames = {{"OriginalMag", "Mag"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.8f;
-    e.sounds = MagazineSounds("saiga");
+    e.sounds = OwnGunSounds("saiga", "bolt");
     return e;
 }
 WeaponArtEntry AA12()
@@ -144,7 +134,7 @@ WeaponArtEntry AA12()
     e.partNames = {{"OriginalBody", "IronSight"}, {"NewBody", "NewIronSight"}, {"OriginalMag", "OrigMag"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.8f;
-    e.sounds = MagazineSounds("aa12");
+    e.sounds = OwnGunSounds("aa12", "bolt");
     return e;
 }
 WeaponArtEntry Six12()

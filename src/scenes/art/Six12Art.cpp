@@ -3,6 +3,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -304,11 +305,5 @@ std::vector<WeaponState> Six12States(const ModelPart& pivot)
 
 WeaponViewPose Six12Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.4f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.04f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.4f}, {0, -3, -2}, kSightLine, -0.04f);
 }

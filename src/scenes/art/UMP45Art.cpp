@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -166,22 +168,11 @@ WeaponArtEntry UMP45Art()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f);
     e.upgradeParts = {"HolographicSight", "VerticalGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "VerticalGrip"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.1f;
-    e.sounds = {{"fireSounds", {"ump45_shot_1", "ump45_shot_2"}},
-                {"dryFireSound", {"ump45_dry"}},
-                {"magoutSound", {"ump45_mag_out"}},
-                {"maginSound", {"ump45_mag_in"}},
-                {"boltSound", {"ump45_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("ump45", "bolt");
     return e;
 }
