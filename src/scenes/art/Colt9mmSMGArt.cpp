@@ -1,5 +1,6 @@
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 #include "scenes/art/WeaponParts.h"
 
 #include "platform/models/Model.h"
@@ -10,15 +11,6 @@ using namespace engine;
 
 namespace
 {
-// Side outlines are drawn with x forward and y up, then turned so that x runs along +Z.
-/// Along +Z from `z0` to `z1` at height `y`, by a lathe profile of (radius, z) points.
-void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x = 0)
-{
-    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
-}
-
 const Color kAnodised = Color::Rgb(0x2C2F34);
 const Color kDark = Color::Rgb(0x1B1D20);
 const Color kPolymer = Color::Rgb(0x222428);
@@ -100,9 +92,10 @@ void BuildColt9mmSMG(ModelPart& weapon)
 
     // Buffer tube and the collapsible stock.
     b.SetColor(kAnodised);
-    Tube(b, 0.0,
-         {{0, -0.3f}, {0.0155f, -0.3f}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}},
-         14);
+    AlongBore(
+        b, {0, 0},
+        {{0, -0.3f}, {0.0155f, -0.3f}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}},
+        14);
     b.SetColor(kPolymer);
     Extruded(b,
              {{-0.198f, 0.021f},
@@ -119,7 +112,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
 
     // Round ribbed handguard between the delta ring and the front sight.
     b.SetColor(kAnodised);
-    Tube(b, -0.002f, {{0, 0.082f}, {0.034f, 0.082f}, {0.034f, 0.092f}, {0, 0.092f}}, 16);
+    AlongBore(b, {0, -0.002f}, {{0, 0.082f}, {0.034f, 0.082f}, {0.034f, 0.092f}, {0, 0.092f}}, 16);
     b.SetColor(kPolymer);
     std::vector<glm::vec2> guard = {{0, 0.092f}};
     for (int i = 0; i <= 12; ++i)
@@ -129,7 +122,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     }
     guard.push_back({0.027f, 0.252f});
     guard.push_back({0, 0.252f});
-    Tube(b, -0.002f, guard, 16);
+    AlongBore(b, {0, -0.002f}, guard, 16);
     b.SetColor(kDark);
     for (int i = 0; i < 6; ++i) // cooling holes along the sides
         for (float side : {-1.0f, 1.0f})
@@ -138,7 +131,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
 
     // Barrel, front sight base and the bird-cage flash hider.
     b.SetColor(kSteel);
-    Tube(b, 0, {{0, 0.085f}, {0.0085f, 0.085f}, {0.0085f, 0.356f}, {0, 0.356f}}, 12);
+    AlongBore(b, {0, 0}, {{0, 0.085f}, {0.0085f, 0.085f}, {0.0085f, 0.356f}, {0, 0.356f}}, 12);
     b.SetColor(kAnodised);
     Extruded(b,
              {{0.246f, -0.014f},
@@ -154,7 +147,8 @@ void BuildColt9mmSMG(ModelPart& weapon)
         b.Box({side * 0.0065f, 0.058f, 0.272f}, {0.003f, 0.014f, 0.008f}, 0.001f);
     b.Box({0, -0.022f, 0.262f}, {0.01f, 0.012f, 0.012f}, 0.002f); // sling swivel lug
     b.SetColor(kDark);
-    Tube(b, 0, {{0, 0.356f}, {0.0108f, 0.356f}, {0.0112f, 0.397f}, {0.0045f, 0.397f}, {0, 0.394f}}, 10);
+    AlongBore(b, {0, 0}, {{0, 0.356f}, {0.0108f, 0.356f}, {0.0112f, 0.397f}, {0.0045f, 0.397f}, {0, 0.394f}},
+              10);
     for (int i = 0; i < 5; ++i)
     {
         float a = glm::radians(-90.0f + 45.0f * static_cast<float>(i)) + 3.14159265f * 0.5f;
@@ -202,40 +196,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     h.PopTransform();
     h.Box({0, 0.0555f, -0.091f}, {0.006f, 0.004f, 0.006f}, 0.0008f); // the aperture's stem
 
-    ModelPart& holo = weapon.Add("HolographicSight", {0, 0.021f, -0.03f});
-    holo.creaseDegrees = 25;
-    MeshBuilder& o = holo.shapes;
-    o.SetColor(kPolymer);
-    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
-    o.SetColor(kDark);
-    Outline hoop;
-    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
-    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.0008f);
-    o.PopTransform();
-    o.SetColor(kPolymer);
-    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
-    ModelPart& glass = holo.Add("Glass", {0, 0.031f, 0.03f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
-    ModelPart& dot = holo.Add("Reticle", {0, 0.031f, 0.031f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
-    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
-    for (int i = 0; i < 12; ++i) // the ring round the dot
-    {
-        float a = glm::radians(30.0f * static_cast<float>(i));
-        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
-    }
+    SightKit::BuildHoloSight(weapon.Add("HolographicSight", {0, 0.021f, -0.03f}), kPolymer, kDark, 0.031f);
 
     // Vertical foregrip on the handguard (the grip upgrade).
     ModelPart& foregrip = weapon.Add("ForeGrip", {0, -0.03f, 0.17f});

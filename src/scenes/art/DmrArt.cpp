@@ -2,6 +2,7 @@
 #include "scenes/art/RifleKit.h"
 #include "scenes/art/RifleParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 
 #include "platform/models/Model.h"
 
@@ -157,13 +158,7 @@ ModelPart& AddPrismSight(ModelPart& weapon, const std::string& name, glm::vec3 a
     glass.shapes.PushTransform(MeshBuilder::Pose({0, 0, 0}, {90, 0, 0}));
     glass.shapes.Cylinder(0.016f, 0.002f, 16);
     glass.shapes.PopTransform();
-    ModelPart& chevron = sight.Add("Reticle", {0, kPrismAxis, 0.048f});
-    auto red = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    red->unlit = true;
-    red->emission = Color::Rgb(0xFF2A1A);
-    chevron.material = red;
-    chevron.castShadows = false;
-    chevron.shapes.SetColor(Color::Rgb(0xFF4030));
+    ModelPart& chevron = SightKit::AddReticle(sight, {0, kPrismAxis, 0.048f});
     for (float side : {-1.0f, 1.0f})
     {
         chevron.shapes.PushTransform(MeshBuilder::Pose({side * 0.0012f, -0.0012f, 0}, {0, 0, side * 40}));

@@ -3,6 +3,7 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
@@ -16,14 +17,12 @@ namespace PistolKit
 {
 void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, int segments)
 {
-    b.PushTransform(MeshBuilder::Pose({at.x, at.y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
+    AlongBore(b, at, profile, segments);
 }
 
 void Rod(MeshBuilder& b, glm::vec2 at, float radius, float z0, float z1, int segments)
 {
-    Tube(b, at, {{0, z0}, {radius, z0}, {radius, z1}, {0, z1}}, segments);
+    RodAlongBore(b, at, radius, z0, z1, segments);
 }
 
 void BoreMouth(MeshBuilder& b, glm::vec2 at, float radius, float z)
@@ -123,20 +122,8 @@ ModelPart& RedDot(ModelPart& weapon, const std::string& name, glm::vec3 base, fl
     o.PopTransform();
     o.SetColor(kSteel);
     o.Box({0.0142f, 0.006f, -half * 0.55f}, {0.004f, 0.006f, 0.008f}, 0.001f); // brightness button
-    ModelPart& glass = sight.Add("Glass", {0, (top + 0.005f) * 0.5f, half * 0.45f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.02f, top - 0.011f, 0.0012f}, 0);
-    ModelPart& dot = sight.Add("Reticle", {0, dotHeight, half * 0.45f + 0.001f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
+    SightKit::AddGlass(sight, {0, (top + 0.005f) * 0.5f, half * 0.45f}, {0.02f, top - 0.011f, 0.0012f});
+    ModelPart& dot = SightKit::AddReticle(sight, {0, dotHeight, half * 0.45f + 0.001f});
     dot.shapes.Box({0, 0, 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
     return sight;
 }

@@ -2,6 +2,7 @@
 
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 
 #include "platform/models/Model.h"
 
@@ -14,9 +15,7 @@ namespace RifleKit
 {
 void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x)
 {
-    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
+    AlongBore(b, {x, y}, profile, segments);
 }
 
 void Rod(MeshBuilder& b, float y, float z0, float z1, float radius, int segments, float x)
@@ -40,41 +39,9 @@ void Rail(MeshBuilder& b, float y, float z0, float z1, float width, float angle)
 ModelPart& AddHoloSight(ModelPart& weapon, const std::string& name, glm::vec3 at)
 {
     ModelPart& holo = weapon.Add(name, at);
-    holo.creaseDegrees = 25;
-    MeshBuilder& o = holo.shapes;
-    o.SetColor(kPolymer);
-    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
-    o.SetColor(kDark);
-    Outline hoop;
-    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
-    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.0008f);
-    o.PopTransform();
-    o.SetColor(kPolymer);
-    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
-    o.SetColor(kSteel);
-    o.Box({-0.017f, 0.004f, 0.0f}, {0.006f, 0.008f, 0.012f}, 0.001f); // the rail clamp's nut
-    ModelPart& glass = holo.Add("Glass", {0, kHoloDotHeight, 0.03f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
-    ModelPart& dot = holo.Add("Reticle", {0, kHoloDotHeight, 0.031f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
-    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
-    for (int i = 0; i < 12; ++i) // the ring round the dot
-    {
-        float a = glm::radians(30.0f * static_cast<float>(i));
-        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
-    }
+    SightKit::BuildHoloSight(holo, kPolymer, kDark, kHoloDotHeight);
+    holo.shapes.SetColor(kSteel);
+    holo.shapes.Box({-0.017f, 0.004f, 0.0f}, {0.006f, 0.008f, 0.012f}, 0.001f); // the rail clamp's nut
     return holo;
 }
 

@@ -3,6 +3,7 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -18,14 +19,12 @@ namespace ShotgunKit
 {
 void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, int segments)
 {
-    b.PushTransform(MeshBuilder::Pose({at.x, at.y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
+    AlongBore(b, at, profile, segments);
 }
 
 void Rod(MeshBuilder& b, glm::vec2 at, float radius, float z0, float z1, int segments)
 {
-    Tube(b, at, {{0, z0}, {radius, z0}, {radius, z1}, {0, z1}}, segments);
+    RodAlongBore(b, at, radius, z0, z1, segments);
 }
 
 void AddShell(MeshBuilder& b, glm::vec3 head)
@@ -83,39 +82,7 @@ void FrontBlade(MeshBuilder& b, float z, float line, float baseY)
 
 void AddHoloSight(ModelPart& sight)
 {
-    sight.creaseDegrees = 25;
-    MeshBuilder& o = sight.shapes;
-    o.SetColor(kPolymer);
-    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
-    o.SetColor(kDark);
-    Outline hoop;
-    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
-    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.0008f);
-    o.PopTransform();
-    o.SetColor(kPolymer);
-    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
-    ModelPart& glass = sight.Add("Glass", {0, kHoloLine, 0.03f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
-    ModelPart& dot = sight.Add("Reticle", {0, kHoloLine, 0.031f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
-    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
-    for (int i = 0; i < 12; ++i) // the ring round the dot
-    {
-        float a = glm::radians(30.0f * static_cast<float>(i));
-        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
-    }
+    SightKit::BuildHoloSight(sight, kPolymer, kDark, kHoloLine);
 }
 
 void AddShellCarrier(ModelPart& carrier, glm::vec3 at, int count)
