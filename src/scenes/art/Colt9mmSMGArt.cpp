@@ -253,42 +253,17 @@ void BuildColt9mmSMG(ModelPart& weapon)
 void AddColt9mmSMGHands(ModelPart& pivot)
 {
     // Right hand on the pistol grip, index finger along the guard to the trigger.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
-    GripHand grip;
-    glm::vec3 gripTop{0, -0.048f, -0.03f}, gripBottom{0, -0.13f, -0.06f};
-    grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, gripTop - gripBottom, {0, 0, 1});
-    grip.handleRadius = 0.017f;
-    grip.triggerFinger = true;
-    grip.along = -0.004f;
-    grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.12f, -0.33f, -0.3f});
-
     // Left hand under the handguard, fingers up its right side.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame({0, -0.002f, 0.17f}, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = 0.03f;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, {-0.26f, -0.3f, -0.12f});
+    ModelPart& left = AddLongGunArms(pivot, {.gripTop = {0, -0.048f, -0.03f},
+                                             .gripBottom = {0, -0.13f, -0.06f},
+                                             .gripRadius = 0.017f,
+                                             .rightElbow = {0.12f, -0.33f, -0.3f},
+                                             .support = {0, -0.002f, 0.17f},
+                                             .supportRadius = 0.03f,
+                                             .leftElbow = {-0.26f, -0.3f, -0.12f}});
 
     // The same hand on the foregrip: it shows with the grip, and the grip states move the
     // handguard hand out of sight.
-    ModelPart& onGrip = pivot.Find("ForeGrip")->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = right.material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, {-0.26f, -0.27f, -0.29f});
+    AddVerticalGripHand(*pivot.Find("ForeGrip"), ForegripFrame(-0.048f), 0.016f, {-0.26f, -0.27f, -0.29f},
+                        left.material);
 }

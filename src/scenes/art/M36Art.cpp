@@ -228,9 +228,6 @@ void AddM36Hands(ModelPart& pivot)
     glm::vec3 gripTop{0, -0.028f, -0.046f}, gripBottom{0, -0.08f, -0.06f};
     glm::vec3 axis = gripTop - gripBottom;
 
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = glove;
     GripHand grip;
     grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, axis, {0, 0, 1});
     grip.handleRadius = 0.0155f;
@@ -238,13 +235,9 @@ void AddM36Hands(ModelPart& pivot)
     grip.along = -0.01f;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.14f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.1f, -0.3f, -0.32f});
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, glove);
 
     // The left hand cups the right one from the other side.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = glove;
     GripHand support;
     support.left = true;
     support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
@@ -252,8 +245,7 @@ void AddM36Hands(ModelPart& pivot)
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
     support.along = -0.03f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
+    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);
 
     // The speedloader comes in from below during the reload; it rests out of sight.
     ModelPart& loader = pivot.Add("Speedloader", {0, -0.6f, 0});

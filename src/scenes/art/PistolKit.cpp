@@ -141,9 +141,6 @@ void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float i
     // The index finger lies 1.5 finger spacings above the middle of the hand.
     const float along = (indexY - middle.y) / g.Up().y - 0.031f;
 
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = GloveMaterial();
     GripHand grip;
     grip.frame = AxisFrame(middle, axis, {0, 0, 1});
     grip.handleRadius = handleRadius;
@@ -151,13 +148,9 @@ void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float i
     grip.along = along;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.14f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.1f, -0.3f, -0.32f});
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, GloveMaterial());
 
     // The support hand closes round the fingers of the right one from the left.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand support;
     support.left = true;
     support.frame = AxisFrame(middle + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
@@ -165,8 +158,7 @@ void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float i
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
     support.along = along - 0.022f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
+    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, GloveMaterial());
 }
 
 namespace

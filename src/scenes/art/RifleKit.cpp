@@ -156,44 +156,14 @@ ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
 
 void AddRifleHands(ModelPart& pivot, const Hold& hold)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
-    GripHand grip;
-    grip.frame =
-        AxisFrame((hold.gripTop + hold.gripBottom) * 0.5f, hold.gripTop - hold.gripBottom, {0, 0, 1});
-    grip.handleRadius = hold.gripRadius;
-    grip.triggerFinger = true;
-    grip.along = -0.004f;
-    grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, hold.rightElbow);
-
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(hold.support, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = hold.supportRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, hold.leftElbow);
+    AddLongGunArms(pivot, {hold.gripTop, hold.gripBottom, hold.gripRadius, hold.rightElbow, hold.support,
+                           hold.supportRadius, hold.leftElbow});
 }
 
 void AddForegripHand(ModelPart& pivot, const std::string& grip, glm::vec3 elbow)
 {
-    ModelPart* part = pivot.Find(grip);
-    ModelPart& onGrip = part->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = pivot.Find("RightArm")->material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.053f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, elbow - part->position);
+    ModelPart& part = *pivot.Find(grip);
+    AddVerticalGripHand(part, ForegripFrame(-0.053f), 0.016f, elbow - part.position,
+                        pivot.Find("RightArm")->material);
 }
 } // namespace RifleKit

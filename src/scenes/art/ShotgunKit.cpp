@@ -107,30 +107,9 @@ void AddShellCarrier(ModelPart& carrier, glm::vec3 at, int count)
 
 glm::vec3 AddLongGunHands(ModelPart& pivot, const LongGunHands& h)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
-    GripHand grip;
-    grip.frame = AxisFrame((h.gripTop + h.gripBottom) * 0.5f, h.gripTop - h.gripBottom, {0, 0, 1});
-    grip.handleRadius = h.gripRadius;
-    grip.triggerFinger = true;
-    grip.along = -0.004f;
-    grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, h.rightElbow);
-
     // The support hand cups the fore-end from below, its fingers up the right side.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(h.foreEnd, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = h.foreEndRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, h.leftElbow);
+    ModelPart& left = AddLongGunArms(pivot, {h.gripTop, h.gripBottom, h.gripRadius, h.rightElbow, h.foreEnd,
+                                             h.foreEndRadius, h.leftElbow});
 
     // The loading shell lies along the cupped palm; at rest it waits out of sight (the reload
     // clips lift it into the hand).

@@ -265,16 +265,8 @@ void BuildSix12(ModelPart& weapon)
 void AddSix12Hands(ModelPart& pivot)
 {
     AddLongGunHands(pivot, kHands);
-    ModelPart& onGrip = pivot.Find("Grip")->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = pivot.Find("LeftArm")->material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    const glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, {-0.22f, -0.27f, -0.29f});
+    AddVerticalGripHand(*pivot.Find("Grip"), ForegripFrame(-0.048f), 0.016f, {-0.22f, -0.27f, -0.29f},
+                        pivot.Find("LeftArm")->material);
 }
 
 std::vector<WeaponState> Six12States(const ModelPart& pivot)
