@@ -259,6 +259,49 @@ void FixedStock(MeshBuilder& b, Color color, float length)
     b.Box({0.0, -0.05f, -0.23f}, {0.04f, 0.006f, 0.012f}, 0.002f); // sling loop
 }
 
+/// The hologram sight on its side mount, clamped to the rail on the receiver's left.
+void SideMountedHoloSight(ModelPart& weapon, glm::vec3 at)
+{
+    ModelPart& mount = AddHoloSight(weapon, "HolographicSight", at);
+    mount.shapes.SetColor(kDark);
+    Extruded(mount.shapes, {{-0.04f, 0}, {0.03f, 0}, {0.03f, -0.006f}, {0.0f, -0.05f}, {-0.04f, -0.05f}},
+             0.006f, 0.001f, -0.017f);
+}
+
+/// The AK's pistol grip in the hand; the support hand round the handguard at `support`.
+Hold AkHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.04f, -0.045f};
+    hold.gripBottom = {0, -0.112f, -0.072f};
+    hold.support = support;
+    hold.supportRadius = supportRadius;
+    hold.leftElbow = leftElbow;
+    return hold;
+}
+
+/// The AK's action: the bolt carrier, `travel` long, is thrown back by each shot and racked by
+/// its handle, which the support hand reaches at `handToCharger` z; the magazine rocks out of
+/// its well.
+MagazineMotion AkMotion(float travel, float handToChargerZ, glm::vec3 handToMag)
+{
+    MagazineMotion m;
+    m.boltTravel = travel;
+    m.charger = "Bolt";
+    m.chargerTravel = travel;
+    m.handToCharger = {0.045f, 0.02f, handToChargerZ};
+    m.handToMag = handToMag;
+    m.magRock = 14;
+    return m;
+}
+
+/// The muzzle at `z`, and the ejection port where the cases leave.
+void MuzzleAndPort(ModelPart& weapon, float z)
+{
+    weapon.Add("Muzzle", {0, 0, z});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+}
+
 const Color kPlum = Color::Rgb(0x5E2A1C);
 const Color kLaminate = Color::Rgb(0x6A3119);
 const Color kWood = Color::Rgb(0x74411F);
@@ -312,38 +355,19 @@ void BuildAKS74U(ModelPart& weapon)
     s.SetColor(kDark);
     Extruded(s, {{-0.43f, 0.002f}, {-0.446f, 0.002f}, {-0.448f, -0.124f}, {-0.432f, -0.124f}}, 0.03f, 0.003f);
 
-    AddHoloSight(weapon, "HolographicSight", {0, 0.038f, -0.055f});
-    // Its side mount, clamped to the rail on the receiver's left.
-    ModelPart& mount = *weapon.Find("HolographicSight");
-    mount.shapes.SetColor(kDark);
-    Extruded(mount.shapes, {{-0.04f, 0}, {0.03f, 0}, {0.03f, -0.006f}, {0.0f, -0.05f}, {-0.04f, -0.05f}},
-             0.006f, 0.001f, -0.017f);
+    SideMountedHoloSight(weapon, {0, 0.038f, -0.055f});
 
-    weapon.Add("Muzzle", {0, 0, 0.372f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.372f);
 }
 
 void AddAKS74UHands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.04f, -0.045f};
-    hold.gripBottom = {0, -0.112f, -0.072f};
-    hold.support = {0, -0.008f, 0.15f};
-    hold.supportRadius = 0.024f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.14f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, AkHold({0, -0.008f, 0.15f}, 0.024f, {-0.25f, -0.3f, -0.14f}));
 }
 
 std::vector<WeaponState> AKS74UStates(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.bolt = "Bolt";
-    m.boltTravel = 0.05f;
-    m.charger = "Bolt";
-    m.chargerTravel = 0.05f;
-    m.handToCharger = {0.045f, 0.02f, -0.125f};
-    m.handToMag = {0, -0.14f, -0.085f};
-    m.magRock = 14;
+    MagazineMotion m = AkMotion(0.05f, -0.125f, {0, -0.14f, -0.085f});
     m.kick = 0.02f;
     m.climb = 3.2f;
     m.fireLength = 0.11f;
@@ -381,38 +405,20 @@ void BuildAKM(ModelPart& weapon)
     Rail(polymer.shapes, 0.046f, 0.12f, 0.28f, 0.02f);
 
     AddForegrip(weapon, "Grip", {0, -0.032f, 0.235f}, kPolymer);
-    AddHoloSight(weapon, "HolographicSight", {0, 0.038f, -0.055f});
-    ModelPart& mount = *weapon.Find("HolographicSight");
-    mount.shapes.SetColor(kDark);
-    Extruded(mount.shapes, {{-0.04f, 0}, {0.03f, 0}, {0.03f, -0.006f}, {0.0f, -0.05f}, {-0.04f, -0.05f}},
-             0.006f, 0.001f, -0.017f);
+    SideMountedHoloSight(weapon, {0, 0.038f, -0.055f});
 
-    weapon.Add("Muzzle", {0, 0, 0.514f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.514f);
 }
 
 void AddAKMHands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.04f, -0.045f};
-    hold.gripBottom = {0, -0.112f, -0.072f};
-    hold.support = {0, -0.008f, 0.2f};
-    hold.supportRadius = 0.024f;
-    hold.leftElbow = {-0.24f, -0.3f, -0.08f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, AkHold({0, -0.008f, 0.2f}, 0.024f, {-0.24f, -0.3f, -0.08f}));
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
 }
 
 std::vector<WeaponState> AKMStates(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.bolt = "Bolt";
-    m.boltTravel = 0.06f;
-    m.charger = "Bolt";
-    m.chargerTravel = 0.06f;
-    m.handToCharger = {0.045f, 0.02f, -0.175f};
-    m.handToMag = {0, -0.14f, -0.135f};
-    m.magRock = 14;
+    MagazineMotion m = AkMotion(0.06f, -0.175f, {0, -0.14f, -0.135f});
     m.kick = 0.026f;
     m.climb = 3.8f;
     m.fireLength = 0.12f;
@@ -427,32 +433,6 @@ std::vector<WeaponState> AKMStates(const ModelPart& pivot)
 
 namespace
 {
-/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
-/// on `line`.
-ModelPart& RailAperture(ModelPart& weapon, const std::string& name, float z, float railTop, float line)
-{
-    ModelPart& rear = weapon.Add(name, {0, 0, z});
-    MeshBuilder& h = rear.shapes;
-    h.SetColor(kDark);
-    h.Box({0, railTop + 0.004f, 0}, {0.022f, 0.008f, 0.026f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-        Extruded(h,
-                 {{-0.01f, railTop + 0.007f},
-                  {0.008f, railTop + 0.007f},
-                  {0.003f, line + 0.011f},
-                  {-0.006f, line + 0.011f}},
-                 0.0035f, 0.0008f, side * 0.0075f);
-    h.PushTransform(MeshBuilder::Pose({0, line, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
-    h.Box({0, (line - 0.0048f + railTop + 0.008f) * 0.5f, 0},
-          {0.006f, line - 0.0048f - railTop - 0.008f, 0.004f}, 0.0008f);
-    return rear;
-}
-
 /// A telescoping polymer stock on a folding tube behind the receiver.
 void TelescopingStock(MeshBuilder& b, Color color, float butt)
 {
@@ -506,34 +486,21 @@ void BuildAK12(ModelPart& weapon)
             b.Box({side * 0.0125f, 0.003f, 0.422f + 0.016f * static_cast<float>(i)}, {0.004f, 0.009f, 0.008f},
                   0);
     AkMagazine(weapon, "Magazine", 0.058f, 0.19f, 0.055f, Color::Rgb(0x3C3B37));
-    RailAperture(weapon, "RearSight", -0.14f, 0.04f, Ak12SightLine);
+    AddRailAperture(weapon, "RearSight", -0.14f, 0.04f, Ak12SightLine, 0.026f);
     AddForegrip(weapon, "Grip", {0, -0.04f, 0.23f}, kPolymer);
     AddHoloSight(weapon, "HolographicSight", {0, 0.04f, -0.05f});
-    weapon.Add("Muzzle", {0, 0, 0.474f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.474f);
 }
 
 void AddAK12Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.04f, -0.045f};
-    hold.gripBottom = {0, -0.112f, -0.072f};
-    hold.support = {0, 0.0f, 0.2f};
-    hold.supportRadius = 0.033f;
-    hold.leftElbow = {-0.24f, -0.3f, -0.08f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, AkHold({0, 0.0f, 0.2f}, 0.033f, {-0.24f, -0.3f, -0.08f}));
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
 }
 
 std::vector<WeaponState> AK12States(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.boltTravel = 0.05f;
-    m.charger = "Bolt";
-    m.chargerTravel = 0.05f;
-    m.handToCharger = {0.045f, 0.02f, -0.175f};
-    m.handToMag = {0, -0.14f, -0.135f};
-    m.magRock = 14;
+    MagazineMotion m = AkMotion(0.05f, -0.175f, {0, -0.14f, -0.135f});
     m.kick = 0.02f;
     m.climb = 2.8f;
     m.fireLength = 0.1f;
@@ -606,36 +573,19 @@ void BuildAN94(ModelPart& weapon)
     mag.rotation.z = 7;
     ModelPart& exMag = AkMagazine(weapon, "ExMag", 0.058f, 0.27f, 0.09f, Color::Rgb(0x3A302A));
     exMag.rotation.z = 7;
-    AddHoloSight(weapon, "HolographicSight", {0, 0.038f, -0.045f});
-    ModelPart& mount = *weapon.Find("HolographicSight");
-    mount.shapes.SetColor(kDark);
-    Extruded(mount.shapes, {{-0.04f, 0}, {0.03f, 0}, {0.03f, -0.006f}, {0.0f, -0.05f}, {-0.04f, -0.05f}},
-             0.006f, 0.001f, -0.017f);
-    weapon.Add("Muzzle", {0, 0, 0.515f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+    SideMountedHoloSight(weapon, {0, 0.038f, -0.045f});
+    MuzzleAndPort(weapon, 0.515f);
 }
 
 void AddAN94Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.04f, -0.045f};
-    hold.gripBottom = {0, -0.112f, -0.072f};
-    hold.support = {0, -0.012f, 0.22f};
-    hold.supportRadius = 0.033f;
-    hold.leftElbow = {-0.24f, -0.3f, -0.06f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, AkHold({0, -0.012f, 0.22f}, 0.033f, {-0.24f, -0.3f, -0.06f}));
 }
 
 std::vector<WeaponState> AN94States(const ModelPart& pivot)
 {
-    MagazineMotion m;
+    MagazineMotion m = AkMotion(0.05f, -0.195f, {0, -0.14f, -0.155f});
     m.magazines = {"Mag", "ExMag"};
-    m.boltTravel = 0.05f;
-    m.charger = "Bolt";
-    m.chargerTravel = 0.05f;
-    m.handToCharger = {0.045f, 0.02f, -0.195f};
-    m.handToMag = {0, -0.14f, -0.155f};
-    m.magRock = 14;
     m.kick = 0.02f;
     m.climb = 2.4f;
     m.fireLength = 0.1f;
@@ -713,8 +663,7 @@ void BuildSVD(ModelPart& weapon)
     scope.shapes.SetColor(kDark);
     Extruded(scope.shapes, {{-0.07f, 0}, {0.05f, 0}, {0.05f, -0.012f}, {0.0f, -0.04f}, {-0.07f, -0.04f}},
              0.006f, 0.001f, -0.016f);
-    weapon.Add("Muzzle", {0, 0, 0.682f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.01f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.682f);
 }
 
 void AddSVDHands(ModelPart& pivot)
@@ -730,12 +679,7 @@ void AddSVDHands(ModelPart& pivot)
 
 std::vector<WeaponState> SVDStates(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.boltTravel = 0.07f;
-    m.charger = "Bolt";
-    m.chargerTravel = 0.07f;
-    m.handToCharger = {0.045f, 0.02f, -0.195f};
-    m.handToMag = {0, -0.12f, -0.155f};
+    MagazineMotion m = AkMotion(0.07f, -0.195f, {0, -0.12f, -0.155f});
     m.magRock = 12;
     m.kick = 0.04f;
     m.climb = 5;

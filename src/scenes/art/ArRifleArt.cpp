@@ -246,26 +246,8 @@ void FlipFrontSight(MeshBuilder& b, float z, float railTop)
 /// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
 ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name = "RearSight")
 {
-    ModelPart& rear = weapon.Add(name, {0, 0, z});
+    ModelPart& rear = AddRailAperture(weapon, name, z, 0.029f, kSightLine, 0.03f);
     rear.creaseDegrees = 25;
-    MeshBuilder& h = rear.shapes;
-    h.SetColor(kDark);
-    h.Box({0, 0.033f, 0}, {0.022f, 0.008f, 0.03f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-        Extruded(h,
-                 {{-0.01f, 0.036f},
-                  {0.008f, 0.036f},
-                  {0.003f, kSightLine + 0.011f},
-                  {-0.006f, kSightLine + 0.011f}},
-                 0.0035f, 0.0008f, side * 0.0075f);
-    h.PushTransform(MeshBuilder::Pose({0, kSightLine, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
-    h.Box({0, (kSightLine - 0.0048f + 0.037f) * 0.5f, 0}, {0.006f, kSightLine - 0.0048f - 0.037f, 0.004f},
-          0.0008f);
     return rear;
 }
 
@@ -310,6 +292,36 @@ void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom,
     holo.shapes.Box({0, -0.0025f, 0}, {0.024f, 0.005f, 0.05f}, 0.001f);
 }
 
+/// The AR's pistol grip in the hand; the support hand round the handguard at `support`.
+Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
+{
+    Hold hold;
+    hold.gripTop = {0, -0.048f, -0.03f};
+    hold.gripBottom = {0, -0.13f, -0.06f};
+    hold.gripRadius = 0.017f;
+    hold.support = support;
+    hold.supportRadius = supportRadius;
+    hold.leftElbow = leftElbow;
+    return hold;
+}
+
+/// The AR's reload: the support hand takes the magazine from below and pulls the charging
+/// handle at the back of the upper, reaching them at these offsets along the bore.
+MagazineMotion ArMotion(float handToChargerZ, float handToMagZ)
+{
+    MagazineMotion m;
+    m.handToMag = {0, -0.17f, handToMagZ};
+    m.handToCharger = {-0.01f, 0.058f, handToChargerZ};
+    return m;
+}
+
+/// The muzzle at `z`, and the ejection port where the cases leave.
+void MuzzleAndPort(ModelPart& weapon, float z)
+{
+    weapon.Add("Muzzle", {0, 0, z});
+    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+}
+
 const Color kTan = Color::Rgb(0x7E6A4A);
 const Color kGreyMag = Color::Rgb(0x4C5046);
 } // namespace
@@ -327,28 +339,18 @@ void BuildM16A4(ModelPart& weapon)
     ArMagazine(weapon, kGreyMag);
     FlipRearSight(weapon, -0.1f);
     ArUpgrades(weapon, 0.25f, -0.032f);
-    weapon.Add("Muzzle", {0, 0, 0.552f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.552f);
 }
 
 void AddM16A4Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.22f};
-    hold.supportRadius = 0.03f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.07f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, ArHold({0, 0, 0.22f}, 0.03f, {-0.25f, -0.3f, -0.07f}));
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
 }
 
 std::vector<WeaponState> M16A4States(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.17f};
-    m.handToCharger = {-0.01f, 0.058f, -0.345f};
+    MagazineMotion m = ArMotion(-0.345f, -0.17f);
     m.kick = 0.018f;
     m.climb = 2.2f;
     m.fireLength = 0.1f;
@@ -372,28 +374,18 @@ void BuildMK18(ModelPart& weapon)
     ArMagazine(weapon, Color::Rgb(0x26282B));
     FlipRearSight(weapon, -0.1f);
     ArUpgrades(weapon, 0.175f, -0.032f);
-    weapon.Add("Muzzle", {0, 0, 0.334f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.334f);
 }
 
 void AddMK18Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.17f};
-    hold.supportRadius = 0.03f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.12f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, ArHold({0, 0, 0.17f}, 0.03f, {-0.25f, -0.3f, -0.12f}));
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.18f});
 }
 
 std::vector<WeaponState> MK18States(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.12f};
-    m.handToCharger = {-0.01f, 0.058f, -0.295f};
+    MagazineMotion m = ArMotion(-0.295f, -0.12f);
     m.kick = 0.02f;
     m.climb = 2.6f;
     m.fireLength = 0.1f;
@@ -416,27 +408,17 @@ void BuildRecAR15(ModelPart& weapon)
     FlipFrontSight(b, 0.345f, 0.028f);
     ArMagazine(weapon, Color::Rgb(0x74603F));
     FlipRearSight(weapon, -0.1f);
-    weapon.Add("Muzzle", {0, 0, 0.477f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.477f);
 }
 
 void AddRecAR15Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.23f};
-    hold.supportRadius = 0.022f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.06f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, ArHold({0, 0, 0.23f}, 0.022f, {-0.25f, -0.3f, -0.06f}));
 }
 
 std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.18f};
-    m.handToCharger = {-0.01f, 0.058f, -0.355f};
+    MagazineMotion m = ArMotion(-0.355f, -0.18f);
     m.kick = 0.019f;
     m.climb = 2.4f;
     m.fireLength = 0.1f;
@@ -462,28 +444,18 @@ void BuildMK18MOD1(ModelPart& weapon)
     FlipFrontSight(irons.shapes, 0.265f, 0.033f);
     irons.shapes.PopTransform();
     ArUpgrades(weapon, 0.19f, -0.033f, "HologramSight");
-    weapon.Add("Muzzle", {0, 0, 0.342f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
+    MuzzleAndPort(weapon, 0.342f);
 }
 
 void AddMK18MOD1Hands(ModelPart& pivot)
 {
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.2f};
-    hold.supportRadius = 0.031f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.1f};
-    AddRifleHands(pivot, hold);
+    AddRifleHands(pivot, ArHold({0, 0, 0.2f}, 0.031f, {-0.25f, -0.3f, -0.1f}));
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.16f});
 }
 
 std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
 {
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.15f};
-    m.handToCharger = {-0.01f, 0.058f, -0.325f};
+    MagazineMotion m = ArMotion(-0.325f, -0.15f);
     m.kick = 0.019f;
     m.climb = 2.3f;
     m.fireLength = 0.09f;

@@ -154,6 +154,33 @@ ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
     return mag;
 }
 
+/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
+/// on `line`.
+ModelPart& AddRailAperture(ModelPart& weapon, const std::string& name, float z, float railTop, float line,
+                           float clampLength)
+{
+    ModelPart& rear = weapon.Add(name, {0, 0, z});
+    MeshBuilder& h = rear.shapes;
+    h.SetColor(kDark);
+    h.Box({0, railTop + 0.004f, 0}, {0.022f, 0.008f, clampLength}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(h,
+                 {{-0.01f, railTop + 0.007f},
+                  {0.008f, railTop + 0.007f},
+                  {0.003f, line + 0.011f},
+                  {-0.006f, line + 0.011f}},
+                 0.0035f, 0.0008f, side * 0.0075f);
+    h.PushTransform(MeshBuilder::Pose({0, line, 0}));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
+    h.Extrude(aperture, 0.003f, 0.0006f);
+    h.PopTransform();
+    h.Box({0, (line - 0.0048f + railTop + 0.008f) * 0.5f, 0},
+          {0.006f, line - 0.0048f - railTop - 0.008f, 0.004f}, 0.0008f);
+    return rear;
+}
+
 void AddRifleHands(ModelPart& pivot, const Hold& hold)
 {
     AddLongGunArms(pivot, {hold.gripTop, hold.gripBottom, hold.gripRadius, hold.rightElbow, hold.support,

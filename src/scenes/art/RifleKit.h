@@ -59,6 +59,11 @@ engine::ModelPart& AddMagazine(engine::ModelPart& weapon, const std::string& nam
 /// A Picatinny rail along +Z from `z0` to `z1` with its top at `y` (cross slots every 10 mm).
 void Rail(engine::MeshBuilder& b, float y, float z0, float z1, float width = 0.021f, float angle = 0);
 
+/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`: its clamp
+/// (`clampLength` along the rail), two ears and the ring with its aperture centred on `line`.
+engine::ModelPart& AddRailAperture(engine::ModelPart& weapon, const std::string& name, float z, float railTop,
+                                   float line, float clampLength);
+
 /// Where the hands go on a rifle, in weapon space.
 struct Hold
 {
