@@ -425,7 +425,6 @@ std::vector<WeaponState> AKMStates(const ModelPart& pivot)
     m.reload = 2.3f;
     m.reloadEmpty = 2.9f;
     m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }
 
@@ -507,7 +506,6 @@ std::vector<WeaponState> AK12States(const ModelPart& pivot)
     m.reload = 2.1f;
     m.reloadEmpty = 2.7f;
     m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }
 

@@ -357,7 +357,6 @@ std::vector<WeaponState> M16A4States(const ModelPart& pivot)
     m.reload = 2.3f;
     m.reloadEmpty = 2.9f;
     m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }
 
@@ -392,7 +391,6 @@ std::vector<WeaponState> MK18States(const ModelPart& pivot)
     m.reload = 2.1f;
     m.reloadEmpty = 2.7f;
     m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }
 
@@ -462,6 +460,5 @@ std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
     m.reload = 2.0f;
     m.reloadEmpty = 2.6f;
     m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
     return MagazineStates(pivot, m);
 }

@@ -109,9 +109,9 @@ struct MagazineMotion
     glm::vec3 runPlace{-0.06f, -0.04f, -0.03f};
     glm::vec3 runTurn{14, -42, 24};
     /// The states of the foregrip as well ("...Grip"), with the support hand on the part
-    /// `gripHand` ("Weapon/Grip/GripHand").
+    /// `gripHand` (the hand that `AddForegripHand` puts on the foregrip "Grip").
     bool grip = false;
-    std::string gripHand;
+    std::string gripHand = "Weapon/Grip/GripHand";
 };
 
 /// "Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", and their "Grip" forms.
