@@ -85,11 +85,7 @@ void AkReceiver(ModelPart& weapon, Color grip)
               {-0.08f, -0.085f},
               {-0.07f, -0.06f}},
              0.028f, 0.006f);
-    ModelPart& trigger = weapon.Add("Trigger", {0, -0.042f, 0.004f});
-    trigger.shapes.SetColor(kSteel);
-    Extruded(trigger.shapes,
-             {{-0.003f, 0}, {0.003f, 0}, {0.002f, -0.012f}, {-0.003f, -0.02f}, {-0.006f, -0.018f}}, 0.005f,
-             0.001f);
+    AddTrigger(weapon, {0, -0.042f, 0.004f});
 
     // The bolt carrier in the port, its handle out to the right; it is what the hand racks.
     ModelPart& carrier = weapon.Add("Bolt", {0.012f, 0.006f, -0.01f});
@@ -538,12 +534,7 @@ void BuildAN94(ModelPart& weapon)
                   {-0.13f, An94SightLine + 0.011f},
                   {-0.15f, An94SightLine + 0.011f}},
                  0.0035f, 0.0008f, side * 0.009f);
-    b.PushTransform(MeshBuilder::Pose({0, An94SightLine, -0.14f}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0055f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0018f, 10));
-    b.Extrude(aperture, 0.004f, 0.0006f);
-    b.PopTransform();
+    ApertureRing(b, {0, An94SightLine, -0.14f}, 0.0055f, 0.0018f, 0.004f);
     // Deep polymer handguard over the barrel's sliding carriage.
     b.SetColor(kPolymer);
     Extruded(b,

@@ -34,11 +34,7 @@ void Action(ModelPart& weapon, Color metal)
              {{{-0.034f, -0.032f}, {0.022f, -0.032f}, {0.013f, -0.054f}, {-0.03f, -0.054f}}});
     b.SetColor(kSteel);
     b.Box({0.011f, 0.012f, -0.115f}, {0.004f, 0.006f, 0.012f}, 0.001f); // safety
-    ModelPart& trigger = weapon.Add("Trigger", {0, -0.03f, -0.012f});
-    trigger.shapes.SetColor(kSteel);
-    Extruded(trigger.shapes,
-             {{-0.003f, 0}, {0.003f, 0}, {0.002f, -0.012f}, {-0.003f, -0.02f}, {-0.006f, -0.018f}}, 0.005f,
-             0.001f);
+    AddTrigger(weapon, {0, -0.03f, -0.012f});
 }
 
 /// The bolt: its body in the receiver, the shroud at the back and the handle out to the
@@ -197,12 +193,7 @@ void BuildM24(ModelPart& weapon)
     MeshBuilder& s = irons.shapes;
     s.SetColor(kBlued);
     s.Box({0, 0.021f, -0.115f}, {0.018f, 0.008f, 0.02f}, 0.002f);
-    s.PushTransform(MeshBuilder::Pose({0, M24SightLine, -0.115f}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.007f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0018f, 10));
-    s.Extrude(aperture, 0.004f, 0.0006f);
-    s.PopTransform();
+    ApertureRing(s, {0, M24SightLine, -0.115f}, 0.007f, 0.0018f, 0.004f);
     s.Box({0, (M24SightLine - 0.007f + 0.025f) * 0.5f, -0.115f},
           {0.006f, M24SightLine - 0.007f - 0.025f, 0.004f}, 0.0008f);
     s.Box({0, 0.013f, 0.64f}, {0.012f, 0.01f, 0.02f}, 0.002f);
@@ -298,12 +289,7 @@ void BuildAWM(ModelPart& weapon)
                   {-0.108f, AwmSightLine + 0.01f},
                   {-0.116f, AwmSightLine + 0.01f}},
                  0.003f, 0.0006f, side * 0.007f);
-    s.PushTransform(MeshBuilder::Pose({0, AwmSightLine, -0.112f}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    s.Extrude(aperture, 0.003f, 0.0006f);
-    s.PopTransform();
+    ApertureRing(s, {0, AwmSightLine, -0.112f}, 0.0048f, 0.0017f, 0.003f);
     s.Box({0, 0.029f, 0.072f}, {0.02f, 0.006f, 0.02f}, 0.002f);
     s.Box({0, (AwmSightLine + 0.032f) * 0.5f, 0.072f}, {0.0028f, AwmSightLine - 0.032f, 0.003f}, 0);
     for (float side : {-1.0f, 1.0f})

@@ -1,4 +1,5 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/RifleKit.h"
 #include "scenes/art/SideShapes.h"
 #include "scenes/art/SightKit.h"
 #include "scenes/art/WeaponParts.h"
@@ -188,12 +189,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
         h.PopTransform();
     }
     h.SetColor(kDark);
-    h.PushTransform(MeshBuilder::Pose({0, 0.062f, -0.091f}, {0, 0, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
+    RifleKit::ApertureRing(h, {0, 0.062f, -0.091f}, 0.0048f, 0.0017f, 0.003f);
     h.Box({0, 0.0555f, -0.091f}, {0.006f, 0.004f, 0.006f}, 0.0008f); // the aperture's stem
 
     SightKit::BuildHoloSight(weapon.Add("HolographicSight", {0, 0.021f, -0.03f}), kPolymer, kDark, 0.031f);

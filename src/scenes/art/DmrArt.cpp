@@ -64,12 +64,7 @@ void ApertureSight(MeshBuilder& b, float z, float base, float line)
                   {z + 0.004f, line + 0.009f},
                   {z - 0.007f, line + 0.009f}},
                  0.003f, 0.0006f, side * 0.0075f);
-    b.PushTransform(MeshBuilder::Pose({0, line, z}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0045f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0016f, 10));
-    b.Extrude(aperture, 0.003f, 0.0006f);
-    b.PopTransform();
+    ApertureRing(b, {0, line, z}, 0.0045f, 0.0016f, 0.003f);
     b.Box({0, (line - 0.0045f + base + 0.008f) * 0.5f, z}, {0.006f, line - 0.0045f - base - 0.008f, 0.004f},
           0.0008f);
 }
@@ -204,11 +199,7 @@ void BuildM14(ModelPart& weapon)
     b.SetColor(kParkerised);
     Extruded(b, {{-0.05f, -0.016f}, {0.02f, -0.016f}, {0.012f, -0.05f}, {-0.04f, -0.05f}}, 0.01f, 0.0012f, 0,
              {{{-0.04f, -0.02f}, {0.012f, -0.02f}, {0.006f, -0.045f}, {-0.034f, -0.045f}}});
-    ModelPart& trigger = weapon.Add("Trigger", {0, -0.018f, -0.012f});
-    trigger.shapes.SetColor(kSteel);
-    Extruded(trigger.shapes,
-             {{-0.003f, 0}, {0.003f, 0}, {0.002f, -0.012f}, {-0.003f, -0.02f}, {-0.006f, -0.018f}}, 0.005f,
-             0.001f);
+    AddTrigger(weapon, {0, -0.018f, -0.012f});
     ModelPart& bolt = weapon.Add("Bolt", {0, 0.017f, -0.04f});
     bolt.shapes.SetColor(kBright);
     bolt.shapes.Box({0, 0, 0}, {0.011f, 0.006f, 0.04f}, 0.0015f);

@@ -156,6 +156,26 @@ ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
 
 /// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
 /// on `line`.
+ModelPart& AddTrigger(ModelPart& weapon, glm::vec3 at)
+{
+    ModelPart& trigger = weapon.Add("Trigger", at);
+    trigger.shapes.SetColor(kSteel);
+    Extruded(trigger.shapes,
+             {{-0.003f, 0}, {0.003f, 0}, {0.002f, -0.012f}, {-0.003f, -0.02f}, {-0.006f, -0.018f}}, 0.005f,
+             0.001f);
+    return trigger;
+}
+
+void ApertureRing(MeshBuilder& b, glm::vec3 at, float outer, float inner, float depth)
+{
+    b.PushTransform(MeshBuilder::Pose(at));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, outer, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, inner, 10));
+    b.Extrude(aperture, depth, 0.0006f);
+    b.PopTransform();
+}
+
 ModelPart& AddRailAperture(ModelPart& weapon, const std::string& name, float z, float railTop, float line,
                            float clampLength)
 {
@@ -170,12 +190,7 @@ ModelPart& AddRailAperture(ModelPart& weapon, const std::string& name, float z, 
                   {0.003f, line + 0.011f},
                   {-0.006f, line + 0.011f}},
                  0.0035f, 0.0008f, side * 0.0075f);
-    h.PushTransform(MeshBuilder::Pose({0, line, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
+    ApertureRing(h, {0, line, 0}, 0.0048f, 0.0017f, 0.003f);
     h.Box({0, (line - 0.0048f + railTop + 0.008f) * 0.5f, 0},
           {0.006f, line - 0.0048f - railTop - 0.008f, 0.004f}, 0.0008f);
     return rear;

@@ -64,6 +64,13 @@ void Rail(engine::MeshBuilder& b, float y, float z0, float z1, float width = 0.0
 engine::ModelPart& AddRailAperture(engine::ModelPart& weapon, const std::string& name, float z, float railTop,
                                    float line, float clampLength);
 
+/// The rifles' trigger blade, in steel, hanging from `at`.
+engine::ModelPart& AddTrigger(engine::ModelPart& weapon, glm::vec3 at);
+
+/// The ring of an aperture sight facing along +Z, centred on `at`: `outer` and `inner` radius,
+/// `depth` thick.
+void ApertureRing(engine::MeshBuilder& b, glm::vec3 at, float outer, float inner, float depth);
+
 /// Where the hands go on a rifle, in weapon space.
 struct Hold
 {
