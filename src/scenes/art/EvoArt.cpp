@@ -61,18 +61,7 @@ void Build(ModelPart& weapon)
     Tube(b, {0, 0}, {{0, 0.25f}, {0.0105f, 0.25f}, {0.0105f, 0.275f}, {0, 0.275f}}, 10);
     BoreMouth(b, {0, 0}, 0.0046f, 0.2752f);
     // Flip-up sights.
-    for (float z : {-0.1f, 0.215f})
-        b.Box({0, kRailTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.Box({side * 0.0055f, (kRailTop + kSightY + 0.005f) * 0.5f, -0.1f},
-              {0.005f, kSightY + 0.005f - kRailTop, 0.004f}, 0.0005f);
-        b.Box({side * 0.0065f, (kRailTop + kSightY + 0.004f) * 0.5f, 0.215f},
-              {0.003f, kSightY + 0.004f - kRailTop, 0.008f}, 0.0005f);
-    }
-    b.Box({0, (kRailTop + kSightY) * 0.5f, -0.1f}, {0.016f, kSightY - kRailTop, 0.004f}, 0.0005f);
-    b.Box({0, (kRailTop + kSightY) * 0.5f + 0.004f, 0.215f}, {0.0026f, kSightY - kRailTop - 0.008f, 0.003f},
-          0);
+    SmgKit::FlipUpSights(b, kRailTop, kSightY, -0.1f, 0.215f);
     // The flared magazine well, the guard and the grip with its finger grooves.
     b.SetColor(kTan);
     Extruded(b,

@@ -39,6 +39,21 @@ void AddForegripHand(ModelPart& foregrip, glm::vec3 bottom, glm::vec3 top, float
                         PistolKit::GloveMaterial());
 }
 
+void FlipUpSights(MeshBuilder& b, float railTop, float sightY, float rearZ, float frontZ)
+{
+    for (float z : {rearZ, frontZ})
+        b.Box({0, railTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.Box({side * 0.0055f, (railTop + sightY + 0.005f) * 0.5f, rearZ},
+              {0.005f, sightY + 0.005f - railTop, 0.004f}, 0.0005f);
+        b.Box({side * 0.0065f, (railTop + sightY + 0.004f) * 0.5f, frontZ},
+              {0.003f, sightY + 0.004f - railTop, 0.008f}, 0.0005f);
+    }
+    b.Box({0, (railTop + sightY) * 0.5f, rearZ}, {0.016f, sightY - railTop, 0.004f}, 0.0005f);
+    b.Box({0, (railTop + sightY) * 0.5f + 0.004f, frontZ}, {0.0026f, sightY - railTop - 0.008f, 0.003f}, 0);
+}
+
 ModelPart& CurvedMagazine(ModelPart& weapon, const std::string& name, glm::vec3 top, float length, float bend,
                           glm::vec2 size, Color body, Color plate, int segments)
 {

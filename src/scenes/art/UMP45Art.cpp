@@ -54,18 +54,7 @@ void Build(ModelPart& weapon)
     BoreMouth(b, {0, 0}, 0.0058f, 0.2452f);
     // Flip-up sights on the rail.
     b.SetColor(kBlack);
-    for (float z : {-0.09f, 0.17f})
-        b.Box({0, kRailTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.Box({side * 0.0055f, (kRailTop + kSightY + 0.005f) * 0.5f, -0.09f},
-              {0.005f, kSightY + 0.005f - kRailTop, 0.004f}, 0.0005f);
-        b.Box({side * 0.0065f, (kRailTop + kSightY + 0.004f) * 0.5f, 0.17f},
-              {0.003f, kSightY + 0.004f - kRailTop, 0.008f}, 0.0005f);
-    }
-    b.Box({0, (kRailTop + kSightY) * 0.5f, -0.09f}, {0.016f, kSightY - kRailTop, 0.004f}, 0.0005f);
-    b.Box({0, (kRailTop + kSightY) * 0.5f + 0.004f, 0.17f}, {0.0026f, kSightY - kRailTop - 0.008f, 0.003f},
-          0);
+    SmgKit::FlipUpSights(b, kRailTop, kSightY, -0.09f, 0.17f);
     // The grip and trigger guard in one piece, the magazine well.
     b.SetColor(kBody);
     Extruded(
