@@ -61,31 +61,8 @@ ModelPart& ArReceivers(ModelPart& weapon, Color grip)
     Extruded(
         b, {{-0.04f, -0.05f}, {0.018f, -0.05f}, {0.018f, -0.058f}, {0.008f, -0.088f}, {-0.032f, -0.088f}},
         0.012f, 0.0015f, 0, {{{-0.03f, -0.054f}, {0.011f, -0.054f}, {0.003f, -0.082f}, {-0.026f, -0.082f}}});
-    b.SetColor(kSteel);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
-        b.Cylinder(0.0045f, 0.003f, 10);
-        b.PopTransform();
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
-        b.Cylinder(0.0025f, 0.002f, 8);
-        b.PopTransform();
-    }
-    // Pistol grip with its finger swell.
-    b.SetColor(grip);
-    Extruded(b,
-             {{-0.047f, -0.046f},
-              {-0.013f, -0.046f},
-              {-0.018f, -0.068f},
-              {-0.022f, -0.08f},
-              {-0.03f, -0.1f},
-              {-0.04f, -0.126f},
-              {-0.05f, -0.132f},
-              {-0.076f, -0.132f},
-              {-0.074f, -0.104f},
-              {-0.062f, -0.07f},
-              {-0.058f, -0.05f}},
-             0.027f, 0.006f);
+    ArPins(b, kSteel);
+    ArPistolGrip(b, grip);
     // Barrel nut.
     b.SetColor(kDark);
     Tube(b, 0, {{0, 0.084f}, {0.017f, 0.084f}, {0.017f, 0.094f}, {0, 0.094f}}, 14);

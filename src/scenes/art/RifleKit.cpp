@@ -156,6 +156,38 @@ ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
 
 /// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
 /// on `line`.
+void ArPins(MeshBuilder& b, Color steel)
+{
+    b.SetColor(steel);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
+        b.Cylinder(0.0045f, 0.003f, 10);
+        b.PopTransform();
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
+        b.Cylinder(0.0025f, 0.002f, 8);
+        b.PopTransform();
+    }
+}
+
+void ArPistolGrip(MeshBuilder& b, Color grip)
+{
+    b.SetColor(grip);
+    Extruded(b,
+             {{-0.047f, -0.046f},
+              {-0.013f, -0.046f},
+              {-0.018f, -0.068f},
+              {-0.022f, -0.08f},
+              {-0.03f, -0.1f},
+              {-0.04f, -0.126f},
+              {-0.05f, -0.132f},
+              {-0.076f, -0.132f},
+              {-0.074f, -0.104f},
+              {-0.062f, -0.07f},
+              {-0.058f, -0.05f}},
+             0.027f, 0.006f);
+}
+
 ModelPart& AddTrigger(ModelPart& weapon, glm::vec3 at)
 {
     ModelPart& trigger = weapon.Add("Trigger", at);

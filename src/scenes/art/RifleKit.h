@@ -71,6 +71,13 @@ engine::ModelPart& AddTrigger(engine::ModelPart& weapon, glm::vec3 at);
 /// `depth` thick.
 void ApertureRing(engine::MeshBuilder& b, glm::vec3 at, float outer, float inner, float depth);
 
+// Parts of the AR pattern's lower receiver, which the AR-pattern submachine gun shares.
+
+/// The selector's and the pivot pins' heads on both sides of the lower, in `steel`.
+void ArPins(engine::MeshBuilder& b, engine::Color steel);
+/// The pistol grip with its finger swell, in `grip`.
+void ArPistolGrip(engine::MeshBuilder& b, engine::Color grip);
+
 /// Where the hands go on a rifle, in weapon space.
 struct Hold
 {
