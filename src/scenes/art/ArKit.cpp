@@ -1,6 +1,6 @@
-#include "scenes/art/HandArt.h"
+#include "scenes/art/ArKit.h"
+
 #include "scenes/art/RifleKit.h"
-#include "scenes/art/RifleParts.h"
 #include "scenes/art/SideShapes.h"
 
 #include "platform/models/Model.h"
@@ -11,11 +11,7 @@ using namespace engine;
 using namespace RifleKit;
 using namespace RifleKit::Paint;
 
-// The AR family: a flat-top upper with its forward assist and charging handle, a lower with
-// the 5.56 magazine well, a buffer tube behind; what tells them apart is the barrel, the
-// handguard, the stock and the furniture's colour. Sight line 0.065 above the bore.
-
-namespace
+namespace ArKit
 {
 constexpr float kSightLine = ArSightLine;
 
@@ -221,7 +217,7 @@ void FlipFrontSight(MeshBuilder& b, float z, float railTop)
 }
 
 /// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
-ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name = "RearSight")
+ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name)
 {
     ModelPart& rear = AddRailAperture(weapon, name, z, 0.029f, kSightLine, 0.03f);
     rear.creaseDegrees = 25;
@@ -259,8 +255,7 @@ void MuzzleBrake(MeshBuilder& b, float z)
                   {0.004f, 0.009f, 0.006f}, 0);
 }
 
-void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom,
-                const std::string& holoName = "HolographicSight")
+void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom, const std::string& holoName)
 {
     AddForegrip(weapon, "Grip", {0, railBottom, gripZ}, kPolymer);
     // On a riser, so that its dot and the iron sights line up.
@@ -298,144 +293,4 @@ void MuzzleAndPort(ModelPart& weapon, float z)
     weapon.Add("Muzzle", {0, 0, z});
     weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
 }
-
-const Color kTan = Color::Rgb(0x7E6A4A);
-const Color kGreyMag = Color::Rgb(0x4C5046);
-} // namespace
-
-// M16A4 ----------------------------------------------------------------------------------------
-
-void BuildM16A4(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    FixedStock(b, -0.39f);
-    QuadRail(b, 0.33f, 0.024f, kAnodised);
-    Barrel(b, 0.52f, 0.0085f);
-    FrontSightBase(b, 0.365f);
-    BirdCage(b, 0.51f);
-    ArMagazine(weapon, kGreyMag);
-    FlipRearSight(weapon, -0.1f);
-    ArUpgrades(weapon, 0.25f, -0.032f);
-    MuzzleAndPort(weapon, 0.552f);
-}
-
-void AddM16A4Hands(ModelPart& pivot)
-{
-    AddRifleHands(pivot, ArHold({0, 0, 0.22f}, 0.03f, {-0.25f, -0.3f, -0.07f}));
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
-}
-
-std::vector<WeaponState> M16A4States(const ModelPart& pivot)
-{
-    MagazineMotion m = ArMotion(-0.345f, -0.17f);
-    m.kick = 0.018f;
-    m.climb = 2.2f;
-    m.fireLength = 0.1f;
-    m.reload = 2.3f;
-    m.reloadEmpty = 2.9f;
-    m.grip = true;
-    return MagazineStates(pivot, m);
-}
-
-// MK18 -----------------------------------------------------------------------------------------
-
-void BuildMK18(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    CollapsibleStock(b, kPolymer, -0.31f, false);
-    QuadRail(b, 0.235f, 0.024f, kAnodised);
-    Barrel(b, 0.3f, 0.0088f);
-    FrontSightBase(b, 0.257f);
-    BirdCage(b, 0.292f);
-    ArMagazine(weapon, Color::Rgb(0x26282B));
-    FlipRearSight(weapon, -0.1f);
-    ArUpgrades(weapon, 0.175f, -0.032f);
-    MuzzleAndPort(weapon, 0.334f);
-}
-
-void AddMK18Hands(ModelPart& pivot)
-{
-    AddRifleHands(pivot, ArHold({0, 0, 0.17f}, 0.03f, {-0.25f, -0.3f, -0.12f}));
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.18f});
-}
-
-std::vector<WeaponState> MK18States(const ModelPart& pivot)
-{
-    MagazineMotion m = ArMotion(-0.295f, -0.12f);
-    m.kick = 0.02f;
-    m.climb = 2.6f;
-    m.fireLength = 0.1f;
-    m.reload = 2.1f;
-    m.reloadEmpty = 2.7f;
-    m.grip = true;
-    return MagazineStates(pivot, m);
-}
-
-// RecAR15 --------------------------------------------------------------------------------------
-
-void BuildRecAR15(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kTan).shapes;
-    CollapsibleStock(b, kTan, -0.33f, true);
-    SlimHandguard(b, 0.36f, 0.021f, kTan);
-    Barrel(b, 0.43f, 0.0095f);
-    MuzzleBrake(b, 0.425f);
-    FlipFrontSight(b, 0.345f, 0.028f);
-    ArMagazine(weapon, Color::Rgb(0x74603F));
-    FlipRearSight(weapon, -0.1f);
-    MuzzleAndPort(weapon, 0.477f);
-}
-
-void AddRecAR15Hands(ModelPart& pivot)
-{
-    AddRifleHands(pivot, ArHold({0, 0, 0.23f}, 0.022f, {-0.25f, -0.3f, -0.06f}));
-}
-
-std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
-{
-    MagazineMotion m = ArMotion(-0.355f, -0.18f);
-    m.kick = 0.019f;
-    m.climb = 2.4f;
-    m.fireLength = 0.1f;
-    m.reload = 2.2f;
-    m.reloadEmpty = 2.8f;
-    return MagazineStates(pivot, m);
-}
-
-// MK18MOD1 -------------------------------------------------------------------------------------
-
-void BuildMK18MOD1(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    CollapsibleStock(b, kPolymer, -0.31f, false);
-    // The long free-floating rail in tan over a low gas block: no front sight base.
-    QuadRail(b, 0.285f, 0.025f, kTan);
-    Barrel(b, 0.31f, 0.0088f);
-    BirdCage(b, 0.3f);
-    ArMagazine(weapon, Color::Rgb(0x26282B));
-    // Both folding sights are one part: the hologram sight takes their place.
-    ModelPart& irons = FlipRearSight(weapon, -0.1f, "OriginalSights");
-    irons.shapes.PushTransform(MeshBuilder::Pose({0, 0, 0.1f}));
-    FlipFrontSight(irons.shapes, 0.265f, 0.033f);
-    irons.shapes.PopTransform();
-    ArUpgrades(weapon, 0.19f, -0.033f, "HologramSight");
-    MuzzleAndPort(weapon, 0.342f);
-}
-
-void AddMK18MOD1Hands(ModelPart& pivot)
-{
-    AddRifleHands(pivot, ArHold({0, 0, 0.2f}, 0.031f, {-0.25f, -0.3f, -0.1f}));
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.16f});
-}
-
-std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
-{
-    MagazineMotion m = ArMotion(-0.325f, -0.15f);
-    m.kick = 0.019f;
-    m.climb = 2.3f;
-    m.fireLength = 0.09f;
-    m.reload = 2.0f;
-    m.reloadEmpty = 2.6f;
-    m.grip = true;
-    return MagazineStates(pivot, m);
-}
+} // namespace ArKit
