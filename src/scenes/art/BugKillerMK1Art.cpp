@@ -133,14 +133,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry BugKillerMK1Art()
 {
-    WeaponArtEntry e;
-    e.name = "BugKillerMK1";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f);
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.8f;
+    WeaponArtEntry e = GunArtEntry("BugKillerMK1", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f), 0.8f);
     e.sounds = OwnGunSounds("bugkiller", "slide");
     return e;
 }

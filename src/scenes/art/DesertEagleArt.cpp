@@ -159,16 +159,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry DesertEagleArt()
 {
-    WeaponArtEntry e;
-    e.name = "DesertEagle";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.11f, -0.105f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f, kRailTop + kDotHeight, -0.02f);
+    WeaponArtEntry e = GunArtEntry(
+        "DesertEagle", Build, Hands, States,
+        SightPose({0.11f, -0.105f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f, kRailTop + kDotHeight, -0.02f),
+        1.4f);
     e.upgradeParts = {"Muzzlebrake", "HologramSight"};
     e.partNames = {{"Compensator", "Muzzlebrake"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"CompensatorFlash", "Muzzlebrake/Muzzle"}};
-    e.flashScale = 1.4f;
+    e.flashes.push_back({"CompensatorFlash", "Muzzlebrake/Muzzle"});
     e.sounds = OwnGunSounds("deagle", "slide");
     return e;
 }

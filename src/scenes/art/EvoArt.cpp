@@ -161,16 +161,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry EvoArt()
 {
-    WeaponArtEntry e;
-    e.name = "Evo";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "Evo", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.0f);
     e.upgradeParts = {"HolographicSight", "AngledGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "AngledGrip"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("evo", "bolt");
     return e;
 }

@@ -139,20 +139,14 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry Glock17Art()
 {
-    WeaponArtEntry e;
-    e.name = "Glock17";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f);
+    WeaponArtEntry e = GunArtEntry("Glock17", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f), 0.8f);
     e.upgradeParts = {"SlideAuto", "MagEx"};
     e.replacedParts = {"SlideDefault", "MagDefault"};
     e.partNames = {{"FastFireOriginal", "SlideDefault"},
                    {"FastFireNew", "SlideAuto"},
                    {"OriginalMag", "MagDefault"},
                    {"ExMag", "MagEx"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.8f;
     e.sounds = OwnGunSounds("glock17", "slide");
     return e;
 }

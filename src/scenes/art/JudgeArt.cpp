@@ -166,16 +166,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry JudgeArt()
 {
-    WeaponArtEntry e;
-    e.name = "Judge";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.43f}, {-3, -5, 0}, kSightY, -0.02f, kStrapTop + kDotHeight, -0.02f);
+    WeaponArtEntry e = GunArtEntry(
+        "Judge", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.43f}, {-3, -5, 0}, kSightY, -0.02f, kStrapTop + kDotHeight, -0.02f),
+        1.8f);
     e.upgradeParts = {"Aimpoint", "LaserSight"};
     e.partNames = {{"HologramSight", "Aimpoint"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = {{"fireSounds", {"judge_shot_1", "judge_shot_2"}},
                 {"dryFireSound", {"judge_dry"}},
                 {"magoutSound", {"judge_cylinder_open"}},

@@ -140,17 +140,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry KrissVectorArt()
 {
-    WeaponArtEntry e;
-    e.name = "KrissVector";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "KrissVector", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.0f);
     e.upgradeParts = {"ExMag", "HolographicSight"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"OriginalMag", "OrigMag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("kriss", "bolt");
     return e;
 }

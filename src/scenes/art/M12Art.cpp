@@ -155,16 +155,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M12Art()
 {
-    WeaponArtEntry e;
-    e.name = "M12";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "M12", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"Stock", "HologramSight"};
     e.partNames = {{"NewStock", "Stock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("m12", "bolt");
     return e;
 }

@@ -148,15 +148,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M1911Art()
 {
-    WeaponArtEntry e;
-    e.name = "M1911";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f);
+    WeaponArtEntry e = GunArtEntry(
+        "M1911", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
+        0.9f);
     e.upgradeParts = {"Compensator", "HologramSight"};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"CompensatorFlash", "Compensator/Muzzle"}};
-    e.flashScale = 0.9f;
+    e.flashes.push_back({"CompensatorFlash", "Compensator/Muzzle"});
     e.sounds = OwnGunSounds("m1911", "slide");
     return e;
 }

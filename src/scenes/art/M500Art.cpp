@@ -169,17 +169,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M500Art()
 {
-    WeaponArtEntry e;
-    e.name = "M500";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f);
+    WeaponArtEntry e = GunArtEntry("M500", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f), 1.5f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.5f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"m500_shot_1", "m500_shot_2"}},
                 {"dryFireSound", {"m500_dry"}},
                 {"magoutSound", {"m500_cylinder_open"}},

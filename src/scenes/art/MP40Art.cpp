@@ -190,16 +190,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MP40Art()
 {
-    WeaponArtEntry e;
-    e.name = "MP40";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "MP40", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"Silencer", "HologramSight"};
     e.partNames = {{"Suppressor", "Silencer"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("mp40", "bolt", true);
     return e;
 }

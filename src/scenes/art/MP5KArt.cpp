@@ -163,17 +163,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MP5KArt()
 {
-    WeaponArtEntry e;
-    e.name = "MP5K";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "MP5K", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"ExMag", "HolographicSight"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("mp5k", "bolt");
     return e;
 }

@@ -180,17 +180,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MPXArt()
 {
-    WeaponArtEntry e;
-    e.name = "MPX";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f);
+    WeaponArtEntry e = GunArtEntry("MPX", Build, Hands, States,
+                                   SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f), 1.0f);
     e.upgradeParts = {"LongBarrel", "Stock"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}, {"NewStock", "Stock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.0f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = OwnGunSounds("mpx", "bolt");
     return e;
 }

@@ -179,16 +179,10 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry Mac10Art()
 {
-    WeaponArtEntry e;
-    e.name = "Mac10";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.13f, 0.4f}, {1, -8, -3}, kSightY, -0.03f);
+    WeaponArtEntry e = GunArtEntry("Mac10", Build, Hands, States,
+                                   SightPose({0.12f, -0.13f, 0.4f}, {1, -8, -3}, kSightY, -0.03f), 0.9f);
     e.upgradeParts = {"Grip", "Silencer"};
     e.partNames = {{"Suppressor", "Silencer"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.9f;
     e.sounds = OwnGunSounds("mac10", "bolt", true);
     return e;
 }

@@ -153,17 +153,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry P90Art()
 {
-    WeaponArtEntry e;
-    e.name = "P90";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose =
-        SightPose({0.12f, -0.165f, 0.44f}, {1, -8, -3}, kSightY, -0.03f, kHousingTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "P90", Build, Hands, States,
+        SightPose({0.12f, -0.165f, 0.44f}, {1, -8, -3}, kSightY, -0.03f, kHousingTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"HolographicSight", "Suppressor"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("p90", "bolt", true);
     return e;
 }

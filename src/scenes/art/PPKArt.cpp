@@ -156,17 +156,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry PPKArt()
 {
-    WeaponArtEntry e;
-    e.name = "PPK";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.1f, -0.095f, 0.4f}, {-3, -5, 0}, kSightY, -0.02f);
+    WeaponArtEntry e = GunArtEntry("PPK", Build, Hands, States,
+                                   SightPose({0.1f, -0.095f, 0.4f}, {-3, -5, 0}, kSightY, -0.02f), 0.7f);
     e.upgradeParts = {"Silencer", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"Suppressor", "Silencer"}, {"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.7f;
     e.sounds = OwnGunSounds("ppk", "slide", true);
     return e;
 }

@@ -7,35 +7,26 @@ namespace
 {
 WeaponArtEntry Colt9mmSMG()
 {
-    WeaponArtEntry e;
-    e.name = "Colt9mmSMG";
-    e.build = BuildColt9mmSMG;
-    e.hands = AddColt9mmSMGHands;
-    e.states = Colt9mmSMGStates;
     // Aimed: the sight line (0.062 above the bore) on the eye's axis, centred.
-    e.pose = SightPose({0.125f, -0.155f, 0.43f}, {1, -8, -3}, 0.062f, -0.03f, 0.052f, -0.06f);
+    WeaponArtEntry e =
+        GunArtEntry("Colt9mmSMG", BuildColt9mmSMG, AddColt9mmSMGHands, Colt9mmSMGStates,
+                    SightPose({0.125f, -0.155f, 0.43f}, {1, -8, -3}, 0.062f, -0.03f, 0.052f, -0.06f), 1);
     e.upgradeParts = {"ForeGrip", "HolographicSight"};
     e.replacedParts = {"DefaultSight"};
     e.partNames = {
         {"Grip", "ForeGrip"}, {"OriginalSight", "DefaultSight"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.sounds = OwnGunSounds("colt9mm", "bolt");
     return e;
 }
 
 WeaponArtEntry M36()
 {
-    WeaponArtEntry e;
-    e.name = "M36";
-    e.build = BuildM36;
-    e.hands = AddM36Hands;
-    e.states = M36States;
-    e.pose = SightPose({0.085f, -0.08f, 0.39f}, {-3, -5, 0}, 0.013f, -0.03f);
+    WeaponArtEntry e = GunArtEntry("M36", BuildM36, AddM36Hands, M36States,
+                                   SightPose({0.085f, -0.08f, 0.39f}, {-3, -5, 0}, 0.013f, -0.03f), 1.3f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.3f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"m36_shot_1", "m36_shot_2"}}, {"dryFireSound", {"m36_dry"}},
                 {"pullingHammerSound", {"m36_hammer"}},       {"magoutSound", {"m36_cylinder_open"}},
                 {"bulletsOutSound", {"m36_bullets_out"}},     {"maginSound", {"m36_load"}},

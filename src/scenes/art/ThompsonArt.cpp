@@ -180,17 +180,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry ThompsonArt()
 {
-    WeaponArtEntry e;
-    e.name = "Thompson";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "Thompson", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.1f);
     e.upgradeParts = {"DrumMag", "HolographicSight"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}, {"ExMag", "DrumMag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.1f;
     e.sounds = OwnGunSounds("thompson", "bolt");
     return e;
 }

@@ -152,16 +152,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry UMP45Art()
 {
-    WeaponArtEntry e;
-    e.name = "UMP45";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "UMP45", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.1f);
     e.upgradeParts = {"HolographicSight", "VerticalGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "VerticalGrip"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.1f;
     e.sounds = OwnGunSounds("ump45", "bolt");
     return e;
 }

@@ -143,16 +143,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry USPArt()
 {
-    WeaponArtEntry e;
-    e.name = "USP";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f);
+    WeaponArtEntry e = GunArtEntry(
+        "USP", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
+        0.85f);
     e.upgradeParts = {"HolographicSight", "Suppressor"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.85f;
     e.sounds = OwnGunSounds("usp", "slide", true);
     return e;
 }

@@ -158,16 +158,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry VityazArt()
 {
-    WeaponArtEntry e;
-    e.name = "Vityaz";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.pose = SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f);
+    WeaponArtEntry e = GunArtEntry(
+        "Vityaz", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"Grip", "HolographicSight"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = OwnGunSounds("vityaz", "bolt");
     return e;
 }
