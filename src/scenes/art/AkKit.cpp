@@ -13,8 +13,6 @@ namespace AkKit
 {
 constexpr float kSightLine = AkSightLine;
 
-/// Receiver, dust cover, selector, trigger guard and pistol grip; the receiver runs from
-/// z -0.165 to the front trunnion at 0.095.
 void AkReceiver(ModelPart& weapon, Color grip)
 {
     ModelPart& receiver = weapon.Add("Receiver");
@@ -92,7 +90,6 @@ void AkReceiver(ModelPart& weapon, Color grip)
     carrier.shapes.PopTransform();
 }
 
-/// The rear sight on its block ahead of the dust cover: the leaf, notch on the sight line.
 void AkRearSight(MeshBuilder& b, float z)
 {
     b.SetColor(kBlued);
@@ -115,8 +112,6 @@ void AkRearSight(MeshBuilder& b, float z)
     b.Box({0, 0.038f, z + 0.012f}, {0.016f, 0.006f, 0.008f}, 0.001f); // range slider
 }
 
-/// Barrel, gas tube and block, front sight with its post tip on the sight line `line`, at
-/// `sightZ`.
 void AkBarrel(MeshBuilder& b, float gasBlockZ, float sightZ, float barrelEnd, float line)
 {
     b.SetColor(kSteel);
@@ -150,7 +145,6 @@ void AkBarrel(MeshBuilder& b, float gasBlockZ, float sightZ, float barrelEnd, fl
     b.Box({0, (line + 0.027f) * 0.5f, sightZ}, {0.0026f, line - 0.027f, 0.003f}, 0);
 }
 
-/// Handguard halves of wood or polymer from the trunnion to `end`, with finger grooves.
 void AkHandguard(MeshBuilder& b, float end, Color color, bool vents)
 {
     b.SetColor(color);
@@ -191,7 +185,6 @@ void AkHandguard(MeshBuilder& b, float end, Color color, bool vents)
     Tube(b, 0, {{0, end}, {0.016f, end}, {0.016f, end + 0.01f}, {0, end + 0.01f}}, 12);
 }
 
-/// A curved 30-round magazine under the well at `z`: `drop` deep, curving `sweep` forward.
 ModelPart& AkMagazine(ModelPart& weapon, const std::string& name, float z, float drop, float sweep,
                       Color color)
 {
@@ -215,7 +208,6 @@ ModelPart& AkMagazine(ModelPart& weapon, const std::string& name, float z, float
     return mag;
 }
 
-/// The hinge block at the back of a folding-stock receiver.
 void FoldingHinge(MeshBuilder& b)
 {
     b.SetColor(kBlued);
@@ -226,7 +218,6 @@ void FoldingHinge(MeshBuilder& b)
     b.PopTransform();
 }
 
-/// A fixed stock from the receiver's back, of wood or polymer, with its steel butt plate.
 void FixedStock(MeshBuilder& b, Color color, float length)
 {
     const float end = -0.165f - length;
@@ -249,7 +240,6 @@ void FixedStock(MeshBuilder& b, Color color, float length)
     b.Box({0.0, -0.05f, -0.23f}, {0.04f, 0.006f, 0.012f}, 0.002f); // sling loop
 }
 
-/// The hologram sight on its side mount, clamped to the rail on the receiver's left.
 void SideMountedHoloSight(ModelPart& weapon, glm::vec3 at)
 {
     ModelPart& mount = AddHoloSight(weapon, "HolographicSight", at);
@@ -258,7 +248,6 @@ void SideMountedHoloSight(ModelPart& weapon, glm::vec3 at)
              0.006f, 0.001f, -0.017f);
 }
 
-/// The AK's pistol grip in the hand; the support hand round the handguard at `support`.
 Hold AkHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
 {
     Hold hold;
@@ -270,9 +259,6 @@ Hold AkHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
     return hold;
 }
 
-/// The AK's action: the bolt carrier, `travel` long, is thrown back by each shot and racked by
-/// its handle, which the support hand reaches at `handToCharger` z; the magazine rocks out of
-/// its well.
 MagazineMotion AkMotion(float travel, float handToChargerZ, glm::vec3 handToMag)
 {
     MagazineMotion m;
@@ -285,7 +271,6 @@ MagazineMotion AkMotion(float travel, float handToChargerZ, glm::vec3 handToMag)
     return m;
 }
 
-/// The muzzle at `z`, and the ejection port where the cases leave.
 void MuzzleAndPort(ModelPart& weapon, float z)
 {
     weapon.Add("Muzzle", {0, 0, z});

@@ -15,8 +15,6 @@ namespace ArKit
 {
 constexpr float kSightLine = ArSightLine;
 
-/// Upper and lower receivers, pistol grip, trigger, bolt, charging handle; from z -0.125 to
-/// the barrel nut at 0.09.
 ModelPart& ArReceivers(ModelPart& weapon, Color grip)
 {
     ModelPart& receiver = weapon.Add("Receiver");
@@ -78,7 +76,6 @@ ModelPart& ArReceivers(ModelPart& weapon, Color grip)
     return receiver;
 }
 
-/// A 30-round 5.56 magazine, a little curved.
 void ArMagazine(ModelPart& weapon, Color color)
 {
     std::vector<glm::vec2> front, back;
@@ -96,7 +93,6 @@ void ArMagazine(ModelPart& weapon, Color color)
     mag.shapes.Box({0, -0.181f, 0.021f}, {0.024f, 0.008f, 0.066f}, 0.002f); // floor plate
 }
 
-/// The buffer tube to `end`.
 void BufferTube(MeshBuilder& b, float end)
 {
     b.SetColor(kAnodised);
@@ -104,7 +100,6 @@ void BufferTube(MeshBuilder& b, float end)
          {{0, end}, {0.0155f, end}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}}, 14);
 }
 
-/// A telescoping stock on the tube, its butt at `butt`.
 void CollapsibleStock(MeshBuilder& b, Color color, float butt, bool cheekRiser)
 {
     BufferTube(b, butt + 0.02f);
@@ -133,7 +128,6 @@ void CollapsibleStock(MeshBuilder& b, Color color, float butt, bool cheekRiser)
              0.036f, 0.004f);
 }
 
-/// The fixed rifle stock with its trap door, from the receiver to `butt`.
 void FixedStock(MeshBuilder& b, float butt)
 {
     b.SetColor(kPolymer);
@@ -151,7 +145,6 @@ void FixedStock(MeshBuilder& b, float butt)
     b.Box({0, -0.08f, butt - 0.001f}, {0.02f, 0.03f, 0.003f}, 0.001f); // trap door
 }
 
-/// A four-rail handguard round the barrel from 0.094 to `end`, half `half` wide.
 void QuadRail(MeshBuilder& b, float end, float half, Color color)
 {
     b.SetColor(color);
@@ -161,7 +154,6 @@ void QuadRail(MeshBuilder& b, float end, float half, Color color)
         Rail(b, half + 0.008f, 0.096f, end - 0.002f, 0.021f, 90.0f * static_cast<float>(i));
 }
 
-/// A slim round free-float tube from 0.094 to `end` with a top rail and slots down its sides.
 void SlimHandguard(MeshBuilder& b, float end, float radius, Color color)
 {
     b.SetColor(color);
@@ -179,7 +171,6 @@ void SlimHandguard(MeshBuilder& b, float end, float radius, Color color)
     Rail(b, radius + 0.007f, 0.094f, end, 0.021f);
 }
 
-/// The triangular front sight base on the barrel at `z`, its post tip on the sight line.
 void FrontSightBase(MeshBuilder& b, float z)
 {
     b.SetColor(kAnodised);
@@ -200,7 +191,6 @@ void FrontSightBase(MeshBuilder& b, float z)
     b.Box({0, (kSightLine + 0.052f) * 0.5f, z + 0.007f}, {0.0028f, kSightLine - 0.052f, 0.003f}, 0);
 }
 
-/// A folding front sight standing on the top rail (its top at `railTop`) at `z`.
 void FlipFrontSight(MeshBuilder& b, float z, float railTop)
 {
     b.SetColor(kDark);
@@ -216,7 +206,6 @@ void FlipFrontSight(MeshBuilder& b, float z, float railTop)
           0);
 }
 
-/// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
 ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name)
 {
     ModelPart& rear = AddRailAperture(weapon, name, z, 0.029f, kSightLine, 0.03f);
@@ -224,14 +213,12 @@ ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name)
     return rear;
 }
 
-/// The barrel from the nut to `end`.
 void Barrel(MeshBuilder& b, float end, float radius)
 {
     b.SetColor(kSteel);
     Rod(b, 0, 0.09f, end, radius, 12);
 }
 
-/// A bird-cage flash hider from `z`.
 void BirdCage(MeshBuilder& b, float z)
 {
     b.SetColor(kDark);
@@ -243,7 +230,6 @@ void BirdCage(MeshBuilder& b, float z)
     }
 }
 
-/// A three-port muzzle brake from `z`.
 void MuzzleBrake(MeshBuilder& b, float z)
 {
     b.SetColor(kDark);
@@ -264,7 +250,6 @@ void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom, const std::str
     holo.shapes.Box({0, -0.0025f, 0}, {0.024f, 0.005f, 0.05f}, 0.001f);
 }
 
-/// The AR's pistol grip in the hand; the support hand round the handguard at `support`.
 Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
 {
     Hold hold;
@@ -277,8 +262,6 @@ Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
     return hold;
 }
 
-/// The AR's reload: the support hand takes the magazine from below and pulls the charging
-/// handle at the back of the upper, reaching them at these offsets along the bore.
 MagazineMotion ArMotion(float handToChargerZ, float handToMagZ)
 {
     MagazineMotion m;
@@ -287,7 +270,6 @@ MagazineMotion ArMotion(float handToChargerZ, float handToMagZ)
     return m;
 }
 
-/// The muzzle at `z`, and the ejection port where the cases leave.
 void MuzzleAndPort(ModelPart& weapon, float z)
 {
     weapon.Add("Muzzle", {0, 0, z});

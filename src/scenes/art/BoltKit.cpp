@@ -13,7 +13,6 @@ using namespace RifleKit::Paint;
 
 namespace BoltKit
 {
-/// Receiver, trigger and guard; the receiver runs from z -0.13 to 0.07 with its top at 0.017.
 void Action(ModelPart& weapon, Color metal)
 {
     ModelPart& receiver = weapon.Add("Receiver");
@@ -33,8 +32,6 @@ void Action(ModelPart& weapon, Color metal)
     AddTrigger(weapon, {0, -0.03f, -0.012f});
 }
 
-/// The bolt: its body in the receiver, the shroud at the back and the handle out to the
-/// right, its knob beside the grip. It turns about the bore to lift the handle.
 void Bolt(ModelPart& weapon, Color handle, float knob)
 {
     ModelPart& bolt = weapon.Add("Bolt", {0, 0, -0.08f});
@@ -53,7 +50,6 @@ void Bolt(ModelPart& weapon, Color handle, float knob)
     b.PopTransform();
 }
 
-/// A short box magazine under the action, flush with the stock's belly at `drop`.
 ModelPart& BoltMagazine(ModelPart& weapon, const std::string& name, float drop, Color color)
 {
     ModelPart& mag =
@@ -64,8 +60,6 @@ ModelPart& BoltMagazine(ModelPart& weapon, const std::string& name, float drop, 
     return mag;
 }
 
-/// A rifle stock from its side outline, its fore-end round the barrel; `palm` cuts a pistol
-/// grip; the butt pad dark.
 void Stock(MeshBuilder& b, Color color, float forend, float butt, float width, bool thumbhole)
 {
     b.SetColor(color);
@@ -85,7 +79,6 @@ void Stock(MeshBuilder& b, Color color, float forend, float butt, float width, b
              width + 0.002f, 0.004f);
 }
 
-/// An open rear sight on the barrel and a bead on its ramp; both on `line` above the bore.
 ModelPart& OpenSights(ModelPart& weapon, const std::string& name, float rearZ, float frontZ, float line)
 {
     ModelPart& sights = weapon.Add(name);

@@ -20,7 +20,6 @@ struct ModelPart;
 // weapon space of WeaponParts.h.
 namespace BoltKit
 {
-
 /// Receiver, trigger and guard; the receiver runs from z -0.13 to 0.07 with its top at 0.017.
 void Action(engine::ModelPart& weapon, engine::Color metal);
 
@@ -32,8 +31,8 @@ void Bolt(engine::ModelPart& weapon, engine::Color handle, float knob);
 engine::ModelPart& BoltMagazine(engine::ModelPart& weapon, const std::string& name, float drop,
                                 engine::Color color);
 
-/// A rifle stock from its side outline, its fore-end round the barrel; `palm` cuts a pistol
-/// grip; the butt pad dark.
+/// A rifle stock from its side outline: its fore-end round the barrel to `forend`, a pistol
+/// grip, the butt at `butt` with its dark pad; `thumbhole` cuts a hole behind the grip.
 void Stock(engine::MeshBuilder& b, engine::Color color, float forend, float butt, float width,
            bool thumbhole);
 

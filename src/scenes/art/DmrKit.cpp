@@ -14,8 +14,6 @@ using namespace RifleKit::Paint;
 
 namespace DmrKit
 {
-/// A one-piece stock of `color` from the butt at `butt` to its fore-end tip at `tip`, the receiver's
-/// bottom at `top`, `depth` deep at the butt.
 void OnePieceStock(MeshBuilder& b, Color color, float butt, float tip, float top, float depth, float width)
 {
     b.SetColor(color);
@@ -43,8 +41,6 @@ void OnePieceStock(MeshBuilder& b, Color color, float butt, float tip, float top
              width + 0.002f, 0.002f);
 }
 
-/// An aperture sight with its protective ears at `z`, the aperture on `line`, on a base from
-/// `base`.
 void ApertureSight(MeshBuilder& b, float z, float base, float line)
 {
     b.SetColor(kParkerised);
@@ -61,7 +57,6 @@ void ApertureSight(MeshBuilder& b, float z, float base, float line)
           0.0008f);
 }
 
-/// A front post between two ears at `z`, its tip on `line`, on a base from `base`.
 void FrontPost(MeshBuilder& b, float z, float base, float line)
 {
     b.SetColor(kParkerised);
@@ -77,7 +72,6 @@ void FrontPost(MeshBuilder& b, float z, float base, float line)
     b.Box({0, (line + base + 0.006f) * 0.5f, z}, {0.0026f, line - base - 0.006f, 0.003f}, 0);
 }
 
-/// A straight steel box magazine.
 ModelPart& BoxMagazine(ModelPart& weapon, const std::string& name, float z, float drop, float sweep,
                        float length)
 {
@@ -99,7 +93,6 @@ ModelPart& BoxMagazine(ModelPart& weapon, const std::string& name, float z, floa
     return mag;
 }
 
-/// The operating rod down the right side with its hooked handle at `z`.
 void OperatingRod(ModelPart& weapon, float z, float length)
 {
     ModelPart& rod = weapon.Add("ChargingHandle", {0.016f, -0.002f, z});
@@ -110,8 +103,6 @@ void OperatingRod(ModelPart& weapon, float z, float length)
              0.006f, 0.001f, 0.004f);
 }
 
-/// A compact prism sight on a mount over the receiver, its red chevron on the axis
-/// `PrismAxis` above the part's origin.
 ModelPart& AddPrismSight(ModelPart& weapon, const std::string& name, glm::vec3 at)
 {
     constexpr float kPrismAxis = PrismAxis;

@@ -68,13 +68,13 @@ engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, co
 /// axis along +Z through `support`, `supportRadius` thick), the fingers up its right side.
 struct LongGunArms
 {
-    glm::vec3 gripTop;
-    glm::vec3 gripBottom;
-    float gripRadius;
-    glm::vec3 rightElbow;
-    glm::vec3 support;
-    float supportRadius;
-    glm::vec3 leftElbow;
+    glm::vec3 gripTop{0};
+    glm::vec3 gripBottom{0};
+    float gripRadius = 0;
+    glm::vec3 rightElbow{0};
+    glm::vec3 support{0};
+    float supportRadius = 0;
+    glm::vec3 leftElbow{0};
 };
 /// "RightArm" and "LeftArm" in `pivot`, each in a new glove material; returns the left one.
 engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& arms);
