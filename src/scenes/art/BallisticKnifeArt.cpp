@@ -150,15 +150,12 @@ void BuildBallisticKnife(ModelPart& weapon)
 
 void AddBallisticKnifeHands(ModelPart& pivot)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame({0, -0.001f, -0.065f}, {0, 0, 1}, {0, -1, 0});
     grip.handleRadius = 0.015f;
     grip.wrap = 0.55f;
     grip.thumbWrap = 0.32f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.1f, -0.17f, -0.33f});
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f}, Material::Make("Glove", Color::White()));
 }
 
 std::vector<WeaponState> BallisticKnifeStates(const ModelPart& pivot)

@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -131,25 +133,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry BugKillerMK1Art()
 {
-    WeaponArtEntry e;
-    e.name = "BugKillerMK1";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.42f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.8f;
-    e.sounds = {{"fireSounds", {"bugkiller_shot_1", "bugkiller_shot_2"}},
-                {"dryFireSound", {"bugkiller_dry"}},
-                {"magoutSound", {"bugkiller_mag_out"}},
-                {"maginSound", {"bugkiller_mag_in"}},
-                {"boltSound", {"bugkiller_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    WeaponArtEntry e = GunArtEntry("BugKillerMK1", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f), 0.8f);
+    e.sounds = OwnGunSounds("bugkiller", "slide");
     return e;
 }

@@ -59,16 +59,12 @@ std::shared_ptr<Model> ViewModel()
     lamp.shapes.SetColor(Color::Rgb(0x39D46A));
     lamp.shapes.Sphere(0.008f, 8, 6);
 
-    ModelPart& right = model->Root().Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame({0, 0.005f, 0.02f}, {0, 0, -1}, {0, 1, 0});
     grip.handleRadius = 0.012f;
     grip.wrap = 0.6f;
     grip.thumbWrap = 0.3f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.17f, -0.32f, -0.2f});
+    AddArm(model->Root(), "RightArm", grip, {0.17f, -0.32f, -0.2f}, Material::Make("Glove", Color::White()));
     model->Finish({.rays = 12, .distance = 0.03f});
     return model;
 }

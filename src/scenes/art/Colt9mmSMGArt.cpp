@@ -1,5 +1,7 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/RifleKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 #include "scenes/art/WeaponParts.h"
 
 #include "platform/models/Model.h"
@@ -10,15 +12,6 @@ using namespace engine;
 
 namespace
 {
-// Side outlines are drawn with x forward and y up, then turned so that x runs along +Z.
-/// Along +Z from `z0` to `z1` at height `y`, by a lathe profile of (radius, z) points.
-void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x = 0)
-{
-    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
-}
-
 const Color kAnodised = Color::Rgb(0x2C2F34);
 const Color kDark = Color::Rgb(0x1B1D20);
 const Color kPolymer = Color::Rgb(0x222428);
@@ -69,40 +62,18 @@ void BuildColt9mmSMG(ModelPart& weapon)
              0.012f, 0.0015f, 0,
              {{{-0.03f, -0.054f}, {0.013f, -0.054f}, {0.005f, -0.082f}, {-0.026f, -0.082f}}});
     // Selector and pivot pins on the left and right.
-    b.SetColor(kSteel);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
-        b.Cylinder(0.0045f, 0.003f, 10);
-        b.PopTransform();
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
-        b.Cylinder(0.0025f, 0.002f, 8);
-        b.PopTransform();
-    }
+    RifleKit::ArPins(b, kSteel);
     b.SetColor(kDark);
     b.Box({-0.0135f, -0.03f, -0.05f}, {0.002f, 0.003f, 0.012f}, 0.0005f); // selector lever
 
-    // Pistol grip with its finger swell.
-    b.SetColor(kPolymer);
-    Extruded(b,
-             {{-0.047f, -0.046f},
-              {-0.013f, -0.046f},
-              {-0.018f, -0.068f},
-              {-0.022f, -0.08f},
-              {-0.03f, -0.1f},
-              {-0.04f, -0.126f},
-              {-0.05f, -0.132f},
-              {-0.076f, -0.132f},
-              {-0.074f, -0.104f},
-              {-0.062f, -0.07f},
-              {-0.058f, -0.05f}},
-             0.027f, 0.006f);
+    RifleKit::ArPistolGrip(b, kPolymer);
 
     // Buffer tube and the collapsible stock.
     b.SetColor(kAnodised);
-    Tube(b, 0.0,
-         {{0, -0.3f}, {0.0155f, -0.3f}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}},
-         14);
+    AlongBore(
+        b, {0, 0},
+        {{0, -0.3f}, {0.0155f, -0.3f}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}},
+        14);
     b.SetColor(kPolymer);
     Extruded(b,
              {{-0.198f, 0.021f},
@@ -119,7 +90,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
 
     // Round ribbed handguard between the delta ring and the front sight.
     b.SetColor(kAnodised);
-    Tube(b, -0.002f, {{0, 0.082f}, {0.034f, 0.082f}, {0.034f, 0.092f}, {0, 0.092f}}, 16);
+    AlongBore(b, {0, -0.002f}, {{0, 0.082f}, {0.034f, 0.082f}, {0.034f, 0.092f}, {0, 0.092f}}, 16);
     b.SetColor(kPolymer);
     std::vector<glm::vec2> guard = {{0, 0.092f}};
     for (int i = 0; i <= 12; ++i)
@@ -129,7 +100,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
     }
     guard.push_back({0.027f, 0.252f});
     guard.push_back({0, 0.252f});
-    Tube(b, -0.002f, guard, 16);
+    AlongBore(b, {0, -0.002f}, guard, 16);
     b.SetColor(kDark);
     for (int i = 0; i < 6; ++i) // cooling holes along the sides
         for (float side : {-1.0f, 1.0f})
@@ -138,7 +109,7 @@ void BuildColt9mmSMG(ModelPart& weapon)
 
     // Barrel, front sight base and the bird-cage flash hider.
     b.SetColor(kSteel);
-    Tube(b, 0, {{0, 0.085f}, {0.0085f, 0.085f}, {0.0085f, 0.356f}, {0, 0.356f}}, 12);
+    AlongBore(b, {0, 0}, {{0, 0.085f}, {0.0085f, 0.085f}, {0.0085f, 0.356f}, {0, 0.356f}}, 12);
     b.SetColor(kAnodised);
     Extruded(b,
              {{0.246f, -0.014f},
@@ -154,7 +125,8 @@ void BuildColt9mmSMG(ModelPart& weapon)
         b.Box({side * 0.0065f, 0.058f, 0.272f}, {0.003f, 0.014f, 0.008f}, 0.001f);
     b.Box({0, -0.022f, 0.262f}, {0.01f, 0.012f, 0.012f}, 0.002f); // sling swivel lug
     b.SetColor(kDark);
-    Tube(b, 0, {{0, 0.356f}, {0.0108f, 0.356f}, {0.0112f, 0.397f}, {0.0045f, 0.397f}, {0, 0.394f}}, 10);
+    AlongBore(b, {0, 0}, {{0, 0.356f}, {0.0108f, 0.356f}, {0.0112f, 0.397f}, {0.0045f, 0.397f}, {0, 0.394f}},
+              10);
     for (int i = 0; i < 5; ++i)
     {
         float a = glm::radians(-90.0f + 45.0f * static_cast<float>(i)) + 3.14159265f * 0.5f;
@@ -194,48 +166,10 @@ void BuildColt9mmSMG(ModelPart& weapon)
         h.PopTransform();
     }
     h.SetColor(kDark);
-    h.PushTransform(MeshBuilder::Pose({0, 0.062f, -0.091f}, {0, 0, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
+    RifleKit::ApertureRing(h, {0, 0.062f, -0.091f}, 0.0048f, 0.0017f, 0.003f);
     h.Box({0, 0.0555f, -0.091f}, {0.006f, 0.004f, 0.006f}, 0.0008f); // the aperture's stem
 
-    ModelPart& holo = weapon.Add("HolographicSight", {0, 0.021f, -0.03f});
-    holo.creaseDegrees = 25;
-    MeshBuilder& o = holo.shapes;
-    o.SetColor(kPolymer);
-    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
-    o.SetColor(kDark);
-    Outline hoop;
-    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
-    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.0008f);
-    o.PopTransform();
-    o.SetColor(kPolymer);
-    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
-    ModelPart& glass = holo.Add("Glass", {0, 0.031f, 0.03f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
-    ModelPart& dot = holo.Add("Reticle", {0, 0.031f, 0.031f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
-    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
-    for (int i = 0; i < 12; ++i) // the ring round the dot
-    {
-        float a = glm::radians(30.0f * static_cast<float>(i));
-        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
-    }
+    SightKit::BuildHoloSight(weapon.Add("HolographicSight", {0, 0.021f, -0.03f}), kPolymer, kDark, 0.031f);
 
     // Vertical foregrip on the handguard (the grip upgrade).
     ModelPart& foregrip = weapon.Add("ForeGrip", {0, -0.03f, 0.17f});
@@ -292,42 +226,17 @@ void BuildColt9mmSMG(ModelPart& weapon)
 void AddColt9mmSMGHands(ModelPart& pivot)
 {
     // Right hand on the pistol grip, index finger along the guard to the trigger.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
-    GripHand grip;
-    glm::vec3 gripTop{0, -0.048f, -0.03f}, gripBottom{0, -0.13f, -0.06f};
-    grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, gripTop - gripBottom, {0, 0, 1});
-    grip.handleRadius = 0.017f;
-    grip.triggerFinger = true;
-    grip.along = -0.004f;
-    grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.12f, -0.33f, -0.3f});
-
     // Left hand under the handguard, fingers up its right side.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame({0, -0.002f, 0.17f}, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = 0.03f;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, {-0.26f, -0.3f, -0.12f});
+    ModelPart& left = AddLongGunArms(pivot, {.gripTop = {0, -0.048f, -0.03f},
+                                             .gripBottom = {0, -0.13f, -0.06f},
+                                             .gripRadius = 0.017f,
+                                             .rightElbow = {0.12f, -0.33f, -0.3f},
+                                             .support = {0, -0.002f, 0.17f},
+                                             .supportRadius = 0.03f,
+                                             .leftElbow = {-0.26f, -0.3f, -0.12f}});
 
     // The same hand on the foregrip: it shows with the grip, and the grip states move the
     // handguard hand out of sight.
-    ModelPart& onGrip = pivot.Find("ForeGrip")->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = right.material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, {-0.26f, -0.27f, -0.29f});
+    AddVerticalGripHand(*pivot.Find("ForeGrip"), ForegripFrame(-0.048f), 0.016f, {-0.26f, -0.27f, -0.29f},
+                        left.material);
 }

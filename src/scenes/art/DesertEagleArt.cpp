@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -157,27 +159,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry DesertEagleArt()
 {
-    WeaponArtEntry e;
-    e.name = "DesertEagle";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.11f, -0.105f, 0.44f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.02f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "DesertEagle", Build, Hands, States,
+        SightPose({0.11f, -0.105f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f, kRailTop + kDotHeight, -0.02f),
+        1.4f);
     e.upgradeParts = {"Muzzlebrake", "HologramSight"};
     e.partNames = {{"Compensator", "Muzzlebrake"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"CompensatorFlash", "Muzzlebrake/Muzzle"}};
-    e.flashScale = 1.4f;
-    e.sounds = {{"fireSounds", {"deagle_shot_1", "deagle_shot_2"}},
-                {"dryFireSound", {"deagle_dry"}},
-                {"magoutSound", {"deagle_mag_out"}},
-                {"maginSound", {"deagle_mag_in"}},
-                {"boltSound", {"deagle_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.flashes.push_back({"CompensatorFlash", "Muzzlebrake/Muzzle"});
+    e.sounds = OwnGunSounds("deagle", "slide");
     return e;
 }

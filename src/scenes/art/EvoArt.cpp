@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -59,18 +61,7 @@ void Build(ModelPart& weapon)
     Tube(b, {0, 0}, {{0, 0.25f}, {0.0105f, 0.25f}, {0.0105f, 0.275f}, {0, 0.275f}}, 10);
     BoreMouth(b, {0, 0}, 0.0046f, 0.2752f);
     // Flip-up sights.
-    for (float z : {-0.1f, 0.215f})
-        b.Box({0, kRailTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.Box({side * 0.0055f, (kRailTop + kSightY + 0.005f) * 0.5f, -0.1f},
-              {0.005f, kSightY + 0.005f - kRailTop, 0.004f}, 0.0005f);
-        b.Box({side * 0.0065f, (kRailTop + kSightY + 0.004f) * 0.5f, 0.215f},
-              {0.003f, kSightY + 0.004f - kRailTop, 0.008f}, 0.0005f);
-    }
-    b.Box({0, (kRailTop + kSightY) * 0.5f, -0.1f}, {0.016f, kSightY - kRailTop, 0.004f}, 0.0005f);
-    b.Box({0, (kRailTop + kSightY) * 0.5f + 0.004f, 0.215f}, {0.0026f, kSightY - kRailTop - 0.008f, 0.003f},
-          0);
+    SmgKit::FlipUpSights(b, kRailTop, kSightY, -0.1f, 0.215f);
     // The flared magazine well, the guard and the grip with its finger grooves.
     b.SetColor(kTan);
     Extruded(b,
@@ -170,27 +161,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry EvoArt()
 {
-    WeaponArtEntry e;
-    e.name = "Evo";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "Evo", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.0f);
     e.upgradeParts = {"HolographicSight", "AngledGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "AngledGrip"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"evo_shot_1", "evo_shot_2"}},
-                {"dryFireSound", {"evo_dry"}},
-                {"magoutSound", {"evo_mag_out"}},
-                {"maginSound", {"evo_mag_in"}},
-                {"boltSound", {"evo_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("evo", "bolt");
     return e;
 }

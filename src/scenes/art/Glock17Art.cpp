@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -137,31 +139,14 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry Glock17Art()
 {
-    WeaponArtEntry e;
-    e.name = "Glock17";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.42f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("Glock17", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f), 0.8f);
     e.upgradeParts = {"SlideAuto", "MagEx"};
     e.replacedParts = {"SlideDefault", "MagDefault"};
     e.partNames = {{"FastFireOriginal", "SlideDefault"},
                    {"FastFireNew", "SlideAuto"},
                    {"OriginalMag", "MagDefault"},
                    {"ExMag", "MagEx"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.8f;
-    e.sounds = {{"fireSounds", {"glock17_shot_1", "glock17_shot_2"}},
-                {"dryFireSound", {"glock17_dry"}},
-                {"magoutSound", {"glock17_mag_out"}},
-                {"maginSound", {"glock17_mag_in"}},
-                {"boltSound", {"glock17_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("glock17", "slide");
     return e;
 }

@@ -1,6 +1,7 @@
 #include "scenes/art/HandArt.h"
 
 #include "platform/models/MeshBuilder.h"
+#include "platform/models/Model.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -169,4 +170,51 @@ void AddForearm(MeshBuilder& b, glm::vec3 wrist, glm::vec3 elbow, const GlovePal
     AddLimb(b, cuffEnd - d * 0.004f, rollEnd, 0.04f, 0.041f, 10);
     b.SetColor(palette.sleeve);
     AddLimb(b, rollEnd - d * 0.01f, elbow, 0.037f, 0.048f, 10);
+}
+
+engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, const GripHand& hand,
+                          glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove)
+{
+    engine::ModelPart& arm = parent.Add(name);
+    arm.creaseDegrees = 40;
+    arm.material = glove;
+    const glm::vec3 wrist = AddGripHand(arm.shapes, hand);
+    AddForearm(arm.shapes, wrist, elbow);
+    return arm;
+}
+
+engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a)
+{
+    GripHand grip;
+    grip.frame = AxisFrame((a.gripTop + a.gripBottom) * 0.5f, a.gripTop - a.gripBottom, {0, 0, 1});
+    grip.handleRadius = a.gripRadius;
+    grip.triggerFinger = true;
+    grip.along = -0.004f;
+    grip.wrap = 0.5f;
+    engine::ModelPart& right = AddArm(pivot, "RightArm", grip, a.rightElbow,
+                                      engine::Material::Make("Glove", engine::Color::White()));
+
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame(a.support, {0, 0, 1}, {1, 0, 0});
+    support.handleRadius = a.supportRadius;
+    support.wrap = 0.36f;
+    support.thumbWrap = 0.22f;
+    return AddArm(pivot, "LeftArm", support, a.leftElbow, right.material);
+}
+
+engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,
+                                       glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove)
+{
+    GripHand vertical;
+    vertical.left = true;
+    vertical.frame = frame;
+    vertical.handleRadius = radius;
+    vertical.along = -0.004f;
+    return AddArm(grip, "GripHand", vertical, elbow, glove);
+}
+
+glm::mat4 ForegripFrame(float palmY)
+{
+    return AxisFrame({0, palmY, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
 }

@@ -4,10 +4,15 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+#include <string>
+
 namespace engine
 {
 class MeshBuilder;
-}
+struct Material;
+struct ModelPart;
+} // namespace engine
 
 /// Colours of the first-person gloves and sleeves.
 struct GlovePalette
@@ -50,3 +55,34 @@ void AddForearm(engine::MeshBuilder& b, glm::vec3 wrist, glm::vec3 elbow, const 
 
 /// A rotation taking +Y onto `axis` with +Z as near `forwardHint` as it can, placed at `origin`.
 glm::mat4 AxisFrame(glm::vec3 origin, glm::vec3 axis, glm::vec3 forwardHint);
+
+// Whole arms, as the parts that the clips move.
+
+/// The arm part `name` under `parent`, in the `glove` material: the gloved `hand` and its forearm
+/// from the wrist to `elbow`, both in the part's space.
+engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, const GripHand& hand,
+                          glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove);
+
+/// Where a long gun's hands go, in weapon space: the right round the pistol grip from `gripTop`
+/// to `gripBottom`, its index finger on the trigger; the left cupped under the handguard (its
+/// axis along +Z through `support`, `supportRadius` thick), the fingers up its right side.
+struct LongGunArms
+{
+    glm::vec3 gripTop{0};
+    glm::vec3 gripBottom{0};
+    float gripRadius = 0;
+    glm::vec3 rightElbow{0};
+    glm::vec3 support{0};
+    float supportRadius = 0;
+    glm::vec3 leftElbow{0};
+};
+/// "RightArm" and "LeftArm" in `pivot`, each in a new glove material; returns the left one.
+engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& arms);
+
+/// The left hand round a vertical foregrip, as the part "GripHand" of `grip`: the handle rises
+/// along `frame`'s +Y, `radius` thick, and the forearm reaches `elbow` (in the grip's space).
+engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,
+                                       glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove);
+/// The frame of a straight foregrip's handle whose palm sits `palmY` below the grip's origin,
+/// leaning a little forward.
+glm::mat4 ForegripFrame(float palmY);

@@ -1,6 +1,7 @@
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/RevolverKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -165,22 +166,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry JudgeArt()
 {
-    WeaponArtEntry e;
-    e.name = "Judge";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.43f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kStrapTop + kDotHeight) - p.position.y, -0.02f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "Judge", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.43f}, {-3, -5, 0}, kSightY, -0.02f, kStrapTop + kDotHeight, -0.02f),
+        1.8f);
     e.upgradeParts = {"Aimpoint", "LaserSight"};
     e.partNames = {{"HologramSight", "Aimpoint"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = {{"fireSounds", {"judge_shot_1", "judge_shot_2"}},
                 {"dryFireSound", {"judge_dry"}},
                 {"magoutSound", {"judge_cylinder_open"}},

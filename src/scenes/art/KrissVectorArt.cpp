@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -60,18 +62,7 @@ void Build(ModelPart& weapon)
     Tube(b, {0, 0}, {{0, 0.2f}, {0.011f, 0.2f}, {0.011f, 0.232f}, {0, 0.232f}}, 10);
     BoreMouth(b, {0, 0}, 0.0046f, 0.2322f);
     // Flip-up sights on the rail.
-    for (float z : {-0.11f, 0.155f})
-        b.Box({0, kRailTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.Box({side * 0.0055f, (kRailTop + kSightY + 0.005f) * 0.5f, -0.11f},
-              {0.005f, kSightY + 0.005f - kRailTop, 0.004f}, 0.0005f);
-        b.Box({side * 0.0065f, (kRailTop + kSightY + 0.004f) * 0.5f, 0.155f},
-              {0.003f, kSightY + 0.004f - kRailTop, 0.008f}, 0.0005f);
-    }
-    b.Box({0, (kRailTop + kSightY) * 0.5f, -0.11f}, {0.016f, kSightY - kRailTop, 0.004f}, 0.0005f);
-    b.Box({0, (kRailTop + kSightY) * 0.5f + 0.004f, 0.155f}, {0.0026f, kSightY - kRailTop - 0.008f, 0.003f},
-          0);
+    SmgKit::FlipUpSights(b, kRailTop, kSightY, -0.11f, 0.155f);
     // The grip and guard.
     b.SetColor(kBody);
     Extruded(b,
@@ -149,28 +140,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry KrissVectorArt()
 {
-    WeaponArtEntry e;
-    e.name = "KrissVector";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "KrissVector", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.0f);
     e.upgradeParts = {"ExMag", "HolographicSight"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"OriginalMag", "OrigMag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"kriss_shot_1", "kriss_shot_2"}},
-                {"dryFireSound", {"kriss_dry"}},
-                {"magoutSound", {"kriss_mag_out"}},
-                {"maginSound", {"kriss_mag_in"}},
-                {"boltSound", {"kriss_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("kriss", "bolt");
     return e;
 }

@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -153,27 +155,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M12Art()
 {
-    WeaponArtEntry e;
-    e.name = "M12";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.14f, 0.42f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kMountTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "M12", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"Stock", "HologramSight"};
     e.partNames = {{"NewStock", "Stock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"m12_shot_1", "m12_shot_2"}},
-                {"dryFireSound", {"m12_dry"}},
-                {"magoutSound", {"m12_mag_out"}},
-                {"maginSound", {"m12_mag_in"}},
-                {"boltSound", {"m12_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("m12", "bolt");
     return e;
 }

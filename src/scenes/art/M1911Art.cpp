@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -146,26 +148,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M1911Art()
 {
-    WeaponArtEntry e;
-    e.name = "M1911";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.42f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kSlideTop + kDotHeight) - p.position.y, -0.02f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "M1911", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
+        0.9f);
     e.upgradeParts = {"Compensator", "HologramSight"};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"CompensatorFlash", "Compensator/Muzzle"}};
-    e.flashScale = 0.9f;
-    e.sounds = {{"fireSounds", {"m1911_shot_1", "m1911_shot_2"}},
-                {"dryFireSound", {"m1911_dry"}},
-                {"magoutSound", {"m1911_mag_out"}},
-                {"maginSound", {"m1911_mag_in"}},
-                {"boltSound", {"m1911_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.flashes.push_back({"CompensatorFlash", "Compensator/Muzzle"});
+    e.sounds = OwnGunSounds("m1911", "slide");
     return e;
 }

@@ -10,14 +10,6 @@ using namespace engine;
 
 namespace
 {
-/// Along +Z through (x, y) by a lathe profile of (radius, z) points.
-void Tube(MeshBuilder& b, glm::vec2 at, const std::vector<glm::vec2>& profile, int segments)
-{
-    b.PushTransform(MeshBuilder::Pose({at.x, at.y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
-}
-
 const Color kBlued = Color::Rgb(0x2E3440);
 const Color kBluedLight = Color::Rgb(0x4A5362);
 const Color kDark = Color::Rgb(0x15181D);
@@ -40,21 +32,23 @@ void Rounds(MeshBuilder& b, bool withBullets)
         float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
         glm::vec2 at{kChamberRadius * std::cos(a), kChamberRadius * std::sin(a)};
         b.SetColor(kBrass);
-        Tube(b, at,
-             {{0, -0.0205f},
-              {0.0052f, -0.0205f},
-              {0.0052f, -0.019f},
-              {0.0046f, -0.0188f},
-              {0.0046f, 0.009f},
-              {0, 0.009f}},
-             8);
+        AlongBore(b, at,
+                  {{0, -0.0205f},
+                   {0.0052f, -0.0205f},
+                   {0.0052f, -0.019f},
+                   {0.0046f, -0.0188f},
+                   {0.0046f, 0.009f},
+                   {0, 0.009f}},
+                  8);
         b.SetColor(Color::Rgb(0x9C7436));
-        Tube(b, at, {{0, -0.0209f}, {0.0014f, -0.0209f}, {0.0014f, -0.0203f}, {0, -0.0203f}}, 6); // primer
+        AlongBore(b, at, {{0, -0.0209f}, {0.0014f, -0.0209f}, {0.0014f, -0.0203f}, {0, -0.0203f}},
+                  6); // primer
         if (withBullets)
         {
             b.SetColor(kLead);
-            Tube(b, at, {{0, 0.009f}, {0.0046f, 0.009f}, {0.0044f, 0.015f}, {0.0025f, 0.0185f}, {0, 0.019f}},
-                 8);
+            AlongBore(b, at,
+                      {{0, 0.009f}, {0.0046f, 0.009f}, {0.0044f, 0.015f}, {0.0025f, 0.0185f}, {0, 0.019f}},
+                      8);
         }
     }
 }
@@ -131,33 +125,35 @@ void BuildM36(ModelPart& weapon)
     ModelPart& barrel = weapon.Add("ShortBarrel");
     barrel.creaseDegrees = 30;
     barrel.shapes.SetColor(kBlued);
-    Tube(barrel.shapes, {0, 0},
-         {{0, 0.024f},
-          {0.0085f, 0.024f},
-          {0.0085f, 0.03f},
-          {0.0075f, 0.032f},
-          {0.0075f, 0.0685f},
-          {0, 0.0685f}},
-         12);
+    AlongBore(barrel.shapes, {0, 0},
+              {{0, 0.024f},
+               {0.0085f, 0.024f},
+               {0.0085f, 0.03f},
+               {0.0075f, 0.032f},
+               {0.0075f, 0.0685f},
+               {0, 0.0685f}},
+              12);
     barrel.shapes.Box({0, -0.0095f, 0.06f}, {0.006f, 0.006f, 0.009f}, 0.0015f); // rod lug
     Extruded(barrel.shapes, {{0.05f, 0.006f}, {0.067f, 0.006f}, {0.066f, 0.0135f}, {0.062f, 0.0135f}}, 0.004f,
              0.0008f);
     barrel.shapes.SetColor(kDark);
-    Tube(barrel.shapes, {0, 0}, {{0, 0.0686f}, {0.0048f, 0.0686f}, {0.0048f, 0.069f}, {0, 0.069f}}, 10);
+    AlongBore(barrel.shapes, {0, 0}, {{0, 0.0686f}, {0.0048f, 0.0686f}, {0.0048f, 0.069f}, {0, 0.069f}}, 10);
     weapon.Add("Muzzle", {0, 0, 0.07f});
 
     ModelPart& longBarrel = weapon.Add("LongBarrel");
     longBarrel.creaseDegrees = 30;
     longBarrel.shapes.SetColor(kBlued);
-    Tube(longBarrel.shapes, {0, 0},
-         {{0, 0.024f}, {0.0088f, 0.024f}, {0.0085f, 0.03f}, {0.0078f, 0.032f}, {0.0078f, 0.1f}, {0, 0.1f}},
-         12);
+    AlongBore(
+        longBarrel.shapes, {0, 0},
+        {{0, 0.024f}, {0.0088f, 0.024f}, {0.0085f, 0.03f}, {0.0078f, 0.032f}, {0.0078f, 0.1f}, {0, 0.1f}},
+        12);
     Extruded(longBarrel.shapes, {{0.026f, -0.006f}, {0.1f, -0.006f}, {0.1f, -0.021f}, {0.03f, -0.021f}},
              0.01f, 0.002f);
     Extruded(longBarrel.shapes, {{0.08f, 0.006f}, {0.098f, 0.006f}, {0.097f, 0.0138f}, {0.092f, 0.0138f}},
              0.0042f, 0.0008f);
     longBarrel.shapes.SetColor(kDark);
-    Tube(longBarrel.shapes, {0, 0}, {{0, 0.1001f}, {0.0048f, 0.1001f}, {0.0048f, 0.1005f}, {0, 0.1005f}}, 10);
+    AlongBore(longBarrel.shapes, {0, 0}, {{0, 0.1001f}, {0.0048f, 0.1001f}, {0.0048f, 0.1005f}, {0, 0.1005f}},
+              10);
     longBarrel.Add("Muzzle", {0, 0, 0.101f});
 
     // The crane swings the cylinder out to the left about an axis along the bore below it.
@@ -168,14 +164,14 @@ void BuildM36(ModelPart& weapon)
     cylinder.creaseDegrees = 35;
     MeshBuilder& c = cylinder.shapes;
     c.SetColor(kBluedLight);
-    Tube(c, {0, 0},
-         {{0, -0.0215f},
-          {0.0176f, -0.0215f},
-          {0.0185f, -0.019f},
-          {0.0185f, 0.019f},
-          {0.0172f, 0.0215f},
-          {0, 0.0215f}},
-         15);
+    AlongBore(c, {0, 0},
+              {{0, -0.0215f},
+               {0.0176f, -0.0215f},
+               {0.0185f, -0.019f},
+               {0.0185f, 0.019f},
+               {0.0172f, 0.0215f},
+               {0, 0.0215f}},
+              15);
     c.SetColor(kDark);
     for (int i = 0; i < kChambers; ++i)
     {
@@ -186,19 +182,19 @@ void BuildM36(ModelPart& weapon)
                                           {0, 0, glm::degrees(f)}));
         c.Box({0, 0, 0}, {0.003f, 0.0055f, 0.028f}, 0.001f);
         c.PopTransform();
-        Tube(c, {kChamberRadius * std::cos(a), kChamberRadius * std::sin(a)},
-             {{0, 0.0214f}, {0.0048f, 0.0214f}, {0.0048f, 0.0218f}, {0, 0.0218f}}, 8);
+        AlongBore(c, {kChamberRadius * std::cos(a), kChamberRadius * std::sin(a)},
+                  {{0, 0.0214f}, {0.0048f, 0.0214f}, {0.0048f, 0.0218f}, {0, 0.0218f}}, 8);
     }
     ModelPart& rod = cylinder.Add("EjectorRod");
     rod.shapes.SetColor(kBluedLight);
-    Tube(rod.shapes, {0, 0},
-         {{0, 0.021f},
-          {0.0028f, 0.021f},
-          {0.0028f, 0.052f},
-          {0.0036f, 0.053f},
-          {0.0036f, 0.057f},
-          {0, 0.057f}},
-         8);
+    AlongBore(rod.shapes, {0, 0},
+              {{0, 0.021f},
+               {0.0028f, 0.021f},
+               {0.0028f, 0.052f},
+               {0.0036f, 0.053f},
+               {0.0036f, 0.057f},
+               {0, 0.057f}},
+              8);
     ModelPart& cases = cylinder.Add("Cases");
     Rounds(cases.shapes, true);
 
@@ -232,9 +228,6 @@ void AddM36Hands(ModelPart& pivot)
     glm::vec3 gripTop{0, -0.028f, -0.046f}, gripBottom{0, -0.08f, -0.06f};
     glm::vec3 axis = gripTop - gripBottom;
 
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = glove;
     GripHand grip;
     grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, axis, {0, 0, 1});
     grip.handleRadius = 0.0155f;
@@ -242,13 +235,9 @@ void AddM36Hands(ModelPart& pivot)
     grip.along = -0.01f;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.14f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.1f, -0.3f, -0.32f});
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, glove);
 
     // The left hand cups the right one from the other side.
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = glove;
     GripHand support;
     support.left = true;
     support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
@@ -256,8 +245,7 @@ void AddM36Hands(ModelPart& pivot)
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
     support.along = -0.03f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, {-0.24f, -0.3f, -0.2f});
+    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);
 
     // The speedloader comes in from below during the reload; it rests out of sight.
     ModelPart& loader = pivot.Add("Speedloader", {0, -0.6f, 0});

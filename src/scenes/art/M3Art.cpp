@@ -1,6 +1,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -236,11 +237,5 @@ std::vector<WeaponState> M3States(const ModelPart& pivot)
 
 WeaponViewPose M3Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.16f, 0.38f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.06f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.16f, 0.38f}, {0, -3, -2}, kSightLine, -0.06f);
 }

@@ -1,6 +1,7 @@
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/RevolverKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -168,23 +169,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M500Art()
 {
-    WeaponArtEntry e;
-    e.name = "M500";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.44f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("M500", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.44f}, {-3, -5, 0}, kSightY, -0.02f), 1.5f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.5f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"m500_shot_1", "m500_shot_2"}},
                 {"dryFireSound", {"m500_dry"}},
                 {"magoutSound", {"m500_cylinder_open"}},

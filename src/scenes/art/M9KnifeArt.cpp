@@ -100,15 +100,11 @@ void BuildM9Knife(ModelPart& weapon)
 
 void AddM9KnifeHands(ModelPart& pivot)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     // The handle runs back from the guard; the fingers wrap under it, the thumb over the top.
     grip.frame = AxisFrame({0, -0.002f, -0.06f}, {0, 0, 1}, {0, -1, 0});
     grip.handleRadius = 0.015f;
     grip.wrap = 0.55f;
     grip.thumbWrap = 0.32f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.1f, -0.17f, -0.33f});
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f}, Material::Make("Glove", Color::White()));
 }

@@ -1,5 +1,7 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -188,28 +190,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MP40Art()
 {
-    WeaponArtEntry e;
-    e.name = "MP40";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.14f, 0.42f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kMountTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "MP40", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"Silencer", "HologramSight"};
     e.partNames = {{"Suppressor", "Silencer"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"mp40_shot_1", "mp40_shot_2"}},
-                {"Suppressor.fireSound", {"mp40_shot_suppressed"}},
-                {"dryFireSound", {"mp40_dry"}},
-                {"magoutSound", {"mp40_mag_out"}},
-                {"maginSound", {"mp40_mag_in"}},
-                {"boltSound", {"mp40_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("mp40", "bolt", true);
     return e;
 }

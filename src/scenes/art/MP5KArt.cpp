@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -161,28 +163,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MP5KArt()
 {
-    WeaponArtEntry e;
-    e.name = "MP5K";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.14f, 0.42f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kMountTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "MP5K", Build, Hands, States,
+        SightPose({0.12f, -0.14f, 0.42f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"ExMag", "HolographicSight"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"mp5k_shot_1", "mp5k_shot_2"}},
-                {"dryFireSound", {"mp5k_dry"}},
-                {"magoutSound", {"mp5k_mag_out"}},
-                {"maginSound", {"mp5k_mag_in"}},
-                {"boltSound", {"mp5k_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("mp5k", "bolt");
     return e;
 }

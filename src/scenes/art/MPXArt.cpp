@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -178,28 +180,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry MPXArt()
 {
-    WeaponArtEntry e;
-    e.name = "MPX";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("MPX", Build, Hands, States,
+                                   SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f), 1.0f);
     e.upgradeParts = {"LongBarrel", "Stock"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}, {"NewStock", "Stock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"mpx_shot_1", "mpx_shot_2"}},
-                {"dryFireSound", {"mpx_dry"}},
-                {"magoutSound", {"mpx_mag_out"}},
-                {"maginSound", {"mpx_mag_in"}},
-                {"boltSound", {"mpx_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
+    e.sounds = OwnGunSounds("mpx", "bolt");
     return e;
 }

@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -177,28 +179,10 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry Mac10Art()
 {
-    WeaponArtEntry e;
-    e.name = "Mac10";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.13f, 0.4f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("Mac10", Build, Hands, States,
+                                   SightPose({0.12f, -0.13f, 0.4f}, {1, -8, -3}, kSightY, -0.03f), 0.9f);
     e.upgradeParts = {"Grip", "Silencer"};
     e.partNames = {{"Suppressor", "Silencer"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.9f;
-    e.sounds = {{"fireSounds", {"mac10_shot_1", "mac10_shot_2"}},
-                {"Suppressor.fireSound", {"mac10_shot_suppressed"}},
-                {"dryFireSound", {"mac10_dry"}},
-                {"magoutSound", {"mac10_mag_out"}},
-                {"maginSound", {"mac10_mag_in"}},
-                {"boltSound", {"mac10_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("mac10", "bolt", true);
     return e;
 }

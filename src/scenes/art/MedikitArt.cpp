@@ -74,16 +74,12 @@ std::shared_ptr<Model> ViewModel()
     cap.shapes.SetColor(kKinds[0].cap);
     cap.shapes.Cylinder(0.0125f, 0.03f, 12);
 
-    ModelPart& right = model->Root().Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame({0, 0.1f, 0}, {0, 1, 0}, {0, 0, 1});
     grip.handleRadius = 0.013f;
     grip.wrap = 0.6f;
     grip.thumbWrap = 0.35f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.08f, -0.1f, -0.32f});
+    AddArm(model->Root(), "RightArm", grip, {0.08f, -0.1f, -0.32f}, Material::Make("Glove", Color::White()));
     model->Finish({.rays = 12, .distance = 0.03f});
     return model;
 }

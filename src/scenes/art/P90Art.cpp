@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -151,28 +153,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry P90Art()
 {
-    WeaponArtEntry e;
-    e.name = "P90";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.165f, 0.44f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kHousingTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "P90", Build, Hands, States,
+        SightPose({0.12f, -0.165f, 0.44f}, {1, -8, -3}, kSightY, -0.03f, kHousingTop + kDotHeight, -0.04f),
+        1.0f);
     e.upgradeParts = {"HolographicSight", "Suppressor"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
-    e.sounds = {{"fireSounds", {"p90_shot_1", "p90_shot_2"}},
-                {"Suppressor.fireSound", {"p90_shot_suppressed"}},
-                {"dryFireSound", {"p90_dry"}},
-                {"magoutSound", {"p90_mag_out"}},
-                {"maginSound", {"p90_mag_in"}},
-                {"boltSound", {"p90_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("p90", "bolt", true);
     return e;
 }

@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -154,29 +156,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry PPKArt()
 {
-    WeaponArtEntry e;
-    e.name = "PPK";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.1f, -0.095f, 0.4f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("PPK", Build, Hands, States,
+                                   SightPose({0.1f, -0.095f, 0.4f}, {-3, -5, 0}, kSightY, -0.02f), 0.7f);
     e.upgradeParts = {"Silencer", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"Suppressor", "Silencer"}, {"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.7f;
-    e.sounds = {{"fireSounds", {"ppk_shot_1", "ppk_shot_2"}},
-                {"Suppressor.fireSound", {"ppk_shot_suppressed"}},
-                {"dryFireSound", {"ppk_dry"}},
-                {"magoutSound", {"ppk_mag_out"}},
-                {"maginSound", {"ppk_mag_in"}},
-                {"boltSound", {"ppk_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("ppk", "slide", true);
     return e;
 }

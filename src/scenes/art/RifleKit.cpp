@@ -2,6 +2,7 @@
 
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightKit.h"
 
 #include "platform/models/Model.h"
 
@@ -14,9 +15,7 @@ namespace RifleKit
 {
 void Tube(MeshBuilder& b, float y, const std::vector<glm::vec2>& profile, int segments, float x)
 {
-    b.PushTransform(MeshBuilder::Pose({x, y, 0}, {90, 0, 0}));
-    b.Lathe(profile, segments, 180.0f / static_cast<float>(segments));
-    b.PopTransform();
+    AlongBore(b, {x, y}, profile, segments);
 }
 
 void Rod(MeshBuilder& b, float y, float z0, float z1, float radius, int segments, float x)
@@ -40,41 +39,9 @@ void Rail(MeshBuilder& b, float y, float z0, float z1, float width, float angle)
 ModelPart& AddHoloSight(ModelPart& weapon, const std::string& name, glm::vec3 at)
 {
     ModelPart& holo = weapon.Add(name, at);
-    holo.creaseDegrees = 25;
-    MeshBuilder& o = holo.shapes;
-    o.SetColor(kPolymer);
-    o.Box({0, 0.008f, 0}, {0.03f, 0.016f, 0.085f}, 0.003f);
-    o.SetColor(kDark);
-    Outline hoop;
-    hoop.outer = Outline::RoundedRectangle({-0.019f, 0.012f}, {0.019f, 0.05f}, 0.005f);
-    hoop.holes.push_back({{-0.015f, 0.016f}, {0.015f, 0.016f}, {0.015f, 0.046f}, {-0.015f, 0.046f}});
-    o.PushTransform(MeshBuilder::Pose({0, 0, 0.025f}));
-    o.Extrude(hoop, 0.05f, 0.0008f);
-    o.PopTransform();
-    o.SetColor(kPolymer);
-    o.Box({0.017f, 0.009f, -0.02f}, {0.006f, 0.008f, 0.02f}, 0.002f); // buttons
-    o.SetColor(kSteel);
-    o.Box({-0.017f, 0.004f, 0.0f}, {0.006f, 0.008f, 0.012f}, 0.001f); // the rail clamp's nut
-    ModelPart& glass = holo.Add("Glass", {0, kHoloDotHeight, 0.03f});
-    auto glassMaterial = Material::Make("SightGlass", Color::Rgb(0x7FB8C8, 0.22f));
-    glassMaterial->blend = BlendMode::Transparent;
-    glassMaterial->specular = 1;
-    glass.material = glassMaterial;
-    glass.castShadows = false;
-    glass.shapes.Box({0, 0, 0}, {0.029f, 0.029f, 0.0015f}, 0);
-    ModelPart& dot = holo.Add("Reticle", {0, kHoloDotHeight, 0.031f});
-    auto dotMaterial = Material::Make("Reticle", Color::Rgb(0xFF3A2A));
-    dotMaterial->unlit = true;
-    dotMaterial->emission = Color::Rgb(0xFF2A1A);
-    dot.material = dotMaterial;
-    dot.castShadows = false;
-    dot.shapes.SetColor(Color::Rgb(0xFF4030));
-    dot.shapes.Box({0, 0, 0}, {0.0016f, 0.0016f, 0.0005f}, 0);
-    for (int i = 0; i < 12; ++i) // the ring round the dot
-    {
-        float a = glm::radians(30.0f * static_cast<float>(i));
-        dot.shapes.Box({0.0065f * std::cos(a), 0.0065f * std::sin(a), 0}, {0.0014f, 0.0014f, 0.0005f}, 0);
-    }
+    SightKit::BuildHoloSight(holo, kPolymer, kDark, kHoloDotHeight);
+    holo.shapes.SetColor(kSteel);
+    holo.shapes.Box({-0.017f, 0.004f, 0.0f}, {0.006f, 0.008f, 0.012f}, 0.001f); // the rail clamp's nut
     return holo;
 }
 
@@ -187,46 +154,90 @@ ModelPart& AddMagazine(ModelPart& weapon, const std::string& name, glm::vec3 at,
     return mag;
 }
 
+/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`, its aperture
+/// on `line`.
+void ArPins(MeshBuilder& b, Color steel)
+{
+    b.SetColor(steel);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
+        b.Cylinder(0.0045f, 0.003f, 10);
+        b.PopTransform();
+        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
+        b.Cylinder(0.0025f, 0.002f, 8);
+        b.PopTransform();
+    }
+}
+
+void ArPistolGrip(MeshBuilder& b, Color grip)
+{
+    b.SetColor(grip);
+    Extruded(b,
+             {{-0.047f, -0.046f},
+              {-0.013f, -0.046f},
+              {-0.018f, -0.068f},
+              {-0.022f, -0.08f},
+              {-0.03f, -0.1f},
+              {-0.04f, -0.126f},
+              {-0.05f, -0.132f},
+              {-0.076f, -0.132f},
+              {-0.074f, -0.104f},
+              {-0.062f, -0.07f},
+              {-0.058f, -0.05f}},
+             0.027f, 0.006f);
+}
+
+ModelPart& AddTrigger(ModelPart& weapon, glm::vec3 at)
+{
+    ModelPart& trigger = weapon.Add("Trigger", at);
+    trigger.shapes.SetColor(kSteel);
+    Extruded(trigger.shapes,
+             {{-0.003f, 0}, {0.003f, 0}, {0.002f, -0.012f}, {-0.003f, -0.02f}, {-0.006f, -0.018f}}, 0.005f,
+             0.001f);
+    return trigger;
+}
+
+void ApertureRing(MeshBuilder& b, glm::vec3 at, float outer, float inner, float depth)
+{
+    b.PushTransform(MeshBuilder::Pose(at));
+    Outline aperture;
+    aperture.outer = Outline::Circle({0, 0}, outer, 14);
+    aperture.holes.push_back(Outline::Circle({0, 0}, inner, 10));
+    b.Extrude(aperture, depth, 0.0006f);
+    b.PopTransform();
+}
+
+ModelPart& AddRailAperture(ModelPart& weapon, const std::string& name, float z, float railTop, float line,
+                           float clampLength)
+{
+    ModelPart& rear = weapon.Add(name, {0, 0, z});
+    MeshBuilder& h = rear.shapes;
+    h.SetColor(kDark);
+    h.Box({0, railTop + 0.004f, 0}, {0.022f, 0.008f, clampLength}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+        Extruded(h,
+                 {{-0.01f, railTop + 0.007f},
+                  {0.008f, railTop + 0.007f},
+                  {0.003f, line + 0.011f},
+                  {-0.006f, line + 0.011f}},
+                 0.0035f, 0.0008f, side * 0.0075f);
+    ApertureRing(h, {0, line, 0}, 0.0048f, 0.0017f, 0.003f);
+    h.Box({0, (line - 0.0048f + railTop + 0.008f) * 0.5f, 0},
+          {0.006f, line - 0.0048f - railTop - 0.008f, 0.004f}, 0.0008f);
+    return rear;
+}
+
 void AddRifleHands(ModelPart& pivot, const Hold& hold)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
-    GripHand grip;
-    grip.frame =
-        AxisFrame((hold.gripTop + hold.gripBottom) * 0.5f, hold.gripTop - hold.gripBottom, {0, 0, 1});
-    grip.handleRadius = hold.gripRadius;
-    grip.triggerFinger = true;
-    grip.along = -0.004f;
-    grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, hold.rightElbow);
-
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(hold.support, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = hold.supportRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, hold.leftElbow);
+    AddLongGunArms(pivot, {hold.gripTop, hold.gripBottom, hold.gripRadius, hold.rightElbow, hold.support,
+                           hold.supportRadius, hold.leftElbow});
 }
 
 void AddForegripHand(ModelPart& pivot, const std::string& grip, glm::vec3 elbow)
 {
-    ModelPart* part = pivot.Find(grip);
-    ModelPart& onGrip = part->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = pivot.Find("RightArm")->material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.053f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, elbow - part->position);
+    ModelPart& part = *pivot.Find(grip);
+    AddVerticalGripHand(part, ForegripFrame(-0.053f), 0.016f, elbow - part.position,
+                        pivot.Find("RightArm")->material);
 }
 } // namespace RifleKit

@@ -59,6 +59,25 @@ engine::ModelPart& AddMagazine(engine::ModelPart& weapon, const std::string& nam
 /// A Picatinny rail along +Z from `z0` to `z1` with its top at `y` (cross slots every 10 mm).
 void Rail(engine::MeshBuilder& b, float y, float z0, float z1, float width = 0.021f, float angle = 0);
 
+/// An aperture rear sight standing on a rail whose top is at `railTop`, at `z`: its clamp
+/// (`clampLength` along the rail), two ears and the ring with its aperture centred on `line`.
+engine::ModelPart& AddRailAperture(engine::ModelPart& weapon, const std::string& name, float z, float railTop,
+                                   float line, float clampLength);
+
+/// The rifles' trigger blade, in steel, hanging from `at`.
+engine::ModelPart& AddTrigger(engine::ModelPart& weapon, glm::vec3 at);
+
+/// The ring of an aperture sight facing along +Z, centred on `at`: `outer` and `inner` radius,
+/// `depth` thick.
+void ApertureRing(engine::MeshBuilder& b, glm::vec3 at, float outer, float inner, float depth);
+
+// Parts of the AR pattern's lower receiver, which the AR-pattern submachine gun shares.
+
+/// The selector's and the pivot pins' heads on both sides of the lower, in `steel`.
+void ArPins(engine::MeshBuilder& b, engine::Color steel);
+/// The pistol grip with its finger swell, in `grip`.
+void ArPistolGrip(engine::MeshBuilder& b, engine::Color grip);
+
 /// Where the hands go on a rifle, in weapon space.
 struct Hold
 {
@@ -104,9 +123,9 @@ struct MagazineMotion
     glm::vec3 runPlace{-0.06f, -0.04f, -0.03f};
     glm::vec3 runTurn{14, -42, 24};
     /// The states of the foregrip as well ("...Grip"), with the support hand on the part
-    /// `gripHand` ("Weapon/Grip/GripHand").
+    /// `gripHand` (the hand that `AddForegripHand` puts on the foregrip "Grip").
     bool grip = false;
-    std::string gripHand;
+    std::string gripHand = "Weapon/Grip/GripHand";
 };
 
 /// "Idle", "Draw", "Fire", "Reload", "ReloadEmpty", "RunIdle", and their "Grip" forms.

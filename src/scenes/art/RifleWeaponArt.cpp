@@ -1,5 +1,7 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/RifleKit.h"
 #include "scenes/art/RifleParts.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include <cctype>
@@ -8,201 +10,139 @@
 
 namespace
 {
-/// The rest pose, and the aimed offsets that bring a sight line `ironHeight` (and an upgrade's
-/// sight `upgradeHeight`) above the bore onto the eye's axis, the weapon's turn undone.
-void Pose(WeaponViewPose& p, glm::vec3 position, glm::vec3 euler, float ironHeight, float ironBack,
-          float upgradeHeight, float upgradeBack)
+/// A rifle's sounds: its own shot, the magazine of its `family` ("<family>_mag_out",
+/// "<family>_mag_in"), the `bolt` worked by hand, and the rifles' dry trigger and draw.
+WeaponSounds RifleSounds(const std::string& shot, const std::string& family, const std::string& bolt)
 {
-    p.position = position;
-    p.euler = euler;
-    p.ironSightOffset = glm::vec3(-position.x, -ironHeight - position.y, ironBack);
-    p.ironSightAngleOffset = -euler;
-    p.upgradeSightOffset = glm::vec3(-position.x, -upgradeHeight - position.y, upgradeBack);
-    p.upgradeSightAngleOffset = -euler;
+    return MagazineGunSounds(shot, "rifle_dry", family + "_mag_out", family + "_mag_in", bolt, "rifle_draw");
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> AkSounds(const std::string& weapon)
+WeaponSounds AkSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"ak_mag_out"}},
-            {"maginSound", {"ak_mag_in"}},
-            {"boltSound", {"ak_bolt"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "ak", "ak_bolt");
 }
 
 WeaponArtEntry AKS74U()
 {
-    WeaponArtEntry e;
-    e.name = "AKS74U";
-    e.build = BuildAKS74U;
-    e.hands = AddAKS74UHands;
-    e.states = AKS74UStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
-         -0.08f);
+    WeaponArtEntry e = GunArtEntry("AKS74U", BuildAKS74U, AddAKS74UHands, AKS74UStates,
+                                   SightPose({0.125f, -0.15f, 0.42f}, {1, -6, -3}, AkSightLine, -0.04f,
+                                             0.038f + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.15f);
     e.upgradeParts = {"Stock", "HolographicSight"};
     e.partNames = {{"NewStock", "Stock"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.15f;
     e.sounds = AkSounds("aks74u");
     return e;
 }
 
 WeaponArtEntry AKM()
 {
-    WeaponArtEntry e;
-    e.name = "AKM";
-    e.build = BuildAKM;
-    e.hands = AddAKMHands;
-    e.states = AKMStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f, 0.038f + RifleKit::kHoloDotHeight,
-         -0.08f);
+    WeaponArtEntry e = GunArtEntry("AKM", BuildAKM, AddAKMHands, AKMStates,
+                                   SightPose({0.125f, -0.15f, 0.4f}, {1, -6, -3}, AkSightLine, -0.04f,
+                                             0.038f + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.3f);
     e.upgradeParts = {"Grip", "HolographicSight", "NewBody"};
     e.replacedParts = {"OriginalBody"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.3f;
     e.sounds = AkSounds("akm");
     return e;
 }
-std::vector<std::pair<std::string, std::vector<std::string>>> ArSounds(const std::string& weapon)
+WeaponSounds ArSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"ar_mag_out"}},
-            {"maginSound", {"ar_mag_in"}},
-            {"boltSound", {"ar_bolt"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "ar", "ar_bolt");
 }
 
 /// An AR with the foregrip and the hologram sight, which takes the rear sight's place.
 WeaponArtEntry AK12()
 {
-    WeaponArtEntry e;
-    e.name = "AK12";
-    e.build = BuildAK12;
-    e.hands = AddAK12Hands;
-    e.states = AK12States;
-    Pose(e.pose, {0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
-         0.04f + RifleKit::kHoloDotHeight, -0.08f);
+    WeaponArtEntry e = GunArtEntry("AK12", BuildAK12, AddAK12Hands, AK12States,
+                                   SightPose({0.125f, -0.155f, 0.41f}, {1, -6, -3}, Ak12SightLine, -0.05f,
+                                             0.04f + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.15f);
     e.upgradeParts = {"Grip", "HolographicSight"};
     e.replacedParts = {"RearSight"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.15f;
     e.sounds = AkSounds("ak12");
     return e;
 }
 
 WeaponArtEntry AN94()
 {
-    WeaponArtEntry e;
-    e.name = "AN94";
-    e.build = BuildAN94;
-    e.hands = AddAN94Hands;
-    e.states = AN94States;
-    Pose(e.pose, {0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
-         0.038f + RifleKit::kHoloDotHeight, -0.08f);
+    WeaponArtEntry e = GunArtEntry("AN94", BuildAN94, AddAN94Hands, AN94States,
+                                   SightPose({0.125f, -0.15f, 0.4f}, {1, -6, -3}, An94SightLine, -0.05f,
+                                             0.038f + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.15f);
     e.upgradeParts = {"HolographicSight", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.15f;
     e.sounds = AkSounds("an94");
     return e;
 }
 
 WeaponArtEntry SVD()
 {
-    WeaponArtEntry e;
-    e.name = "SVD";
-    e.build = BuildSVD;
-    e.hands = AddSVDHands;
-    e.states = SVDStates;
-    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
-         SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f);
+    WeaponArtEntry e = GunArtEntry("SVD", BuildSVD, AddSVDHands, SVDStates,
+                                   SightPose({0.125f, -0.145f, 0.4f}, {1, -5, -3}, AkSightLine, -0.05f,
+                                             SvdScopeBase + RifleKit::kScopeAxisHeight, -0.1f),
+                                   1.35f);
     e.upgradeParts = {"CheekPad", "TelescopicScope"};
     e.partNames = {{"Scope", "TelescopicScope"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.35f;
     e.sounds = AkSounds("svd");
     return e;
 }
 
-std::vector<std::pair<std::string, std::vector<std::string>>> DmrSounds(const std::string& weapon)
+WeaponSounds DmrSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"g3_mag_out"}},
-            {"maginSound", {"g3_mag_in"}},
-            {"boltSound", {"dmr_op_rod"}},
-            {"drawSound", {"rifle_draw"}}};
+    return RifleSounds(weapon, "g3", "dmr_op_rod");
 }
 
 WeaponArtEntry M14()
 {
-    WeaponArtEntry e;
-    e.name = "M14";
-    e.build = BuildM14;
-    e.hands = AddM14Hands;
-    e.states = M14States;
-    Pose(e.pose, {0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f, M14PrismBase + PrismAxis,
-         -0.09f);
+    WeaponArtEntry e = GunArtEntry("M14", BuildM14, AddM14Hands, M14States,
+                                   SightPose({0.125f, -0.145f, 0.4f}, {1, -5, -3}, M14SightLine, -0.05f,
+                                             M14PrismBase + PrismAxis, -0.09f),
+                                   1.35f);
     e.upgradeParts = {"ACOG", "ExMag"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"HologramSight", "ACOG"}, {"OriginalMag", "OrigMag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.35f;
     e.sounds = DmrSounds("m14");
     return e;
 }
 
 WeaponArtEntry M1Carbine()
 {
-    WeaponArtEntry e;
-    e.name = "M1Carbine";
-    e.build = BuildM1Carbine;
-    e.hands = AddM1CarbineHands;
-    e.states = M1CarbineStates;
-    Pose(e.pose, {0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
-         M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f);
+    WeaponArtEntry e = GunArtEntry("M1Carbine", BuildM1Carbine, AddM1CarbineHands, M1CarbineStates,
+                                   SightPose({0.125f, -0.14f, 0.42f}, {1, -5, -3}, M1CarbineSightLine, -0.05f,
+                                             M1CarbineHoloBase + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.0f);
     e.upgradeParts = {"HologramSight", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.0f;
     e.sounds = DmrSounds("m1carbine");
     return e;
 }
 
 WeaponArtEntry RDB()
 {
-    WeaponArtEntry e;
-    e.name = "RDB";
-    e.build = BuildRDB;
-    e.hands = AddRDBHands;
-    e.states = RDBStates;
-    Pose(e.pose, {0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f, RdbPrismBase + PrismAxis,
-         -0.09f);
+    WeaponArtEntry e = GunArtEntry("RDB", BuildRDB, AddRDBHands, RDBStates,
+                                   SightPose({0.125f, -0.15f, 0.45f}, {1, -6, -3}, RdbSightLine, -0.05f,
+                                             RdbPrismBase + PrismAxis, -0.09f),
+                                   1.15f);
     e.upgradeParts = {"ACOG", "ExMag"};
     e.replacedParts = {"IronSight", "OrigMag"};
     e.partNames = {{"HologramSight", "ACOG"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.15f;
     e.sounds = ArSounds("rdb");
     return e;
 }
 
-WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
+WeaponArtEntry ArEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                       WeaponArtEntry::States states, float z, float flashScale)
 {
-    WeaponArtEntry e;
-    e.name = std::move(name);
-    Pose(e.pose, {0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f);
+    WeaponArtEntry e = GunArtEntry(
+        std::move(name), std::move(build), std::move(hands), std::move(states),
+        SightPose({0.125f, -0.155f, z}, {1, -7, -3}, ArSightLine, -0.05f, ArSightLine, -0.07f), flashScale);
     e.upgradeParts = {"Grip", "HolographicSight"};
     e.replacedParts = {"RearSight"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalSight", "RearSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = flashScale;
     std::string sound = e.name;
     for (char& c : sound)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -212,28 +152,17 @@ WeaponArtEntry ArEntry(std::string name, float z, float flashScale)
 
 WeaponArtEntry M16A4()
 {
-    WeaponArtEntry e = ArEntry("M16A4", 0.4f, 1.3f);
-    e.build = BuildM16A4;
-    e.hands = AddM16A4Hands;
-    e.states = M16A4States;
-    return e;
+    return ArEntry("M16A4", BuildM16A4, AddM16A4Hands, M16A4States, 0.4f, 1.3f);
 }
 
 WeaponArtEntry MK18()
 {
-    WeaponArtEntry e = ArEntry("MK18", 0.42f, 1.15f);
-    e.build = BuildMK18;
-    e.hands = AddMK18Hands;
-    e.states = MK18States;
-    return e;
+    return ArEntry("MK18", BuildMK18, AddMK18Hands, MK18States, 0.42f, 1.15f);
 }
 
 WeaponArtEntry MK18MOD1()
 {
-    WeaponArtEntry e = ArEntry("MK18MOD1", 0.42f, 1.15f);
-    e.build = BuildMK18MOD1;
-    e.hands = AddMK18MOD1Hands;
-    e.states = MK18MOD1States;
+    WeaponArtEntry e = ArEntry("MK18MOD1", BuildMK18MOD1, AddMK18MOD1Hands, MK18MOD1States, 0.42f, 1.15f);
     e.upgradeParts = {"Grip", "HologramSight"};
     e.replacedParts = {"OriginalSights"};
     e.partNames = {{"OriginalSight", "OriginalSights"}};
@@ -242,10 +171,7 @@ WeaponArtEntry MK18MOD1()
 
 WeaponArtEntry RecAR15()
 {
-    WeaponArtEntry e = ArEntry("RecAR15", 0.41f, 1.25f);
-    e.build = BuildRecAR15;
-    e.hands = AddRecAR15Hands;
-    e.states = RecAR15States;
+    WeaponArtEntry e = ArEntry("RecAR15", BuildRecAR15, AddRecAR15Hands, RecAR15States, 0.41f, 1.25f);
     // No upgrades: its own sights only.
     e.upgradeParts = {};
     e.replacedParts = {};
@@ -255,55 +181,38 @@ WeaponArtEntry RecAR15()
 }
 WeaponArtEntry G3()
 {
-    WeaponArtEntry e;
-    e.name = "G3";
-    e.build = BuildG3;
-    e.hands = AddG3Hands;
-    e.states = G3States;
-    Pose(e.pose, {0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
-         G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f);
+    WeaponArtEntry e = GunArtEntry("G3", BuildG3, AddG3Hands, G3States,
+                                   SightPose({0.125f, -0.15f, 0.39f}, {1, -6, -3}, G3SightLine, -0.05f,
+                                             G3HoloHeight + RifleKit::kHoloDotHeight, -0.08f),
+                                   1.35f);
     e.upgradeParts = {"HolographicSight", "ExMag", "Grip"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.35f;
-    e.sounds = {{"fireSounds", {"g3_shot_1", "g3_shot_2"}},
-                {"dryFireSound", {"rifle_dry"}},
-                {"magoutSound", {"g3_mag_out"}},
-                {"maginSound", {"g3_mag_in"}},
-                {"boltSound", {"g3_bolt"}},
-                {"drawSound", {"rifle_draw"}}};
+    e.sounds = RifleSounds("g3", "g3", "g3_bolt");
     return e;
 }
-std::vector<std::pair<std::string, std::vector<std::string>>> BoltSounds(const std::string& weapon)
+WeaponSounds BoltSounds(const std::string& weapon)
 {
-    return {{"fireSounds", {weapon + "_shot_1", weapon + "_shot_2"}},
-            {"dryFireSound", {"rifle_dry"}},
-            {"magoutSound", {"bolt_mag_out"}},
-            {"maginSound", {"bolt_mag_in"}},
-            {"boltSound", {"bolt_back"}},
-            {"m_BoltForwardedSound", {"bolt_forward"}},
-            {"drawSound", {"rifle_draw"}}};
+    WeaponSounds sounds = RifleSounds(weapon, "bolt", "bolt_back");
+    sounds.insert(sounds.end() - 1, {"m_BoltForwardedSound", {"bolt_forward"}});
+    return sounds;
 }
 
 /// A bolt-action rifle whose scope takes the iron sights' place: aimed through the scope,
 /// the eye sits behind its eyepiece.
-WeaponArtEntry BoltEntry(std::string name, float z, float ironHeight, float scopeAxis, float scopeBack)
+WeaponArtEntry BoltEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                         WeaponArtEntry::States states, float z, float ironHeight, float scopeAxis,
+                         float scopeBack)
 {
-    WeaponArtEntry e;
-    e.name = std::move(name);
-    Pose(e.pose, {0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack);
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.4f;
-    return e;
+    return GunArtEntry(std::move(name), std::move(build), std::move(hands), std::move(states),
+                       SightPose({0.125f, -0.14f, z}, {1, -5, -3}, ironHeight, -0.05f, scopeAxis, scopeBack),
+                       1.4f);
 }
 
 WeaponArtEntry HuntingRifle()
 {
-    WeaponArtEntry e = BoltEntry("HuntingRifle", 0.4f, HuntingSightLine, ActionScopeAxis, -0.12f);
-    e.build = BuildHuntingRifle;
-    e.hands = AddHuntingRifleHands;
-    e.states = HuntingRifleStates;
+    WeaponArtEntry e = BoltEntry("HuntingRifle", BuildHuntingRifle, AddHuntingRifleHands, HuntingRifleStates,
+                                 0.4f, HuntingSightLine, ActionScopeAxis, -0.12f);
     e.upgradeParts = {"TelescopicScope", "ExMag"};
     e.replacedParts = {"IronSight", "Mag"};
     e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "Mag"}};
@@ -313,10 +222,8 @@ WeaponArtEntry HuntingRifle()
 
 WeaponArtEntry M24()
 {
-    WeaponArtEntry e = BoltEntry("M24", 0.39f, M24SightLine, ActionScopeAxis, -0.1f);
-    e.build = BuildM24;
-    e.hands = AddM24Hands;
-    e.states = M24States;
+    WeaponArtEntry e =
+        BoltEntry("M24", BuildM24, AddM24Hands, M24States, 0.39f, M24SightLine, ActionScopeAxis, -0.1f);
     e.upgradeParts = {"TelescopicScope", "ExMag", "HologramSight"};
     e.replacedParts = {"IronSight", "OrigMag"};
     e.partNames = {{"Scope", "TelescopicScope"}, {"OriginalSight", "IronSight"}, {"OriginalMag", "OrigMag"}};
@@ -326,10 +233,8 @@ WeaponArtEntry M24()
 
 WeaponArtEntry AWM()
 {
-    WeaponArtEntry e = BoltEntry("AWM", 0.38f, AwmSightLine, AwmScopeAxis, -0.1f);
-    e.build = BuildAWM;
-    e.hands = AddAWMHands;
-    e.states = AWMStates;
+    WeaponArtEntry e =
+        BoltEntry("AWM", BuildAWM, AddAWMHands, AWMStates, 0.38f, AwmSightLine, AwmScopeAxis, -0.1f);
     e.upgradeParts = {"TelescopicScope", "Muzzlebrake"};
     e.replacedParts = {"IronSights", "OriginalMB"};
     e.partNames = {{"Scope", "TelescopicScope"},

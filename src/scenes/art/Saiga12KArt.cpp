@@ -2,6 +2,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -201,16 +202,8 @@ void BuildSaiga12K(ModelPart& weapon)
 void AddSaiga12KHands(ModelPart& pivot)
 {
     AddLongGunHands(pivot, kHands);
-    ModelPart& onGrip = pivot.Find("Grip")->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = pivot.Find("LeftArm")->material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    const glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, {-0.22f, -0.27f, -0.29f});
+    AddVerticalGripHand(*pivot.Find("Grip"), ForegripFrame(-0.048f), 0.016f, {-0.22f, -0.27f, -0.29f},
+                        pivot.Find("LeftArm")->material);
 }
 
 std::vector<WeaponState> Saiga12KStates(const ModelPart& pivot)
@@ -229,11 +222,5 @@ std::vector<WeaponState> Saiga12KStates(const ModelPart& pivot)
 
 WeaponViewPose Saiga12KPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.16f, 0.38f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.06f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.16f, 0.38f}, {0, -3, -2}, kSightLine, -0.06f);
 }

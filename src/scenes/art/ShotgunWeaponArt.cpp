@@ -1,3 +1,4 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -7,7 +8,7 @@ namespace
 {
 /// The sounds every pump gun plays, by its own prefix: the shot in two takes, the dry click,
 /// the shell thumbed in, the pump (also heard at the draw).
-std::vector<std::pair<std::string, std::vector<std::string>>> PumpSounds(const std::string& prefix)
+WeaponSounds PumpSounds(const std::string& prefix)
 {
     return {{"fireSounds", {prefix + "_shot_1", prefix + "_shot_2"}},
             {"dryFireSound", {prefix + "_dry"}},
@@ -17,47 +18,26 @@ std::vector<std::pair<std::string, std::vector<std::string>>> PumpSounds(const s
 
 WeaponArtEntry SG500()
 {
-    WeaponArtEntry e;
-    e.name = "SG500";
-    e.build = BuildSG500;
-    e.hands = AddSG500Hands;
-    e.states = SG500States;
-    e.pose = SG500Pose();
+    WeaponArtEntry e = GunArtEntry("SG500", BuildSG500, AddSG500Hands, SG500States, SG500Pose(), 1.8f);
     e.upgradeParts = {"ExMag", "IronSight"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"OriginalMag", "OrigMag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = PumpSounds("sg500");
     return e;
 }
 WeaponArtEntry M3()
 {
-    WeaponArtEntry e;
-    e.name = "M3";
-    e.build = BuildM3;
-    e.hands = AddM3Hands;
-    e.states = M3States;
-    e.pose = M3Pose();
+    WeaponArtEntry e = GunArtEntry("M3", BuildM3, AddM3Hands, M3States, M3Pose(), 1.8f);
     e.upgradeParts = {"ExMag", "ShellCarrier"};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = PumpSounds("m3");
     return e;
 }
 WeaponArtEntry M4()
 {
-    WeaponArtEntry e;
-    e.name = "M4";
-    e.build = BuildM4;
-    e.hands = AddM4Hands;
-    e.states = M4States;
-    e.pose = M4Pose();
+    WeaponArtEntry e = GunArtEntry("M4", BuildM4, AddM4Hands, M4States, M4Pose(), 1.8f);
     e.upgradeParts = {"ExMag", "ShellCarrier"};
     e.replacedParts = {"OrigMag"};
     e.partNames = {{"OriginalMag", "OrigMag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     // Self-loading: no pump; the bolt handle is heard when it is worked by hand and at the draw.
     e.sounds = {{"fireSounds", {"m4_shot_1", "m4_shot_2"}},
                 {"dryFireSound", {"m4_dry"}},
@@ -68,33 +48,21 @@ WeaponArtEntry M4()
 }
 WeaponArtEntry KSG()
 {
-    WeaponArtEntry e;
-    e.name = "KSG";
-    e.build = BuildKSG;
-    e.hands = AddKSGHands;
-    e.states = KSGStates;
-    e.pose = KSGPose();
+    WeaponArtEntry e = GunArtEntry("KSG", BuildKSG, AddKSGHands, KSGStates, KSGPose(), 1.8f);
     // The shells sit in the holder and come with it.
     e.upgradeParts = {"ShellCarrier", "HologramSight"};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = PumpSounds("ksg");
     return e;
 }
 WeaponArtEntry DblShotgun()
 {
-    WeaponArtEntry e;
-    e.name = "DblShotgun";
-    e.build = BuildDblShotgun;
-    e.hands = AddDblShotgunHands;
-    e.states = DblShotgunStates;
-    e.pose = DblShotgunPose();
+    WeaponArtEntry e = GunArtEntry("DblShotgun", BuildDblShotgun, AddDblShotgunHands, DblShotgunStates,
+                                   DblShotgunPose(), 1.8f);
     e.upgradeParts = {"ShortBarrel", "ShortStock"};
     e.replacedParts = {"OrigBarrel", "OrigStock"};
     e.partNames = {
         {"OriginalBarrel", "OrigBarrel"}, {"OriginalStock", "OrigStock"}, {"NewStock", "ShortStock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"ShortBarrelFlash", "Barrels/ShortBarrel/Muzzle"}};
-    e.flashScale = 1.8f;
+    e.flashes.push_back({"ShortBarrelFlash", "Barrels/ShortBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"dbl_shot_1", "dbl_shot_2"}},
                 {"dryFireSound", {"dbl_dry"}},
                 {"barrelsOpenSound", {"dbl_open"}},
@@ -104,62 +72,32 @@ WeaponArtEntry DblShotgun()
                 {"drawSound", {"weapon_draw"}}};
     return e;
 }
-/// The sounds of a shotgun fed from a box magazine, by its prefix.
-std::vector<std::pair<std::string, std::vector<std::string>>> MagazineSounds(const std::string& prefix)
-{
-    return {{"fireSounds", {prefix + "_shot_1", prefix + "_shot_2"}},
-            {"dryFireSound", {prefix + "_dry"}},
-            {"magoutSound", {prefix + "_mag_out"}},
-            {"maginSound", {prefix + "_mag_in"}},
-            {"boltSound", {prefix + "_bolt"}},
-            {"drawSound", {"weapon_draw"}}};
-}
-
 WeaponArtEntry Saiga12K()
 {
-    WeaponArtEntry e;
-    e.name = "Saiga12K";
-    e.build = BuildSaiga12K;
-    e.hands = AddSaiga12KHands;
-    e.states = Saiga12KStates;
-    e.pose = Saiga12KPose();
+    WeaponArtEntry e =
+        GunArtEntry("Saiga12K", BuildSaiga12K, AddSaiga12KHands, Saiga12KStates, Saiga12KPose(), 1.8f);
     e.upgradeParts = {"ExMag", "Grip"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
-    e.sounds = MagazineSounds("saiga");
+    e.sounds = OwnGunSounds("saiga", "bolt");
     return e;
 }
 WeaponArtEntry AA12()
 {
-    WeaponArtEntry e;
-    e.name = "AA12";
-    e.build = BuildAA12;
-    e.hands = AddAA12Hands;
-    e.states = AA12States;
-    e.pose = AA12Pose();
+    WeaponArtEntry e = GunArtEntry("AA12", BuildAA12, AddAA12Hands, AA12States, AA12Pose(), 1.8f);
     e.upgradeParts = {"ExMag", "NewIronSight"};
     e.replacedParts = {"OrigMag", "IronSight"};
     e.partNames = {{"OriginalBody", "IronSight"}, {"NewBody", "NewIronSight"}, {"OriginalMag", "OrigMag"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
-    e.sounds = MagazineSounds("aa12");
+    e.sounds = OwnGunSounds("aa12", "bolt");
     return e;
 }
 WeaponArtEntry Six12()
 {
-    WeaponArtEntry e;
-    e.name = "Six12";
-    e.build = BuildSix12;
-    e.hands = AddSix12Hands;
-    e.states = Six12States;
-    e.pose = Six12Pose();
+    WeaponArtEntry e = GunArtEntry("Six12", BuildSix12, AddSix12Hands, Six12States, Six12Pose(), 1.8f);
     e.upgradeParts = {"Grip", "LongBarrel"};
     e.replacedParts = {"OrigBarrel"};
     e.partNames = {{"OriginalBarrel", "OrigBarrel"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.8f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     // The loading gate opens and closes about the shells.
     e.sounds = {{"fireSounds", {"six12_shot_1", "six12_shot_2"}},
                 {"dryFireSound", {"six12_dry"}},

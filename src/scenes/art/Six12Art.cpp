@@ -3,6 +3,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -264,16 +265,8 @@ void BuildSix12(ModelPart& weapon)
 void AddSix12Hands(ModelPart& pivot)
 {
     AddLongGunHands(pivot, kHands);
-    ModelPart& onGrip = pivot.Find("Grip")->Add("GripHand");
-    onGrip.creaseDegrees = 40;
-    onGrip.material = pivot.Find("LeftArm")->material;
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame({0, -0.048f, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
-    vertical.handleRadius = 0.016f;
-    vertical.along = -0.004f;
-    const glm::vec3 wrist = AddGripHand(onGrip.shapes, vertical);
-    AddForearm(onGrip.shapes, wrist, {-0.22f, -0.27f, -0.29f});
+    AddVerticalGripHand(*pivot.Find("Grip"), ForegripFrame(-0.048f), 0.016f, {-0.22f, -0.27f, -0.29f},
+                        pivot.Find("LeftArm")->material);
 }
 
 std::vector<WeaponState> Six12States(const ModelPart& pivot)
@@ -304,11 +297,5 @@ std::vector<WeaponState> Six12States(const ModelPart& pivot)
 
 WeaponViewPose Six12Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.4f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.04f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.4f}, {0, -3, -2}, kSightLine, -0.04f);
 }

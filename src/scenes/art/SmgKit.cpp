@@ -15,9 +15,6 @@ namespace SmgKit
 {
 void AddHands(ModelPart& pivot, const Hold& h)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = PistolKit::GloveMaterial();
     GripHand grip;
     const glm::vec3 middle = (h.grip.top + h.grip.bottom) * 0.5f;
     grip.frame = AxisFrame(middle, h.grip.top - h.grip.bottom, {0, 0, 1});
@@ -25,34 +22,36 @@ void AddHands(ModelPart& pivot, const Hold& h)
     grip.triggerFinger = true;
     grip.along = (h.indexY - middle.y) / h.grip.Up().y - 0.031f;
     grip.wrap = 0.5f;
-    glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, h.rightElbow);
+    AddArm(pivot, "RightArm", grip, h.rightElbow, PistolKit::GloveMaterial());
 
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand support;
     support.left = true;
     support.frame = h.support;
     support.handleRadius = h.supportRadius;
     support.wrap = h.wrap;
     support.thumbWrap = h.thumbWrap;
-    wrist = AddGripHand(left.shapes, support);
-    AddForearm(left.shapes, wrist, h.leftElbow);
+    AddArm(pivot, "LeftArm", support, h.leftElbow, PistolKit::GloveMaterial());
 }
 
 void AddForegripHand(ModelPart& foregrip, glm::vec3 bottom, glm::vec3 top, float radius, glm::vec3 elbow)
 {
-    ModelPart& hand = foregrip.Add("GripHand");
-    hand.creaseDegrees = 40;
-    hand.material = PistolKit::GloveMaterial();
-    GripHand vertical;
-    vertical.left = true;
-    vertical.frame = AxisFrame((bottom + top) * 0.5f, top - bottom, {0, 0, 1});
-    vertical.handleRadius = radius;
-    vertical.along = -0.004f;
-    const glm::vec3 wrist = AddGripHand(hand.shapes, vertical);
-    AddForearm(hand.shapes, wrist, elbow);
+    AddVerticalGripHand(foregrip, AxisFrame((bottom + top) * 0.5f, top - bottom, {0, 0, 1}), radius, elbow,
+                        PistolKit::GloveMaterial());
+}
+
+void FlipUpSights(MeshBuilder& b, float railTop, float sightY, float rearZ, float frontZ)
+{
+    for (float z : {rearZ, frontZ})
+        b.Box({0, railTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
+    for (float side : {-1.0f, 1.0f})
+    {
+        b.Box({side * 0.0055f, (railTop + sightY + 0.005f) * 0.5f, rearZ},
+              {0.005f, sightY + 0.005f - railTop, 0.004f}, 0.0005f);
+        b.Box({side * 0.0065f, (railTop + sightY + 0.004f) * 0.5f, frontZ},
+              {0.003f, sightY + 0.004f - railTop, 0.008f}, 0.0005f);
+    }
+    b.Box({0, (railTop + sightY) * 0.5f, rearZ}, {0.016f, sightY - railTop, 0.004f}, 0.0005f);
+    b.Box({0, (railTop + sightY) * 0.5f + 0.004f, frontZ}, {0.0026f, sightY - railTop - 0.008f, 0.003f}, 0);
 }
 
 ModelPart& CurvedMagazine(ModelPart& weapon, const std::string& name, glm::vec3 top, float length, float bend,

@@ -29,6 +29,11 @@ void AddHands(engine::ModelPart& pivot, const Hold& hold);
 /// handle from `bottom` to `top` (in the foregrip's space).
 void AddForegripHand(engine::ModelPart& foregrip, glm::vec3 bottom, glm::vec3 top, float radius,
                      glm::vec3 elbow);
+/// Flip-up sights standing on the top rail (its top at `railTop`), in the current colour: the
+/// rear notch between two ears at `rearZ` and the front post between two wings at `frontZ`, both
+/// on the sight line `sightY`.
+void FlipUpSights(engine::MeshBuilder& b, float railTop, float sightY, float rearZ, float frontZ);
+
 /// A curved box magazine: its part at the well's top, bending forward by `bend` degrees over its
 /// `length` in `segments` pieces, with a base plate.
 engine::ModelPart& CurvedMagazine(engine::ModelPart& weapon, const std::string& name, glm::vec3 top,

@@ -1,3 +1,5 @@
+#include "scenes/art/GunSounds.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponParts.h"
 
@@ -5,52 +7,26 @@ namespace
 {
 WeaponArtEntry Colt9mmSMG()
 {
-    WeaponArtEntry e;
-    e.name = "Colt9mmSMG";
-    e.build = BuildColt9mmSMG;
-    e.hands = AddColt9mmSMGHands;
-    e.states = Colt9mmSMGStates;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.125f, -0.155f, 0.43f};
-    p.euler = {1, -8, -3};
     // Aimed: the sight line (0.062 above the bore) on the eye's axis, centred.
-    p.ironSightOffset = glm::vec3(-p.position.x, -0.062f - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -0.052f - p.position.y, -0.06f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e =
+        GunArtEntry("Colt9mmSMG", BuildColt9mmSMG, AddColt9mmSMGHands, Colt9mmSMGStates,
+                    SightPose({0.125f, -0.155f, 0.43f}, {1, -8, -3}, 0.062f, -0.03f, 0.052f, -0.06f), 1);
     e.upgradeParts = {"ForeGrip", "HolographicSight"};
     e.replacedParts = {"DefaultSight"};
     e.partNames = {
         {"Grip", "ForeGrip"}, {"OriginalSight", "DefaultSight"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.sounds = {{"fireSounds", {"colt9mm_shot_1", "colt9mm_shot_2"}},
-                {"dryFireSound", {"colt9mm_dry"}},
-                {"magoutSound", {"colt9mm_mag_out"}},
-                {"maginSound", {"colt9mm_mag_in"}},
-                {"boltSound", {"colt9mm_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("colt9mm", "bolt");
     return e;
 }
 
 WeaponArtEntry M36()
 {
-    WeaponArtEntry e;
-    e.name = "M36";
-    e.build = BuildM36;
-    e.hands = AddM36Hands;
-    e.states = M36States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.085f, -0.08f, 0.39f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -0.013f - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
+    WeaponArtEntry e = GunArtEntry("M36", BuildM36, AddM36Hands, M36States,
+                                   SightPose({0.085f, -0.08f, 0.39f}, {-3, -5, 0}, 0.013f, -0.03f), 1.3f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"LongBarrelFlash", "LongBarrel/Muzzle"}};
-    e.flashScale = 1.3f;
+    e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"m36_shot_1", "m36_shot_2"}}, {"dryFireSound", {"m36_dry"}},
                 {"pullingHammerSound", {"m36_hammer"}},       {"magoutSound", {"m36_cylinder_open"}},
                 {"bulletsOutSound", {"m36_bullets_out"}},     {"maginSound", {"m36_load"}},

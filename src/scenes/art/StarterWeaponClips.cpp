@@ -72,23 +72,19 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     c.Move("Weapon/Magazine", 'z',
            {{0, 0}, {0.46f, 0}, {0.7f, -0.03f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
     c.Turn("Weapon/Magazine", 'x', {{0, 0}, {0.5f, 0}, {0.7f, 12}, {1.0f, 10}, {1.2f, 0}, {t, 0}});
-    // The support hand leaves the handguard, fetches the new magazine and seats it.
+    // The support hand leaves the handguard, fetches the new magazine and seats it; from empty
+    // it goes on to the charging handle (below).
     const float rest = grip ? kAway : 0.0f;
+    ClipMaker::Keys handY = {{0, rest},      {0.35f, rest},  {0.7f, -0.32f},  {0.9f, -0.35f},
+                             {1.0f, -0.22f}, {1.2f, -0.24f}, {1.32f, -0.215f}};
+    ClipMaker::Keys handZ = {{0, 0}, {0.35f, 0}, {0.8f, -0.12f}, {1.2f, -0.13f}};
     if (!empty)
-        c.Move("LeftArm", 'y',
-               {{0, rest},
-                {0.35f, rest},
-                {0.7f, -0.32f},
-                {0.9f, -0.35f},
-                {1.0f, -0.22f},
-                {1.2f, -0.24f},
-                {1.32f, -0.215f},
-                {1.45f, -0.22f},
-                {1.7f, rest},
-                {t, rest}});
-    if (!empty)
-        c.Move("LeftArm", 'z',
-               {{0, 0}, {0.35f, 0}, {0.8f, -0.12f}, {1.2f, -0.13f}, {1.45f, -0.13f}, {1.7f, 0}, {t, 0}});
+    {
+        handY.insert(handY.end(), {{1.45f, -0.22f}, {1.7f, rest}, {t, rest}});
+        handZ.insert(handZ.end(), {{1.45f, -0.13f}, {1.7f, 0}, {t, 0}});
+        c.Move("LeftArm", 'y', handY);
+        c.Move("LeftArm", 'z', handZ);
+    }
     c.Move("LeftArm", 'x',
            {{0, 0}, {0.35f, 0}, {0.8f, -0.02f}, {1.2f, -0.012f}, {1.45f, -0.012f}, {1.7f, 0}, {t, 0}});
     c.Turn("LeftArm", 'x', {{0, 0}, {0.5f, -10}, {1.2f, -25}, {1.45f, -25}, {1.7f, 0}, {t, 0}});
@@ -97,31 +93,12 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     if (empty)
     {
         // The support hand reaches back over the receiver and pulls the charging handle.
-        c.Move("LeftArm", 'y',
-               {{0, rest},
-                {0.35f, rest},
-                {0.7f, -0.32f},
-                {0.9f, -0.35f},
-                {1.0f, -0.22f},
-                {1.2f, -0.24f},
-                {1.32f, -0.215f},
-                {1.45f, -0.2f},
-                {1.7f, 0.05f},
-                {1.85f, 0.06f},
-                {2.0f, 0.06f},
-                {2.3f, rest},
-                {t, rest}});
-        c.Move("LeftArm", 'z',
-               {{0, 0},
-                {0.35f, 0},
-                {0.8f, -0.12f},
-                {1.2f, -0.13f},
-                {1.45f, -0.15f},
-                {1.75f, -0.27f},
-                {1.9f, -0.33f},
-                {2.02f, -0.33f},
-                {2.3f, 0},
-                {t, 0}});
+        handY.insert(handY.end(),
+                     {{1.45f, -0.2f}, {1.7f, 0.05f}, {1.85f, 0.06f}, {2.0f, 0.06f}, {2.3f, rest}, {t, rest}});
+        handZ.insert(handZ.end(),
+                     {{1.45f, -0.15f}, {1.75f, -0.27f}, {1.9f, -0.33f}, {2.02f, -0.33f}, {2.3f, 0}, {t, 0}});
+        c.Move("LeftArm", 'y', handY);
+        c.Move("LeftArm", 'z', handZ);
         c.Move("Weapon/ChargingHandle", 'z',
                {{0, 0}, {1.78f, 0}, {1.92f, -0.062f}, {1.96f, -0.062f}, {2.0f, 0}, {t, 0}});
         c.Move("Weapon/Bolt", 'z',

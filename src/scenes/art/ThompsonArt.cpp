@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -178,28 +180,13 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry ThompsonArt()
 {
-    WeaponArtEntry e;
-    e.name = "Thompson";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kMountTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "Thompson", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kMountTop + kDotHeight, -0.04f),
+        1.1f);
     e.upgradeParts = {"DrumMag", "HolographicSight"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"OriginalMag", "Mag"}, {"ExMag", "DrumMag"}, {"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.1f;
-    e.sounds = {{"fireSounds", {"thompson_shot_1", "thompson_shot_2"}},
-                {"dryFireSound", {"thompson_dry"}},
-                {"magoutSound", {"thompson_mag_out"}},
-                {"maginSound", {"thompson_mag_in"}},
-                {"boltSound", {"thompson_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("thompson", "bolt");
     return e;
 }

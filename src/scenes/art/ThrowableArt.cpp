@@ -34,15 +34,12 @@ std::shared_ptr<Model> HandModel()
     model = std::make_shared<Model>("Pivot");
     model->material = Material::Make("Glove", Color::White());
     model->Root().Add("Weapon", {0, 0.06f, 0.005f});
-    ModelPart& right = model->Root().Add("RightArm");
-    right.creaseDegrees = 40;
     GripHand grip;
     grip.frame = AxisFrame({0, 0.085f, 0}, {0, 1, 0}, {0, 0, 1});
     grip.handleRadius = 0.03f;
     grip.wrap = 0.45f;
     grip.thumbWrap = 0.25f;
-    const glm::vec3 wrist = AddGripHand(right.shapes, grip);
-    AddForearm(right.shapes, wrist, {0.08f, -0.1f, -0.32f});
+    AddArm(model->Root(), "RightArm", grip, {0.08f, -0.1f, -0.32f}, nullptr);
     model->Finish({.rays = 12, .distance = 0.03f});
     return model;
 }

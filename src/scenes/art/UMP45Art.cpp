@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/SmgKit.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -52,18 +54,7 @@ void Build(ModelPart& weapon)
     BoreMouth(b, {0, 0}, 0.0058f, 0.2452f);
     // Flip-up sights on the rail.
     b.SetColor(kBlack);
-    for (float z : {-0.09f, 0.17f})
-        b.Box({0, kRailTop + 0.005f, z}, {0.016f, 0.01f, 0.014f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.Box({side * 0.0055f, (kRailTop + kSightY + 0.005f) * 0.5f, -0.09f},
-              {0.005f, kSightY + 0.005f - kRailTop, 0.004f}, 0.0005f);
-        b.Box({side * 0.0065f, (kRailTop + kSightY + 0.004f) * 0.5f, 0.17f},
-              {0.003f, kSightY + 0.004f - kRailTop, 0.008f}, 0.0005f);
-    }
-    b.Box({0, (kRailTop + kSightY) * 0.5f, -0.09f}, {0.016f, kSightY - kRailTop, 0.004f}, 0.0005f);
-    b.Box({0, (kRailTop + kSightY) * 0.5f + 0.004f, 0.17f}, {0.0026f, kSightY - kRailTop - 0.008f, 0.003f},
-          0);
+    SmgKit::FlipUpSights(b, kRailTop, kSightY, -0.09f, 0.17f);
     // The grip and trigger guard in one piece, the magazine well.
     b.SetColor(kBody);
     Extruded(
@@ -161,27 +152,11 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry UMP45Art()
 {
-    WeaponArtEntry e;
-    e.name = "UMP45";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.12f, -0.15f, 0.43f};
-    p.euler = {1, -8, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kRailTop + kDotHeight) - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "UMP45", Build, Hands, States,
+        SightPose({0.12f, -0.15f, 0.43f}, {1, -8, -3}, kSightY, -0.03f, kRailTop + kDotHeight, -0.04f), 1.1f);
     e.upgradeParts = {"HolographicSight", "VerticalGrip"};
     e.partNames = {{"HologramSight", "HolographicSight"}, {"Grip", "VerticalGrip"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.1f;
-    e.sounds = {{"fireSounds", {"ump45_shot_1", "ump45_shot_2"}},
-                {"dryFireSound", {"ump45_dry"}},
-                {"magoutSound", {"ump45_mag_out"}},
-                {"maginSound", {"ump45_mag_in"}},
-                {"boltSound", {"ump45_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("ump45", "bolt");
     return e;
 }

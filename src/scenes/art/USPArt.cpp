@@ -1,6 +1,8 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/PistolParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
 #include "platform/models/Model.h"
@@ -141,28 +143,12 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry USPArt()
 {
-    WeaponArtEntry e;
-    e.name = "USP";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.1f, 0.42f};
-    p.euler = {-3, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.02f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = glm::vec3(-p.position.x, -(kSlideTop + kDotHeight) - p.position.y, -0.02f);
-    p.upgradeSightAngleOffset = -p.euler;
+    WeaponArtEntry e = GunArtEntry(
+        "USP", Build, Hands, States,
+        SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
+        0.85f);
     e.upgradeParts = {"HolographicSight", "Suppressor"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 0.85f;
-    e.sounds = {{"fireSounds", {"usp_shot_1", "usp_shot_2"}},
-                {"Suppressor.fireSound", {"usp_shot_suppressed"}},
-                {"dryFireSound", {"usp_dry"}},
-                {"magoutSound", {"usp_mag_out"}},
-                {"maginSound", {"usp_mag_in"}},
-                {"boltSound", {"usp_slide"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("usp", "slide", true);
     return e;
 }

@@ -193,15 +193,12 @@ void BuildWarhammer(ModelPart& weapon)
 
 void AddWarhammerHands(ModelPart& pivot)
 {
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame({0, 0.0f, 0}, {0, 1, 0}, {0, 0, 1});
     grip.handleRadius = 0.017f;
     grip.wrap = 0.55f;
     grip.thumbWrap = 0.32f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.12f, -0.2f, -0.3f});
+    AddArm(pivot, "RightArm", grip, {0.12f, -0.2f, -0.3f}, Material::Make("Glove", Color::White()));
 }
 
 std::vector<WeaponState> WarhammerStates(const ModelPart& pivot)

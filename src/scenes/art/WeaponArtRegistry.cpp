@@ -19,6 +19,20 @@ const std::vector<WeaponArtEntry>& WeaponArtEntries()
     return entries;
 }
 
+WeaponArtEntry GunArtEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                           WeaponArtEntry::States states, const WeaponViewPose& pose, float flashScale)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    e.build = std::move(build);
+    e.hands = std::move(hands);
+    e.states = std::move(states);
+    e.pose = pose;
+    e.flashes = {{"MuzzleFlash", "Muzzle"}};
+    e.flashScale = flashScale;
+    return e;
+}
+
 const WeaponArtEntry& GetWeaponArt(std::string_view weaponName)
 {
     for (const auto& entry : WeaponArtEntries())

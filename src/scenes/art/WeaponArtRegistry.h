@@ -29,14 +29,18 @@ struct WeaponState
 /// entries in its own file (see the `Add...WeaponArt` functions below).
 struct WeaponArtEntry
 {
+    using Build = std::function<void(engine::ModelPart& weapon)>;
+    using Hands = std::function<void(engine::ModelPart& pivot)>;
+    using States = std::function<std::vector<WeaponState>(const engine::ModelPart& pivot)>;
+
     std::string name;
     /// Builds the weapon's parts into `weapon`, in its own space (WeaponParts.h).
-    std::function<void(engine::ModelPart& weapon)> build;
+    Build build;
     /// Builds the gloved hands and forearms into the view's "Pivot" (which holds "Weapon").
-    std::function<void(engine::ModelPart& pivot)> hands;
+    Hands hands;
     WeaponViewPose pose;
     /// The animator's states, made from the finished view model ("Pivot").
-    std::function<std::vector<WeaponState>(const engine::ModelPart& pivot)> states;
+    States states;
     /// One-shot states that come to rest in another idle than the one of their suffix, as
     /// (state, idle): a thrown charge leaves the hand empty ("Fire" rests in "IdleEmpty") until
     /// the reload brings the next one up.
@@ -61,6 +65,12 @@ struct WeaponArtEntry
     /// "pullingHammerSound", ...), each a list of sound names of the sound library.
     std::vector<std::pair<std::string, std::vector<std::string>>> sounds;
 };
+
+/// A gun's entry: its name, the model, hands and states of its art file, its view pose, and one
+/// muzzle flash ("MuzzleFlash" at "Muzzle") of size `flashScale`. The caller adds the upgrades'
+/// parts and the sounds.
+WeaponArtEntry GunArtEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                           WeaponArtEntry::States states, const WeaponViewPose& pose, float flashScale);
 
 /// Every held weapon with art, in the order the families were added. Built once per run.
 const std::vector<WeaponArtEntry>& WeaponArtEntries();

@@ -1,6 +1,6 @@
-#include "scenes/art/HandArt.h"
+#include "scenes/art/ArKit.h"
+
 #include "scenes/art/RifleKit.h"
-#include "scenes/art/RifleParts.h"
 #include "scenes/art/SideShapes.h"
 
 #include "platform/models/Model.h"
@@ -11,16 +11,10 @@ using namespace engine;
 using namespace RifleKit;
 using namespace RifleKit::Paint;
 
-// The AR family: a flat-top upper with its forward assist and charging handle, a lower with
-// the 5.56 magazine well, a buffer tube behind; what tells them apart is the barrel, the
-// handguard, the stock and the furniture's colour. Sight line 0.065 above the bore.
-
-namespace
+namespace ArKit
 {
 constexpr float kSightLine = ArSightLine;
 
-/// Upper and lower receivers, pistol grip, trigger, bolt, charging handle; from z -0.125 to
-/// the barrel nut at 0.09.
 ModelPart& ArReceivers(ModelPart& weapon, Color grip)
 {
     ModelPart& receiver = weapon.Add("Receiver");
@@ -61,31 +55,8 @@ ModelPart& ArReceivers(ModelPart& weapon, Color grip)
     Extruded(
         b, {{-0.04f, -0.05f}, {0.018f, -0.05f}, {0.018f, -0.058f}, {0.008f, -0.088f}, {-0.032f, -0.088f}},
         0.012f, 0.0015f, 0, {{{-0.03f, -0.054f}, {0.011f, -0.054f}, {0.003f, -0.082f}, {-0.026f, -0.082f}}});
-    b.SetColor(kSteel);
-    for (float side : {-1.0f, 1.0f})
-    {
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.03f, -0.045f}, {0, 0, 90}));
-        b.Cylinder(0.0045f, 0.003f, 10);
-        b.PopTransform();
-        b.PushTransform(MeshBuilder::Pose({side * 0.0125f, -0.024f, 0.068f}, {0, 0, 90}));
-        b.Cylinder(0.0025f, 0.002f, 8);
-        b.PopTransform();
-    }
-    // Pistol grip with its finger swell.
-    b.SetColor(grip);
-    Extruded(b,
-             {{-0.047f, -0.046f},
-              {-0.013f, -0.046f},
-              {-0.018f, -0.068f},
-              {-0.022f, -0.08f},
-              {-0.03f, -0.1f},
-              {-0.04f, -0.126f},
-              {-0.05f, -0.132f},
-              {-0.076f, -0.132f},
-              {-0.074f, -0.104f},
-              {-0.062f, -0.07f},
-              {-0.058f, -0.05f}},
-             0.027f, 0.006f);
+    ArPins(b, kSteel);
+    ArPistolGrip(b, grip);
     // Barrel nut.
     b.SetColor(kDark);
     Tube(b, 0, {{0, 0.084f}, {0.017f, 0.084f}, {0.017f, 0.094f}, {0, 0.094f}}, 14);
@@ -105,7 +76,6 @@ ModelPart& ArReceivers(ModelPart& weapon, Color grip)
     return receiver;
 }
 
-/// A 30-round 5.56 magazine, a little curved.
 void ArMagazine(ModelPart& weapon, Color color)
 {
     std::vector<glm::vec2> front, back;
@@ -123,7 +93,6 @@ void ArMagazine(ModelPart& weapon, Color color)
     mag.shapes.Box({0, -0.181f, 0.021f}, {0.024f, 0.008f, 0.066f}, 0.002f); // floor plate
 }
 
-/// The buffer tube to `end`.
 void BufferTube(MeshBuilder& b, float end)
 {
     b.SetColor(kAnodised);
@@ -131,7 +100,6 @@ void BufferTube(MeshBuilder& b, float end)
          {{0, end}, {0.0155f, end}, {0.0155f, -0.13f}, {0.018f, -0.128f}, {0.018f, -0.12f}, {0, -0.12f}}, 14);
 }
 
-/// A telescoping stock on the tube, its butt at `butt`.
 void CollapsibleStock(MeshBuilder& b, Color color, float butt, bool cheekRiser)
 {
     BufferTube(b, butt + 0.02f);
@@ -160,7 +128,6 @@ void CollapsibleStock(MeshBuilder& b, Color color, float butt, bool cheekRiser)
              0.036f, 0.004f);
 }
 
-/// The fixed rifle stock with its trap door, from the receiver to `butt`.
 void FixedStock(MeshBuilder& b, float butt)
 {
     b.SetColor(kPolymer);
@@ -178,7 +145,6 @@ void FixedStock(MeshBuilder& b, float butt)
     b.Box({0, -0.08f, butt - 0.001f}, {0.02f, 0.03f, 0.003f}, 0.001f); // trap door
 }
 
-/// A four-rail handguard round the barrel from 0.094 to `end`, half `half` wide.
 void QuadRail(MeshBuilder& b, float end, float half, Color color)
 {
     b.SetColor(color);
@@ -188,7 +154,6 @@ void QuadRail(MeshBuilder& b, float end, float half, Color color)
         Rail(b, half + 0.008f, 0.096f, end - 0.002f, 0.021f, 90.0f * static_cast<float>(i));
 }
 
-/// A slim round free-float tube from 0.094 to `end` with a top rail and slots down its sides.
 void SlimHandguard(MeshBuilder& b, float end, float radius, Color color)
 {
     b.SetColor(color);
@@ -206,7 +171,6 @@ void SlimHandguard(MeshBuilder& b, float end, float radius, Color color)
     Rail(b, radius + 0.007f, 0.094f, end, 0.021f);
 }
 
-/// The triangular front sight base on the barrel at `z`, its post tip on the sight line.
 void FrontSightBase(MeshBuilder& b, float z)
 {
     b.SetColor(kAnodised);
@@ -227,7 +191,6 @@ void FrontSightBase(MeshBuilder& b, float z)
     b.Box({0, (kSightLine + 0.052f) * 0.5f, z + 0.007f}, {0.0028f, kSightLine - 0.052f, 0.003f}, 0);
 }
 
-/// A folding front sight standing on the top rail (its top at `railTop`) at `z`.
 void FlipFrontSight(MeshBuilder& b, float z, float railTop)
 {
     b.SetColor(kDark);
@@ -243,40 +206,19 @@ void FlipFrontSight(MeshBuilder& b, float z, float railTop)
           0);
 }
 
-/// The folding rear sight on the top rail at `z`: its aperture centred on the sight line.
-ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name = "RearSight")
+ModelPart& FlipRearSight(ModelPart& weapon, float z, const std::string& name)
 {
-    ModelPart& rear = weapon.Add(name, {0, 0, z});
+    ModelPart& rear = AddRailAperture(weapon, name, z, 0.029f, kSightLine, 0.03f);
     rear.creaseDegrees = 25;
-    MeshBuilder& h = rear.shapes;
-    h.SetColor(kDark);
-    h.Box({0, 0.033f, 0}, {0.022f, 0.008f, 0.03f}, 0.002f);
-    for (float side : {-1.0f, 1.0f})
-        Extruded(h,
-                 {{-0.01f, 0.036f},
-                  {0.008f, 0.036f},
-                  {0.003f, kSightLine + 0.011f},
-                  {-0.006f, kSightLine + 0.011f}},
-                 0.0035f, 0.0008f, side * 0.0075f);
-    h.PushTransform(MeshBuilder::Pose({0, kSightLine, 0}));
-    Outline aperture;
-    aperture.outer = Outline::Circle({0, 0}, 0.0048f, 14);
-    aperture.holes.push_back(Outline::Circle({0, 0}, 0.0017f, 10));
-    h.Extrude(aperture, 0.003f, 0.0006f);
-    h.PopTransform();
-    h.Box({0, (kSightLine - 0.0048f + 0.037f) * 0.5f, 0}, {0.006f, kSightLine - 0.0048f - 0.037f, 0.004f},
-          0.0008f);
     return rear;
 }
 
-/// The barrel from the nut to `end`.
 void Barrel(MeshBuilder& b, float end, float radius)
 {
     b.SetColor(kSteel);
     Rod(b, 0, 0.09f, end, radius, 12);
 }
 
-/// A bird-cage flash hider from `z`.
 void BirdCage(MeshBuilder& b, float z)
 {
     b.SetColor(kDark);
@@ -288,7 +230,6 @@ void BirdCage(MeshBuilder& b, float z)
     }
 }
 
-/// A three-port muzzle brake from `z`.
 void MuzzleBrake(MeshBuilder& b, float z)
 {
     b.SetColor(kDark);
@@ -300,8 +241,7 @@ void MuzzleBrake(MeshBuilder& b, float z)
                   {0.004f, 0.009f, 0.006f}, 0);
 }
 
-void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom,
-                const std::string& holoName = "HolographicSight")
+void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom, const std::string& holoName)
 {
     AddForegrip(weapon, "Grip", {0, railBottom, gripZ}, kPolymer);
     // On a riser, so that its dot and the iron sights line up.
@@ -310,186 +250,29 @@ void ArUpgrades(ModelPart& weapon, float gripZ, float railBottom,
     holo.shapes.Box({0, -0.0025f, 0}, {0.024f, 0.005f, 0.05f}, 0.001f);
 }
 
-const Color kTan = Color::Rgb(0x7E6A4A);
-const Color kGreyMag = Color::Rgb(0x4C5046);
-} // namespace
-
-// M16A4 ----------------------------------------------------------------------------------------
-
-void BuildM16A4(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    FixedStock(b, -0.39f);
-    QuadRail(b, 0.33f, 0.024f, kAnodised);
-    Barrel(b, 0.52f, 0.0085f);
-    FrontSightBase(b, 0.365f);
-    BirdCage(b, 0.51f);
-    ArMagazine(weapon, kGreyMag);
-    FlipRearSight(weapon, -0.1f);
-    ArUpgrades(weapon, 0.25f, -0.032f);
-    weapon.Add("Muzzle", {0, 0, 0.552f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
-}
-
-void AddM16A4Hands(ModelPart& pivot)
+Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
 {
     Hold hold;
     hold.gripTop = {0, -0.048f, -0.03f};
     hold.gripBottom = {0, -0.13f, -0.06f};
     hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.22f};
-    hold.supportRadius = 0.03f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.07f};
-    AddRifleHands(pivot, hold);
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
+    hold.support = support;
+    hold.supportRadius = supportRadius;
+    hold.leftElbow = leftElbow;
+    return hold;
 }
 
-std::vector<WeaponState> M16A4States(const ModelPart& pivot)
+MagazineMotion ArMotion(float handToChargerZ, float handToMagZ)
 {
     MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.17f};
-    m.handToCharger = {-0.01f, 0.058f, -0.345f};
-    m.kick = 0.018f;
-    m.climb = 2.2f;
-    m.fireLength = 0.1f;
-    m.reload = 2.3f;
-    m.reloadEmpty = 2.9f;
-    m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
-    return MagazineStates(pivot, m);
+    m.handToMag = {0, -0.17f, handToMagZ};
+    m.handToCharger = {-0.01f, 0.058f, handToChargerZ};
+    return m;
 }
 
-// MK18 -----------------------------------------------------------------------------------------
-
-void BuildMK18(ModelPart& weapon)
+void MuzzleAndPort(ModelPart& weapon, float z)
 {
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    CollapsibleStock(b, kPolymer, -0.31f, false);
-    QuadRail(b, 0.235f, 0.024f, kAnodised);
-    Barrel(b, 0.3f, 0.0088f);
-    FrontSightBase(b, 0.257f);
-    BirdCage(b, 0.292f);
-    ArMagazine(weapon, Color::Rgb(0x26282B));
-    FlipRearSight(weapon, -0.1f);
-    ArUpgrades(weapon, 0.175f, -0.032f);
-    weapon.Add("Muzzle", {0, 0, 0.334f});
+    weapon.Add("Muzzle", {0, 0, z});
     weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
 }
-
-void AddMK18Hands(ModelPart& pivot)
-{
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.17f};
-    hold.supportRadius = 0.03f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.12f};
-    AddRifleHands(pivot, hold);
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.18f});
-}
-
-std::vector<WeaponState> MK18States(const ModelPart& pivot)
-{
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.12f};
-    m.handToCharger = {-0.01f, 0.058f, -0.295f};
-    m.kick = 0.02f;
-    m.climb = 2.6f;
-    m.fireLength = 0.1f;
-    m.reload = 2.1f;
-    m.reloadEmpty = 2.7f;
-    m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
-    return MagazineStates(pivot, m);
-}
-
-// RecAR15 --------------------------------------------------------------------------------------
-
-void BuildRecAR15(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kTan).shapes;
-    CollapsibleStock(b, kTan, -0.33f, true);
-    SlimHandguard(b, 0.36f, 0.021f, kTan);
-    Barrel(b, 0.43f, 0.0095f);
-    MuzzleBrake(b, 0.425f);
-    FlipFrontSight(b, 0.345f, 0.028f);
-    ArMagazine(weapon, Color::Rgb(0x74603F));
-    FlipRearSight(weapon, -0.1f);
-    weapon.Add("Muzzle", {0, 0, 0.477f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
-}
-
-void AddRecAR15Hands(ModelPart& pivot)
-{
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.23f};
-    hold.supportRadius = 0.022f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.06f};
-    AddRifleHands(pivot, hold);
-}
-
-std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
-{
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.18f};
-    m.handToCharger = {-0.01f, 0.058f, -0.355f};
-    m.kick = 0.019f;
-    m.climb = 2.4f;
-    m.fireLength = 0.1f;
-    m.reload = 2.2f;
-    m.reloadEmpty = 2.8f;
-    return MagazineStates(pivot, m);
-}
-
-// MK18MOD1 -------------------------------------------------------------------------------------
-
-void BuildMK18MOD1(ModelPart& weapon)
-{
-    MeshBuilder& b = ArReceivers(weapon, kPolymer).shapes;
-    CollapsibleStock(b, kPolymer, -0.31f, false);
-    // The long free-floating rail in tan over a low gas block: no front sight base.
-    QuadRail(b, 0.285f, 0.025f, kTan);
-    Barrel(b, 0.31f, 0.0088f);
-    BirdCage(b, 0.3f);
-    ArMagazine(weapon, Color::Rgb(0x26282B));
-    // Both folding sights are one part: the hologram sight takes their place.
-    ModelPart& irons = FlipRearSight(weapon, -0.1f, "OriginalSights");
-    irons.shapes.PushTransform(MeshBuilder::Pose({0, 0, 0.1f}));
-    FlipFrontSight(irons.shapes, 0.265f, 0.033f);
-    irons.shapes.PopTransform();
-    ArUpgrades(weapon, 0.19f, -0.033f, "HologramSight");
-    weapon.Add("Muzzle", {0, 0, 0.342f});
-    weapon.Add("CaseSpawnPoint", {0.016f, 0.008f, -0.012f}, {0, -20, 25});
-}
-
-void AddMK18MOD1Hands(ModelPart& pivot)
-{
-    Hold hold;
-    hold.gripTop = {0, -0.048f, -0.03f};
-    hold.gripBottom = {0, -0.13f, -0.06f};
-    hold.gripRadius = 0.017f;
-    hold.support = {0, 0, 0.2f};
-    hold.supportRadius = 0.031f;
-    hold.leftElbow = {-0.25f, -0.3f, -0.1f};
-    AddRifleHands(pivot, hold);
-    AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.16f});
-}
-
-std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
-{
-    MagazineMotion m;
-    m.handToMag = {0, -0.17f, -0.15f};
-    m.handToCharger = {-0.01f, 0.058f, -0.325f};
-    m.kick = 0.019f;
-    m.climb = 2.3f;
-    m.fireLength = 0.09f;
-    m.reload = 2.0f;
-    m.reloadEmpty = 2.6f;
-    m.grip = true;
-    m.gripHand = "Weapon/Grip/GripHand";
-    return MagazineStates(pivot, m);
-}
+} // namespace ArKit

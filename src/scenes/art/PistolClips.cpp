@@ -1,0 +1,199 @@
+#include "scenes/art/PistolKit.h"
+
+#include "scenes/art/ClipMaker.h"
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponClipKit.h"
+
+#include "platform/models/Model.h"
+
+using namespace engine;
+
+// The clips of a gun whose slide (or bolt) locks back on an empty magazine.
+
+namespace PistolKit
+{
+namespace
+{
+using Clip = std::shared_ptr<AnimationClip>;
+using Keys = ClipMaker::Keys;
+
+Keys Scaled(const Keys& keys, float factor)
+{
+    Keys out;
+    for (const auto& [t, v] : keys)
+        out.push_back({t, v * factor});
+    return out;
+}
+
+/// The slide (every part on it) held back by `back` for the whole clip.
+void HoldSlide(ClipMaker& c, const SlideMotion& m, float back, float length)
+{
+    for (const auto& slide : m.slides)
+        c.Move(slide, 'z', {{0, -back}, {length, -back}});
+}
+
+void HammerAt(ClipMaker& c, const SlideMotion& m, float length)
+{
+    if (!m.hammer.empty())
+        c.Turn(m.hammer, 'x', {{0, m.hammerCocked}, {length, m.hammerCocked}});
+}
+
+/// One shot: the kick, the slide running back and (unless it was the last round) home again.
+Clip Fire(const ModelPart& pivot, const SlideMotion& m, const std::string& name, bool last)
+{
+    const float t = m.fireLength;
+    auto more = [&](ClipMaker& c)
+    {
+        const float back = t * 0.22f;
+        for (const auto& slide : m.slides)
+        {
+            if (last)
+                c.Move(slide, 'z', {{0, 0}, {back, -m.travel}, {back + 0.03f, -m.locked}, {t, -m.locked}});
+            else
+                c.Move(slide, 'z', {{0, 0}, {back, -m.travel}, {t * 0.6f, 0}, {t, 0}});
+        }
+        if (!m.hammer.empty())
+            c.Turn(m.hammer, 'x',
+                   {{0, m.hammerCocked},
+                    {0.004f, 0},
+                    {back, m.hammerCocked * 1.15f},
+                    {t * 0.6f, m.hammerCocked},
+                    {t, m.hammerCocked}});
+        c.Turn(m.trigger, 'x', {{0, 0}, {0.006f, 14}, {t * 0.7f, 0}, {t, 0}});
+        c.Event(back * 0.8f, "OnCaseOut");
+    };
+    return WeaponClipKit::Kick(pivot, name, t, m.kick, m.climb, more);
+}
+
+/// The magazine change; with `empty`, the slide starts locked back and is released at the end.
+Clip Reload(const ModelPart& pivot, const SlideMotion& m, const std::string& name, bool empty)
+{
+    const float seat = m.reloadLength * 0.66f;
+    const float t = m.reloadLength + (empty ? 0.45f : 0);
+    ClipMaker c(name, t, false, pivot);
+    const float settle = t - 0.35f;
+    // Up and rolled so that the butt faces the support hand.
+    c.Move("", 'y',
+           {{0, 0}, {0.25f, 0.03f}, {seat, 0.035f}, {seat + 0.05f, 0.028f}, {settle, 0.02f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.25f, -0.025f}, {settle, -0.02f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.25f, -24}, {seat, -26}, {seat + 0.05f, -20}, {settle, -14}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.25f, -8}, {seat, -10}, {seat + 0.05f, -13}, {settle, -5}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.25f, 10}, {settle, 6}, {t, 0}});
+    // The catch is pressed, the magazine falls, the new one comes up the grip and is slapped home.
+    const float out = 0.3f;
+    const Keys drop = {{0, 0},
+                       {out, 0},
+                       {out + 0.03f, -0.012f},
+                       {out + 0.25f, -m.magDrop},
+                       {seat - 0.35f, -m.magDrop},
+                       {seat - 0.22f, -0.09f},
+                       {seat - 0.06f, -0.03f},
+                       {seat, 0},
+                       {t, 0}};
+    const glm::vec3 up = m.grip.Up();
+    for (const auto& mag : m.magazines)
+    {
+        c.Move(mag, 'y', Scaled(drop, up.y));
+        c.Move(mag, 'z', Scaled(drop, up.z));
+    }
+    // The support hand lets go, fetches the magazine from below and pushes it in; from empty its
+    // thumb then comes up over the slide and trips the catch.
+    const float release = seat + 0.3f;
+    const float back = empty ? release + 0.15f : settle;
+    Keys lift = {
+        {0, 0},         {0.2f, -0.04f}, {seat - 0.4f, -0.3f}, {seat - 0.22f, -0.13f}, {seat - 0.06f, -0.075f},
+        {seat, -0.052f}};
+    const glm::vec3 reach = m.releaseReach;
+    if (empty)
+        lift.insert(lift.end(), {{release - 0.12f, reach.y * 0.75f}, {release, reach.y}, {back, 0}, {t, 0}});
+    else
+        lift.insert(lift.end(), {{seat + 0.1f, -0.06f}, {back, 0}, {t, 0}});
+    c.Move("LeftArm", 'y', lift);
+    if (empty)
+    {
+        c.Move("LeftArm", 'z',
+               {{0, 0},
+                {0.2f, -0.02f},
+                {seat - 0.4f, -0.08f},
+                {seat - 0.1f, -0.03f},
+                {seat + 0.05f, -0.03f},
+                {release - 0.12f, reach.z},
+                {release - 0.04f, reach.z},
+                {release, reach.z - m.travel},
+                {back, 0},
+                {t, 0}});
+        c.Move("LeftArm", 'x',
+               {{0, 0},
+                {0.2f, -0.01f},
+                {seat, 0.005f},
+                {release - 0.12f, reach.x},
+                {release, reach.x},
+                {back, 0},
+                {t, 0}});
+    }
+    else
+    {
+        c.Move("LeftArm", 'z',
+               {{0, 0},
+                {0.2f, -0.02f},
+                {seat - 0.4f, -0.08f},
+                {seat - 0.1f, -0.03f},
+                {seat + 0.1f, -0.03f},
+                {back, 0},
+                {t, 0}});
+        c.Move("LeftArm", 'x', {{0, 0}, {0.2f, -0.01f}, {seat, 0.005f}, {back, 0}, {t, 0}});
+    }
+    c.Event(out + 0.02f, "OnMagOut");
+    c.Event(seat, "OnMagIn");
+    HammerAt(c, m, t);
+    if (empty)
+    {
+        for (const auto& slide : m.slides)
+        {
+            if (m.pullToRelease)
+                c.Move(slide, 'z',
+                       {{0, -m.locked},
+                        {release - 0.1f, -m.locked},
+                        {release - 0.04f, -m.travel},
+                        {release, 0},
+                        {t, 0}});
+            else
+                c.Move(slide, 'z',
+                       {{0, -m.locked}, {release - 0.01f, -m.locked}, {release + 0.025f, 0}, {t, 0}});
+        }
+        c.Event(release + 0.02f, "OnBoltPulled");
+    }
+    c.Event(t - 0.12f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+std::vector<WeaponState> SlideStopStates(const ModelPart& pivot, const SlideMotion& m)
+{
+    auto at = [&m](float back)
+    {
+        return [&m, back](float length)
+        {
+            return [&m, back, length](ClipMaker& c)
+            {
+                HoldSlide(c, m, back, length);
+                HammerAt(c, m, length);
+            };
+        };
+    };
+    auto ready = at(0);
+    auto empty = at(m.locked);
+    return {
+        {"Idle", WeaponClipKit::Idle(pivot, "Idle", ready(3.2f)), ""},
+        {"IdleEmpty", WeaponClipKit::Idle(pivot, "IdleEmpty", empty(3.2f)), ""},
+        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, ready(0.5f)), ""},
+        {"DrawEmpty", WeaponClipKit::Draw(pivot, "DrawEmpty", 0.5f, empty(0.5f)), ""},
+        {"Fire", Fire(pivot, m, "Fire", false), ""},
+        {"FireLast", Fire(pivot, m, "FireLast", true), ""},
+        {"Reload", Reload(pivot, m, "Reload", false), "ReloadSpeed"},
+        {"ReloadEmpty", Reload(pivot, m, "ReloadEmpty", true), "ReloadSpeed"},
+        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", m.runPlace, m.runTurn, ready(0.66f)), ""},
+        {"RunIdleEmpty", WeaponClipKit::Run(pivot, "RunIdleEmpty", m.runPlace, m.runTurn, empty(0.66f)), ""},
+    };
+}
+} // namespace PistolKit

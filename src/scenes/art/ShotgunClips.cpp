@@ -1,0 +1,404 @@
+#include "scenes/art/ShotgunKit.h"
+
+#include "scenes/art/ClipMaker.h"
+#include "scenes/art/WeaponArtRegistry.h"
+#include "scenes/art/WeaponClipKit.h"
+
+#include "platform/models/Model.h"
+
+#include <utility>
+
+using namespace engine;
+
+// The shotguns' clips: loaded shell by shell through the tube, or fed from a box magazine.
+
+namespace
+{
+using namespace ShotgunKit;
+using Clip = std::shared_ptr<AnimationClip>;
+using Path = std::vector<std::pair<float, glm::vec3>>;
+
+/// The height by which the loading shell rises from its resting place into the hand.
+constexpr float kShellHeld = 3;
+
+void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn = false)
+{
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        ClipMaker::Keys keys;
+        bool moves = false;
+        for (const auto& [t, v] : path)
+        {
+            keys.push_back({t, v[axis]});
+            moves = moves || v[axis] != 0;
+        }
+        if (!moves)
+            continue;
+        const char name = static_cast<char>('x' + axis);
+        if (turn)
+            c.Turn(part, name, keys);
+        else
+            c.Move(part, name, keys);
+    }
+}
+
+/// The whole view brought into a pose by a weight (0 at rest, 1 in the pose) over time.
+void Towards(ClipMaker& c, const std::vector<std::pair<float, float>>& weight, glm::vec3 move, glm::vec3 turn)
+{
+    Path m, r;
+    for (const auto& [t, w] : weight)
+    {
+        m.push_back({t, move * w});
+        r.push_back({t, turn * w});
+    }
+    Along(c, "", m);
+    Along(c, "", r, true);
+}
+
+struct Places
+{
+    glm::vec3 atPort;   // shell under the port, ready to push
+    glm::vec3 inTube;   // pushed home
+    glm::vec3 below;    // fetching the next shell, out of sight below the gun
+    glm::vec3 overPort; // above the ejection port
+    glm::vec3 inChamber;
+};
+
+/// The left arm's offsets from its rest on the fore-end for each place of the loading shell.
+Places PlacesOf(const TubeLoading& g)
+{
+    Places p;
+    const glm::vec3 push{0, 0, kShellLength + 0.004f};
+    p.inTube = g.loadingPort - g.shellInHand;
+    p.atPort = p.inTube - push + glm::vec3(0, -0.006f, 0);
+    p.below = p.atPort + glm::vec3(-0.02f, -0.2f, -0.1f);
+    p.inChamber = g.ejectionPort - g.shellInHand;
+    p.overPort = p.inChamber + glm::vec3(0.04f, 0.012f, 0);
+    return p;
+}
+
+/// The loading shell in the hand from `from` to `to`, out of sight before and after. A smooth
+/// curve overshoots next to a jump, so each side of one is held by two equal keys.
+void ShellHeld(ClipMaker& c, float from, float to, float length)
+{
+    constexpr float e = 0.001f;
+    ClipMaker::Keys keys;
+    if (from > 0)
+        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
+    keys.insert(keys.end(),
+                {{from, kShellHeld}, {from + e, kShellHeld}, {to - e, kShellHeld}, {to, kShellHeld}});
+    if (to < length)
+        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
+    c.Move("LeftArm/Shell", 'y', keys);
+}
+
+/// One shot: the kick, then (pumped) the fore-end racked back and forward with the left hand,
+/// or (self-loading) the bolt flying back and home.
+Clip Fire(const ModelPart& pivot, const TubeLoading& g)
+{
+    if (g.selfLoading)
+    {
+        const float t = g.fireLength;
+        ClipMaker c("Fire", t, false, pivot);
+        c.Move("", 'z', {{0, 0}, {0.012f, -g.kick}, {t, 0}});
+        c.Move("", 'y', {{0, 0}, {0.016f, g.kick * 0.25f}, {t, 0}});
+        c.Turn("", 'x', {{0, 0}, {0.016f, -g.climb}, {t, 0}});
+        c.Turn("", 'z', {{0, 0}, {0.02f, g.climb * 0.25f}, {t, 0}});
+        c.Move("Weapon/Bolt", 'z', {{0, 0}, {0.025f, -g.boltStroke}, {0.07f, 0}, {t, 0}});
+        c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {0.1f, 0}, {t, 0}});
+        c.Event(0.028f, "OnCaseOut");
+        return c.Finish();
+    }
+    const float base = 0.75f, t = g.fireLength;
+    ClipMaker c("Fire", t, false, pivot);
+    c.TimeScale(t / base);
+    c.Move("", 'z', {{0, 0}, {0.014f, -g.kick}, {0.16f, -0.004f}, {0.32f, -0.012f}, {0.5f, 0}, {base, 0}});
+    c.Move("", 'y', {{0, 0}, {0.018f, g.kick * 0.3f}, {0.18f, 0}, {0.32f, -0.008f}, {0.5f, 0}, {base, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.02f, -g.climb}, {0.18f, -1}, {0.32f, 2.5f}, {0.5f, 0}, {base, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.025f, g.climb * 0.3f}, {0.2f, 0}, {0.32f, 3}, {0.5f, 0}, {base, 0}});
+    const ClipMaker::Keys stroke = {{0, 0},     {0.2f, 0}, {0.31f, -g.pumpStroke}, {0.34f, -g.pumpStroke},
+                                    {0.45f, 0}, {base, 0}};
+    c.Move("Weapon/" + g.pump, 'z', stroke);
+    c.Move("LeftArm", 'z', stroke);
+    c.Move("Weapon/Bolt", 'z', stroke);
+    c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {0.12f, 0}, {base, 0}});
+    c.Event(0.315f, "OnCaseOut");
+    c.Event(0.44f, "OnPumped");
+    return c.Finish();
+}
+
+/// Empty: the action opened, one shell dropped into the chamber, the action closed.
+Clip ReloadEmptyStart(const ModelPart& pivot, const TubeLoading& g)
+{
+    const float t = 1.4f;
+    const Places p = PlacesOf(g);
+    const glm::vec3 back{0, 0, -g.pumpStroke};
+    ClipMaker c("ReloadEmptyStart", t, false, pivot);
+    Towards(c, {{0, 0}, {0.28f, 1}, {1.0f, 1}, {1.3f, 0}, {t, 0}}, g.chamberMove, g.chamberTurn);
+    const glm::vec3 away = p.inChamber + glm::vec3(0.02f, -0.22f, -0.12f);
+    if (g.selfLoading)
+    {
+        // The bolt is locked back by the hand before the shell goes in, and released after.
+        c.Move("Weapon/Bolt", 'z',
+               {{0, 0}, {0.2f, 0}, {0.3f, -g.boltStroke}, {1.05f, -g.boltStroke}, {1.1f, 0}, {t, 0}});
+        Along(c, "LeftArm",
+              {{0, {0, 0, 0}},
+               {0.25f, away},
+               {0.5f, away},
+               {0.68f, p.overPort},
+               {0.8f, p.inChamber},
+               {0.85f, p.inChamber},
+               {1.0f, p.overPort + glm::vec3(0, 0.01f, -0.03f)},
+               {1.08f, p.overPort + glm::vec3(0, 0.0f, -0.03f)},
+               {1.3f, {0, 0, 0}},
+               {t, {0, 0, 0}}});
+        c.Event(1.1f, "OnBoltPulled");
+    }
+    else
+    {
+        const ClipMaker::Keys stroke = {{0, 0},    {0.1f, 0}, {0.22f, -g.pumpStroke}, {1.12f, -g.pumpStroke},
+                                        {1.2f, 0}, {t, 0}};
+        c.Move("Weapon/" + g.pump, 'z', stroke);
+        c.Move("Weapon/Bolt", 'z', stroke);
+        Along(c, "LeftArm",
+              {{0, {0, 0, 0}},
+               {0.1f, {0, 0, 0}},
+               {0.22f, back},
+               {0.4f, away},
+               {0.5f, away},
+               {0.68f, p.overPort},
+               {0.8f, p.inChamber},
+               {0.85f, p.inChamber},
+               {1.05f, back},
+               {1.12f, back},
+               {1.2f, {0, 0, 0}},
+               {t, {0, 0, 0}}});
+        c.Event(1.19f, "OnPumped");
+    }
+    ShellHeld(c, 0.45f, 0.86f, t);
+    c.Event(0.8f, "OnMagIn");
+    c.Event(1.3f, "CheckReloadAfterFirstInsertion");
+    return c.Finish();
+}
+
+/// From rest to the loading port, the hand gone to fetch the first shell.
+Clip ReloadInsertStart(const ModelPart& pivot, const TubeLoading& g)
+{
+    const float t = 0.42f;
+    const Places p = PlacesOf(g);
+    ClipMaker c("ReloadInsertStart", t, false, pivot);
+    Towards(c, {{0, 0}, {0.36f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
+    Along(c, "LeftArm", {{0, {0, 0, 0}}, {0.3f, p.below}, {t, p.below}});
+    ShellHeld(c, 0.3f, t, t);
+    c.Event(0.4f, "CheckNextInsertion");
+    return c.Finish();
+}
+
+/// One shell up from below and thumbed into the tube.
+Clip ReloadInsertAmmo(const ModelPart& pivot, const TubeLoading& g)
+{
+    const float t = 0.6f;
+    const Places p = PlacesOf(g);
+    ClipMaker c("ReloadInsertAmmo", t, false, pivot);
+    Towards(c, {{0, 1}, {0.3f, 1}, {0.34f, 1.04f}, {0.42f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
+    Along(c, "LeftArm",
+          {{0, p.below},
+           {0.18f, p.atPort},
+           {0.3f, p.inTube},
+           {0.34f, p.inTube},
+           {0.4f, p.inTube + glm::vec3(0, -0.02f, -0.01f)},
+           {0.56f, p.below},
+           {t, p.below}});
+    ShellHeld(c, 0, t, t);
+    c.Event(0.3f, "OnMagIn");
+    c.Event(0.58f, "CheckNextInsertion");
+    return c.Finish();
+}
+
+/// Tube full (or no shell left): the hand back on the fore-end, the gun down to rest.
+Clip ReloadInsertEnd(const ModelPart& pivot, const TubeLoading& g)
+{
+    const float t = 0.55f;
+    const Places p = PlacesOf(g);
+    ClipMaker c("ReloadInsertEnd", t, false, pivot);
+    Towards(c, {{0, 1}, {0.12f, 1}, {0.45f, 0}, {t, 0}}, g.loadMove, g.loadTurn);
+    Along(c, "LeftArm", {{0, p.below}, {0.38f, {0, 0, 0}}, {t, {0, 0, 0}}});
+    c.Event(0.5f, "OnReloadFinish");
+    return c.Finish();
+}
+
+/// The whole tube at once: one push of the loader, then the action cycled.
+Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
+{
+    const float t = 1.45f;
+    const Places p = PlacesOf(g);
+    ClipMaker c("Reload", t, false, pivot);
+    Towards(c, {{0, 0}, {0.3f, 1}, {0.85f, 1}, {1.15f, 0}, {t, 0}}, g.loadMove, g.loadTurn);
+    // The action is cycled at the end: by the fore-end, or by the bolt handle.
+    const glm::vec3 back = g.selfLoading ? glm::vec3(0) : glm::vec3(0, 0, -g.pumpStroke);
+    Along(c, "LeftArm",
+          {{0, {0, 0, 0}},
+           {0.3f, p.below},
+           {0.5f, p.atPort},
+           {0.62f, p.inTube},
+           {0.68f, p.inTube},
+           {0.8f, p.below},
+           {1.05f, {0, 0, 0}},
+           {1.1f, {0, 0, 0}},
+           {1.2f, back},
+           {1.28f, {0, 0, 0}},
+           {t, {0, 0, 0}}});
+    ShellHeld(c, 0.3f, 0.66f, t);
+    c.Event(0.62f, "OnMagIn");
+    const ClipMaker::Keys stroke = {{0, 0}, {1.1f, 0}, {1.2f, -g.pumpStroke}, {1.28f, 0}, {t, 0}};
+    if (g.selfLoading)
+    {
+        c.Move("Weapon/Bolt", 'z', stroke);
+        c.Event(1.26f, "OnBoltPulled");
+    }
+    else
+    {
+        c.Move("Weapon/" + g.pump, 'z', stroke);
+        c.Move("Weapon/Bolt", 'z', stroke);
+        c.Event(1.27f, "OnPumped");
+    }
+    c.Event(1.38f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+std::vector<WeaponState> ShotgunKit::TubeLoadedStates(const ModelPart& pivot, const TubeLoading& g)
+{
+    std::vector<WeaponState> states = {
+        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
+        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
+        {"Fire", Fire(pivot, g), ""},
+        {"ReloadEmptyStart", ReloadEmptyStart(pivot, g), "ReloadSpeed"},
+        {"ReloadInsertStart", ReloadInsertStart(pivot, g), "ReloadSpeed"},
+        {"ReloadInsertAmmo", ReloadInsertAmmo(pivot, g), "ReloadSpeed"},
+        {"ReloadInsertEnd", ReloadInsertEnd(pivot, g), "ReloadSpeed"},
+        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", g.runPlace, g.runTurn, nullptr), ""},
+    };
+    if (g.fullReload)
+        states.push_back({"Reload", FullReload(pivot, g), "ReloadSpeed"});
+    return states;
+}
+
+namespace
+{
+// With a foregrip the handguard hand waits below the view.
+constexpr float kHandAway = -0.5f;
+
+void GripHold(ClipMaker& c, bool grip, float length)
+{
+    if (grip)
+        c.Move("LeftArm", 'y', {{0, kHandAway}, {length, kHandAway}});
+}
+
+Clip MagFire(const ModelPart& pivot, const MagazineFeeding& g, const std::string& name, bool grip,
+             float scale)
+{
+    const float t = g.fireLength * scale;
+    ClipMaker c(name, t, false, pivot);
+    c.TimeScale(scale);
+    const float b = g.fireLength;
+    c.Move("", 'z', {{0, 0}, {0.012f, -g.kick}, {b, 0}});
+    c.Move("", 'y', {{0, 0}, {0.016f, g.kick * 0.25f}, {b, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.016f, -g.climb}, {b, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.02f, g.climb * 0.3f}, {b, 0}});
+    c.Move("Weapon/Bolt", 'z', {{0, 0}, {0.02f, -g.boltStroke}, {b * 0.55f, 0}, {b, 0}});
+    c.Turn("Weapon/Trigger", 'x', {{0, 0}, {0.01f, 14}, {b * 0.6f, 0}, {b, 0}});
+    c.Event(0.02f, "OnCaseOut");
+    GripHold(c, grip, b);
+    return c.Finish();
+}
+
+/// The magazine out and a full one in; from empty, then the charging handle pulled.
+Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::string& name, bool empty,
+               bool grip)
+{
+    const float t = empty ? 2.75f : 2.1f;
+    const float settle = empty ? 2.4f : 1.75f;
+    ClipMaker c(name, t, false, pivot);
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.065f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, 0.02f}, {settle, 0.02f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -22}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -8}, {t, 0}});
+    // Out: the catch is rocked, the magazine drops; the new one comes up from below.
+    c.Move("Weapon/Magazine", 'y',
+           {{0, 0},
+            {0.42f, 0},
+            {0.47f, -0.015f},
+            {0.7f, -g.magazineDrop},
+            {0.9f, -g.magazineDrop},
+            {1.05f, -0.16f},
+            {1.2f, -0.03f},
+            {1.3f, 0},
+            {t, 0}});
+    c.Move("Weapon/Magazine", 'z',
+           {{0, 0}, {0.47f, 0}, {0.7f, -0.04f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
+    c.Turn("Weapon/Magazine", 'x',
+           {{0, 0}, {0.45f, 0}, {0.5f, -8}, {0.7f, 10}, {1.0f, 12}, {1.22f, -6}, {1.3f, 0}, {t, 0}});
+    const float rest = grip ? kHandAway : 0.0f;
+    const glm::vec3 m = g.magazineReach;
+    Path left = {{0, {0, rest, 0}},
+                 {0.35f, {0, rest, 0}},
+                 {0.62f, m + glm::vec3(0, -0.02f, 0)},
+                 {0.72f, m + glm::vec3(0, -0.3f, 0)},
+                 {0.92f, m + glm::vec3(0, -0.32f, 0)},
+                 {1.06f, m + glm::vec3(0, -0.16f, 0)},
+                 {1.22f, m + glm::vec3(0, -0.03f, 0)},
+                 {1.34f, m},
+                 {1.45f, m}};
+    if (empty)
+    {
+        const glm::vec3 h = g.handleReach;
+        left.insert(left.end(), {{1.75f, h + glm::vec3(0, 0.02f, 0.04f)},
+                                 {1.86f, h},
+                                 {1.96f, h + glm::vec3(0, 0, -g.boltStroke)},
+                                 {2.02f, h + glm::vec3(0, 0.01f, -g.boltStroke)},
+                                 {2.35f, {0, rest, 0}},
+                                 {t, {0, rest, 0}}});
+        c.Move("Weapon/Bolt", 'z',
+               {{0, 0}, {1.86f, 0}, {1.96f, -g.boltStroke}, {1.99f, -g.boltStroke}, {2.02f, 0}, {t, 0}});
+        c.Event(2.0f, "OnBoltPulled");
+    }
+    else
+        left.insert(left.end(), {{1.72f, {0, rest, 0}}, {t, {0, rest, 0}}});
+    Along(c, "LeftArm", left);
+    if (grip)
+        c.Move("Weapon/" + g.grip + "/GripHand", 'y',
+               {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
+    c.Event(0.46f, "OnMagOut");
+    c.Event(1.3f, "OnMagIn");
+    c.Event(t - 0.15f, "OnReloadFinish");
+    return c.Finish();
+}
+} // namespace
+
+std::vector<WeaponState> ShotgunKit::MagazineFedStates(const ModelPart& pivot, const MagazineFeeding& g)
+{
+    std::vector<WeaponState> states;
+    std::vector<bool> forms = {false};
+    if (!g.grip.empty())
+        forms.push_back(true);
+    for (bool grip : forms)
+    {
+        const std::string s = grip ? "Grip" : "";
+        auto held = [grip](float length)
+        { return [grip, length](ClipMaker& c) { GripHold(c, grip, length); }; };
+        states.push_back({"Idle" + s, WeaponClipKit::Idle(pivot, "Idle" + s, held(3.2f)), ""});
+        states.push_back({"Draw" + s, WeaponClipKit::Draw(pivot, "Draw" + s, 0.6f, held(0.6f)), ""});
+        states.push_back({"Fire" + s, MagFire(pivot, g, "Fire" + s, grip, 1), ""});
+        states.push_back({"Reload" + s, MagReload(pivot, g, "Reload" + s, false, grip), "ReloadSpeed"});
+        states.push_back(
+            {"ReloadEmpty" + s, MagReload(pivot, g, "ReloadEmpty" + s, true, grip), "ReloadSpeed"});
+        states.push_back({"RunIdle" + s,
+                          WeaponClipKit::Run(pivot, "RunIdle" + s, g.runPlace, g.runTurn, held(0.66f)), ""});
+    }
+    if (g.fastFire)
+        states.push_back({"FireFast", MagFire(pivot, g, "FireFast", false, 0.7f), ""});
+    return states;
+}
