@@ -102,6 +102,8 @@ public:
     }
 
     MapLayout Build();
+    /// The clearing's camp alone, for the menu: see BuildIslandCamp.
+    void Camp();
 
 private:
     void Environment();
@@ -876,7 +878,36 @@ MapLayout IslandBuilder::Build()
 }
 } // namespace
 
+void IslandBuilder::Camp()
+{
+    Environment();
+    // A patch of the island's sand, far wider than the view, its edge lost in the fog.
+    MeshBuilder ground;
+    ground.SetColor(kSand);
+    ground.Plane({160, 160}, 32, 32);
+    Visual("Sand", ground, m_Sand, 30, false);
+    Campfire({0, 0, 0});
+    Hut({-2.5f, 0, 9}, 200, Color::Rgb(0xB0503A));
+    Hut({10, 0, 14}, 225, Color::Rgb(0x3E7A8A));
+    Scatter s{2024};
+    for (const glm::vec3& p : {glm::vec3(-8, 0, 6), glm::vec3(5, 0, 9), glm::vec3(-12, 0, 16),
+                               glm::vec3(16, 0, 4), glm::vec3(3, 0, 22), glm::vec3(-20, 0, 2)})
+        Palm(p, s.Range(5.5f, 8), glm::degrees(std::atan2(p.x, p.z)), s);
+    Crates({3.2f, 0, 1.8f}, -25, 3);
+    Barrel({-2.6f, 0, 2.2f});
+    Barrel({-3.1f, 0, 2.9f});
+    Boat({-7, 0, -2}, 70, true);
+    Rock({6, 0, -3}, 0.8f, s);
+    Rock({-14, 0, 10}, 1.3f, s);
+    BakeOcclusion();
+}
+
 MapLayout BuildIslandMap(engine::Scene& scene)
 {
     return IslandBuilder(scene).Build();
+}
+
+void BuildIslandCamp(engine::Scene& scene)
+{
+    IslandBuilder(scene).Camp();
 }

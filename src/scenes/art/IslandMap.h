@@ -26,3 +26,8 @@ struct MapLayout
 /// round the island and two Mutant ones, and returns the player start (the clearing) and the
 /// ammunition places.
 MapLayout BuildIslandMap(engine::Scene& scene);
+
+/// The campfire of the island's clearing with two huts, palms, crates and an upturned boat on
+/// open sand, under the island's dusk sky, sun, fog and ambience: the menu's backdrop. Nothing
+/// is solid and nothing walks there; the fire sits at the origin.
+void BuildIslandCamp(engine::Scene& scene);

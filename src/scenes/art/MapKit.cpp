@@ -57,12 +57,17 @@ std::shared_ptr<engine::Material> MapKit::Surfaced(const char* name, engine::Sur
     return material;
 }
 
-void MapKit::Finish(const char* map, float occlusionDistance)
+void MapKit::BakeOcclusion(float occlusionDistance)
 {
     std::vector<engine::OcclusionBaker::Item> items;
     for (auto& mesh : m_Meshes)
         items.push_back({mesh.get(), glm::mat4(1)});
     engine::OcclusionBaker::Bake(items, {.rays = 12, .distance = occlusionDistance, .strength = 0.75f});
+}
+
+void MapKit::Finish(const char* map, float occlusionDistance)
+{
+    BakeOcclusion(occlusionDistance);
     if (!engine::NavMesh::Bake(m_Sources, {.agentRadius = 0.4f, .agentHeight = 1.9f}))
         engine::Log::Error("{}: the navigation mesh came out empty.", map);
 }

@@ -51,6 +51,8 @@ public:
     /// A material with a world-mapped surface texture.
     static std::shared_ptr<engine::Material> Surfaced(const char* name, engine::Surface surface, float scale,
                                                       float strength);
+    /// Bakes the occlusion between all drawn meshes.
+    void BakeOcclusion(float occlusionDistance = 2.0f);
     /// Bakes the occlusion between all drawn meshes, then the navigation mesh; an empty one is
     /// logged as an error naming `map`.
     void Finish(const char* map, float occlusionDistance = 2.0f);
