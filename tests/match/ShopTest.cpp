@@ -44,7 +44,9 @@ protected:
     void TearDown() override
     {
         MatchHooks::grenadesHave = nullptr;
+        MatchHooks::setGrenadesHave = nullptr;
         MatchHooks::flashbangsHave = nullptr;
+        MatchHooks::setFlashbangsHave = nullptr;
         MatchSceneTest::TearDown();
     }
 
@@ -282,6 +284,16 @@ TEST_F(ShopTest, RefusalsAreToldAndLeavePointsAndWeaponsAlone)
     EXPECT_EQ(BuyError(), "You can't carry any more of these.");
     EXPECT_EQ(points->Points(), 1000);
     EXPECT_TRUE(hud.hud->ShopOpened());
+
+    // Three flashbangs are as many as can be carried.
+    int flashbangs = 3;
+    MatchHooks::flashbangsHave = [&] { return flashbangs; };
+    MatchHooks::setFlashbangsHave = [&](int n) { flashbangs = n; };
+    match->SetItem("Flashbang", true);
+    match->Purchase();
+    EXPECT_EQ(BuyError(), "You can't carry any more of these.");
+    EXPECT_EQ(flashbangs, 3);
+    EXPECT_EQ(points->Points(), 1000);
 
     // A card whose gun the match cannot make sells nothing and charges nothing.
     LogCapture log;
