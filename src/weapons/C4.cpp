@@ -70,7 +70,10 @@ void C4::OnProjectileCreated(Explosive& projectile)
 
 void C4::DetonateBombs()
 {
-    CrossFade(HasNoMoreExplosive() ? "DetonateEmpty" : "Detonate", 0.01f);
+    // The reload ends only through its own clip's events: a detonation during it sets the
+    // charges off without taking the hand away from the next charge.
+    if (!isReloading)
+        CrossFade(HasNoMoreExplosive() ? "DetonateEmpty" : "Detonate", 0.01f);
     // Set off from a copy: a blast may not add or remove charges, but the list is emptied
     // only once every charge has had its turn.
     std::vector<engine::Ref<Explosive>> bombs;

@@ -112,6 +112,26 @@ TEST_F(PlacedChargeTest, TheAlternateFireSetsOffEveryChargeThrownSinceTheLastDet
     EXPECT_TRUE(C4::DeployedBombs().empty());
 }
 
+// Charges set off while the next one is being brought up go off at once, and the reload still
+// ends, so that the next throw comes.
+TEST_F(PlacedChargeTest, ADetonationDuringTheReloadLetsTheReloadEnd)
+{
+    C4& c4 = HandC4();
+    Explosive* charge = Throw(c4);
+    ASSERT_NE(charge, nullptr);
+    RunSeconds(0.7);
+    ASSERT_TRUE(c4.isReloading);
+    // The charge lies at the player's feet: the player must live through it.
+    m_Player.health->SetMaxValue(1e6f);
+    m_Player.health->SetValue(1e6f);
+    AltFire();
+    EXPECT_TRUE(charge->Detonated());
+    RunSeconds(2);
+    EXPECT_FALSE(c4.isReloading) << "the reload never ended";
+    EXPECT_EQ(c4.bulletsInClip, 1);
+    EXPECT_NE(Throw(c4), nullptr) << "and the next charge is thrown";
+}
+
 // The last charge (none in reserve, one in hand) is thrown with "FireEmpty"; then the C4 draws,
 // runs and detonates with its empty clips.
 TEST_F(PlacedChargeTest, TheLastChargeIsThrownWithTheEmptyClips)
