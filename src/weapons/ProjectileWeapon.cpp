@@ -1,5 +1,7 @@
 #include "weapons/ProjectileWeapon.h"
 
+#include "platform/core/Errors.h"
+
 #include "combatants/Player.h"
 #include "foundation/PoolManager.h"
 #include "platform/core/GameObject.h"
@@ -21,7 +23,11 @@ void ProjectileWeapon::HandleFire()
     engine::GameObject& copy = pools->Get(projectileName, shootPoint->Position(), shootPoint->Rotation());
     Explosive* projectile = copy.GetComponent<Explosive>();
     if (!projectile)
-        return;
+    {
+        pools->Return(copy);
+        throw engine::MissingReference("The pool '" + projectileName + "' of " + std::string(WeaponName()) +
+                                       " gives no explosive");
+    }
     projectile->SetDirectHitDamage(d);
     projectile->SetExplosionDamage(m_ProjectileExplosionDamage);
     projectile->SetExplosiveRadius(m_ExplosiveRadius);

@@ -13,7 +13,7 @@ void Tranquilizer::OnEnemyHit(Enemy& enemy)
 void Tranquilizer::TranquilizeIfAlive(Enemy& enemy, float seconds)
 {
     Health* health = enemy.MainHealth();
-    if (health && health->Value() <= 0)
+    if (health && health->isDead)
         return;
     if (auto* tranquilizable = dynamic_cast<ITranquilizable*>(&enemy))
         tranquilizable->Tranquilize(seconds);

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 using namespace engine;
 
 namespace
@@ -196,6 +198,56 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, ArsenalTest, ::testing::ValuesIn(EveryCombi
                                  name += "_" + u;
                              return name;
                          });
+
+/// One upgrade of one weapon: every slot of a new profile.
+std::vector<ArmedModel> EverySingleUpgrade()
+{
+    std::vector<ArmedModel> result;
+    for (const ArmedModel& armed : EveryCombination())
+        if (armed.upgrades.size() == 1)
+            result.push_back(armed);
+    return result;
+}
+
+class UpgradeShownTest : public ArsenalTest
+{
+protected:
+    /// Whether each part of the held weapon is shown, by its path below the view.
+    static std::map<std::string, bool> Shown(const Transform& weapon, const std::string& path = "")
+    {
+        std::map<std::string, bool> shown;
+        for (const Transform* child : weapon.Children())
+        {
+            const std::string at = path + "/" + child->Owner().Name();
+            shown[at] = child->Owner().ActiveSelf();
+            shown.merge(Shown(*child, at));
+        }
+        return shown;
+    }
+};
+
+// Every upgrade that the armory sells changes what the held weapon shows, but a plain damage
+// upgrade, which by its rules has nothing to show.
+TEST_P(UpgradeShownTest, AttachedItShowsOnTheHeldWeapon)
+{
+    const ArmedModel& armed = GetParam();
+    WeaponBase& plain = InHand(armed.model);
+    const auto before = Shown(*plain.Owner().GetTransform().FindDeep("Weapon"));
+    engine::Destroy(plain.Owner());
+    m_Manager->weapons.erase(armed.model.name);
+    Run(1);
+    Attach(armed.model.name, armed.upgrades.front());
+    WeaponBase& upgraded = InHand(armed.model);
+    const auto after = Shown(*upgraded.Owner().GetTransform().FindDeep("Weapon"));
+    if (armed.upgrades.front() == "Damage")
+        EXPECT_EQ(after, before);
+    else
+        EXPECT_NE(after, before) << "nothing shown or hidden";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySlot, UpgradeShownTest, ::testing::ValuesIn(EverySingleUpgrade()),
+                         [](const ::testing::TestParamInfo<ArmedModel>& info)
+                         { return info.param.model.name + "_" + info.param.upgrades.front(); });
 
 class ModelTest : public ArsenalTest
 {

@@ -151,6 +151,9 @@ WeaponArtEntry M72()
     e.hands = AddM72Hands;
     e.states = M72States;
     e.pose = M72Pose();
+    e.upgradeParts = {"HeavyBand"};
+    e.replacedParts = {"PlainBand"};
+    e.partNames = {{"OriginalRef", "PlainBand"}, {"NewRef", "HeavyBand"}};
     e.flashes = {{"MuzzleFlash", "Muzzle"}};
     e.flashScale = 1.6f;
     e.sounds = {{"fireSounds", {"m72_shot_1", "m72_shot_2"}},

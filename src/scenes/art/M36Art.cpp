@@ -198,9 +198,12 @@ void BuildM36(ModelPart& weapon)
     ModelPart& cases = cylinder.Add("Cases");
     Rounds(cases.shapes, true);
 
+    // The hammer with its checkered spur; the fast-fire action bobs the spur off for a quick
+    // double-action pull and gives the hammer a lightening slot.
     ModelPart& hammer = weapon.Add("Hammer", {0, -0.004f, -0.038f});
-    hammer.shapes.SetColor(kBlued);
-    Extruded(hammer.shapes,
+    ModelPart& spur = hammer.Add("FastFireOriginal");
+    spur.shapes.SetColor(kBlued);
+    Extruded(spur.shapes,
              {{0.006f, -0.008f},
               {0.008f, 0.012f},
               {-0.004f, 0.022f},
@@ -209,11 +212,18 @@ void BuildM36(ModelPart& weapon)
               {-0.008f, 0.014f},
               {-0.006f, -0.006f}},
              0.007f, 0.0012f);
-    hammer.shapes.SetColor(kDark);
+    spur.shapes.SetColor(kDark);
     for (int i = 0; i < 3; ++i) // checkering on the spur
-        hammer.shapes.Box(
+        spur.shapes.Box(
             {0, 0.0245f - 0.0012f * static_cast<float>(i), -0.01f - 0.003f * static_cast<float>(i)},
             {0.0074f, 0.0012f, 0.0012f}, 0);
+    ModelPart& bobbed = hammer.Add("FastFireNew");
+    bobbed.shapes.SetColor(kBluedLight);
+    Extruded(bobbed.shapes,
+             {{0.006f, -0.008f}, {0.008f, 0.012f}, {0.0f, 0.019f}, {-0.007f, 0.017f}, {-0.006f, -0.006f}},
+             0.007f, 0.0012f);
+    bobbed.shapes.SetColor(kDark);
+    bobbed.shapes.Box({0, 0.006f, 0.001f}, {0.0074f, 0.008f, 0.0025f}, 0.0005f); // the slot
 
     ModelPart& trigger = weapon.Add("Trigger", {0, -0.029f, 0.0f});
     trigger.shapes.SetColor(kBluedLight);

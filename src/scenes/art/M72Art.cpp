@@ -51,9 +51,16 @@ void OuterTube(ModelPart& weapon)
           {0.03f, kMuzzle},
           {0.03f, kMuzzle - 0.03f}},
          28);
-    // The stencilled band and the instruction label.
-    b.SetColor(LauncherKit::kYellow);
-    Tube(b, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
+    // The stencilled band of the round it holds: one yellow band for the plain warhead, two red
+    // ones for the heavier charge of the explosive-damage upgrade.
+    ModelPart& plainBand = tube.Add("PlainBand");
+    plainBand.shapes.SetColor(LauncherKit::kYellow);
+    Tube(plainBand.shapes, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
+    ModelPart& heavyBand = tube.Add("HeavyBand");
+    heavyBand.shapes.SetColor(Color::Rgb(0xB8261C));
+    for (float z : {0.19f, 0.214f})
+        Tube(heavyBand.shapes, {0, 0}, {{r + 0.0005f, z}, {r + 0.0005f, z + 0.01f}}, 28);
+    // The instruction label.
     b.SetColor(Color::Rgb(0xC9C3A8));
     b.PushTransform(MeshBuilder::Pose({-r, 0, 0.08f}, {0, 0, 0}));
     b.Box({0, 0, 0}, {0.002f, 0.03f, 0.1f}, 0.0005f);

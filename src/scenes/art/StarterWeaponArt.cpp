@@ -23,8 +23,8 @@ WeaponArtEntry M36()
 {
     WeaponArtEntry e = GunArtEntry("M36", BuildM36, AddM36Hands, M36States,
                                    SightPose({0.085f, -0.08f, 0.39f}, {-3, -5, 0}, 0.013f, -0.03f), 1.3f);
-    e.upgradeParts = {"LongBarrel"};
-    e.replacedParts = {"ShortBarrel"};
+    e.upgradeParts = {"LongBarrel", "FastFireNew"};
+    e.replacedParts = {"ShortBarrel", "FastFireOriginal"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};
     e.flashes.push_back({"LongBarrelFlash", "LongBarrel/Muzzle"});
     e.sounds = {{"fireSounds", {"m36_shot_1", "m36_shot_2"}}, {"dryFireSound", {"m36_dry"}},
