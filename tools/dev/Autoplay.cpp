@@ -227,5 +227,11 @@ int RunAutoplay(const AutoplayOptions& options)
 {
     AutoplayResult result = PlayAutoplay(options);
     std::cout << result.Json() << std::endl;
-    return result.errors == 0 ? 0 : 1;
+    // The range left before its time went back to the menu without a weapon it could hand
+    // over: it did not play what was asked. (A match may end early: its player died.)
+    const bool cutShort = options.scene == "ShootingRange" && result.endScene != options.scene;
+    if (cutShort)
+        std::cerr << "tessarok-dev: the run left " << options.scene << " for " << result.endScene
+                  << std::endl;
+    return result.errors == 0 && !cutShort ? 0 : 1;
 }
