@@ -142,6 +142,25 @@ TEST(ArsenalNumbersTest, EveryArmoryWeaponLoadsAndNoDearerWeaponIsWorseInEveryth
         }
 }
 
+// The launchers are not compared shot by shot: a dearer one hits harder or wider with its
+// blast, or holds more rounds, than every cheaper one of its kind.
+TEST(ArsenalNumbersTest, EachDearerLauncherHasABiggerBlastOrMoreRoundsThanTheCheaperOnes)
+{
+    const std::vector<Loaded> all = LoadArmory();
+    for (const Loaded& dear : all)
+        for (const Loaded& cheap : all)
+        {
+            const WeaponDefinition& d = dear.numbers;
+            const WeaponDefinition& c = cheap.numbers;
+            if (d.weaponType != c.weaponType || dear.item.price <= cheap.item.price ||
+                (d.weaponType != WeaponType::GrenadeLauncher && d.weaponType != WeaponType::RocketLauncher))
+                continue;
+            EXPECT_TRUE(d.projectileExplosionDamage > c.projectileExplosionDamage ||
+                        d.explosiveRadius > c.explosiveRadius || d.ammoPerClip > c.ammoPerClip)
+                << dear.item.name << " (" << dear.item.price << " CP) has no edge over " << cheap.item.name;
+        }
+}
+
 TEST(ArsenalNumbersTest, ShotgunsSpreadTheirPelletsAndSniperRiflesPierceALineOfZombies)
 {
     for (const Loaded& w : LoadArmory())
