@@ -24,8 +24,9 @@ constexpr float kScopeZ = -0.02f;
 // The scope's eyepiece lies this far behind the eye's rest distance when aimed.
 constexpr float kScopeBack = -0.1f;
 
-const Color kWood = Color::Rgb(0x4E3020);
-const Color kWoodDark = Color::Rgb(0x2E1B10);
+// A wildlife service's rifle: a sage-green polymer stock, unlike any hunting wood.
+const Color kStock = Color::Rgb(0x526041);
+const Color kStockDark = Color::Rgb(0x323B28);
 const Color kBlued = Color::Rgb(0x262A2F);
 const Color kSteel = Color::Rgb(0x4A5057);
 const Color kBright = Color::Rgb(0x858C94);
@@ -56,8 +57,8 @@ void Stock(ModelPart& weapon)
     ModelPart& stock = weapon.Add("Stock");
     stock.creaseDegrees = 30;
     MeshBuilder& b = stock.shapes;
-    b.SetColor(kWood);
-    // One piece from the fore-end's tip to the butt: the channel for the barrel along its top,
+    b.SetColor(kStock);
+    // One moulded piece from the fore-end's tip to the butt: the channel for the barrel along its top,
     // the magazine well, the pistol grip and the comb.
     Extruded(b, {{0.36f, -0.006f},   {0.36f, -0.026f},   {0.345f, -0.036f},  {0.15f, -0.036f},
                  {0.13f, -0.03f},    {0.12f, -0.024f},   {-0.022f, -0.024f}, {-0.03f, -0.03f},
@@ -68,8 +69,8 @@ void Stock(ModelPart& weapon)
              0.036f, 0.005f);
     // The cheek rest.
     b.Box({-0.0185f, -0.03f, -0.3f}, {0.004f, 0.045f, 0.14f}, 0.002f);
-    // Chequering on the grip and the fore-end.
-    b.SetColor(kWoodDark);
+    // Stippled grip panels on the grip and the fore-end.
+    b.SetColor(kStockDark);
     b.PushTransform(MeshBuilder::Pose({0, -0.062f, -0.072f}, {28, 0, 0}));
     for (float side : {-1.0f, 1.0f})
         for (int i = 0; i < 5; ++i)
