@@ -137,6 +137,22 @@ Tuning LoadTuning()
     return tuning;
 }
 
+ZombieTemplates::Voice VoiceOf(const Tuning& tuning, const std::string& name)
+{
+    ZombieTemplates::Voice voice{tuning.sounds.attack, tuning.sounds.death, tuning.sounds.groan,
+                                 tuning.sounds.hurt, tuning.sounds.fall};
+    for (const auto& kind : tuning.kinds)
+        if (kind.name == name)
+        {
+            voice.attack = kind.attack.value_or(voice.attack);
+            voice.death = kind.death.value_or(voice.death);
+            voice.groan = kind.groan.value_or(voice.groan);
+            voice.hurt = kind.hurt.value_or(voice.hurt);
+            voice.fall = kind.fall.value_or(voice.fall);
+        }
+    return voice;
+}
+
 engine::GameObject& Zone(engine::Scene& scene, const char* name, engine::Transform& parent, glm::vec3 at,
                          Health& root, float factor)
 {
@@ -296,16 +312,11 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     parts.acceleration = tuning.agent.acceleration;
     parts.angularSpeed = tuning.agent.angularSpeed;
     parts.stoppingDistance = tuning.agent.stoppingDistance;
-    Tuning::Sounds sounds = tuning.sounds;
+    const Voice sounds = ::VoiceOf(tuning, name);
     std::string rage, explosion;
     for (const auto& kind : tuning.kinds)
         if (kind.name == name)
         {
-            sounds.attack = kind.attack.value_or(sounds.attack);
-            sounds.death = kind.death.value_or(sounds.death);
-            sounds.groan = kind.groan.value_or(sounds.groan);
-            sounds.hurt = kind.hurt.value_or(sounds.hurt);
-            sounds.fall = kind.fall.value_or(sounds.fall);
             parts.agentRadius = kind.agentRadius.value_or(parts.agentRadius);
             rage = kind.rage.value_or(rage);
             explosion = kind.explosion.value_or(explosion);
@@ -332,8 +343,7 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     return {name,
             [parts, rageSound, explosionSound](engine::Scene& scene) mutable -> engine::GameObject&
             {
-                parts.controller = parts.name == "Brute" ? ZombieAnimations::BruteController()
-                                                         : ZombieAnimations::Controller();
+                parts.controller = ZombieAnimations::Controller(parts.name);
                 parts.model = &ZombieModel::Shared(parts.name);
                 engine::GameObject& root = Assemble(scene, parts);
                 if (ZombieLooks::Named(parts.name).glowingBelly)
@@ -354,6 +364,11 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
                 }
                 return root;
             }};
+}
+
+ZombieTemplates::Voice ZombieTemplates::VoiceOf(const std::string& name)
+{
+    return ::VoiceOf(LoadTuning(), name);
 }
 
 Enemy& ZombieTemplates::MakeZombie(engine::GameObject& root, const std::string& name)

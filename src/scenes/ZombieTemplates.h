@@ -74,6 +74,14 @@ public:
     static engine::Prefab Template(const std::string& name,
                                    std::function<Enemy&(engine::GameObject&)> makeZombie = {});
 
+    /// The names of the sounds that a pool name's zombie is heard by: its kind's own where
+    /// content/zombies.json names one, the plain zombie's otherwise.
+    struct Voice
+    {
+        std::string attack, death, groan, hurt, fall;
+    };
+    static Voice VoiceOf(const std::string& name);
+
     /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json. `makeZombie`
     /// puts the zombie component of that pool name on a copy's root; unset, `MakeZombie`.
     static void

@@ -74,8 +74,7 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
     ZombieModel::Shared(name).Instantiate(scene, &root.GetTransform());
     root.AddComponent<BlobShadow>().radius = 0.42f * ZombieLooks::Named(name).width;
     auto& animator = root.AddComponent<Animator>();
-    animator.SetController(name == "Brute" ? ZombieAnimations::BruteController()
-                                           : ZombieAnimations::Controller());
+    animator.SetController(ZombieAnimations::Controller(name));
     for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
         animator.AddEventHandler(event, [] {});
     return animator;

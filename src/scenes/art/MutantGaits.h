@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace engine
+{
+class AnimationClip;
+}
+
+/// A zombie kind's own way of moving: the clips of its "Walk" and "Run" states and of its
+/// additive "Reach" layer, which give the same machine layout a different body language.
+struct ZombieGait
+{
+    std::shared_ptr<engine::AnimationClip> walk, run, reach;
+};
+
+/// The gaits of the five mutants. Each stride is written for the ground speed at which the
+/// zombie moves in that gait, and the clip's length follows from how far the planted foot
+/// sweeps back, so that the foot stays put on the ground instead of skating; the body is held
+/// down so that the lower foot touches the ground all through the cycle.
+///
+///     Brute     a slow stomp with high knees, the shoulders rolling over each planted foot;
+///               its run a lumbering charge, arms pumping
+///     Bomber    a waddle: short splayed steps, rocking side to side, belly first, the arms
+///               held out from the bloated body
+///     Hunter    a crouched prowl with twitching head snaps; its run a low, bounding lope
+///     SWAT      an upright march on stiff knees, the arms low and heavy; a heavy jog
+///     Commando  a crouched combat advance, shoulders hunched over the hands, the head up
+///               and scanning; a low sprint
+class MutantGaits
+{
+public:
+    /// The ground speeds the strides are written for: the speed every zombie starts at, the
+    /// middle of the running range (from 4 up to the usual limit of 5), and that limit, at
+    /// which a hit hunter and a raging brute go.
+    static constexpr float kWalkSpeed = 2;
+    static constexpr float kRunSpeed = 4.5f;
+    static constexpr float kSprintSpeed = 5;
+
+    /// The gait of a mutant's pool name; none for a plain zombie, which shambles.
+    static std::optional<ZombieGait> Of(std::string_view name);
+    /// The raging brute's charge ("Charge"), head down, at the sprint speed.
+    static std::shared_ptr<engine::AnimationClip> Charge();
+};
