@@ -26,6 +26,8 @@
 #include "scenes/art/ZombieLook.h"
 #include "scenes/art/ZombieModel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -170,6 +172,31 @@ void ZombiePictures(Window& window, const std::string& dir)
                  dir + "/lineup_mutants_20m.png");
     PlaceCamera(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
+
+    // The gaits side by side, seen from the side at two moments of a stride pair: a plain
+    // zombie, then the five mutants.
+    for (const char* state : {"Walk", "Run"})
+        for (float at : {0.1f, 0.35f})
+        {
+            for (std::size_t i = 0; i < figures.size(); ++i)
+            {
+                const bool shown = i == 0 || i >= 8;
+                figures[i]->Owner().SetActive(shown);
+                const float slot = i == 0 ? 0.0f : static_cast<float>(i - 7);
+                figures[i]->GetTransform().SetPosition({(2.5f - slot) * 1.7f, 0, 0});
+                figures[i]->GetTransform().SetEulerAngles({0, -90, 0});
+                Pose(*figures[i], state, at);
+            }
+            PlaceCamera(camera, {0, 1.3f, 8.5f}, {0, 0.9f, 0});
+            const std::string name = std::string(state) + (at < 0.2f ? "_a" : "_b");
+            studio.Shoot(
+                engine,
+                fmt::format("{} at {:.0f} % of a stride pair: plain, Brute, Bomber, Hunter, SWAT, Commando",
+                            state, at * 100),
+                dir + "/gaits_" + name + ".png");
+        }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i]->GetTransform().SetEulerAngles({0, 0, 0});
 
     // Pose strips: one clip moment a figure.
     struct Moment

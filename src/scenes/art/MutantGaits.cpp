@@ -42,6 +42,9 @@ struct Legs
     float snap = 1;   ///< power of the lift: above 1 a quick, high step, below 1 a long one
     float speed = MutantGaits::kWalkSpeed;
     float lean = -6;
+    /// Where in the knee's bend it is highest: early for a run's kick, midway for a walk,
+    /// which keeps the shin from swinging up behind.
+    float top = 0.5f;
 
     float Upper() const { return ZombieModel::kThigh * height; }
     float Lower() const
@@ -56,12 +59,11 @@ struct Legs
     float Thigh(float p, bool left) const { return Bias() + (left ? -swing : swing) * std::cos(kTau * p); }
     float Shin(float p, bool left) const
     {
-        // Through the swing (the second half of the foot's own cycle): at the top a quarter of
-        // the way through, straight again at 70 %.
+        // Through the swing (the second half of the foot's own cycle), straight again at 70 %.
         const float q = std::fmod(p + (left ? 0.5f : 0.0f), 1.0f);
         if (q >= 0.5f)
             return knee;
-        const float x = std::min(1.0f, 2 * q / 0.7f), top = 0.35f;
+        const float x = std::min(1.0f, 2 * q / 0.7f);
         const float u = x < top ? 0.5f * x / top : 0.5f + 0.5f * (x - top) / (1 - top);
         return knee + lift * std::pow(std::max(0.0f, std::sin(std::numbers::pi_v<float> * u)), snap);
     }
@@ -169,7 +171,7 @@ ClipPtr BruteWalk()
     const float h = ZombieLooks::Named("Brute").height;
     // A stomp: long slow strides with the knee hauled high, and the whole bulk jolting
     // forward as each foot lands, the shoulders rolling over it.
-    const Legs legs{.height = h, .swing = 30, .knee = 8, .lift = 70, .snap = 0.7f};
+    const Legs legs{.height = h, .swing = 28, .knee = 8, .lift = 44, .snap = 0.8f};
     auto c = Stride("Walk", legs);
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.07f * Wave(p); }); // over the planted foot
     Cycle(*c, "Spine", "z", 8, [](float p) { return 10 * Wave(p, -0.05f); });
@@ -190,8 +192,13 @@ ClipPtr BruteRun()
 {
     const float h = ZombieLooks::Named("Brute").height;
     // A lumbering charge: long heavy strides, the trunk thrown forward and rolling, fists pumping.
-    const Legs legs{
-        .height = h, .swing = 36, .knee = 14, .lift = 80, .snap = 0.8f, .speed = MutantGaits::kRunSpeed};
+    const Legs legs{.height = h,
+                    .swing = 36,
+                    .knee = 14,
+                    .lift = 80,
+                    .snap = 0.8f,
+                    .speed = MutantGaits::kRunSpeed,
+                    .top = 0.35f};
     auto c = Stride("Run", legs, Flight(0.03f));
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.06f * Wave(p); });
     Cycle(*c, "Spine", "x", 8, [](float p) { return 22 + 4 * Wave(2 * p); });
@@ -227,7 +234,7 @@ ClipPtr BomberWalk()
     const float h = ZombieLooks::Named("Bomber").height;
     // A waddle: short splayed steps, the whole body rocking over each planted foot, leaning
     // back behind the belly, the arms held out from it.
-    const Legs legs{.height = h, .swing = 21, .knee = 8, .lift = 48, .snap = 0.6f};
+    const Legs legs{.height = h, .swing = 21, .knee = 8, .lift = 40, .snap = 0.8f};
     auto c = Stride("Walk", legs);
     Cycle(*c, "Body", "z", 8, [](float p) { return 8 * Wave(p); });
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.08f * Wave(p); });
@@ -253,8 +260,13 @@ ClipPtr BomberRun()
 {
     const float h = ZombieLooks::Named("Bomber").height;
     // A waddling trot: quicker, the rocking wider, the arms flapping for balance.
-    const Legs legs{
-        .height = h, .swing = 32, .knee = 12, .lift = 70, .snap = 0.7f, .speed = MutantGaits::kRunSpeed};
+    const Legs legs{.height = h,
+                    .swing = 32,
+                    .knee = 12,
+                    .lift = 70,
+                    .snap = 0.7f,
+                    .speed = MutantGaits::kRunSpeed,
+                    .top = 0.35f};
     auto c = Stride("Run", legs, Flight(0.02f));
     Cycle(*c, "Body", "z", 8, [](float p) { return 10 * Wave(p); });
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.07f * Wave(p); });
@@ -290,7 +302,7 @@ ClipPtr HunterWalk()
     const float h = ZombieLooks::Named("Hunter").height;
     // A prowl: low on bent knees, gliding, the head and shoulders snapping from side to side
     // as if at every sound.
-    const Legs legs{.height = h, .swing = 28, .knee = 26, .lift = 54, .snap = 0.7f};
+    const Legs legs{.height = h, .swing = 26, .knee = 26, .lift = 40, .snap = 0.8f};
     auto c = Stride("Walk", legs);
     Cycle(*c, "Head", "y", 48,
           [](float p) {
@@ -322,8 +334,13 @@ ClipPtr HunterRun()
     const float h = ZombieLooks::Named("Hunter").height;
     // A lope, low and bounding: one great spring a stride pair, the back flexing with it and
     // the clawed arms raking forward and back.
-    const Legs legs{
-        .height = h, .swing = 44, .knee = 28, .lift = 90, .snap = 0.8f, .speed = MutantGaits::kSprintSpeed};
+    const Legs legs{.height = h,
+                    .swing = 44,
+                    .knee = 28,
+                    .lift = 90,
+                    .snap = 0.8f,
+                    .speed = MutantGaits::kSprintSpeed,
+                    .top = 0.35f};
     // The spring comes once a stride pair, off the right foot.
     auto c = Stride("Run", legs, [](float p) { return 0.05f * std::pow(std::max(0.0f, Cos(p)), 3.0f); });
     Cycle(*c, "Spine", "x", 8, [](float p) { return 22 + 9 * Wave(p, 0.35f); });
@@ -364,7 +381,7 @@ ClipPtr SwatWalk()
     const float h = ZombieLooks::Named("SWAT").height;
     // A march: upright, knees nearly straight, each foot swung through and set down on the
     // beat; the armoured trunk hardly turns and the arms hang low.
-    const Legs legs{.height = h, .swing = 29, .knee = 3, .lift = 56, .snap = 0.8f};
+    const Legs legs{.height = h, .swing = 28, .knee = 3, .lift = 42, .snap = 0.8f};
     auto c = Stride("Walk", legs);
     Cycle(*c, "Spine", "x", 32, [](float p) { return -5 + 2 * Landing(p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 4 * Cos(p); });
@@ -384,8 +401,13 @@ ClipPtr SwatRun()
 {
     const float h = ZombieLooks::Named("SWAT").height;
     // A heavy jog in full kit: upright still, the elbows bent and swinging short.
-    const Legs legs{
-        .height = h, .swing = 38, .knee = 10, .lift = 84, .snap = 0.8f, .speed = MutantGaits::kRunSpeed};
+    const Legs legs{.height = h,
+                    .swing = 38,
+                    .knee = 10,
+                    .lift = 84,
+                    .snap = 0.8f,
+                    .speed = MutantGaits::kRunSpeed,
+                    .top = 0.35f};
     auto c = Stride("Run", legs, Flight(0.025f));
     Cycle(*c, "Spine", "x", 8, [](float p) { return 6 + 2 * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 6 * Cos(p); });
@@ -417,7 +439,7 @@ ClipPtr CommandoWalk()
     const float h = ZombieLooks::Named("Commando").height;
     // A crouched advance: knees bent, the trunk forward and hunched over the hands, the head
     // up and sweeping from side to side, the steps rolled heel to toe so the body glides.
-    const Legs legs{.height = h, .swing = 28, .knee = 30, .lift = 52, .snap = 0.7f};
+    const Legs legs{.height = h, .swing = 26, .knee = 30, .lift = 40, .snap = 0.8f};
     auto c = Stride("Walk", legs);
     Cycle(*c, "Spine", "x", 8, [](float p) { return 24 + 1.5f * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 4 * Cos(p); });
@@ -437,8 +459,13 @@ ClipPtr CommandoRun()
 {
     const float h = ZombieLooks::Named("Commando").height;
     // A low sprint from cover to cover: the trunk down, the arms pumping tight.
-    const Legs legs{
-        .height = h, .swing = 40, .knee = 30, .lift = 86, .snap = 0.8f, .speed = MutantGaits::kRunSpeed};
+    const Legs legs{.height = h,
+                    .swing = 40,
+                    .knee = 30,
+                    .lift = 86,
+                    .snap = 0.8f,
+                    .speed = MutantGaits::kRunSpeed,
+                    .top = 0.35f};
     auto c = Stride("Run", legs, Flight(0.015f));
     Cycle(*c, "Spine", "x", 8, [](float p) { return 32 + 3 * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return -10 * Cos(p); });
@@ -485,8 +512,13 @@ std::shared_ptr<AnimationClip> MutantGaits::Charge()
 {
     const float h = ZombieLooks::Named("Brute").height;
     // Head down, shoulders first, arms swung low and back.
-    const Legs legs{
-        .height = h, .swing = 42, .knee = 18, .lift = 84, .snap = 0.8f, .speed = MutantGaits::kSprintSpeed};
+    const Legs legs{.height = h,
+                    .swing = 42,
+                    .knee = 18,
+                    .lift = 84,
+                    .snap = 0.8f,
+                    .speed = MutantGaits::kSprintSpeed,
+                    .top = 0.35f};
     auto c = Stride("Charge", legs, Flight(0.03f));
     Cycle(*c, "Spine", "x", 4, [](float p) { return 38 + 4 * Wave(p * 2); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return -14 * Wave(p, 0.25f); });
