@@ -11,6 +11,7 @@
 #include "match/EnemySpawner.h"
 #include "match/KillReward.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Application.h"
@@ -24,6 +25,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "scenes/GaitPace.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/ZombieAnimations.h"
 #include "scenes/art/ZombieLook.h"
@@ -286,6 +288,8 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     agent.acceleration = parts.acceleration;
     agent.angularSpeed = parts.angularSpeed;
     agent.stoppingDistance = parts.stoppingDistance;
+    if (parts.controller && parts.controller->FindParameter("GaitSpeed") >= 0)
+        root.AddComponent<GaitPace>();
     if (parts.model)
         root.AddComponent<engine::BlobShadow>().radius = 0.42f * w;
 

@@ -23,7 +23,8 @@ class PoolManager;
 /// A zombie's object carries the root `Health`, the kill reward, its torso as a query-only
 /// capsule and a flat query-only box round its feet (its own colliders: an explosion's line
 /// to the object's place ends at the feet), the animator, a placed audio source, the
-/// navigation agent, a blob shadow and the zombie component. Outside the torso lie child hit
+/// navigation agent, the `GaitPace` that tells the animator how fast the agent goes (when the
+/// machine has a "GaitSpeed"), a blob shadow and the zombie component. Outside the torso lie child hit
 /// zones tagged "Enemy", each with a `Health` passing its damage to the root: "Head" (which
 /// names the head model as the part that comes off at a killing hit) and "Legs", and with a
 /// figure "LeftUpperArm", "LeftLowerArm", "RightUpperArm" and "RightLowerArm", all following

@@ -2,14 +2,17 @@
 
 #include "match/EnemySpawner.h"
 #include "platform/animation/AnimationClip.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/navigation/NavMesh.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/ZombieAnimations.h"
 #include "scenes/art/ZombieLook.h"
 #include "scenes/art/ZombieModel.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <set>
@@ -111,8 +114,8 @@ TEST(ZombieGaitsTest, EveryKindsMachineHasTheStatesAndCuesTheRulesUse)
 
 /// A mutant's planted foot keeps pace with the ground that the zombie moves over, so it does
 /// not skate: the lower foot stays on the ground and, over a stride pair, sweeps back at the
-/// speed of the gait. Zombies start at 2 and run from 4 up to their limit of 5, which a hit
-/// hunter and a raging brute keep to.
+/// speed of its pace. Zombies start at 2, walk up to 4 and run from there; their limit is 5 at
+/// first, which a hit hunter and a raging brute go at, and later waves raise it.
 TEST(ZombieGaitsTest, TheMutantsPlantedFeetKeepPaceWithTheGround)
 {
     const struct
@@ -123,12 +126,17 @@ TEST(ZombieGaitsTest, TheMutantsPlantedFeetKeepPaceWithTheGround)
         /// How high both feet may leave the ground: a run has a moment in the air.
         float flight;
     } gaits[] = {
-        {"Brute", "Walk", 1.8f, 2.3f, 0.025f}, {"Brute", "Run", 4, 5, 0.1f},
-        {"Brute", "Charge", 4.6f, 5.5f, 0.1f}, {"Bomber", "Walk", 1.8f, 2.3f, 0.025f},
-        {"Bomber", "Run", 4, 5, 0.1f},         {"Hunter", "Walk", 1.8f, 2.3f, 0.025f},
-        {"Hunter", "Run", 4.6f, 5.5f, 0.1f},   {"SWAT", "Walk", 1.8f, 2.3f, 0.025f},
-        {"SWAT", "Run", 4, 5, 0.1f},           {"Commando", "Walk", 1.8f, 2.3f, 0.025f},
-        {"Commando", "Run", 4, 5, 0.1f},
+        {"Brute", "Walk", 1.8f, 2.2f, 0.025f},    {"Brute", "Walk fast", 3.5f, 4.1f, 0.025f},
+        {"Brute", "Run", 3.6f, 4.4f, 0.1f},       {"Brute", "Run fast", 5.4f, 6.6f, 0.1f},
+        {"Bomber", "Walk", 1.8f, 2.2f, 0.025f},   {"Bomber", "Walk fast", 3.5f, 4.1f, 0.025f},
+        {"Bomber", "Run", 3.6f, 4.4f, 0.1f},      {"Bomber", "Run fast", 5.4f, 6.6f, 0.1f},
+        {"Hunter", "Walk", 1.8f, 2.2f, 0.025f},   {"Hunter", "Walk fast", 3.5f, 4.1f, 0.025f},
+        {"Hunter", "Run", 3.6f, 4.4f, 0.1f},      {"Hunter", "Run fast", 5.4f, 6.6f, 0.1f},
+        {"SWAT", "Walk", 1.8f, 2.2f, 0.025f},     {"SWAT", "Walk fast", 3.5f, 4.1f, 0.025f},
+        {"SWAT", "Run", 3.6f, 4.4f, 0.1f},        {"SWAT", "Run fast", 5.4f, 6.6f, 0.1f},
+        {"Commando", "Walk", 1.8f, 2.2f, 0.025f}, {"Commando", "Walk fast", 3.5f, 4.1f, 0.025f},
+        {"Commando", "Run", 3.6f, 4.4f, 0.1f},    {"Commando", "Run fast", 5.4f, 6.6f, 0.1f},
+        {"Brute", "Charge", 4.5f, 5.5f, 0.1f},    {"Brute", "Charge fast", 6.3f, 7.7f, 0.1f},
     };
     for (const auto& gait : gaits)
     {
@@ -185,4 +193,23 @@ TEST_F(WorldTest, EveryMutantHasAVoiceOfItsOwn)
             EXPECT_TRUE(heard.insert(*own).second) << *own << " is another mutant's";
         }
     }
+}
+
+/// A zombie tells its machine how fast it goes, so that a mutant's stride follows its speed as
+/// the speed ramps up: one set going at 3 walks with the pace blended for 3.
+TEST_F(WorldTest, AZombiesGaitFollowsTheSpeedItMovesAt)
+{
+    Ground();
+    ASSERT_TRUE(NavMesh::Bake(NavMesh::CollectSources()));
+    PoolManager& pools = Pools();
+    Health& target = Target({0, 1, 18});
+    Frames(1);
+    auto& object = pools.Get("SWAT", {0, 0, -18}, glm::quat(1, 0, 0, 0));
+    Enemy& zombie = *object.GetComponent<Enemy>();
+    zombie.speed = 3;
+    zombie.SetTarget(&target.Owner());
+    Seconds(2);
+    Animator& animator = *object.GetComponent<Animator>();
+    EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
+    EXPECT_NEAR(animator.GetFloat("GaitSpeed"), 3, 0.2f);
 }

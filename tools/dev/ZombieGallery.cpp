@@ -22,6 +22,7 @@
 #include "platform/render/Window.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/art/MutantGaits.h"
 #include "scenes/art/ZombieAnimations.h"
 #include "scenes/art/ZombieLook.h"
 #include "scenes/art/ZombieModel.h"
@@ -173,9 +174,15 @@ void ZombiePictures(Window& window, const std::string& dir)
     PlaceCamera(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
 
-    // The gaits side by side, seen from the side at two moments of a stride pair: a plain
-    // zombie, then the five mutants.
-    for (const char* state : {"Walk", "Run"})
+    // The gaits side by side, seen from the side at two moments of a stride pair and at the
+    // slowest and fastest paces: a plain zombie (which has one pace), then the five mutants.
+    struct Gait
+    {
+        const char* state;
+        float speed;
+    };
+    for (Gait gait : {Gait{"Walk", MutantGaits::kWalkSpeed}, Gait{"Walk", MutantGaits::kFastWalkSpeed},
+                      Gait{"Run", MutantGaits::kRunSpeed}, Gait{"Run", MutantGaits::kFastRunSpeed}})
         for (float at : {0.1f, 0.35f})
         {
             for (std::size_t i = 0; i < figures.size(); ++i)
@@ -185,16 +192,19 @@ void ZombiePictures(Window& window, const std::string& dir)
                 const float slot = i == 0 ? 0.0f : static_cast<float>(i - 7);
                 figures[i]->GetTransform().SetPosition({(2.5f - slot) * 1.7f, 0, 0});
                 figures[i]->GetTransform().SetEulerAngles({0, -90, 0});
-                Pose(*figures[i], state, at);
+                figures[i]->SetFloat("GaitSpeed", gait.speed);
+                Pose(*figures[i], gait.state, at);
             }
             PlaceCamera(camera, {0, 1.3f, 8.5f}, {0, 0.9f, 0});
-            const std::string name = std::string(state) + (at < 0.2f ? "_a" : "_b");
             studio.Shoot(
                 engine,
-                fmt::format("{} at {:.0f} % of a stride pair: plain, Brute, Bomber, Hunter, SWAT, Commando",
-                            state, at * 100),
-                dir + "/gaits_" + name + ".png");
+                fmt::format("{} at {:g} m/s, {:.0f} % of a stride pair: plain, Brute, Bomber, Hunter, SWAT, "
+                            "Commando",
+                            gait.state, gait.speed, at * 100),
+                fmt::format("{}/gaits_{}_{:g}_{}.png", dir, gait.state, gait.speed, at < 0.2f ? "a" : "b"));
         }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i]->SetFloat("GaitSpeed", MutantGaits::kWalkSpeed);
     for (std::size_t i = 0; i < figures.size(); ++i)
         figures[i]->GetTransform().SetEulerAngles({0, 0, 0});
 

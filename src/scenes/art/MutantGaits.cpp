@@ -46,6 +46,16 @@ struct Legs
     /// which keeps the shin from swinging up behind.
     float top = 0.5f;
 
+    /// The same legs at another ground speed: the stride lengthens with the square root of
+    /// the speed and the cadence quickens with the rest, as a body's does.
+    Legs Paced(float pace, float base) const
+    {
+        Legs paced = *this;
+        paced.swing = swing * std::sqrt(pace / base);
+        paced.speed = pace;
+        return paced;
+    }
+
     float Upper() const { return ZombieModel::kThigh * height; }
     float Lower() const
     {
@@ -166,13 +176,14 @@ void Hold(AnimationClip& c, const char* joint, const char* channel, float value)
 
 // --- Brute -------------------------------------------------------------------------------
 
-ClipPtr BruteWalk()
+ClipPtr BruteWalk(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Brute").height;
     // A stomp: long slow strides with the knee hauled high, and the whole bulk jolting
     // forward as each foot lands, the shoulders rolling over it.
-    const Legs legs{.height = h, .swing = 28, .knee = 8, .lift = 44, .snap = 0.8f};
-    auto c = Stride("Walk", legs);
+    const Legs legs = Legs{.height = h, .swing = 28, .knee = 8, .lift = 44, .snap = 0.8f}.Paced(
+        pace, MutantGaits::kWalkSpeed);
+    auto c = Stride(name, legs);
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.07f * Wave(p); }); // over the planted foot
     Cycle(*c, "Spine", "z", 8, [](float p) { return 10 * Wave(p, -0.05f); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 13 * Cos(p); });
@@ -188,18 +199,19 @@ ClipPtr BruteWalk()
     return c;
 }
 
-ClipPtr BruteRun()
+ClipPtr BruteRun(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Brute").height;
     // A lumbering charge: long heavy strides, the trunk thrown forward and rolling, fists pumping.
-    const Legs legs{.height = h,
-                    .swing = 36,
-                    .knee = 14,
-                    .lift = 80,
-                    .snap = 0.8f,
-                    .speed = MutantGaits::kRunSpeed,
-                    .top = 0.35f};
-    auto c = Stride("Run", legs, Flight(0.03f));
+    const Legs legs = Legs{.height = h,
+                           .swing = 36,
+                           .knee = 14,
+                           .lift = 80,
+                           .snap = 0.8f,
+                           .speed = MutantGaits::kRunSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kRunSpeed);
+    auto c = Stride(name, legs, Flight(0.03f));
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.06f * Wave(p); });
     Cycle(*c, "Spine", "x", 8, [](float p) { return 22 + 4 * Wave(2 * p); });
     Cycle(*c, "Spine", "z", 8, [](float p) { return 9 * Wave(p); });
@@ -229,13 +241,14 @@ ClipPtr BruteReach()
 
 // --- Bomber ------------------------------------------------------------------------------
 
-ClipPtr BomberWalk()
+ClipPtr BomberWalk(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Bomber").height;
     // A waddle: short splayed steps, the whole body rocking over each planted foot, leaning
     // back behind the belly, the arms held out from it.
-    const Legs legs{.height = h, .swing = 21, .knee = 8, .lift = 40, .snap = 0.8f};
-    auto c = Stride("Walk", legs);
+    const Legs legs = Legs{.height = h, .swing = 21, .knee = 8, .lift = 40, .snap = 0.8f}.Paced(
+        pace, MutantGaits::kWalkSpeed);
+    auto c = Stride(name, legs);
     Cycle(*c, "Body", "z", 8, [](float p) { return 8 * Wave(p); });
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.08f * Wave(p); });
     Cycle(*c, "Body", "y", 8, [](float p) { return 9 * Cos(p); }); // the hips swing round
@@ -256,18 +269,19 @@ ClipPtr BomberWalk()
     return c;
 }
 
-ClipPtr BomberRun()
+ClipPtr BomberRun(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Bomber").height;
     // A waddling trot: quicker, the rocking wider, the arms flapping for balance.
-    const Legs legs{.height = h,
-                    .swing = 32,
-                    .knee = 12,
-                    .lift = 70,
-                    .snap = 0.7f,
-                    .speed = MutantGaits::kRunSpeed,
-                    .top = 0.35f};
-    auto c = Stride("Run", legs, Flight(0.02f));
+    const Legs legs = Legs{.height = h,
+                           .swing = 32,
+                           .knee = 12,
+                           .lift = 70,
+                           .snap = 0.7f,
+                           .speed = MutantGaits::kRunSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kRunSpeed);
+    auto c = Stride(name, legs, Flight(0.02f));
     Cycle(*c, "Body", "z", 8, [](float p) { return 10 * Wave(p); });
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.07f * Wave(p); });
     Hold(*c, "LeftLeg", "z", -8);
@@ -297,13 +311,14 @@ ClipPtr BomberReach()
 
 // --- Hunter ------------------------------------------------------------------------------
 
-ClipPtr HunterWalk()
+ClipPtr HunterWalk(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Hunter").height;
     // A prowl: low on bent knees, gliding, the head and shoulders snapping from side to side
     // as if at every sound.
-    const Legs legs{.height = h, .swing = 26, .knee = 26, .lift = 40, .snap = 0.8f};
-    auto c = Stride("Walk", legs);
+    const Legs legs = Legs{.height = h, .swing = 26, .knee = 26, .lift = 40, .snap = 0.8f}.Paced(
+        pace, MutantGaits::kWalkSpeed);
+    auto c = Stride(name, legs);
     Cycle(*c, "Head", "y", 48,
           [](float p) {
               return Held(p, {{0.16f, 26}, {0.38f, -4}, {0.6f, -24}, {0.8f, 8}, {0.92f, 0}}, 0.035f);
@@ -329,20 +344,21 @@ ClipPtr HunterWalk()
     return c;
 }
 
-ClipPtr HunterRun()
+ClipPtr HunterRun(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Hunter").height;
     // A lope, low and bounding: one great spring a stride pair, the back flexing with it and
     // the clawed arms raking forward and back.
-    const Legs legs{.height = h,
-                    .swing = 44,
-                    .knee = 28,
-                    .lift = 90,
-                    .snap = 0.8f,
-                    .speed = MutantGaits::kSprintSpeed,
-                    .top = 0.35f};
+    const Legs legs = Legs{.height = h,
+                           .swing = 44,
+                           .knee = 28,
+                           .lift = 90,
+                           .snap = 0.8f,
+                           .speed = MutantGaits::kSprintSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kSprintSpeed);
     // The spring comes once a stride pair, off the right foot.
-    auto c = Stride("Run", legs, [](float p) { return 0.05f * std::pow(std::max(0.0f, Cos(p)), 3.0f); });
+    auto c = Stride(name, legs, [](float p) { return 0.05f * std::pow(std::max(0.0f, Cos(p)), 3.0f); });
     Cycle(*c, "Spine", "x", 8, [](float p) { return 22 + 9 * Wave(p, 0.35f); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 10 * Cos(p); });
     Cycle(*c, "Head", "x", 8, [](float p) { return -40 - 8 * Wave(p, 0.35f); });
@@ -376,13 +392,14 @@ ClipPtr HunterReach()
 
 // --- SWAT --------------------------------------------------------------------------------
 
-ClipPtr SwatWalk()
+ClipPtr SwatWalk(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("SWAT").height;
     // A march: upright, knees nearly straight, each foot swung through and set down on the
     // beat; the armoured trunk hardly turns and the arms hang low.
-    const Legs legs{.height = h, .swing = 28, .knee = 3, .lift = 42, .snap = 0.8f};
-    auto c = Stride("Walk", legs);
+    const Legs legs = Legs{.height = h, .swing = 28, .knee = 3, .lift = 42, .snap = 0.8f}.Paced(
+        pace, MutantGaits::kWalkSpeed);
+    auto c = Stride(name, legs);
     Cycle(*c, "Spine", "x", 32, [](float p) { return -5 + 2 * Landing(p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 4 * Cos(p); });
     Cycle(*c, "Body", "px", 8, [](float p) { return -0.015f * Wave(p); });
@@ -397,18 +414,19 @@ ClipPtr SwatWalk()
     return c;
 }
 
-ClipPtr SwatRun()
+ClipPtr SwatRun(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("SWAT").height;
     // A heavy jog in full kit: upright still, the elbows bent and swinging short.
-    const Legs legs{.height = h,
-                    .swing = 38,
-                    .knee = 10,
-                    .lift = 84,
-                    .snap = 0.8f,
-                    .speed = MutantGaits::kRunSpeed,
-                    .top = 0.35f};
-    auto c = Stride("Run", legs, Flight(0.025f));
+    const Legs legs = Legs{.height = h,
+                           .swing = 38,
+                           .knee = 10,
+                           .lift = 84,
+                           .snap = 0.8f,
+                           .speed = MutantGaits::kRunSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kRunSpeed);
+    auto c = Stride(name, legs, Flight(0.025f));
     Cycle(*c, "Spine", "x", 8, [](float p) { return 6 + 2 * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 6 * Cos(p); });
     Cycle(*c, "Head", "x", 8, [](float p) { return -8 + 3 * Wave(2 * p, 0.2f); });
@@ -434,13 +452,14 @@ ClipPtr SwatReach()
 
 // --- Commando ----------------------------------------------------------------------------
 
-ClipPtr CommandoWalk()
+ClipPtr CommandoWalk(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Commando").height;
     // A crouched advance: knees bent, the trunk forward and hunched over the hands, the head
     // up and sweeping from side to side, the steps rolled heel to toe so the body glides.
-    const Legs legs{.height = h, .swing = 26, .knee = 30, .lift = 40, .snap = 0.8f};
-    auto c = Stride("Walk", legs);
+    const Legs legs = Legs{.height = h, .swing = 26, .knee = 30, .lift = 40, .snap = 0.8f}.Paced(
+        pace, MutantGaits::kWalkSpeed);
+    auto c = Stride(name, legs);
     Cycle(*c, "Spine", "x", 8, [](float p) { return 24 + 1.5f * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return 4 * Cos(p); });
     Cycle(*c, "Spine", "z", 8, [](float p) { return 2 * Wave(p); });
@@ -455,18 +474,19 @@ ClipPtr CommandoWalk()
     return c;
 }
 
-ClipPtr CommandoRun()
+ClipPtr CommandoRun(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Commando").height;
     // A low sprint from cover to cover: the trunk down, the arms pumping tight.
-    const Legs legs{.height = h,
-                    .swing = 40,
-                    .knee = 30,
-                    .lift = 86,
-                    .snap = 0.8f,
-                    .speed = MutantGaits::kRunSpeed,
-                    .top = 0.35f};
-    auto c = Stride("Run", legs, Flight(0.015f));
+    const Legs legs = Legs{.height = h,
+                           .swing = 40,
+                           .knee = 30,
+                           .lift = 86,
+                           .snap = 0.8f,
+                           .speed = MutantGaits::kRunSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kRunSpeed);
+    auto c = Stride(name, legs, Flight(0.015f));
     Cycle(*c, "Spine", "x", 8, [](float p) { return 32 + 3 * Wave(2 * p); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return -10 * Cos(p); });
     Cycle(*c, "Head", "x", 8, [](float p) { return -36 + 3 * Wave(2 * p, 0.2f); });
@@ -495,31 +515,46 @@ ClipPtr CommandoReach()
 
 std::optional<ZombieGait> MutantGaits::Of(std::string_view name)
 {
+    using Clip = ClipPtr (*)(const char*, float);
+    auto gait = [](Clip walk, Clip run, ClipPtr reach)
+    {
+        return ZombieGait{
+            {{walk("Walk", kWalkSpeed), kWalkSpeed}, {walk("Walk fast", kFastWalkSpeed), kFastWalkSpeed}},
+            {{run("Run", kRunSpeed), kRunSpeed}, {run("Run fast", kFastRunSpeed), kFastRunSpeed}},
+            std::move(reach)};
+    };
     if (name == "Brute")
-        return ZombieGait{BruteWalk(), BruteRun(), BruteReach()};
+        return gait(BruteWalk, BruteRun, BruteReach());
     if (name == "Bomber")
-        return ZombieGait{BomberWalk(), BomberRun(), BomberReach()};
+        return gait(BomberWalk, BomberRun, BomberReach());
     if (name == "Hunter")
-        return ZombieGait{HunterWalk(), HunterRun(), HunterReach()};
+        return gait(HunterWalk, HunterRun, HunterReach());
     if (name == "SWAT")
-        return ZombieGait{SwatWalk(), SwatRun(), SwatReach()};
+        return gait(SwatWalk, SwatRun, SwatReach());
     if (name == "Commando")
-        return ZombieGait{CommandoWalk(), CommandoRun(), CommandoReach()};
+        return gait(CommandoWalk, CommandoRun, CommandoReach());
     return std::nullopt;
 }
 
-std::shared_ptr<AnimationClip> MutantGaits::Charge()
+std::vector<ZombieGait::Pace> MutantGaits::Charge()
+{
+    return {{Charge("Charge", kSprintSpeed), kSprintSpeed},
+            {Charge("Charge fast", kFastRunSpeed + 1), kFastRunSpeed + 1}};
+}
+
+std::shared_ptr<AnimationClip> MutantGaits::Charge(const char* name, float pace)
 {
     const float h = ZombieLooks::Named("Brute").height;
     // Head down, shoulders first, arms swung low and back.
-    const Legs legs{.height = h,
-                    .swing = 42,
-                    .knee = 18,
-                    .lift = 84,
-                    .snap = 0.8f,
-                    .speed = MutantGaits::kSprintSpeed,
-                    .top = 0.35f};
-    auto c = Stride("Charge", legs, Flight(0.03f));
+    const Legs legs = Legs{.height = h,
+                           .swing = 42,
+                           .knee = 18,
+                           .lift = 84,
+                           .snap = 0.8f,
+                           .speed = MutantGaits::kSprintSpeed,
+                           .top = 0.35f}
+                          .Paced(pace, MutantGaits::kSprintSpeed);
+    auto c = Stride(name, legs, Flight(0.03f));
     Cycle(*c, "Spine", "x", 4, [](float p) { return 38 + 4 * Wave(p * 2); });
     Cycle(*c, "Spine", "y", 8, [](float p) { return -14 * Wave(p, 0.25f); });
     Cycle(*c, "Head", "x", 4, [](float p) { return -22 + 4 * Wave(p * 2); });

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -13,7 +14,16 @@ class AnimationClip;
 /// additive "Reach" layer, which give the same machine layout a different body language.
 struct ZombieGait
 {
-    std::shared_ptr<engine::AnimationClip> walk, run, reach;
+    /// A gait clip and the ground speed its stride is written for.
+    struct Pace
+    {
+        std::shared_ptr<engine::AnimationClip> clip;
+        float speed = 0;
+    };
+    /// Slowest first. A gait of several paces is blended by the float "GaitSpeed", the speed
+    /// at which the zombie moves, so that its stride and cadence follow that speed.
+    std::vector<Pace> walk, run;
+    std::shared_ptr<engine::AnimationClip> reach;
 };
 
 /// The gaits of the five mutants. Each stride is written for the ground speed at which the
@@ -32,15 +42,21 @@ struct ZombieGait
 class MutantGaits
 {
 public:
-    /// The ground speeds the strides are written for: the speed every zombie starts at, the
-    /// middle of the running range (from 4 up to the usual limit of 5), and that limit, at
-    /// which a hit hunter and a raging brute go.
+    /// The ground speeds the strides are written for. A zombie starts at 2 and speeds up by
+    /// steps; it runs from 4, mostly up to a limit of 5, which a hit hunter and a raging
+    /// brute go at, and later waves raise it. Between two paces the strides are blended;
+    /// beyond the ends the end pace is played as it is.
     static constexpr float kWalkSpeed = 2;
-    static constexpr float kRunSpeed = 4.5f;
+    static constexpr float kFastWalkSpeed = 3.8f;
+    static constexpr float kRunSpeed = 4;
     static constexpr float kSprintSpeed = 5;
+    static constexpr float kFastRunSpeed = 6;
 
     /// The gait of a mutant's pool name; none for a plain zombie, which shambles.
     static std::optional<ZombieGait> Of(std::string_view name);
-    /// The raging brute's charge ("Charge"), head down, at the sprint speed.
-    static std::shared_ptr<engine::AnimationClip> Charge();
+    /// The raging brute's charge ("Charge"), head down, from the sprint speed up.
+    static std::vector<ZombieGait::Pace> Charge();
+
+private:
+    static std::shared_ptr<engine::AnimationClip> Charge(const char* name, float pace);
 };

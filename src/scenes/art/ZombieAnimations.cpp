@@ -381,8 +381,9 @@ struct Clips
 {
     ClipPtr attack1 = Attack1(), attack2 = Attack2(), hit1 = Hit(1), hit2 = Hit(2), stunned1 = Stunned(1),
             stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1), death2 = Death(2), death3 = Death(3),
-            death4 = Death(4), roar = Roar(), charge = MutantGaits::Charge();
-    ZombieGait shamble{Walk(), Run(), Reach()};
+            death4 = Death(4), roar = Roar();
+    std::vector<ZombieGait::Pace> charge = MutantGaits::Charge();
+    ZombieGait shamble{{{Walk(), MutantGaits::kWalkSpeed}}, {{Run(), MutantGaits::kRunSpeed}}, Reach()};
 };
 
 std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, const ZombieGait& gait,
@@ -393,9 +394,21 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, c
     controller->AddBool("IsRunning");
     controller->AddBool("Stunned");
     controller->AddFloat("PlaySpeed", 1);
+    controller->AddFloat("GaitSpeed", MutantGaits::kWalkSpeed);
     auto& base = controller->AddLayer("Body");
-    base.AddState("Walk", gait.walk).SpeedParameter("PlaySpeed");
-    base.AddState("Run", gait.run).SpeedParameter("PlaySpeed");
+    // A gait of several paces blends them by the speed the zombie moves at.
+    auto gaitState = [&base](const char* state,
+                             const std::vector<ZombieGait::Pace>& paces) -> engine::AnimatorState&
+    {
+        if (paces.size() == 1)
+            return base.AddState(state, paces.front().clip);
+        std::vector<engine::BlendTreeChild> children;
+        for (const auto& pace : paces)
+            children.push_back({pace.clip, pace.speed});
+        return base.AddBlendTree(state, "GaitSpeed", std::move(children));
+    };
+    gaitState("Walk", gait.walk).SpeedParameter("PlaySpeed");
+    gaitState("Run", gait.run).SpeedParameter("PlaySpeed");
     base.AddTransition("Walk", "Run").If("IsRunning").Duration(0.25f);
     base.AddTransition("Run", "Walk").IfNot("IsRunning").Duration(0.25f);
     for (const auto& attack : {clips.attack1, clips.attack2})
@@ -424,7 +437,7 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, c
         controller->AddTrigger("RageTrigger");
         controller->AddBool("Rage");
         base.AddState("Roar", clips.roar);
-        base.AddState("Charge", clips.charge).SpeedParameter("PlaySpeed");
+        gaitState("Charge", clips.charge).SpeedParameter("PlaySpeed");
         for (const char* state : {"Walk", "Run"})
         {
             base.AddTransition(state, "Roar").If("RageTrigger").Duration(0.15f);
@@ -468,12 +481,17 @@ const Kind& KindOf(std::string_view name)
     const ZombieGait& gait = own ? *own : c.shamble;
     Kind kind;
     kind.controller = MakeController(c, gait, std::string(name));
-    kind.clips = {gait.walk,  gait.run, c.attack1, c.attack2, c.hit1,   c.hit2,   c.stunned1,
-                  c.stunned2, c.dazed,  c.death1,  c.death2,  c.death3, c.death4, gait.reach};
+    for (const auto& pace : gait.walk)
+        kind.clips.push_back(pace.clip);
+    for (const auto& pace : gait.run)
+        kind.clips.push_back(pace.clip);
+    kind.clips.insert(kind.clips.end(), {c.attack1, c.attack2, c.hit1, c.hit2, c.stunned1, c.stunned2,
+                                         c.dazed, c.death1, c.death2, c.death3, c.death4, gait.reach});
     if (name == "Brute")
     {
         kind.clips.push_back(c.roar);
-        kind.clips.push_back(c.charge);
+        for (const auto& pace : c.charge)
+            kind.clips.push_back(pace.clip);
     }
     return built.kinds.emplace(std::string(name), std::move(kind)).first->second;
 }
