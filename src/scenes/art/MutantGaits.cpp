@@ -30,9 +30,9 @@ constexpr auto kDense = engine::Interpolation::Linear;
 
 /// The legs of one stride. The thighs swing about the angle at which the front and the back
 /// foot, with the knees at `knee`, reach equally low, leaned forward by `lean`: so the planted
-/// foot stays the lower one until the other has come down in front of it. The knee lifts early
-/// in the swing and is straight again before the foot comes down, for a bent knee under a
-/// forward thigh would bring the foot lower, not higher.
+/// foot stays the lower one until the other has come down in front of it. The knee bends in
+/// the first part of the swing and is straight again before the foot comes down, for a bent
+/// knee under a forward thigh would bring the foot lower, not higher.
 struct Legs
 {
     float height = 1; ///< the look's
