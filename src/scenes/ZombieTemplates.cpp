@@ -11,6 +11,7 @@
 #include "match/EnemySpawner.h"
 #include "match/KillReward.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Application.h"
@@ -24,6 +25,7 @@
 #include "platform/render/BlobShadow.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "scenes/GaitPace.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/ZombieAnimations.h"
 #include "scenes/art/ZombieLook.h"
@@ -135,6 +137,22 @@ Tuning LoadTuning()
                                                   file.string(), i, tuning.kinds[i].name));
     }
     return tuning;
+}
+
+ZombieTemplates::Voice VoiceOf(const Tuning& tuning, const std::string& name)
+{
+    ZombieTemplates::Voice voice{tuning.sounds.attack, tuning.sounds.death, tuning.sounds.groan,
+                                 tuning.sounds.hurt, tuning.sounds.fall};
+    for (const auto& kind : tuning.kinds)
+        if (kind.name == name)
+        {
+            voice.attack = kind.attack.value_or(voice.attack);
+            voice.death = kind.death.value_or(voice.death);
+            voice.groan = kind.groan.value_or(voice.groan);
+            voice.hurt = kind.hurt.value_or(voice.hurt);
+            voice.fall = kind.fall.value_or(voice.fall);
+        }
+    return voice;
 }
 
 engine::GameObject& Zone(engine::Scene& scene, const char* name, engine::Transform& parent, glm::vec3 at,
@@ -270,6 +288,8 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     agent.acceleration = parts.acceleration;
     agent.angularSpeed = parts.angularSpeed;
     agent.stoppingDistance = parts.stoppingDistance;
+    if (parts.controller && parts.controller->FindParameter("GaitSpeed") >= 0)
+        root.AddComponent<GaitPace>();
     if (parts.model)
         root.AddComponent<engine::BlobShadow>().radius = 0.42f * w;
 
@@ -296,16 +316,11 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     parts.acceleration = tuning.agent.acceleration;
     parts.angularSpeed = tuning.agent.angularSpeed;
     parts.stoppingDistance = tuning.agent.stoppingDistance;
-    Tuning::Sounds sounds = tuning.sounds;
+    const Voice sounds = ::VoiceOf(tuning, name);
     std::string rage, explosion;
     for (const auto& kind : tuning.kinds)
         if (kind.name == name)
         {
-            sounds.attack = kind.attack.value_or(sounds.attack);
-            sounds.death = kind.death.value_or(sounds.death);
-            sounds.groan = kind.groan.value_or(sounds.groan);
-            sounds.hurt = kind.hurt.value_or(sounds.hurt);
-            sounds.fall = kind.fall.value_or(sounds.fall);
             parts.agentRadius = kind.agentRadius.value_or(parts.agentRadius);
             rage = kind.rage.value_or(rage);
             explosion = kind.explosion.value_or(explosion);
@@ -332,8 +347,7 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
     return {name,
             [parts, rageSound, explosionSound](engine::Scene& scene) mutable -> engine::GameObject&
             {
-                parts.controller = parts.name == "Brute" ? ZombieAnimations::BruteController()
-                                                         : ZombieAnimations::Controller();
+                parts.controller = ZombieAnimations::Controller(parts.name);
                 parts.model = &ZombieModel::Shared(parts.name);
                 engine::GameObject& root = Assemble(scene, parts);
                 if (ZombieLooks::Named(parts.name).glowingBelly)
@@ -354,6 +368,11 @@ engine::Prefab ZombieTemplates::Template(const std::string& name,
                 }
                 return root;
             }};
+}
+
+ZombieTemplates::Voice ZombieTemplates::VoiceOf(const std::string& name)
+{
+    return ::VoiceOf(LoadTuning(), name);
 }
 
 Enemy& ZombieTemplates::MakeZombie(engine::GameObject& root, const std::string& name)

@@ -23,7 +23,8 @@ class PoolManager;
 /// A zombie's object carries the root `Health`, the kill reward, its torso as a query-only
 /// capsule and a flat query-only box round its feet (its own colliders: an explosion's line
 /// to the object's place ends at the feet), the animator, a placed audio source, the
-/// navigation agent, a blob shadow and the zombie component. Outside the torso lie child hit
+/// navigation agent, the `GaitPace` that tells the animator how fast the agent goes (when the
+/// machine has a "GaitSpeed"), a blob shadow and the zombie component. Outside the torso lie child hit
 /// zones tagged "Enemy", each with a `Health` passing its damage to the root: "Head" (which
 /// names the head model as the part that comes off at a killing hit) and "Legs", and with a
 /// figure "LeftUpperArm", "LeftLowerArm", "RightUpperArm" and "RightLowerArm", all following
@@ -73,6 +74,14 @@ public:
     /// name. A brute gets its rage sound, a bomber its blast point, body and blast sound.
     static engine::Prefab Template(const std::string& name,
                                    std::function<Enemy&(engine::GameObject&)> makeZombie = {});
+
+    /// The names of the sounds that a pool name's zombie is heard by: its kind's own where
+    /// content/zombies.json names one, the plain zombie's otherwise.
+    struct Voice
+    {
+        std::string attack, death, groan, hurt, fall;
+    };
+    static Voice VoiceOf(const std::string& name);
 
     /// Adds a pool of every zombie name to `pools`, sized by content/zombies.json. `makeZombie`
     /// puts the zombie component of that pool name on a copy's root; unset, `MakeZombie`.

@@ -22,9 +22,12 @@
 #include "platform/render/Window.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/art/MutantGaits.h"
 #include "scenes/art/ZombieAnimations.h"
 #include "scenes/art/ZombieLook.h"
 #include "scenes/art/ZombieModel.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -74,8 +77,7 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
     ZombieModel::Shared(name).Instantiate(scene, &root.GetTransform());
     root.AddComponent<BlobShadow>().radius = 0.42f * ZombieLooks::Named(name).width;
     auto& animator = root.AddComponent<Animator>();
-    animator.SetController(name == "Brute" ? ZombieAnimations::BruteController()
-                                           : ZombieAnimations::Controller());
+    animator.SetController(ZombieAnimations::Controller(name));
     for (const char* event : {"Groan", "Hurt", "Swing", "Fallen"})
         animator.AddEventHandler(event, [] {});
     return animator;
@@ -171,6 +173,40 @@ void ZombiePictures(Window& window, const std::string& dir)
                  dir + "/lineup_mutants_20m.png");
     PlaceCamera(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
+
+    // The gaits side by side, seen from the side at two moments of a stride pair and at the
+    // slowest and fastest paces: a plain zombie (which has one pace), then the five mutants.
+    struct Gait
+    {
+        const char* state;
+        float speed;
+    };
+    for (Gait gait : {Gait{"Walk", MutantGaits::kWalkSpeed}, Gait{"Walk", MutantGaits::kFastWalkSpeed},
+                      Gait{"Run", MutantGaits::kRunSpeed}, Gait{"Run", MutantGaits::kFastRunSpeed}})
+        for (float at : {0.1f, 0.35f})
+        {
+            for (std::size_t i = 0; i < figures.size(); ++i)
+            {
+                const bool shown = i == 0 || i >= 8;
+                figures[i]->Owner().SetActive(shown);
+                const float slot = i == 0 ? 0.0f : static_cast<float>(i - 7);
+                figures[i]->GetTransform().SetPosition({(2.5f - slot) * 1.7f, 0, 0});
+                figures[i]->GetTransform().SetEulerAngles({0, -90, 0});
+                figures[i]->SetFloat("GaitSpeed", gait.speed);
+                Pose(*figures[i], gait.state, at);
+            }
+            PlaceCamera(camera, {0, 1.3f, 8.5f}, {0, 0.9f, 0});
+            studio.Shoot(
+                engine,
+                fmt::format("{} at {:g} m/s, {:.0f} % of a stride pair: plain, Brute, Bomber, Hunter, SWAT, "
+                            "Commando",
+                            gait.state, gait.speed, at * 100),
+                fmt::format("{}/gaits_{}_{:g}_{}.png", dir, gait.state, gait.speed, at < 0.2f ? "a" : "b"));
+        }
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i]->SetFloat("GaitSpeed", MutantGaits::kWalkSpeed);
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        figures[i]->GetTransform().SetEulerAngles({0, 0, 0});
 
     // Pose strips: one clip moment a figure.
     struct Moment

@@ -1,5 +1,8 @@
 #include "scenes/art/ZombieAnimations.h"
 
+#include "scenes/art/MutantGaits.h"
+#include "scenes/art/ZombieCurves.h"
+
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/StaticReset.h"
@@ -9,6 +12,8 @@
 #include <initializer_list>
 #include <map>
 #include <numbers>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 using engine::AnimationClip;
@@ -21,10 +26,39 @@ using engine::Keyframe;
 // trunk forward); negative brings an arm up in front. "Body" is the figure's root at the feet:
 // the falls turn it about the feet and lift it by half the body's depth as it lands.
 
+namespace zombie_curves
+{
+void Track(AnimationClip& clip, const std::string& joint, const std::string& channel, Keys keys)
+{
+    std::vector<Keyframe> frames;
+    for (auto [t, v] : keys)
+        frames.push_back({t, v, Interpolation::Smooth});
+    const bool move = channel.size() == 2;
+    const std::string property =
+        ZombieAnimations::PathOf(joint) + (move ? "/localPosition." : "/localEulerAngles.") + channel.back();
+    clip.AddCurve(property, std::move(frames));
+}
+
+void Cycle(AnimationClip& clip, const std::string& joint, const std::string& channel, int samples,
+           const std::function<float(float)>& f, Interpolation interpolation)
+{
+    std::vector<Keyframe> frames;
+    for (int i = 0; i <= samples; ++i)
+    {
+        const float phase = static_cast<float>(i) / static_cast<float>(samples);
+        frames.push_back({phase * clip.Length(), f(i == samples ? 0.0f : phase), interpolation});
+    }
+    const std::string property = ZombieAnimations::PathOf(joint) +
+                                 (channel.size() == 2 ? "/localPosition." : "/localEulerAngles.") +
+                                 channel.back();
+    clip.AddCurve(property, std::move(frames));
+}
+} // namespace zombie_curves
+
 namespace
 {
 using ClipPtr = std::shared_ptr<AnimationClip>;
-using Keys = std::initializer_list<std::pair<float, float>>;
+using namespace zombie_curves;
 
 const std::map<std::string, std::string, std::less<>>& Joints()
 {
@@ -49,39 +83,6 @@ const std::map<std::string, std::string, std::less<>>& Joints()
         };
     }();
     return joints;
-}
-
-/// Eased keys of one channel: "x", "y", "z" turn the joint, "px", "py", "pz" move it.
-void Track(AnimationClip& clip, const std::string& joint, const std::string& channel, Keys keys)
-{
-    std::vector<Keyframe> frames;
-    for (auto [t, v] : keys)
-        frames.push_back({t, v, Interpolation::Smooth});
-    const bool move = channel.size() == 2;
-    const std::string property =
-        ZombieAnimations::PathOf(joint) + (move ? "/localPosition." : "/localEulerAngles.") + channel.back();
-    clip.AddCurve(property, std::move(frames));
-}
-
-/// A looping channel sampled from a function of the phase (0..1), `samples` keys a pass.
-void Cycle(AnimationClip& clip, const std::string& joint, const std::string& channel, int samples,
-           const std::function<float(float)>& f)
-{
-    std::vector<Keyframe> frames;
-    for (int i = 0; i <= samples; ++i)
-    {
-        const float phase = static_cast<float>(i) / static_cast<float>(samples);
-        frames.push_back({phase * clip.Length(), f(i == samples ? 0.0f : phase), Interpolation::Smooth});
-    }
-    const std::string property = ZombieAnimations::PathOf(joint) +
-                                 (channel.size() == 2 ? "/localPosition." : "/localEulerAngles.") +
-                                 channel.back();
-    clip.AddCurve(property, std::move(frames));
-}
-
-float Wave(float phase, float shift = 0)
-{
-    return std::sin(2 * std::numbers::pi_v<float> * (phase + shift));
 }
 
 ClipPtr Walk()
@@ -375,43 +376,39 @@ ClipPtr Roar()
     return c;
 }
 
-ClipPtr Charge()
-{
-    // The brute's rage: head down, shoulders first, arms swung low and back.
-    auto c = std::make_shared<AnimationClip>("Charge", 0.6f, true);
-    Cycle(*c, "LeftLeg", "x", 8, [](float p) { return -10 - 44 * Wave(p, 0.25f); });
-    Cycle(*c, "RightLeg", "x", 8, [](float p) { return -10 + 44 * Wave(p, 0.25f); });
-    Cycle(*c, "LeftShin", "x", 8, [](float p) { return 16 + 62 * std::max(0.0f, Wave(p, -0.6f)); });
-    Cycle(*c, "RightShin", "x", 8, [](float p) { return 16 + 62 * std::max(0.0f, Wave(p, -0.1f)); });
-    Cycle(*c, "Body", "py", 8, [](float p) { return -0.08f + 0.07f * std::abs(Wave(p, 0.25f)); });
-    Cycle(*c, "Spine", "x", 4, [](float p) { return 38 + 4 * Wave(p * 2); });
-    Cycle(*c, "Spine", "y", 8, [](float p) { return -14 * Wave(p, 0.25f); });
-    Cycle(*c, "Head", "x", 4, [](float p) { return -22 + 4 * Wave(p * 2); });
-    Cycle(*c, "Jaw", "x", 4, [](float p) { return 36 + 6 * Wave(p * 2); });
-    Cycle(*c, "LeftArm", "x", 8, [](float p) { return 60 + 30 * Wave(p, 0.25f); });
-    Cycle(*c, "RightArm", "x", 8, [](float p) { return 60 - 30 * Wave(p, 0.25f); });
-    Cycle(*c, "LeftForearm", "x", 4, [](float) { return -40.0f; });
-    Cycle(*c, "RightForearm", "x", 4, [](float) { return -40.0f; });
-    return c;
-}
-
+/// The clips every kind shares: the blows, flinches, stuns and falls keep their timing for all.
 struct Clips
 {
-    ClipPtr walk = Walk(), run = Run(), attack1 = Attack1(), attack2 = Attack2(), hit1 = Hit(1),
-            hit2 = Hit(2), stunned1 = Stunned(1), stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1),
-            death2 = Death(2), death3 = Death(3), death4 = Death(4), reach = Reach(), roar = Roar(),
-            charge = Charge();
+    ClipPtr attack1 = Attack1(), attack2 = Attack2(), hit1 = Hit(1), hit2 = Hit(2), stunned1 = Stunned(1),
+            stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1), death2 = Death(2), death3 = Death(3),
+            death4 = Death(4), roar = Roar();
+    std::vector<ZombieGait::Pace> charge = MutantGaits::Charge();
+    ZombieGait shamble{{{Walk(), MutantGaits::kWalkSpeed}}, {{Run(), MutantGaits::kRunSpeed}}, Reach()};
 };
 
-std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, bool brute)
+std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, const ZombieGait& gait,
+                                                           const std::string& name)
 {
-    auto controller = std::make_shared<engine::AnimatorController>(brute ? "Brute" : "Zombie");
+    const bool brute = name == "Brute";
+    auto controller = std::make_shared<engine::AnimatorController>(name);
     controller->AddBool("IsRunning");
     controller->AddBool("Stunned");
     controller->AddFloat("PlaySpeed", 1);
+    controller->AddFloat("GaitSpeed", MutantGaits::kWalkSpeed);
     auto& base = controller->AddLayer("Body");
-    base.AddState("Walk", clips.walk).SpeedParameter("PlaySpeed");
-    base.AddState("Run", clips.run).SpeedParameter("PlaySpeed");
+    // A gait of several paces blends them by the speed the zombie moves at.
+    auto gaitState = [&base](const char* state,
+                             const std::vector<ZombieGait::Pace>& paces) -> engine::AnimatorState&
+    {
+        if (paces.size() == 1)
+            return base.AddState(state, paces.front().clip);
+        std::vector<engine::BlendTreeChild> children;
+        for (const auto& pace : paces)
+            children.push_back({pace.clip, pace.speed});
+        return base.AddBlendTree(state, "GaitSpeed", std::move(children));
+    };
+    gaitState("Walk", gait.walk).SpeedParameter("PlaySpeed");
+    gaitState("Run", gait.run).SpeedParameter("PlaySpeed");
     base.AddTransition("Walk", "Run").If("IsRunning").Duration(0.25f);
     base.AddTransition("Run", "Walk").IfNot("IsRunning").Duration(0.25f);
     for (const auto& attack : {clips.attack1, clips.attack2})
@@ -440,57 +437,74 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, b
         controller->AddTrigger("RageTrigger");
         controller->AddBool("Rage");
         base.AddState("Roar", clips.roar);
-        base.AddState("Charge", clips.charge).SpeedParameter("PlaySpeed");
-        for (const char* gait : {"Walk", "Run"})
+        gaitState("Charge", clips.charge).SpeedParameter("PlaySpeed");
+        for (const char* state : {"Walk", "Run"})
         {
-            base.AddTransition(gait, "Roar").If("RageTrigger").Duration(0.15f);
-            base.AddTransition(gait, "Charge").If("Rage").Duration(0.2f);
+            base.AddTransition(state, "Roar").If("RageTrigger").Duration(0.15f);
+            base.AddTransition(state, "Charge").If("Rage").Duration(0.2f);
         }
         base.AddTransition("Roar", "Charge").ExitTime(1).If("Rage").Duration(0.2f);
         base.AddTransition("Roar", "Walk").ExitTime(1).IfNot("Rage").Duration(0.2f);
         base.AddTransition("Charge", "Walk").IfNot("Rage").Duration(0.25f);
     }
-    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", clips.reach);
+    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", gait.reach);
     controller->Build();
     return controller;
 }
 
-struct Built
+/// One machine per kind that has a gait of its own, and the plain one, made at first use.
+struct Kind
 {
-    std::shared_ptr<engine::AnimatorController> plain, brute;
+    std::shared_ptr<engine::AnimatorController> controller;
     std::vector<std::shared_ptr<const AnimationClip>> clips;
 };
 
-Built& Shared()
+struct Built
+{
+    std::unique_ptr<Clips> clips;
+    std::map<std::string, Kind, std::less<>> kinds;
+};
+
+const Kind& KindOf(std::string_view name)
 {
     static Built built;
     static const bool registered = engine::StaticReset::Register([] { built = {}; });
     (void)registered;
-    if (built.plain)
-        return built;
-    const Clips clips;
-    built.plain = MakeController(clips, false);
-    built.brute = MakeController(clips, true);
-    built.clips = {clips.walk,     clips.run,      clips.attack1, clips.attack2, clips.hit1,   clips.hit2,
-                   clips.stunned1, clips.stunned2, clips.dazed,   clips.death1,  clips.death2, clips.death3,
-                   clips.death4,   clips.reach,    clips.roar,    clips.charge};
-    return built;
+    if (!built.clips)
+        built.clips = std::make_unique<Clips>();
+    if (auto found = built.kinds.find(name); found != built.kinds.end())
+        return found->second;
+    const Clips& c = *built.clips;
+    const std::optional<ZombieGait> own = MutantGaits::Of(name);
+    if (!own && name != "Zombie")
+        return built.kinds.emplace(std::string(name), KindOf("Zombie")).first->second;
+    const ZombieGait& gait = own ? *own : c.shamble;
+    Kind kind;
+    kind.controller = MakeController(c, gait, std::string(name));
+    for (const auto& pace : gait.walk)
+        kind.clips.push_back(pace.clip);
+    for (const auto& pace : gait.run)
+        kind.clips.push_back(pace.clip);
+    kind.clips.insert(kind.clips.end(), {c.attack1, c.attack2, c.hit1, c.hit2, c.stunned1, c.stunned2,
+                                         c.dazed, c.death1, c.death2, c.death3, c.death4, gait.reach});
+    if (name == "Brute")
+    {
+        kind.clips.push_back(c.roar);
+        for (const auto& pace : c.charge)
+            kind.clips.push_back(pace.clip);
+    }
+    return built.kinds.emplace(std::string(name), std::move(kind)).first->second;
 }
 } // namespace
 
-std::shared_ptr<const engine::AnimatorController> ZombieAnimations::Controller()
+std::shared_ptr<const engine::AnimatorController> ZombieAnimations::Controller(std::string_view kind)
 {
-    return Shared().plain;
+    return KindOf(kind).controller;
 }
 
-std::shared_ptr<const engine::AnimatorController> ZombieAnimations::BruteController()
+std::vector<std::shared_ptr<const AnimationClip>> ZombieAnimations::Clips(std::string_view kind)
 {
-    return Shared().brute;
-}
-
-std::vector<std::shared_ptr<const AnimationClip>> ZombieAnimations::Clips()
-{
-    return Shared().clips;
+    return KindOf(kind).clips;
 }
 
 std::string ZombieAnimations::PathOf(const std::string& joint)

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -23,17 +24,23 @@ class AnimationClip;
 /// Layer 1 ("Reach", additive): the arms held out in front, added over whatever layer 0
 /// does; the zombie weighs it 1 while it is alive and not stunned.
 ///
-/// The brute's machine adds its rage: the trigger "RageTrigger" takes the gait to "Roar" (arms
+/// Every kind of zombie has this layout. The mutants walk, run and reach in their own way
+/// (`MutantGaits`): their "Walk", "Run" and "Charge" blend strides written for several ground
+/// speeds by the float "GaitSpeed", which the zombie's template keeps at the speed it moves
+/// at. The blows, flinches, stuns and falls, with their events, are the same for all. The
+/// brute's machine adds its rage: the trigger "RageTrigger" takes the gait to "Roar" (arms
 /// flung wide, head back), and while the bool "Rage" holds it charges ("Charge", head down).
 class ZombieAnimations
 {
 public:
-    /// Built once and shared until the engine shuts down.
-    static std::shared_ptr<const engine::AnimatorController> Controller();
-    /// The same with the brute's rage.
-    static std::shared_ptr<const engine::AnimatorController> BruteController();
-    /// The clips of the states, in the order above, for pictures and checks.
-    static std::vector<std::shared_ptr<const engine::AnimationClip>> Clips();
+    /// The machine of a pool name ("Zombie1", "Brute", ...); every name that is no mutant gets
+    /// the plain one. Built once per kind and shared until the engine shuts down.
+    static std::shared_ptr<const engine::AnimatorController> Controller(std::string_view kind = "Zombie");
+    /// The clips of that machine's states, in the order above (the paces of "Walk" and "Run",
+    /// slowest first and named after their state, the attacks, hits, stuns, "Idle" of
+    /// "StunnedLoop", deaths, "Reach", then the brute's "Roar" and its charge's paces), for
+    /// pictures and checks.
+    static std::vector<std::shared_ptr<const engine::AnimationClip>> Clips(std::string_view kind = "Zombie");
     /// The path of a joint of the figure from the zombie's object ("Body/Hips/...").
     static std::string PathOf(const std::string& joint);
 };
