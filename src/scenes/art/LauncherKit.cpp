@@ -1,6 +1,5 @@
 #include "scenes/art/LauncherKit.h"
 
-#include "scenes/art/ClipMaker.h"
 #include "scenes/art/ShotgunKit.h"
 
 #include "platform/models/MeshBuilder.h"
@@ -100,34 +99,6 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive)
         Tube(b, at, {{0.0124f, z + 0.049f}, {0.0124f, z + 0.053f}}, 16);
         b.SetColor(kRed);
         Tube(b, at, {{0.0124f, z + 0.055f}, {0.0124f, z + 0.058f}}, 16);
-    }
-}
-
-std::vector<std::pair<float, float>> Held(float from, float to, float length, float value)
-{
-    constexpr float e = 0.001f;
-    std::vector<std::pair<float, float>> keys;
-    if (from > 0)
-        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
-    keys.insert(keys.end(), {{from, value}, {from + e, value}, {to - e, value}, {to, value}});
-    if (to < length)
-        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
-    return keys;
-}
-
-void MoveAlong(ClipMaker& c, const std::string& part, const Path& path)
-{
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        ClipMaker::Keys keys;
-        bool moves = false;
-        for (const auto& [t, v] : path)
-        {
-            keys.push_back({t, v[axis]});
-            moves = moves || v[axis] != 0;
-        }
-        if (moves)
-            c.Move(part, static_cast<char>('x' + axis), keys);
     }
 }
 } // namespace LauncherKit

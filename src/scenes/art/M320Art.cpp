@@ -1,3 +1,4 @@
+#include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/LauncherKit.h"
@@ -280,24 +281,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 breech = Swung({0, 0, 0.0015f}, kOpen);
     const glm::vec3 axis = Swung({0, 0, 1}, kOpen) - Swung({0, 0, 0}, kOpen);
     const glm::vec3 out = -axis * 0.11f;
-    for (int i = 0; i < 3; ++i)
-    {
-        const float o = out[i];
-        const float gone = i == 1 ? -kAway : o;
-        c.Move("Weapon/Barrel/Chambered", static_cast<char>('x' + i),
-               {{0, 0},
-                {0.58f, 0},
-                {0.7f, o},
-                {0.758f, o},
-                {0.759f, o},
-                {0.76f, gone},
-                {0.761f, gone},
-                {1.258f, gone},
-                {1.259f, gone},
-                {1.26f, 0},
-                {1.261f, 0},
-                {t, 0}});
-    }
+    BreakOpen::Eject(c, "Weapon/Barrel/Chambered", out, kAway,
+                     {.start = 0.58f, .out = 0.7f, .gone = 0.76f, .back = 1.26f}, t);
     // The left hand: thumb on the latch, fingers to the breech for the case, down for a round,
     // the round home, then a push on the barrel's side to swing it shut, back under the barrel.
     const glm::vec3 rest = RoundInHand();
@@ -307,24 +292,24 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 below = ready + glm::vec3(-0.03f, -0.24f, -0.08f);
     const glm::vec3 latch{-0.03f, 0.03f, -0.13f};
     const glm::vec3 push = Swung(kHands.foreEnd + glm::vec3(-0.03f, 0, 0), kOpen) - kHands.foreEnd;
-    LauncherKit::MoveAlong(c, "LeftArm",
-                           {{0, {0, 0, 0}},
-                            {0.2f, latch},
-                            {0.34f, latch},
-                            {0.52f, atCase},
-                            {0.58f, atCase},
-                            {0.72f, atCase + out},
-                            {0.8f, below + glm::vec3(0.05f, 0.1f, 0)},
-                            {0.92f, below},
-                            {1.1f, ready},
-                            {1.26f, home},
-                            {1.32f, home},
-                            {1.46f, push},
-                            {1.52f, push},
-                            {1.64f, glm::vec3(-0.03f, 0, 0)},
-                            {1.86f, {0, 0, 0}},
-                            {t, {0, 0, 0}}});
-    c.Move("LeftArm/Round", 'y', LauncherKit::Held(0.9f, 1.27f, t, kAway));
+    WeaponClipKit::Along(c, "LeftArm",
+                         {{0, {0, 0, 0}},
+                          {0.2f, latch},
+                          {0.34f, latch},
+                          {0.52f, atCase},
+                          {0.58f, atCase},
+                          {0.72f, atCase + out},
+                          {0.8f, below + glm::vec3(0.05f, 0.1f, 0)},
+                          {0.92f, below},
+                          {1.1f, ready},
+                          {1.26f, home},
+                          {1.32f, home},
+                          {1.46f, push},
+                          {1.52f, push},
+                          {1.64f, glm::vec3(-0.03f, 0, 0)},
+                          {1.86f, {0, 0, 0}},
+                          {t, {0, 0, 0}}});
+    c.Move("LeftArm/Round", 'y', WeaponClipKit::Held(0.9f, 1.27f, t, kAway));
     c.Turn("LeftArm/Round", 'y', {{0, 0}, {1.0f, 0}, {1.1f, kOpen}, {1.27f, kOpen}, {1.28f, 0}, {t, 0}});
     c.Event(0.32f, "OnBarrelOpen");
     c.Event(0.7f, "OnMagOut");

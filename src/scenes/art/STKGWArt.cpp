@@ -279,9 +279,9 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 over = glm::vec3(0, kTop + 0.04f, kPort.z - LauncherKit::kRoundRifleLength * 0.5f) - rest;
     const glm::vec3 in = over - glm::vec3(0, 0.045f, 0);
     const glm::vec3 belt = over + glm::vec3(-0.05f, -0.26f, -0.04f);
-    LauncherKit::Path path = {{0, {0, 0, 0}},  {0.26f, handle + glm::vec3(0, 0, 0.02f)},
-                              {0.36f, handle}, {0.48f, handle - glm::vec3(0, 0, kBoltStroke)},
-                              {0.6f, cover},   {0.76f, cover + glm::vec3(0, 0.02f, 0.06f)}};
+    WeaponClipKit::Path path = {{0, {0, 0, 0}},  {0.26f, handle + glm::vec3(0, 0, 0.02f)},
+                                {0.36f, handle}, {0.48f, handle - glm::vec3(0, 0, kBoltStroke)},
+                                {0.6f, cover},   {0.76f, cover + glm::vec3(0, 0.02f, 0.06f)}};
     // Three rounds, each from the belt to over the port and down, in at its event.
     const float rounds[] = {1.2f, 1.65f, 2.1f};
     for (float at : rounds)
@@ -293,7 +293,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
                              {2.64f, handle - glm::vec3(0.03f, 0, kBoltStroke)},
                              {2.95f, {0, 0, 0}},
                              {t, {0, 0, 0}}});
-    LauncherKit::MoveAlong(c, "LeftArm", path);
+    WeaponClipKit::Along(c, "LeftArm", path);
     // The round is in the fingers from the belt until it is pressed in; between rounds the hand
     // is empty.
     ClipMaker::Keys shown = {{0, 0}};

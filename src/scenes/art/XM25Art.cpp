@@ -329,17 +329,17 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot, const std::string&
     // The left hand from the fore-end back under the butt to the magazine, with it down and up,
     // a slap on its base.
     const glm::vec3 atMag = kMagTop + glm::vec3(-0.01f, -0.09f, 0.0f) - kHands.foreEnd;
-    LauncherKit::Path left = {{0, {0, 0, 0}},
-                              {0.36f, atMag + glm::vec3(0, -0.02f, 0.04f)},
-                              {0.5f, atMag},
-                              {0.56f, atMag + glm::vec3(0, -0.02f, 0)},
-                              {0.78f, atMag + glm::vec3(0, -0.3f, -0.05f)},
-                              {0.98f, atMag + glm::vec3(0, -0.32f, -0.06f)},
-                              {1.16f, atMag + glm::vec3(0, -0.12f, -0.02f)},
-                              {1.3f, atMag + glm::vec3(0, -0.02f, 0)},
-                              {1.4f, atMag},
-                              {1.46f, atMag + glm::vec3(0, -0.03f, 0)},
-                              {1.52f, atMag + glm::vec3(0, 0.004f, 0)}};
+    WeaponClipKit::Path left = {{0, {0, 0, 0}},
+                                {0.36f, atMag + glm::vec3(0, -0.02f, 0.04f)},
+                                {0.5f, atMag},
+                                {0.56f, atMag + glm::vec3(0, -0.02f, 0)},
+                                {0.78f, atMag + glm::vec3(0, -0.3f, -0.05f)},
+                                {0.98f, atMag + glm::vec3(0, -0.32f, -0.06f)},
+                                {1.16f, atMag + glm::vec3(0, -0.12f, -0.02f)},
+                                {1.3f, atMag + glm::vec3(0, -0.02f, 0)},
+                                {1.4f, atMag},
+                                {1.46f, atMag + glm::vec3(0, -0.03f, 0)},
+                                {1.52f, atMag + glm::vec3(0, 0.004f, 0)}};
     if (empty)
     {
         const glm::vec3 handle = glm::vec3(-0.06f, 0.03f, 0.15f) - kHands.foreEnd;
@@ -355,7 +355,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot, const std::string&
     }
     else
         left.insert(left.end(), {{1.85f, {0, 0, 0}}, {t, {0, 0, 0}}});
-    LauncherKit::MoveAlong(c, "LeftArm", left);
+    WeaponClipKit::Along(c, "LeftArm", left);
     c.Event(0.56f, "OnMagOut");
     c.Event(1.4f, "OnMagIn");
     c.Event(t - 0.2f, "OnReloadFinish");
