@@ -3,6 +3,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -289,11 +290,5 @@ std::vector<WeaponState> DblShotgunStates(const ModelPart& pivot)
 
 WeaponViewPose DblShotgunPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.38f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kRibLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.38f}, {0, -3, -2}, kRibLine, -0.05f);
 }

@@ -5,6 +5,7 @@
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -12,7 +13,6 @@
 #include "platform/models/Model.h"
 
 using namespace engine;
-using ShotgunKit::Tube;
 
 // The 40 mm grenade pistol: a stubby blued barrel hinged under a slab-sided frame with an
 // exposed hammer and a raked rubber grip, held in both hands like a big revolver. The barrel
@@ -161,18 +161,18 @@ void Barrel(ModelPart& hinged)
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kSteel);
     // Open at both ends: the emptied chamber shows dark when the barrel drops.
-    Tube(b, {0, 0},
-         {{0.0205f, 0},
-          {r + 0.002f, 0},
-          {r + 0.002f, 0.034f},
-          {r, 0.04f},
-          {r, kMuzzle - 0.004f},
-          {r - 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, 0}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0},
+               {r + 0.002f, 0},
+               {r + 0.002f, 0.034f},
+               {r, 0.04f},
+               {r, kMuzzle - 0.004f},
+               {r - 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, 0}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0, 0.11f}, {0.0204f, 0.11f}, {0.0204f, 0.15f}, {0, 0.15f}}, 20);
+    AlongBore(b, {0, 0}, {{0, 0.11f}, {0.0204f, 0.11f}, {0.0204f, 0.15f}, {0, 0.15f}}, 20);
     // The hinge lug under the breech end, and the flats of the extractor.
     b.SetColor(LauncherKit::kSteel);
     Extruded(b, {{0.028f, -0.02f}, {0.056f, -0.02f}, {0.052f, -0.036f}, {0.03f, -0.036f}}, 0.03f, 0.002f);
@@ -181,7 +181,7 @@ void Barrel(ModelPart& hinged)
     // The front blade with its bright insert, on a band near the muzzle.
     const float z = kMuzzle - 0.018f;
     b.SetColor(LauncherKit::kSteel);
-    Tube(b, {0, 0}, {{r + 0.002f, z - 0.011f}, {r + 0.002f, z + 0.009f}}, 24);
+    AlongBore(b, {0, 0}, {{r + 0.002f, z - 0.011f}, {r + 0.002f, z + 0.009f}}, 24);
     Extruded(b,
              {{z - 0.01f, r + 0.001f},
               {z + 0.008f, r + 0.001f},
@@ -199,7 +199,7 @@ void Barrel(ModelPart& hinged)
     MeshBuilder& s = raised.shapes;
     s.SetColor(ShotgunKit::kMatte);
     for (float cz : {0.05f, 0.15f})
-        Tube(s, {0, 0}, {{r + 0.0025f, cz - 0.008f}, {r + 0.0025f, cz + 0.008f}}, 24);
+        AlongBore(s, {0, 0}, {{r + 0.0025f, cz - 0.008f}, {r + 0.0025f, cz + 0.008f}}, 24);
     s.Box({0, r + 0.007f, 0.1f}, {0.012f, 0.009f, 0.15f}, 0.0015f);
     ShotgunKit::GhostRing(s, 0.035f, kRaisedLine, r + 0.01f);
     ShotgunKit::FrontBlade(s, 0.168f, kRaisedLine, r + 0.01f);
@@ -316,10 +316,5 @@ std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 
 WeaponViewPose GrenadePistolPose()
 {
-    WeaponViewPose p;
-    p.position = {0.1f, -0.095f, 0.42f};
-    p.euler = {-3, -5, 0};
-    ShotgunKit::AimAlong(p, kSightLine, 0.03f, false);
-    ShotgunKit::AimAlong(p, kRaisedLine, 0.03f, true);
-    return p;
+    return SightPose({0.1f, -0.095f, 0.42f}, {-3, -5, 0}, kSightLine, -0.03f, kRaisedLine, -0.03f);
 }

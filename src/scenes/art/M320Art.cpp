@@ -5,6 +5,7 @@
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -15,7 +16,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The compact 40 mm launcher: a black polymer housing with a top rail over a barrel that swings
 // out to the left on a hinge near its front, a pistol grip and a wide trigger guard for gloves.
@@ -165,22 +165,22 @@ void Barrel(ModelPart& weapon)
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kSteel);
     // Open at both ends: the breech shows its chamber when it swings out.
-    Tube(b, {0, 0},
-         {{0.0205f, 0.001f},
-          {r, 0.001f},
-          {r, kMuzzle - 0.004f},
-          {r - 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, 0.001f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0.001f},
+               {r, 0.001f},
+               {r, kMuzzle - 0.004f},
+               {r - 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, 0.001f}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0, 0.12f}, {0.0204f, 0.12f}, {0.0204f, 0.16f}, {0, 0.16f}}, 20);
+    AlongBore(b, {0, 0}, {{0, 0.12f}, {0.0204f, 0.12f}, {0.0204f, 0.16f}, {0, 0.16f}}, 20);
     // The barrel's grooved grip band where the hand closes on it, and the hinge arm.
     b.SetColor(LauncherKit::kPolymer);
     for (int i = 0; i < 6; ++i)
     {
         const float z = 0.1f + 0.017f * static_cast<float>(i);
-        Tube(b, {0, 0}, {{r + 0.0025f, z}, {r + 0.0025f, z + 0.011f}}, 24);
+        AlongBore(b, {0, 0}, {{r + 0.0025f, z}, {r + 0.0025f, z + 0.011f}}, 24);
     }
     b.SetColor(LauncherKit::kPolymerGrey);
     b.Box({kHinge.x + 0.004f, 0.004f, kHinge.z}, {0.012f, 0.02f, 0.03f}, 0.002f);
@@ -233,7 +233,7 @@ void Stock(ModelPart& weapon)
     MeshBuilder& b = stock.shapes;
     b.SetColor(LauncherKit::kPolymerGrey);
     // Low on the back of the housing, so that the butt rides under the cheek when aimed.
-    ShotgunKit::Rod(b, {0, -0.004f}, 0.013f, -0.27f, -0.1f, 16);
+    RodAlongBore(b, {0, -0.004f}, 0.013f, -0.27f, -0.1f, 16);
     b.SetColor(LauncherKit::kPolymer);
     Extruded(b,
              {{-0.17f, 0.01f},
@@ -351,12 +351,9 @@ std::vector<WeaponState> M320States(const ModelPart& pivot)
 
 WeaponViewPose M320Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.125f, -0.14f, 0.33f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
+    WeaponViewPose p =
+        SightPose({0.125f, -0.14f, 0.33f}, {0, -3, -2}, kSightLine, -0.04f, kLeafLine.y, -0.04f);
     // The leaf sight stands off the left side: the aimed gun sits that far to the right.
-    p.upgradeSightOffset = glm::vec3(-kLeafLine.x - p.position.x, -kLeafLine.y - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    p.upgradeSightOffset.x -= kLeafLine.x;
     return p;
 }

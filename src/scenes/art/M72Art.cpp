@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -10,7 +11,6 @@
 #include "platform/models/Model.h"
 
 using namespace engine;
-using ShotgunKit::Tube;
 
 // The light throw-away rocket tube: an olive outer tube with its pop-up sights, the rubber
 // trigger boot on top and the arming handle, and the aluminium inner tube that telescopes out
@@ -39,21 +39,21 @@ void OuterTube(ModelPart& weapon)
     MeshBuilder& b = tube.shapes;
     b.SetColor(LauncherKit::kOlive);
     const float r = kOuterRadius;
-    Tube(b, {0, 0},
-         {{kInnerRadius, -0.2f},
-          {r, -0.2f},
-          {r + 0.003f, -0.19f},
-          {r + 0.003f, -0.17f},
-          {r, -0.16f},
-          {r, kMuzzle - 0.02f},
-          {r + 0.003f, kMuzzle - 0.012f},
-          {r + 0.003f, kMuzzle},
-          {0.03f, kMuzzle},
-          {0.03f, kMuzzle - 0.03f}},
-         28);
+    AlongBore(b, {0, 0},
+              {{kInnerRadius, -0.2f},
+               {r, -0.2f},
+               {r + 0.003f, -0.19f},
+               {r + 0.003f, -0.17f},
+               {r, -0.16f},
+               {r, kMuzzle - 0.02f},
+               {r + 0.003f, kMuzzle - 0.012f},
+               {r + 0.003f, kMuzzle},
+               {0.03f, kMuzzle},
+               {0.03f, kMuzzle - 0.03f}},
+              28);
     // The stencilled band and the instruction label.
     b.SetColor(LauncherKit::kYellow);
-    Tube(b, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
+    AlongBore(b, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
     b.SetColor(Color::Rgb(0xC9C3A8));
     b.PushTransform(MeshBuilder::Pose({-r, 0, 0.08f}, {0, 0, 0}));
     b.Box({0, 0, 0}, {0.002f, 0.03f, 0.1f}, 0.0005f);
@@ -77,16 +77,16 @@ void InnerTube(ModelPart& weapon)
     MeshBuilder& b = tube.shapes;
     b.SetColor(LauncherKit::kAluminium);
     const float r = kInnerRadius;
-    Tube(b, {0, 0},
-         {{r - 0.003f, -0.16f},
-          {r - 0.003f, -0.56f},
-          {r + 0.002f, -0.56f},
-          {r + 0.002f, -0.54f},
-          {r, -0.535f},
-          {r, -0.16f}},
-         28);
+    AlongBore(b, {0, 0},
+              {{r - 0.003f, -0.16f},
+               {r - 0.003f, -0.56f},
+               {r + 0.002f, -0.56f},
+               {r + 0.002f, -0.54f},
+               {r, -0.535f},
+               {r, -0.16f}},
+              28);
     b.SetColor(LauncherKit::kOliveDark);
-    Tube(b, {0, 0}, {{r + 0.0015f, -0.3f}, {r + 0.0015f, -0.31f}}, 28);
+    AlongBore(b, {0, 0}, {{r + 0.0015f, -0.3f}, {r + 0.0015f, -0.31f}}, 28);
     // The rear sight rides on the inner tube's front end, standing up through the slot.
     ModelPart& rear = tube.Add("RearSight", {0, r, kRearSight});
     MeshBuilder& s = rear.shapes;
@@ -121,8 +121,8 @@ void Cap(ModelPart& left)
 {
     ModelPart& cap = left.Add("FrontCap", {0, -kAway, kMuzzle});
     cap.shapes.SetColor(LauncherKit::kOliveDark);
-    Tube(cap.shapes, {0, 0}, {{kOuterRadius + 0.004f, -0.02f}, {kOuterRadius + 0.004f, 0.008f}, {0, 0.012f}},
-         24);
+    AlongBore(cap.shapes, {0, 0},
+              {{kOuterRadius + 0.004f, -0.02f}, {kOuterRadius + 0.004f, 0.008f}, {0, 0.012f}}, 24);
 }
 
 std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)
@@ -242,11 +242,5 @@ std::vector<WeaponState> M72States(const ModelPart& pivot)
 
 WeaponViewPose M72Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.115f, 0.3f};
-    p.euler = {0, -2, -1};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.115f, 0.3f}, {0, -2, -1}, kSightLine, -0.04f);
 }

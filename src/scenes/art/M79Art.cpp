@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -11,7 +12,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The break-open 40 mm launcher: a fat blued tube hinged under a short receiver, a walnut
 // fore-end and a straight walnut stock with a thick rubber pad, a folding leaf sight on the
@@ -143,23 +143,23 @@ void Barrel(ModelPart& part, float muzzle)
     MeshBuilder& b = part.shapes;
     b.SetColor(LauncherKit::kParkerized);
     const float r = kBarrelRadius;
-    Tube(b, {0, 0},
-         {{0, 0},
-          {r + 0.0015f, 0},
-          {r + 0.0015f, 0.03f},
-          {r, 0.04f},
-          {r, muzzle - 0.004f},
-          {r - 0.002f, muzzle},
-          {0.0205f, muzzle},
-          {0.0205f, muzzle - 0.03f},
-          {0, muzzle - 0.03f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0, 0},
+               {r + 0.0015f, 0},
+               {r + 0.0015f, 0.03f},
+               {r, 0.04f},
+               {r, muzzle - 0.004f},
+               {r - 0.002f, muzzle},
+               {0.0205f, muzzle},
+               {0.0205f, muzzle - 0.03f},
+               {0, muzzle - 0.03f}},
+              24);
     // The bore is dark a hand's depth in.
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0204f, muzzle - 0.0295f}, {0, muzzle - 0.0295f}}, 20);
+    AlongBore(b, {0, 0}, {{0.0204f, muzzle - 0.0295f}, {0, muzzle - 0.0295f}}, 20);
     // The front blade on its band.
     b.SetColor(LauncherKit::kSteel);
-    Tube(b, {0, 0}, {{r + 0.0025f, muzzle - 0.03f}, {r + 0.0025f, muzzle - 0.012f}}, 24);
+    AlongBore(b, {0, 0}, {{r + 0.0025f, muzzle - 0.03f}, {r + 0.0025f, muzzle - 0.012f}}, 24);
     Extruded(b,
              {{muzzle - 0.028f, r + 0.001f},
               {muzzle - 0.014f, r + 0.001f},
@@ -323,11 +323,5 @@ std::vector<WeaponState> M79States(const ModelPart& pivot)
 
 WeaponViewPose M79Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.36f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.36f}, {0, -3, -2}, kSightLine, -0.05f);
 }

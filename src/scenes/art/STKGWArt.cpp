@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -11,7 +12,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The self-loading 40 mm grenade rifle: a long olive receiver with a fixed skeleton stock, a
 // pistol grip, a vented handguard round a long barrel and a rear aperture with a tall front
@@ -145,19 +145,19 @@ void Barrel(ModelPart& weapon)
     MeshBuilder& b = barrel.shapes;
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kParkerized);
-    Tube(b, {0, 0},
-         {{0.0205f, 0.07f},
-          {r, 0.07f},
-          {r, kMuzzle - 0.05f},
-          {r + 0.004f, kMuzzle - 0.045f},
-          {r + 0.004f, kMuzzle - 0.004f},
-          {r + 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, kMuzzle - 0.03f},
-          {0, kMuzzle - 0.03f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0.07f},
+               {r, 0.07f},
+               {r, kMuzzle - 0.05f},
+               {r + 0.004f, kMuzzle - 0.045f},
+               {r + 0.004f, kMuzzle - 0.004f},
+               {r + 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, kMuzzle - 0.03f},
+               {0, kMuzzle - 0.03f}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0204f, kMuzzle - 0.0295f}, {0, kMuzzle - 0.0295f}}, 20);
+    AlongBore(b, {0, 0}, {{0.0204f, kMuzzle - 0.0295f}, {0, kMuzzle - 0.0295f}}, 20);
     // The muzzle ring's gas ports.
     for (float side : {-1.0f, 1.0f})
         b.Box({side * (r + 0.004f), 0, kMuzzle - 0.025f}, {0.002f, 0.008f, 0.022f}, 0);
@@ -167,14 +167,14 @@ void Barrel(ModelPart& weapon)
     guard.creaseDegrees = 50;
     MeshBuilder& g = guard.shapes;
     g.SetColor(LauncherKit::kOlive);
-    Tube(g, {0, 0},
-         {{r + 0.002f, 0.07f},
-          {kGuardRadius - 0.006f, 0.07f},
-          {kGuardRadius, 0.08f},
-          {kGuardRadius, 0.35f},
-          {kGuardRadius - 0.006f, 0.36f},
-          {r + 0.002f, 0.36f}},
-         8);
+    AlongBore(g, {0, 0},
+              {{r + 0.002f, 0.07f},
+               {kGuardRadius - 0.006f, 0.07f},
+               {kGuardRadius, 0.08f},
+               {kGuardRadius, 0.35f},
+               {kGuardRadius - 0.006f, 0.36f},
+               {r + 0.002f, 0.36f}},
+              8);
     g.SetColor(LauncherKit::kBore);
     for (int i = 0; i < 5; ++i)
     {
@@ -185,8 +185,9 @@ void Barrel(ModelPart& weapon)
     }
     // The front post on its tower, clamped on the handguard's nose.
     g.SetColor(LauncherKit::kPolymer);
-    Tube(g, {0, 0},
-         {{kGuardRadius + 0.002f, kFrontSight - 0.012f}, {kGuardRadius + 0.002f, kFrontSight + 0.01f}}, 8);
+    AlongBore(g, {0, 0},
+              {{kGuardRadius + 0.002f, kFrontSight - 0.012f}, {kGuardRadius + 0.002f, kFrontSight + 0.01f}},
+              8);
     ShotgunKit::FrontBlade(g, kFrontSight, kSightLine, kGuardRadius);
 }
 
@@ -354,11 +355,5 @@ std::vector<WeaponState> STKGWStates(const ModelPart& pivot)
 
 WeaponViewPose STKGWPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.33f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.33f}, {0, -3, -2}, kSightLine, -0.05f);
 }
