@@ -176,27 +176,20 @@ void Build(ModelPart& weapon)
 void Hands(ModelPart& pivot)
 {
     // The right hand holds the charge by its right edge, the thumb on its face.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = PistolKit::GloveMaterial();
     GripHand grip;
     grip.frame = AxisFrame({kWidth * 0.5f + 0.004f, -0.01f, 0}, {0, 1, 0}, {-1, 0, 0});
     grip.handleRadius = kThick * 0.5f + 0.003f;
     grip.wrap = 0.42f;
     grip.thumbWrap = 0.36f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.14f, -0.26f, -0.24f});
+    ModelPart& right = AddArm(pivot, "RightArm", grip, {0.14f, -0.26f, -0.24f}, PistolKit::GloveMaterial());
 
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand hold;
     hold.left = true;
     hold.frame = AxisFrame(kRemote + glm::vec3(0, -0.008f, 0), {0, 1, 0}, {0, 0, 1});
     hold.handleRadius = 0.018f;
     hold.wrap = 0.5f;
     hold.thumbWrap = 0.25f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, hold), kRemote + glm::vec3(-0.08f, -0.24f, -0.22f));
-    Remote(left);
+    Remote(AddArm(pivot, "LeftArm", hold, kRemote + glm::vec3(-0.08f, -0.24f, -0.22f), right.material));
 }
 
 ChargeMotion Motion()

@@ -156,9 +156,6 @@ void Hands(ModelPart& pivot)
     for (bool left : {false, true})
     {
         const float side = left ? -1.0f : 1.0f;
-        ModelPart& arm = pivot.Add(left ? "LeftArm" : "RightArm");
-        arm.creaseDegrees = 40;
-        arm.material = PistolKit::GloveMaterial();
         GripHand grip;
         grip.left = left;
         grip.frame =
@@ -167,7 +164,8 @@ void Hands(ModelPart& pivot)
         grip.handleRadius = kThick * 0.5f + 0.003f;
         grip.wrap = 0.42f;
         grip.thumbWrap = 0.34f;
-        AddForearm(arm.shapes, AddGripHand(arm.shapes, grip), {side * 0.2f, -0.22f, -0.26f});
+        AddArm(pivot, left ? "LeftArm" : "RightArm", grip, {side * 0.2f, -0.22f, -0.26f},
+               PistolKit::GloveMaterial());
     }
 }
 

@@ -183,6 +183,17 @@ engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, co
     return arm;
 }
 
+GripHand SupportHand(glm::vec3 at, float radius)
+{
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame(at, {0, 0, 1}, {1, 0, 0});
+    support.handleRadius = radius;
+    support.wrap = 0.36f;
+    support.thumbWrap = 0.22f;
+    return support;
+}
+
 engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a)
 {
     GripHand grip;
@@ -194,13 +205,7 @@ engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a
     engine::ModelPart& right = AddArm(pivot, "RightArm", grip, a.rightElbow,
                                       engine::Material::Make("Glove", engine::Color::White()));
 
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(a.support, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = a.supportRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    return AddArm(pivot, "LeftArm", support, a.leftElbow, right.material);
+    return AddArm(pivot, "LeftArm", SupportHand(a.support, a.supportRadius), a.leftElbow, right.material);
 }
 
 engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,

@@ -205,27 +205,14 @@ void BuildM72(ModelPart& weapon)
 void AddM72Hands(ModelPart& pivot)
 {
     // Both hands cup the tube from below, the right one's fingers reaching the trigger boot.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame(kRightHand, {0, 0, 1}, {-1, 0, 0});
     grip.handleRadius = kOuterRadius;
     grip.wrap = 0.42f;
     grip.thumbWrap = 0.2f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.1f, -0.38f, -0.26f});
-
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(kLeftHand, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = kOuterRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, support), {-0.2f, -0.3f, 0.1f});
-    Cap(left);
+    ModelPart& right =
+        AddArm(pivot, "RightArm", grip, {0.1f, -0.38f, -0.26f}, Material::Make("Glove", Color::White()));
+    Cap(AddArm(pivot, "LeftArm", SupportHand(kLeftHand, kOuterRadius), {-0.2f, -0.3f, 0.1f}, right.material));
 }
 
 std::vector<WeaponState> M72States(const ModelPart& pivot)

@@ -234,9 +234,6 @@ void Hands(ModelPart& pivot)
     // One hand on the grip, finger on the trigger.
     const glm::vec3 axis = kGrip.top - kGrip.bottom;
     const glm::vec3 middle = (kGrip.top + kGrip.bottom) * 0.5f;
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = GloveMaterial();
     GripHand grip;
     grip.frame = AxisFrame(middle, axis, {0, 0, 1});
     grip.handleRadius = 0.0185f;
@@ -244,12 +241,9 @@ void Hands(ModelPart& pivot)
     grip.along = (-0.031f - middle.y) / kGrip.Up().y - 0.031f;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.22f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.09f, -0.3f, -0.32f});
+    ModelPart& right = AddArm(pivot, "RightArm", grip, {0.09f, -0.3f, -0.32f}, GloveMaterial());
 
     // The free hand waits below, the next dart between its fingers.
-    ModelPart& left = pivot.Add("LeftArm", {0, -kAway, 0});
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand pinch;
     pinch.left = true;
     pinch.frame = AxisFrame(kDartHeld + glm::vec3(-0.006f, 0.0f, 0.032f), {0, 0, 1}, {1, 0, 0});
@@ -257,7 +251,9 @@ void Hands(ModelPart& pivot)
     pinch.wrap = 0.62f;
     pinch.thumbWrap = 0.45f;
     pinch.along = -0.01f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, pinch), kDartHeld + glm::vec3(-0.16f, -0.26f, -0.04f));
+    ModelPart& left =
+        AddArm(pivot, "LeftArm", pinch, kDartHeld + glm::vec3(-0.16f, -0.26f, -0.04f), right.material);
+    left.position = {0, -kAway, 0};
     ModelPart& next = left.Add("Dart");
     AddDart(next.shapes, kDartHeld, kDartLength);
 }
