@@ -1,5 +1,6 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/EquipmentParts.h"
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/SideShapes.h"
@@ -372,11 +373,7 @@ WeaponArtEntry TranquilizerArt()
     e.hands = Hands;
     e.states = States;
     e.pose = SightPose({0.105f, -0.092f, 0.36f}, {-2, -5, 0}, kSightY, -0.03f);
-    e.sounds = {{"fireSounds", {"tranquilizer_shot_1", "tranquilizer_shot_2"}},
-                {"dryFireSound", {"tranquilizer_dry"}},
-                {"magoutSound", {"tranquilizer_breech_open"}},
-                {"maginSound", {"dart_load"}},
-                {"boltSound", {"tranquilizer_breech_close"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = MagazineGunSounds("tranquilizer", "tranquilizer_dry", "tranquilizer_breech_open", "dart_load",
+                                 "tranquilizer_breech_close", "weapon_draw");
     return e;
 }

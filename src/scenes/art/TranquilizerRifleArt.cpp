@@ -1,5 +1,6 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/EquipmentParts.h"
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/RifleKit.h"
 #include "scenes/art/SideShapes.h"
@@ -356,11 +357,7 @@ WeaponArtEntry TranquilizerRifleArt()
     e.hands = Hands;
     e.states = States;
     e.pose = SightPose({0.125f, -0.14f, 0.4f}, {1, -5, -3}, kScopeAxis, kScopeBack);
-    e.sounds = {{"fireSounds", {"tranquilizer_rifle_shot_1", "tranquilizer_rifle_shot_2"}},
-                {"dryFireSound", {"tranquilizer_dry"}},
-                {"magoutSound", {"tranquilizer_rifle_mag_out"}},
-                {"maginSound", {"tranquilizer_rifle_mag_in"}},
-                {"boltSound", {"tranquilizer_rifle_bolt"}},
-                {"drawSound", {"rifle_draw"}}};
+    e.sounds = MagazineGunSounds("tranquilizer_rifle", "tranquilizer_dry", "tranquilizer_rifle_mag_out",
+                                 "tranquilizer_rifle_mag_in", "tranquilizer_rifle_bolt", "rifle_draw");
     return e;
 }
