@@ -278,14 +278,8 @@ void AddDblShotgunHands(ModelPart& pivot)
 
 std::vector<WeaponState> DblShotgunStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.04f, -0.03f}, {10, -35, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.6f, Fire(pivot), Reload(pivot), {-0.06f, -0.04f, -0.03f},
+                                    {10, -35, 22});
 }
 
 WeaponViewPose DblShotgunPose()

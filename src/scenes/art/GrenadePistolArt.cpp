@@ -304,14 +304,8 @@ void AddGrenadePistolHands(ModelPart& pivot)
 
 std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.04f, -0.07f, -0.05f}, {32, -18, 24}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.5f, Fire(pivot), Reload(pivot), {-0.04f, -0.07f, -0.05f},
+                                    {32, -18, 24});
 }
 
 WeaponViewPose GrenadePistolPose()

@@ -339,14 +339,8 @@ void AddM320Hands(ModelPart& pivot)
 
 std::vector<WeaponState> M320States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.55f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.06f, -0.04f}, {16, -34, 24}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.55f, Fire(pivot), Reload(pivot), {-0.05f, -0.06f, -0.04f},
+                                    {16, -34, 24});
 }
 
 WeaponViewPose M320Pose()

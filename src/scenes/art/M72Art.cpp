@@ -217,14 +217,8 @@ void AddM72Hands(ModelPart& pivot)
 
 std::vector<WeaponState> M72States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.7f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.07f, -0.05f}, {16, -30, 18}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.7f, Fire(pivot), Reload(pivot), {-0.05f, -0.07f, -0.05f},
+                                    {16, -30, 18});
 }
 
 WeaponViewPose M72Pose()

@@ -311,14 +311,8 @@ void AddM79Hands(ModelPart& pivot)
 
 std::vector<WeaponState> M79States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.03f}, {12, -38, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.6f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.03f},
+                                    {12, -38, 22});
 }
 
 WeaponViewPose M79Pose()

@@ -291,14 +291,8 @@ void AddRPG7Hands(ModelPart& pivot)
 
 std::vector<WeaponState> RPG7States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.75f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.07f, -0.06f}, {16, -30, 18}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.75f, Fire(pivot), Reload(pivot), {-0.05f, -0.07f, -0.06f},
+                                    {16, -30, 18});
 }
 
 WeaponViewPose RPG7Pose()

@@ -343,14 +343,8 @@ void AddSTKGWHands(ModelPart& pivot)
 
 std::vector<WeaponState> STKGWStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.65f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.03f}, {12, -38, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.65f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.03f},
+                                    {12, -38, 22});
 }
 
 WeaponViewPose STKGWPose()

@@ -314,14 +314,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 
 std::vector<WeaponState> States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.03f, -0.06f, -0.05f}, {30, -20, 25}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.5f, Fire(pivot), Reload(pivot), {-0.03f, -0.06f, -0.05f},
+                                    {30, -20, 25});
 }
 } // namespace
 

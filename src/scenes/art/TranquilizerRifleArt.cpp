@@ -338,14 +338,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 
 std::vector<WeaponState> States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.7f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.04f}, {14, -40, 26}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.7f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.04f},
+                                    {14, -40, 26});
 }
 } // namespace
 

@@ -10,11 +10,24 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using namespace engine;
 
 namespace WeaponClipKit
 {
+std::vector<WeaponState> GunStates(const ModelPart& pivot, float drawLength, Clip fire, Clip reload,
+                                   glm::vec3 runPlace, glm::vec3 runTurn)
+{
+    return {
+        {"Idle", Idle(pivot, "Idle", nullptr), ""},
+        {"Draw", Draw(pivot, "Draw", drawLength, nullptr), ""},
+        {"Fire", std::move(fire), ""},
+        {"Reload", std::move(reload), "ReloadSpeed"},
+        {"RunIdle", Run(pivot, "RunIdle", runPlace, runTurn, nullptr), ""},
+    };
+}
+
 std::vector<std::pair<float, float>> Held(float from, float to, float length, float value)
 {
     constexpr float e = 0.001f;

@@ -15,6 +15,7 @@ struct ModelPart;
 } // namespace engine
 
 class ClipMaker;
+struct WeaponState;
 
 // Motions of the whole held view that every weapon shares, each with a hook for the weapon's
 // own parts (a cocked hammer, the support hand on a foregrip...), which receives the clip
@@ -32,6 +33,12 @@ Clip Draw(const engine::ModelPart& pivot, const std::string& name, float length,
 /// stride, 0.66 s, looping.
 Clip Run(const engine::ModelPart& pivot, const std::string& name, glm::vec3 place, glm::vec3 turn,
          const Hold& hold);
+/// The states of a gun with one clip for a shot and one for a reload: "Idle", "Draw" (up in
+/// `drawLength` s), "Fire", "Reload" (its speed scaled by "ReloadSpeed") and "RunIdle" (the
+/// sprint at `runPlace`, turned by `runTurn`).
+std::vector<WeaponState> GunStates(const engine::ModelPart& pivot, float drawLength, Clip fire, Clip reload,
+                                   glm::vec3 runPlace, glm::vec3 runTurn);
+
 /// Keys that hold `value` from `from` to `to` and 0 outside, jumping between them (for a part
 /// that appears in the hand or drops out of sight): a smooth curve overshoots next to a jump,
 /// so each side of one is held by two equal keys.
