@@ -149,12 +149,7 @@ void BuildBallisticKnife(ModelPart& weapon)
 
 void AddBallisticKnifeHands(ModelPart& pivot)
 {
-    GripHand grip;
-    grip.frame = AxisFrame({0, -0.001f, -0.065f}, {0, 0, 1}, {0, -1, 0});
-    grip.handleRadius = 0.015f;
-    grip.wrap = 0.55f;
-    grip.thumbWrap = 0.32f;
-    AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f}, Material::Make("Glove", Color::White()));
+    AddKnifeArm(pivot, {0, -0.001f, -0.065f});
 }
 
 std::vector<WeaponState> BallisticKnifeStates(const ModelPart& pivot)

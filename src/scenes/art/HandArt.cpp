@@ -208,6 +208,17 @@ engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a
     return AddArm(pivot, "LeftArm", SupportHand(a.support, a.supportRadius), a.leftElbow, right.material);
 }
 
+engine::ModelPart& AddKnifeArm(engine::ModelPart& pivot, glm::vec3 handle)
+{
+    GripHand grip;
+    grip.frame = AxisFrame(handle, {0, 0, 1}, {0, -1, 0});
+    grip.handleRadius = 0.015f;
+    grip.wrap = 0.55f;
+    grip.thumbWrap = 0.32f;
+    return AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f},
+                  engine::Material::Make("Glove", engine::Color::White()));
+}
+
 engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,
                                        glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove)
 {

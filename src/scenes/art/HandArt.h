@@ -83,6 +83,10 @@ struct LongGunArms
 /// "RightArm" and "LeftArm" in `pivot`, each in a new glove material; returns the left one.
 engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& arms);
 
+/// "RightArm" in `pivot`, in a new glove material, its hand round a knife's handle along +Z
+/// through `handle`: the fingers wrap under it, the thumb over the top.
+engine::ModelPart& AddKnifeArm(engine::ModelPart& pivot, glm::vec3 handle);
+
 /// The left hand round a vertical foregrip, as the part "GripHand" of `grip`: the handle rises
 /// along `frame`'s +Y, `radius` thick, and the forearm reaches `elbow` (in the grip's space).
 engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,
