@@ -297,9 +297,7 @@ void BuildGrenadePistol(ModelPart& weapon)
 void AddGrenadePistolHands(ModelPart& pivot)
 {
     PistolKit::AddPistolHands(pivot, kGrip, 0.019f, kIndexY);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)

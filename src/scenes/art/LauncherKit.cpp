@@ -3,8 +3,10 @@
 #include "scenes/art/SideShapes.h"
 
 #include "platform/models/MeshBuilder.h"
+#include "platform/models/Model.h"
 
 using engine::Color;
+using engine::ModelPart;
 
 namespace LauncherKit
 {
@@ -100,5 +102,12 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive)
         b.SetColor(kRed);
         AlongBore(b, at, {{0.0124f, z + 0.055f}, {0.0124f, z + 0.058f}}, 16);
     }
+}
+
+ModelPart& AddLoadingRound(ModelPart& pivot, glm::vec3 inHand, float away)
+{
+    ModelPart& round = pivot.Find("LeftArm")->Add("Round", inHand - glm::vec3(0, away, 0));
+    round.creaseDegrees = 35;
+    return round;
 }
 } // namespace LauncherKit

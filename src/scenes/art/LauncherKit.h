@@ -9,9 +9,10 @@
 namespace engine
 {
 class MeshBuilder;
+struct ModelPart;
 } // namespace engine
 
-// What the launchers share: their colours and the rounds they are loaded with.
+// What the launchers share: their colours and the rounds they are loaded with, by hand.
 namespace LauncherKit
 {
 inline const engine::Color kParkerized = engine::Color::Rgb(0x34372F);
@@ -58,4 +59,8 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive);
 constexpr float kRound25Length = 0.078f;
 constexpr float kRound25Radius = 0.0135f;
 
+/// The part "Round" of the pivot's "LeftArm" for the round that the left hand loads with, its
+/// base at the part's origin: it waits `away` below its place in the hand, `inHand`, until a
+/// reload clip lifts it into the fingers. The caller builds the round into it.
+engine::ModelPart& AddLoadingRound(engine::ModelPart& pivot, glm::vec3 inHand, float away);
 } // namespace LauncherKit

@@ -332,9 +332,7 @@ void BuildM320(ModelPart& weapon)
 void AddM320Hands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> M320States(const ModelPart& pivot)

@@ -303,10 +303,7 @@ void BuildM79(ModelPart& weapon)
 void AddM79Hands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    // The round the left hand loads with waits out of sight below the hand.
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> M79States(const ModelPart& pivot)

@@ -336,9 +336,8 @@ void BuildSTKGW(ModelPart& weapon)
 void AddSTKGWHands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRoundRifle(round.shapes, {0, 0, 0}, false);
+    LauncherKit::AddRoundRifle(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0},
+                               false);
 }
 
 std::vector<WeaponState> STKGWStates(const ModelPart& pivot)
