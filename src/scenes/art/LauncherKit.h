@@ -4,8 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include <vector>
-
 namespace engine
 {
 class MeshBuilder;
