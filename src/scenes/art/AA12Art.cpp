@@ -1,6 +1,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -214,10 +215,5 @@ std::vector<WeaponState> AA12States(const ModelPart& pivot)
 
 WeaponViewPose AA12Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.135f, -0.175f, 0.4f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.06f, false);
-    AimAlong(p, kNewSightLine, 0.06f, true);
-    return p;
+    return SightPose({0.135f, -0.175f, 0.4f}, {0, -3, -2}, kSightLine, -0.06f, kNewSightLine, -0.06f);
 }

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 using namespace engine;
-using ShotgunKit::Tube;
 
 // The spring knife: a double-edged spear-point blade on a steel tube handle that holds the
 // spring, with black grip scales, a small cross guard, the release lever under the handle and
@@ -32,8 +31,8 @@ void Handle(ModelPart& weapon)
     handle.creaseDegrees = 35;
     MeshBuilder& b = handle.shapes;
     b.SetColor(kTube);
-    Tube(b, {0, 0},
-         {{0, -0.13f}, {0.013f, -0.13f}, {0.014f, -0.125f}, {0.014f, -0.004f}, {0.012f, 0}, {0, 0}}, 14);
+    AlongBore(b, {0, 0},
+              {{0, -0.13f}, {0.013f, -0.13f}, {0.014f, -0.125f}, {0.014f, -0.004f}, {0.012f, 0}, {0, 0}}, 14);
     // The grip scales either side, ribbed.
     b.SetColor(kScales);
     for (float side : {-1.0f, 1.0f})
@@ -78,7 +77,7 @@ void Blade(ModelPart& weapon)
     }
     // The blade's own steel collar that sits on the spring.
     b.SetColor(kTube);
-    Tube(b, {0, 0}, {{0.011f, 0.004f}, {0.011f, 0.016f}}, 12);
+    AlongBore(b, {0, 0}, {{0.011f, 0.004f}, {0.011f, 0.016f}}, 12);
 }
 
 std::shared_ptr<AnimationClip> Slash(const ModelPart& pivot)
@@ -150,12 +149,7 @@ void BuildBallisticKnife(ModelPart& weapon)
 
 void AddBallisticKnifeHands(ModelPart& pivot)
 {
-    GripHand grip;
-    grip.frame = AxisFrame({0, -0.001f, -0.065f}, {0, 0, 1}, {0, -1, 0});
-    grip.handleRadius = 0.015f;
-    grip.wrap = 0.55f;
-    grip.thumbWrap = 0.32f;
-    AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f}, Material::Make("Glove", Color::White()));
+    AddKnifeArm(pivot, {0, -0.001f, -0.065f});
 }
 
 std::vector<WeaponState> BallisticKnifeStates(const ModelPart& pivot)

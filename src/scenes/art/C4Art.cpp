@@ -42,22 +42,6 @@ std::shared_ptr<Material> LampMaterial(const char* name)
     return m;
 }
 
-/// A wire along the points, a thin rod from each to the next.
-void Wire(MeshBuilder& b, const std::vector<glm::vec3>& points, float radius)
-{
-    for (std::size_t i = 0; i + 1 < points.size(); ++i)
-    {
-        const glm::vec3 a = points[i], d = points[i + 1] - a;
-        const float length = glm::length(d);
-        // Up (+Y) turned onto the segment: pitch about X, then yaw about Y.
-        const float yaw = glm::degrees(std::atan2(d.x, d.z));
-        const float pitch = glm::degrees(std::atan2(glm::length(glm::vec2(d.x, d.z)), d.y));
-        b.PushTransform(MeshBuilder::Pose(a + d * 0.5f, {pitch, yaw, 0}));
-        b.Cylinder(radius, length + radius, 6);
-        b.PopTransform();
-    }
-}
-
 void Charge(ModelPart& weapon)
 {
     ModelPart& charge = weapon.Add("Charge");
@@ -105,14 +89,15 @@ void Charge(ModelPart& weapon)
     const glm::vec3 from{-0.004f, h - 0.02f, -t - 0.015f};
     const glm::vec3 to{-0.02f, h + 0.024f, 0};
     b.SetColor(kRed);
-    Wire(b, {from, from + glm::vec3(-0.008f, 0.016f, -0.004f), {-0.024f, h + 0.03f, -0.012f}, to}, 0.0013f);
+    AddWire(b, {from, from + glm::vec3(-0.008f, 0.016f, -0.004f), {-0.024f, h + 0.03f, -0.012f}, to},
+            0.0013f);
     b.SetColor(kYellow);
-    Wire(b,
-         {from + glm::vec3(0.003f, 0, 0),
-          from + glm::vec3(-0.003f, 0.02f, -0.002f),
-          {-0.016f, h + 0.034f, -0.008f},
-          to + glm::vec3(0.002f, 0, 0)},
-         0.0013f);
+    AddWire(b,
+            {from + glm::vec3(0.003f, 0, 0),
+             from + glm::vec3(-0.003f, 0.02f, -0.002f),
+             {-0.016f, h + 0.034f, -0.008f},
+             to + glm::vec3(0.002f, 0, 0)},
+            0.0013f);
 
     ModelPart& lamp = charge.Add("Lamp", {0.0f, h - 0.022f, -t - 0.0155f});
     lamp.material = LampMaterial("C4Lamp");
@@ -176,27 +161,20 @@ void Build(ModelPart& weapon)
 void Hands(ModelPart& pivot)
 {
     // The right hand holds the charge by its right edge, the thumb on its face.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = PistolKit::GloveMaterial();
     GripHand grip;
     grip.frame = AxisFrame({kWidth * 0.5f + 0.004f, -0.01f, 0}, {0, 1, 0}, {-1, 0, 0});
     grip.handleRadius = kThick * 0.5f + 0.003f;
     grip.wrap = 0.42f;
     grip.thumbWrap = 0.36f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.14f, -0.26f, -0.24f});
+    ModelPart& right = AddArm(pivot, "RightArm", grip, {0.14f, -0.26f, -0.24f}, PistolKit::GloveMaterial());
 
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand hold;
     hold.left = true;
     hold.frame = AxisFrame(kRemote + glm::vec3(0, -0.008f, 0), {0, 1, 0}, {0, 0, 1});
     hold.handleRadius = 0.018f;
     hold.wrap = 0.5f;
     hold.thumbWrap = 0.25f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, hold), kRemote + glm::vec3(-0.08f, -0.24f, -0.22f));
-    Remote(left);
+    Remote(AddArm(pivot, "LeftArm", hold, kRemote + glm::vec3(-0.08f, -0.24f, -0.22f), right.material));
 }
 
 ChargeMotion Motion()
@@ -237,24 +215,12 @@ ChargeMotion Motion()
     return m;
 }
 
-std::vector<WeaponState> States(const ModelPart& pivot)
-{
-    return ChargeStates(pivot, Motion());
-}
 } // namespace
 
 WeaponArtEntry C4Art()
 {
-    WeaponArtEntry e;
-    e.name = "C4";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.restAfter = ChargeRests();
+    WeaponArtEntry e = ChargeArtEntry("C4", Build, Hands, Motion, {0.14f, -0.125f, 0.38f}, {-6, -16, 4});
     e.restAfter.push_back({"FireEmpty", "IdleEmpty"});
-    WeaponViewPose& p = e.pose;
-    p.position = {0.14f, -0.125f, 0.38f};
-    p.euler = {-6, -16, 4};
     e.sounds = {{"fireSounds", {"c4_throw"}},
                 {"dryFireSound", {"charge_dry"}},
                 {"maginSound", {"c4_ready"}},

@@ -110,15 +110,7 @@ void Case(ModelPart& charge)
         well + glm::vec3(0, 0.004f, 0), well + glm::vec3(0.004f, 0.018f, -0.01f),
         well + glm::vec3(0.012f, 0.012f, -0.035f), well + glm::vec3(0.02f, -0.03f, -0.06f),
         well + glm::vec3(0.028f, -0.1f, -0.068f)};
-    for (std::size_t i = 0; i + 1 < wire.size(); ++i)
-    {
-        const glm::vec3 a = wire[i], d = wire[i + 1] - a;
-        const float yaw = glm::degrees(std::atan2(d.x, d.z));
-        const float pitch = glm::degrees(std::atan2(glm::length(glm::vec2(d.x, d.z)), d.y));
-        b.PushTransform(MeshBuilder::Pose(a + d * 0.5f, {pitch, yaw, 0}));
-        b.Cylinder(0.0016f, glm::length(d) + 0.0016f, 6);
-        b.PopTransform();
-    }
+    AddWire(b, wire, 0.0016f);
 }
 
 /// A pair of scissor legs hinged under the case at `x`, folded in against its bottom.
@@ -156,9 +148,6 @@ void Hands(ModelPart& pivot)
     for (bool left : {false, true})
     {
         const float side = left ? -1.0f : 1.0f;
-        ModelPart& arm = pivot.Add(left ? "LeftArm" : "RightArm");
-        arm.creaseDegrees = 40;
-        arm.material = PistolKit::GloveMaterial();
         GripHand grip;
         grip.left = left;
         grip.frame =
@@ -167,7 +156,8 @@ void Hands(ModelPart& pivot)
         grip.handleRadius = kThick * 0.5f + 0.003f;
         grip.wrap = 0.42f;
         grip.thumbWrap = 0.34f;
-        AddForearm(arm.shapes, AddGripHand(arm.shapes, grip), {side * 0.2f, -0.22f, -0.26f});
+        AddArm(pivot, left ? "LeftArm" : "RightArm", grip, {side * 0.2f, -0.22f, -0.26f},
+               PistolKit::GloveMaterial());
     }
 }
 
@@ -197,23 +187,11 @@ ChargeMotion Motion()
     return m;
 }
 
-std::vector<WeaponState> States(const ModelPart& pivot)
-{
-    return ChargeStates(pivot, Motion());
-}
 } // namespace
 
 WeaponArtEntry ClaymoreArt()
 {
-    WeaponArtEntry e;
-    e.name = "Claymore";
-    e.build = Build;
-    e.hands = Hands;
-    e.states = States;
-    e.restAfter = ChargeRests();
-    WeaponViewPose& p = e.pose;
-    p.position = {0.01f, -0.15f, 0.43f};
-    p.euler = {24, 0, 0};
+    WeaponArtEntry e = ChargeArtEntry("Claymore", Build, Hands, Motion, {0.01f, -0.15f, 0.43f}, {24, 0, 0});
     e.sounds = {{"fireSounds", {"claymore_place"}},
                 {"dryFireSound", {"charge_dry"}},
                 {"maginSound", {"claymore_ready"}},

@@ -2,6 +2,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -280,10 +281,6 @@ std::vector<WeaponState> CrossbowStates(const ModelPart& pivot)
 
 WeaponViewPose CrossbowPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.14f, 0.38f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.06f, false);
-    AimAlong(p, kRailTop + 0.03f + kHoloLine, 0.06f, true);
-    return p;
+    return SightPose({0.13f, -0.14f, 0.38f}, {0, -3, -2}, kSightLine, -0.06f, kRailTop + 0.03f + kHoloLine,
+                     -0.06f);
 }

@@ -1,14 +1,14 @@
+#include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
 #include "platform/models/Model.h"
-
-#include <cmath>
 
 using namespace engine;
 using namespace ShotgunKit;
@@ -36,16 +36,6 @@ const LongGunHands kHands = {
     .foreEndRadius = 0.024f,
     .leftElbow = {-0.21f, -0.3f, 0.02f},
 };
-
-/// A point of the barrels, given closed in the weapon's space, with the barrels opened by
-/// `degrees` (muzzles down).
-glm::vec3 Opened(glm::vec3 p, float degrees)
-{
-    const float a = glm::radians(degrees);
-    const glm::vec3 v = p - kHinge;
-    return kHinge +
-           glm::vec3(v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a));
-}
 
 void Action(ModelPart& weapon)
 {
@@ -209,18 +199,6 @@ void Hinged(ModelPart& weapon)
         AddShell(chambered.shapes, {side * kBarrelX, 0, 0.0005f});
 }
 
-ClipMaker::Keys Held(float from, float to, float length, float value)
-{
-    constexpr float e = 0.001f;
-    ClipMaker::Keys keys;
-    if (from > 0)
-        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
-    keys.insert(keys.end(), {{from, value}, {from + e, value}, {to - e, value}, {to, value}});
-    if (to < length)
-        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
-    return keys;
-}
-
 std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)
 {
     const float t = 0.24f;
@@ -248,56 +226,29 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Turn("Weapon/Barrels", 'x',
            {{0, 0}, {0.26f, 0}, {0.38f, kOpen}, {0.42f, kOpen - 2}, {1.48f, kOpen}, {1.6f, 0}, {t, 0}});
     // The spent shells pop out of the opened chambers and fly off; the fresh ones are there
-    // from the moment they go in. Each jump is held by two equal keys on either side.
-    const glm::vec3 out{0.08f, 0.06f, -0.12f};
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const float o = out[axis];
-        const float gone = axis == 1 ? -kAway : o;
-        c.Move("Weapon/Barrels/Chambered", static_cast<char>('x' + axis),
-               {{0, 0},
-                {0.42f, 0},
-                {0.5f, o * 0.4f},
-                {0.62f, o},
-                {0.628f, o},
-                {0.629f, o},
-                {0.63f, gone},
-                {0.631f, gone},
-                {1.098f, gone},
-                {1.099f, gone},
-                {1.1f, 0},
-                {1.101f, 0},
-                {t, 0}});
-    }
+    // from the moment they go in.
+    BreakOpen::Eject(c, "Weapon/Barrels/Chambered", {0.08f, 0.06f, -0.12f}, kAway,
+                     {.start = 0.42f, .mid = 0.5f, .share = 0.4f, .out = 0.62f, .gone = 0.63f, .back = 1.1f},
+                     t);
     // The left hand lets go, fetches two shells from below, thumbs them into the chambers, and
     // lifts the barrels shut.
-    const glm::vec3 rest = ShellInHand(kHands);
-    const glm::vec3 breech = Opened({kBarrelX, 0, 0.0005f}, kOpen);
-    const glm::vec3 axis = Opened({kBarrelX, 0, 1}, kOpen) - breech;
-    const glm::vec3 home = breech - rest;
-    const glm::vec3 ready = home - axis * 0.07f + glm::vec3(0, 0.02f, 0);
-    const glm::vec3 below = ready + glm::vec3(-0.03f, -0.22f, -0.06f);
-    const glm::vec3 onFore = Opened(kHands.foreEnd, kOpen) - kHands.foreEnd;
-    auto path = [&](int axisIndex)
-    {
-        auto at = [&](glm::vec3 v) { return v[axisIndex]; };
-        return ClipMaker::Keys{{0, 0},
-                               {0.3f, 0},
-                               {0.5f, at(below)},
-                               {0.78f, at(below)},
-                               {0.98f, at(ready)},
-                               {1.1f, at(home)},
-                               {1.16f, at(home)},
-                               {1.36f, at(onFore)},
-                               {1.46f, at(onFore)},
-                               {1.6f, 0},
-                               {t, 0}};
-    };
-    c.Move("LeftArm", 'x', path(0));
-    c.Move("LeftArm", 'y', path(1));
-    c.Move("LeftArm", 'z', path(2));
-    c.Move("LeftArm/Shell", 'y', Held(0.6f, 1.12f, t, kAway));
-    c.Move("LeftArm/Shell2", 'y', Held(0.6f, 1.12f, t, kAway));
+    const BreakOpen::Loading load = BreakOpen::LoadingPlaces(
+        kHinge, kOpen, {kBarrelX, 0, 0.0005f}, ShellInHand(kHands), 0.07f, 0.02f, {-0.03f, -0.22f, -0.06f});
+    const glm::vec3 onFore = BreakOpen::Opened(kHinge, kHands.foreEnd, kOpen) - kHands.foreEnd;
+    WeaponClipKit::Along(c, "LeftArm",
+                         {{0, {0, 0, 0}},
+                          {0.3f, {0, 0, 0}},
+                          {0.5f, load.below},
+                          {0.78f, load.below},
+                          {0.98f, load.ready},
+                          {1.1f, load.home},
+                          {1.16f, load.home},
+                          {1.36f, onFore},
+                          {1.46f, onFore},
+                          {1.6f, {0, 0, 0}},
+                          {t, {0, 0, 0}}});
+    c.Move("LeftArm/Shell", 'y', WeaponClipKit::Held(0.6f, 1.12f, t, kAway));
+    c.Move("LeftArm/Shell2", 'y', WeaponClipKit::Held(0.6f, 1.12f, t, kAway));
     c.Event(0.3f, "OnBarrelsOpen");
     c.Event(0.46f, "OnMagOut");
     c.Event(1.1f, "OnMagIn");
@@ -327,23 +278,11 @@ void AddDblShotgunHands(ModelPart& pivot)
 
 std::vector<WeaponState> DblShotgunStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.04f, -0.03f}, {10, -35, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.6f, Fire(pivot), Reload(pivot), {-0.06f, -0.04f, -0.03f},
+                                    {10, -35, 22});
 }
 
 WeaponViewPose DblShotgunPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.38f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kRibLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.38f}, {0, -3, -2}, kRibLine, -0.05f);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenes/art/WeaponArtRegistry.h"
+
 #include "platform/animation/AnimationCurve.h"
 
 #include <glm/glm.hpp>
@@ -19,8 +21,6 @@ struct ModelPart;
 } // namespace engine
 
 class ClipMaker;
-struct WeaponArtEntry;
-struct WeaponState;
 
 // The utility items held as weapons, each a whole registry entry: the two tranquilizer guns and
 // the two placed charges.
@@ -71,6 +71,15 @@ struct ChargeMotion
     glm::vec3 runPlace{-0.03f, -0.06f, -0.04f};
     glm::vec3 runTurn{22, -15, 12};
 };
+
+/// A placed charge's entry: its name, model and hands, the states of its `motion`
+/// (ChargeStates), the rests of a throw (ChargeRests), and its pose at `position` turned by
+/// `euler`; a charge has no sights to aim with. The caller adds the sounds.
+WeaponArtEntry ChargeArtEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                              ChargeMotion (*motion)(), glm::vec3 position, glm::vec3 euler);
+
+/// A wire along `points`, a thin rod `radius` thick from each to the next.
+void AddWire(engine::MeshBuilder& b, const std::vector<glm::vec3>& points, float radius);
 
 /// "Idle", "IdleEmpty", "Draw", "DrawEmpty", "Fire" (and "FireEmpty"), "Reload", "RunIdle",
 /// "RunIdleEmpty" (and "Detonate", "DetonateEmpty").

@@ -1,19 +1,18 @@
+#include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
 #include "platform/models/Model.h"
 
-#include <cmath>
-
 using namespace engine;
-using ShotgunKit::Tube;
 
 // The 40 mm grenade pistol: a stubby blued barrel hinged under a slab-sided frame with an
 // exposed hammer and a raked rubber grip, held in both hands like a big revolver. The barrel
@@ -40,14 +39,6 @@ constexpr float kIndexY = -0.056f;
 glm::vec3 RoundInHand()
 {
     return {-0.04f, -0.085f, -0.03f};
-}
-
-glm::vec3 Opened(glm::vec3 p, float degrees)
-{
-    const float a = glm::radians(degrees);
-    const glm::vec3 v = p - kHinge;
-    return kHinge +
-           glm::vec3(v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a));
 }
 
 void Frame(ModelPart& weapon)
@@ -170,18 +161,18 @@ void Barrel(ModelPart& hinged)
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kSteel);
     // Open at both ends: the emptied chamber shows dark when the barrel drops.
-    Tube(b, {0, 0},
-         {{0.0205f, 0},
-          {r + 0.002f, 0},
-          {r + 0.002f, 0.034f},
-          {r, 0.04f},
-          {r, kMuzzle - 0.004f},
-          {r - 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, 0}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0},
+               {r + 0.002f, 0},
+               {r + 0.002f, 0.034f},
+               {r, 0.04f},
+               {r, kMuzzle - 0.004f},
+               {r - 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, 0}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0, 0.11f}, {0.0204f, 0.11f}, {0.0204f, 0.15f}, {0, 0.15f}}, 20);
+    AlongBore(b, {0, 0}, {{0, 0.11f}, {0.0204f, 0.11f}, {0.0204f, 0.15f}, {0, 0.15f}}, 20);
     // The hinge lug under the breech end, and the flats of the extractor.
     b.SetColor(LauncherKit::kSteel);
     Extruded(b, {{0.028f, -0.02f}, {0.056f, -0.02f}, {0.052f, -0.036f}, {0.03f, -0.036f}}, 0.03f, 0.002f);
@@ -190,7 +181,7 @@ void Barrel(ModelPart& hinged)
     // The front blade with its bright insert, on a band near the muzzle.
     const float z = kMuzzle - 0.018f;
     b.SetColor(LauncherKit::kSteel);
-    Tube(b, {0, 0}, {{r + 0.002f, z - 0.011f}, {r + 0.002f, z + 0.009f}}, 24);
+    AlongBore(b, {0, 0}, {{r + 0.002f, z - 0.011f}, {r + 0.002f, z + 0.009f}}, 24);
     Extruded(b,
              {{z - 0.01f, r + 0.001f},
               {z + 0.008f, r + 0.001f},
@@ -208,7 +199,7 @@ void Barrel(ModelPart& hinged)
     MeshBuilder& s = raised.shapes;
     s.SetColor(ShotgunKit::kMatte);
     for (float cz : {0.05f, 0.15f})
-        Tube(s, {0, 0}, {{r + 0.0025f, cz - 0.008f}, {r + 0.0025f, cz + 0.008f}}, 24);
+        AlongBore(s, {0, 0}, {{r + 0.0025f, cz - 0.008f}, {r + 0.0025f, cz + 0.008f}}, 24);
     s.Box({0, r + 0.007f, 0.1f}, {0.012f, 0.009f, 0.15f}, 0.0015f);
     ShotgunKit::GhostRing(s, 0.035f, kRaisedLine, r + 0.01f);
     ShotgunKit::FrontBlade(s, 0.168f, kRaisedLine, r + 0.01f);
@@ -263,50 +254,29 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Move("Weapon/Latch", 'y', {{0, 0}, {0.26f, 0}, {0.3f, -0.003f}, {0.4f, -0.003f}, {0.46f, 0}, {t, 0}});
     // The spent case slides out of the opened chamber and falls away; the fresh round is there
     // from the moment it goes in.
-    const glm::vec3 out{0.05f, 0.09f, -0.14f};
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const float o = out[axis];
-        const float gone = axis == 1 ? -kAway : o;
-        c.Move("Weapon/Barrel/Chambered", static_cast<char>('x' + axis),
-               {{0, 0},
-                {0.5f, 0},
-                {0.58f, o * 0.4f},
-                {0.7f, o},
-                {0.708f, o},
-                {0.709f, o},
-                {0.71f, gone},
-                {0.711f, gone},
-                {1.158f, gone},
-                {1.159f, gone},
-                {1.16f, 0},
-                {1.161f, 0},
-                {t, 0}});
-    }
+    BreakOpen::Eject(c, "Weapon/Barrel/Chambered", {0.05f, 0.09f, -0.14f}, kAway,
+                     {.start = 0.5f, .mid = 0.58f, .share = 0.4f, .out = 0.7f, .gone = 0.71f, .back = 1.16f},
+                     t);
     c.Turn("Weapon/Barrel/Chambered", 'x',
            {{0, 0}, {0.5f, 0}, {0.7f, -40}, {0.708f, -40}, {0.709f, 0}, {t, 0}});
     // The left hand goes up to the latch, down to the belt for a round, pushes it home, and
     // comes back round the grip before the wrist snaps the barrel shut.
-    const glm::vec3 rest = RoundInHand();
-    const glm::vec3 breech = Opened({0, 0, 0.0005f}, kOpen);
-    const glm::vec3 axis = Opened({0, 0, 1}, kOpen) - breech;
-    const glm::vec3 home = breech - rest;
-    const glm::vec3 ready = home - axis * 0.1f + glm::vec3(0, 0.015f, 0);
-    const glm::vec3 below = ready + glm::vec3(-0.05f, -0.24f, -0.06f);
+    const BreakOpen::Loading load = BreakOpen::LoadingPlaces(kHinge, kOpen, {0, 0, 0.0005f}, RoundInHand(),
+                                                             0.1f, 0.015f, {-0.05f, -0.24f, -0.06f});
     const glm::vec3 latch = glm::vec3(0.0f, 0.085f, 0.035f);
-    LauncherKit::MoveAlong(c, "LeftArm",
-                           {{0, {0, 0, 0}},
-                            {0.16f, latch + glm::vec3(-0.01f, 0.01f, 0)},
-                            {0.28f, latch},
-                            {0.36f, latch + glm::vec3(-0.02f, 0.01f, 0)},
-                            {0.6f, below},
-                            {0.82f, below},
-                            {1.02f, ready},
-                            {1.16f, home},
-                            {1.22f, home},
-                            {1.4f, {0, 0, 0}},
-                            {t, {0, 0, 0}}});
-    c.Move("LeftArm/Round", 'y', LauncherKit::Held(0.66f, 1.17f, t, kAway));
+    WeaponClipKit::Along(c, "LeftArm",
+                         {{0, {0, 0, 0}},
+                          {0.16f, latch + glm::vec3(-0.01f, 0.01f, 0)},
+                          {0.28f, latch},
+                          {0.36f, latch + glm::vec3(-0.02f, 0.01f, 0)},
+                          {0.6f, load.below},
+                          {0.82f, load.below},
+                          {1.02f, load.ready},
+                          {1.16f, load.home},
+                          {1.22f, load.home},
+                          {1.4f, {0, 0, 0}},
+                          {t, {0, 0, 0}}});
+    c.Move("LeftArm/Round", 'y', WeaponClipKit::Held(0.66f, 1.17f, t, kAway));
     c.Turn("LeftArm/Round", 'x', {{0, 0}, {0.86f, 0}, {1.02f, kOpen}, {1.17f, kOpen}, {1.18f, 0}, {t, 0}});
     c.Event(0.3f, "OnBarrelOpen");
     c.Event(0.56f, "OnMagOut");
@@ -327,29 +297,16 @@ void BuildGrenadePistol(ModelPart& weapon)
 void AddGrenadePistolHands(ModelPart& pivot)
 {
     PistolKit::AddPistolHands(pivot, kGrip, 0.019f, kIndexY);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.04f, -0.07f, -0.05f}, {32, -18, 24}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.5f, Fire(pivot), Reload(pivot), {-0.04f, -0.07f, -0.05f},
+                                    {32, -18, 24});
 }
 
 WeaponViewPose GrenadePistolPose()
 {
-    WeaponViewPose p;
-    p.position = {0.1f, -0.095f, 0.42f};
-    p.euler = {-3, -5, 0};
-    ShotgunKit::AimAlong(p, kSightLine, 0.03f, false);
-    ShotgunKit::AimAlong(p, kRaisedLine, 0.03f, true);
-    return p;
+    return SightPose({0.1f, -0.095f, 0.42f}, {-3, -5, 0}, kSightLine, -0.03f, kRaisedLine, -0.03f);
 }

@@ -34,3 +34,17 @@ inline WeaponSounds OwnGunSounds(const std::string& name, const std::string& act
         sounds.insert(sounds.begin() + 1, {"Suppressor.fireSound", {name + "_shot_suppressed"}});
     return sounds;
 }
+
+/// A break-open launcher's sounds, all its own but the common draw: the shot in two takes, the
+/// dry trigger, the barrel opened ("<name>_open"), the spent case out ("<name>_case_out"), the
+/// round in ("<name>_round_in") and the barrel closed ("<name>_close").
+inline WeaponSounds BreakOpenSounds(const std::string& name)
+{
+    return {{"fireSounds", {name + "_shot_1", name + "_shot_2"}},
+            {"dryFireSound", {name + "_dry"}},
+            {"m_BarrelOpenSound", {name + "_open"}},
+            {"magoutSound", {name + "_case_out"}},
+            {"maginSound", {name + "_round_in"}},
+            {"m_BarrelCloseSound", {name + "_close"}},
+            {"drawSound", {"weapon_draw"}}};
+}

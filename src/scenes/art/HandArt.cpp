@@ -183,6 +183,17 @@ engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, co
     return arm;
 }
 
+GripHand SupportHand(glm::vec3 at, float radius)
+{
+    GripHand support;
+    support.left = true;
+    support.frame = AxisFrame(at, {0, 0, 1}, {1, 0, 0});
+    support.handleRadius = radius;
+    support.wrap = 0.36f;
+    support.thumbWrap = 0.22f;
+    return support;
+}
+
 engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a)
 {
     GripHand grip;
@@ -194,13 +205,18 @@ engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& a
     engine::ModelPart& right = AddArm(pivot, "RightArm", grip, a.rightElbow,
                                       engine::Material::Make("Glove", engine::Color::White()));
 
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(a.support, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = a.supportRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    return AddArm(pivot, "LeftArm", support, a.leftElbow, right.material);
+    return AddArm(pivot, "LeftArm", SupportHand(a.support, a.supportRadius), a.leftElbow, right.material);
+}
+
+engine::ModelPart& AddKnifeArm(engine::ModelPart& pivot, glm::vec3 handle)
+{
+    GripHand grip;
+    grip.frame = AxisFrame(handle, {0, 0, 1}, {0, -1, 0});
+    grip.handleRadius = 0.015f;
+    grip.wrap = 0.55f;
+    grip.thumbWrap = 0.32f;
+    return AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f},
+                  engine::Material::Make("Glove", engine::Color::White()));
 }
 
 engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4& frame, float radius,

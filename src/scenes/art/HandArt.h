@@ -63,6 +63,10 @@ glm::mat4 AxisFrame(glm::vec3 origin, glm::vec3 axis, glm::vec3 forwardHint);
 engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, const GripHand& hand,
                           glm::vec3 elbow, const std::shared_ptr<engine::Material>& glove);
 
+/// The left hand cupped under a round fore-end or tube whose axis runs along +Z through `at`,
+/// `radius` thick, its fingers up the right side.
+GripHand SupportHand(glm::vec3 at, float radius);
+
 /// Where a long gun's hands go, in weapon space: the right round the pistol grip from `gripTop`
 /// to `gripBottom`, its index finger on the trigger; the left cupped under the handguard (its
 /// axis along +Z through `support`, `supportRadius` thick), the fingers up its right side.
@@ -78,6 +82,10 @@ struct LongGunArms
 };
 /// "RightArm" and "LeftArm" in `pivot`, each in a new glove material; returns the left one.
 engine::ModelPart& AddLongGunArms(engine::ModelPart& pivot, const LongGunArms& arms);
+
+/// "RightArm" in `pivot`, in a new glove material, its hand round a knife's handle along +Z
+/// through `handle`: the fingers wrap under it, the thumb over the top.
+engine::ModelPart& AddKnifeArm(engine::ModelPart& pivot, glm::vec3 handle);
 
 /// The left hand round a vertical foregrip, as the part "GripHand" of `grip`: the handle rises
 /// along `frame`'s +Y, `radius` thick, and the forearm reaches `elbow` (in the grip's space).

@@ -1,6 +1,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -216,10 +217,5 @@ std::vector<WeaponState> KSGStates(const ModelPart& pivot)
 
 WeaponViewPose KSGPose()
 {
-    WeaponViewPose p;
-    p.position = {0.125f, -0.14f, 0.46f};
-    p.euler = {0, -3, -2};
-    AimAlong(p, kSightLine, 0.0f, false);
-    AimAlong(p, kRailTop + kHoloLine, 0.0f, true);
-    return p;
+    return SightPose({0.125f, -0.14f, 0.46f}, {0, -3, -2}, kSightLine, 0, kRailTop + kHoloLine, 0);
 }

@@ -4,19 +4,13 @@
 
 #include <glm/glm.hpp>
 
-#include <string>
-#include <utility>
-#include <vector>
-
-class ClipMaker;
-
 namespace engine
 {
 class MeshBuilder;
+struct ModelPart;
 } // namespace engine
 
-// What the launchers share: their colours, the rounds they are loaded with, and the keys and
-// paths of their loading clips.
+// What the launchers share: their colours and the rounds they are loaded with, by hand.
 namespace LauncherKit
 {
 inline const engine::Color kParkerized = engine::Color::Rgb(0x34372F);
@@ -63,13 +57,8 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive);
 constexpr float kRound25Length = 0.078f;
 constexpr float kRound25Radius = 0.0135f;
 
-/// Keys that hold `value` from `from` to `to` and 0 outside, jumping between them (for a part
-/// that appears in the hand or drops out of sight): each jump is flanked by equal keys, so the
-/// eased curve does not overshoot.
-std::vector<std::pair<float, float>> Held(float from, float to, float length, float value);
-
-/// A path of positions (offsets from rest) at times, for a part moved on all three axes.
-using Path = std::vector<std::pair<float, glm::vec3>>;
-/// Moves `part` along `path`, axis by axis (an axis that stays at 0 gets no track).
-void MoveAlong(ClipMaker& c, const std::string& part, const Path& path);
+/// The part "Round" of the pivot's "LeftArm" for the round that the left hand loads with, its
+/// base at the part's origin: it waits `away` below its place in the hand, `inHand`, until a
+/// reload clip lifts it into the fingers. The caller builds the round into it.
+engine::ModelPart& AddLoadingRound(engine::ModelPart& pivot, glm::vec3 inHand, float away);
 } // namespace LauncherKit

@@ -1,3 +1,4 @@
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -7,62 +8,31 @@ namespace
 {
 WeaponArtEntry M79()
 {
-    WeaponArtEntry e;
-    e.name = "M79";
-    e.build = BuildM79;
-    e.hands = AddM79Hands;
-    e.states = M79States;
-    e.pose = M79Pose();
+    WeaponArtEntry e = GunArtEntry("M79", BuildM79, AddM79Hands, M79States, M79Pose(), 1.6f);
     e.upgradeParts = {"ShortBarrel", "ShortStock"};
     e.replacedParts = {"OrigBarrel", "OrigStock"};
     e.partNames = {
         {"OriginalBarrel", "OrigBarrel"}, {"OriginalStock", "OrigStock"}, {"NewStock", "ShortStock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}, {"ShortBarrelFlash", "Barrels/ShortBarrel/Muzzle"}};
-    e.flashScale = 1.6f;
-    e.sounds = {{"fireSounds", {"m79_shot_1", "m79_shot_2"}},
-                {"dryFireSound", {"m79_dry"}},
-                {"m_BarrelOpenSound", {"m79_open"}},
-                {"magoutSound", {"m79_case_out"}},
-                {"maginSound", {"m79_round_in"}},
-                {"m_BarrelCloseSound", {"m79_close"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.flashes.push_back({"ShortBarrelFlash", "Barrels/ShortBarrel/Muzzle"});
+    e.sounds = BreakOpenSounds("m79");
     return e;
 }
 
 WeaponArtEntry GrenadePistol()
 {
-    WeaponArtEntry e;
-    e.name = "GrenadePistol";
-    e.build = BuildGrenadePistol;
-    e.hands = AddGrenadePistolHands;
-    e.states = GrenadePistolStates;
-    e.pose = GrenadePistolPose();
+    WeaponArtEntry e = GunArtEntry("GrenadePistol", BuildGrenadePistol, AddGrenadePistolHands,
+                                   GrenadePistolStates, GrenadePistolPose(), 1.4f);
     e.upgradeParts = {"IronSight"};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.4f;
-    e.sounds = {{"fireSounds", {"grenade_pistol_shot_1", "grenade_pistol_shot_2"}},
-                {"dryFireSound", {"grenade_pistol_dry"}},
-                {"m_BarrelOpenSound", {"grenade_pistol_open"}},
-                {"magoutSound", {"grenade_pistol_case_out"}},
-                {"maginSound", {"grenade_pistol_round_in"}},
-                {"m_BarrelCloseSound", {"grenade_pistol_close"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = BreakOpenSounds("grenade_pistol");
     return e;
 }
 
 WeaponArtEntry STKGW()
 {
-    WeaponArtEntry e;
-    e.name = "STKGW";
-    e.build = BuildSTKGW;
-    e.hands = AddSTKGWHands;
-    e.states = STKGWStates;
-    e.pose = STKGWPose();
+    WeaponArtEntry e = GunArtEntry("STKGW", BuildSTKGW, AddSTKGWHands, STKGWStates, STKGWPose(), 1.7f);
     e.upgradeParts = {"HERounds"};
     e.replacedParts = {"Rounds"};
     e.partNames = {{"OriginalRef", "Rounds"}, {"NewRef", "HERounds"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.7f;
     e.sounds = {{"fireSounds", {"stkgw_shot_1", "stkgw_shot_2"}},
                 {"dryFireSound", {"stkgw_dry"}},
                 {"boltSound", {"stkgw_bolt_back"}},
@@ -76,64 +46,32 @@ WeaponArtEntry STKGW()
 
 WeaponArtEntry M320()
 {
-    WeaponArtEntry e;
-    e.name = "M320";
-    e.build = BuildM320;
-    e.hands = AddM320Hands;
-    e.states = M320States;
-    e.pose = M320Pose();
+    WeaponArtEntry e = GunArtEntry("M320", BuildM320, AddM320Hands, M320States, M320Pose(), 1.5f);
     e.upgradeParts = {"IronSight", "Stock"};
     e.partNames = {{"NewStock", "Stock"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.5f;
-    e.sounds = {{"fireSounds", {"m320_shot_1", "m320_shot_2"}},
-                {"dryFireSound", {"m320_dry"}},
-                {"m_BarrelOpenSound", {"m320_open"}},
-                {"magoutSound", {"m320_case_out"}},
-                {"maginSound", {"m320_round_in"}},
-                {"m_BarrelCloseSound", {"m320_close"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = BreakOpenSounds("m320");
     return e;
 }
 
 WeaponArtEntry XM25()
 {
-    WeaponArtEntry e;
-    e.name = "XM25";
-    e.build = BuildXM25;
-    e.hands = AddXM25Hands;
-    e.states = XM25States;
-    e.pose = XM25Pose();
+    WeaponArtEntry e = GunArtEntry("XM25", BuildXM25, AddXM25Hands, XM25States, XM25Pose(), 1.3f);
     e.upgradeParts = {"TelescopicScope", "HERounds"};
     e.replacedParts = {"IronSight", "Rounds"};
     e.partNames = {{"Scope", "TelescopicScope"},
                    {"OriginalSight", "IronSight"},
                    {"OriginalRef", "Rounds"},
                    {"NewRef", "HERounds"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.3f;
-    e.sounds = {{"fireSounds", {"xm25_shot_1", "xm25_shot_2"}},
-                {"dryFireSound", {"xm25_dry"}},
-                {"magoutSound", {"xm25_mag_out"}},
-                {"maginSound", {"xm25_mag_in"}},
-                {"boltSound", {"xm25_bolt"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.sounds = OwnGunSounds("xm25", "bolt");
     return e;
 }
 
 WeaponArtEntry RPG7()
 {
-    WeaponArtEntry e;
-    e.name = "RPG7";
-    e.build = BuildRPG7;
-    e.hands = AddRPG7Hands;
-    e.states = RPG7States;
-    e.pose = RPG7Pose();
+    WeaponArtEntry e = GunArtEntry("RPG7", BuildRPG7, AddRPG7Hands, RPG7States, RPG7Pose(), 1.8f);
     e.upgradeParts = {"PG-7VR"};
     e.replacedParts = {"PG-7"};
     e.partNames = {{"WarheadPG7", "PG-7"}, {"WarheadPG7VR", "PG-7VR"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.8f;
     e.sounds = {{"fireSounds", {"rpg7_shot_1", "rpg7_shot_2"}},
                 {"dryFireSound", {"rpg7_dry"}},
                 {"maginSound", {"rpg7_seat"}},
@@ -145,17 +83,10 @@ WeaponArtEntry RPG7()
 
 WeaponArtEntry M72()
 {
-    WeaponArtEntry e;
-    e.name = "M72";
-    e.build = BuildM72;
-    e.hands = AddM72Hands;
-    e.states = M72States;
-    e.pose = M72Pose();
+    WeaponArtEntry e = GunArtEntry("M72", BuildM72, AddM72Hands, M72States, M72Pose(), 1.6f);
     e.upgradeParts = {"HeavyBand"};
     e.replacedParts = {"PlainBand"};
     e.partNames = {{"OriginalRef", "PlainBand"}, {"NewRef", "HeavyBand"}};
-    e.flashes = {{"MuzzleFlash", "Muzzle"}};
-    e.flashScale = 1.6f;
     e.sounds = {{"fireSounds", {"m72_shot_1", "m72_shot_2"}},
                 {"dryFireSound", {"m72_dry"}},
                 {"capOpenSound", {"m72_cap"}},

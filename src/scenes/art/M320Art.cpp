@@ -1,9 +1,11 @@
+#include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -14,7 +16,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The compact 40 mm launcher: a black polymer housing with a top rail over a barrel that swings
 // out to the left on a hinge near its front, a pistol grip and a wide trigger guard for gloves.
@@ -164,22 +165,22 @@ void Barrel(ModelPart& weapon)
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kSteel);
     // Open at both ends: the breech shows its chamber when it swings out.
-    Tube(b, {0, 0},
-         {{0.0205f, 0.001f},
-          {r, 0.001f},
-          {r, kMuzzle - 0.004f},
-          {r - 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, 0.001f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0.001f},
+               {r, 0.001f},
+               {r, kMuzzle - 0.004f},
+               {r - 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, 0.001f}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0, 0.12f}, {0.0204f, 0.12f}, {0.0204f, 0.16f}, {0, 0.16f}}, 20);
+    AlongBore(b, {0, 0}, {{0, 0.12f}, {0.0204f, 0.12f}, {0.0204f, 0.16f}, {0, 0.16f}}, 20);
     // The barrel's grooved grip band where the hand closes on it, and the hinge arm.
     b.SetColor(LauncherKit::kPolymer);
     for (int i = 0; i < 6; ++i)
     {
         const float z = 0.1f + 0.017f * static_cast<float>(i);
-        Tube(b, {0, 0}, {{r + 0.0025f, z}, {r + 0.0025f, z + 0.011f}}, 24);
+        AlongBore(b, {0, 0}, {{r + 0.0025f, z}, {r + 0.0025f, z + 0.011f}}, 24);
     }
     b.SetColor(LauncherKit::kPolymerGrey);
     b.Box({kHinge.x + 0.004f, 0.004f, kHinge.z}, {0.012f, 0.02f, 0.03f}, 0.002f);
@@ -232,7 +233,7 @@ void Stock(ModelPart& weapon)
     MeshBuilder& b = stock.shapes;
     b.SetColor(LauncherKit::kPolymerGrey);
     // Low on the back of the housing, so that the butt rides under the cheek when aimed.
-    ShotgunKit::Rod(b, {0, -0.004f}, 0.013f, -0.27f, -0.1f, 16);
+    RodAlongBore(b, {0, -0.004f}, 0.013f, -0.27f, -0.1f, 16);
     b.SetColor(LauncherKit::kPolymer);
     Extruded(b,
              {{-0.17f, 0.01f},
@@ -280,24 +281,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 breech = Swung({0, 0, 0.0015f}, kOpen);
     const glm::vec3 axis = Swung({0, 0, 1}, kOpen) - Swung({0, 0, 0}, kOpen);
     const glm::vec3 out = -axis * 0.11f;
-    for (int i = 0; i < 3; ++i)
-    {
-        const float o = out[i];
-        const float gone = i == 1 ? -kAway : o;
-        c.Move("Weapon/Barrel/Chambered", static_cast<char>('x' + i),
-               {{0, 0},
-                {0.58f, 0},
-                {0.7f, o},
-                {0.758f, o},
-                {0.759f, o},
-                {0.76f, gone},
-                {0.761f, gone},
-                {1.258f, gone},
-                {1.259f, gone},
-                {1.26f, 0},
-                {1.261f, 0},
-                {t, 0}});
-    }
+    BreakOpen::Eject(c, "Weapon/Barrel/Chambered", out, kAway,
+                     {.start = 0.58f, .out = 0.7f, .gone = 0.76f, .back = 1.26f}, t);
     // The left hand: thumb on the latch, fingers to the breech for the case, down for a round,
     // the round home, then a push on the barrel's side to swing it shut, back under the barrel.
     const glm::vec3 rest = RoundInHand();
@@ -307,24 +292,24 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 below = ready + glm::vec3(-0.03f, -0.24f, -0.08f);
     const glm::vec3 latch{-0.03f, 0.03f, -0.13f};
     const glm::vec3 push = Swung(kHands.foreEnd + glm::vec3(-0.03f, 0, 0), kOpen) - kHands.foreEnd;
-    LauncherKit::MoveAlong(c, "LeftArm",
-                           {{0, {0, 0, 0}},
-                            {0.2f, latch},
-                            {0.34f, latch},
-                            {0.52f, atCase},
-                            {0.58f, atCase},
-                            {0.72f, atCase + out},
-                            {0.8f, below + glm::vec3(0.05f, 0.1f, 0)},
-                            {0.92f, below},
-                            {1.1f, ready},
-                            {1.26f, home},
-                            {1.32f, home},
-                            {1.46f, push},
-                            {1.52f, push},
-                            {1.64f, glm::vec3(-0.03f, 0, 0)},
-                            {1.86f, {0, 0, 0}},
-                            {t, {0, 0, 0}}});
-    c.Move("LeftArm/Round", 'y', LauncherKit::Held(0.9f, 1.27f, t, kAway));
+    WeaponClipKit::Along(c, "LeftArm",
+                         {{0, {0, 0, 0}},
+                          {0.2f, latch},
+                          {0.34f, latch},
+                          {0.52f, atCase},
+                          {0.58f, atCase},
+                          {0.72f, atCase + out},
+                          {0.8f, below + glm::vec3(0.05f, 0.1f, 0)},
+                          {0.92f, below},
+                          {1.1f, ready},
+                          {1.26f, home},
+                          {1.32f, home},
+                          {1.46f, push},
+                          {1.52f, push},
+                          {1.64f, glm::vec3(-0.03f, 0, 0)},
+                          {1.86f, {0, 0, 0}},
+                          {t, {0, 0, 0}}});
+    c.Move("LeftArm/Round", 'y', WeaponClipKit::Held(0.9f, 1.27f, t, kAway));
     c.Turn("LeftArm/Round", 'y', {{0, 0}, {1.0f, 0}, {1.1f, kOpen}, {1.27f, kOpen}, {1.28f, 0}, {t, 0}});
     c.Event(0.32f, "OnBarrelOpen");
     c.Event(0.7f, "OnMagOut");
@@ -347,31 +332,20 @@ void BuildM320(ModelPart& weapon)
 void AddM320Hands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> M320States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.55f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.06f, -0.04f}, {16, -34, 24}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.55f, Fire(pivot), Reload(pivot), {-0.05f, -0.06f, -0.04f},
+                                    {16, -34, 24});
 }
 
 WeaponViewPose M320Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.125f, -0.14f, 0.33f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
+    WeaponViewPose p =
+        SightPose({0.125f, -0.14f, 0.33f}, {0, -3, -2}, kSightLine, -0.04f, kLeafLine.y, -0.04f);
     // The leaf sight stands off the left side: the aimed gun sits that far to the right.
-    p.upgradeSightOffset = glm::vec3(-kLeafLine.x - p.position.x, -kLeafLine.y - p.position.y, -0.04f);
-    p.upgradeSightAngleOffset = -p.euler;
+    p.upgradeSightOffset.x -= kLeafLine.x;
     return p;
 }

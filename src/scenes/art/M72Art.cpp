@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -10,7 +11,6 @@
 #include "platform/models/Model.h"
 
 using namespace engine;
-using ShotgunKit::Tube;
 
 // The light throw-away rocket tube: an olive outer tube with its pop-up sights, the rubber
 // trigger boot on top and the arming handle, and the aluminium inner tube that telescopes out
@@ -39,27 +39,27 @@ void OuterTube(ModelPart& weapon)
     MeshBuilder& b = tube.shapes;
     b.SetColor(LauncherKit::kOlive);
     const float r = kOuterRadius;
-    Tube(b, {0, 0},
-         {{kInnerRadius, -0.2f},
-          {r, -0.2f},
-          {r + 0.003f, -0.19f},
-          {r + 0.003f, -0.17f},
-          {r, -0.16f},
-          {r, kMuzzle - 0.02f},
-          {r + 0.003f, kMuzzle - 0.012f},
-          {r + 0.003f, kMuzzle},
-          {0.03f, kMuzzle},
-          {0.03f, kMuzzle - 0.03f}},
-         28);
+    AlongBore(b, {0, 0},
+              {{kInnerRadius, -0.2f},
+               {r, -0.2f},
+               {r + 0.003f, -0.19f},
+               {r + 0.003f, -0.17f},
+               {r, -0.16f},
+               {r, kMuzzle - 0.02f},
+               {r + 0.003f, kMuzzle - 0.012f},
+               {r + 0.003f, kMuzzle},
+               {0.03f, kMuzzle},
+               {0.03f, kMuzzle - 0.03f}},
+              28);
     // The stencilled band of the round it holds: one yellow band for the plain warhead, two red
     // ones for the heavier charge of the explosive-damage upgrade.
     ModelPart& plainBand = tube.Add("PlainBand");
     plainBand.shapes.SetColor(LauncherKit::kYellow);
-    Tube(plainBand.shapes, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
+    AlongBore(plainBand.shapes, {0, 0}, {{r + 0.0005f, 0.2f}, {r + 0.0005f, 0.212f}}, 28);
     ModelPart& heavyBand = tube.Add("HeavyBand");
     heavyBand.shapes.SetColor(Color::Rgb(0xB8261C));
     for (float z : {0.19f, 0.214f})
-        Tube(heavyBand.shapes, {0, 0}, {{r + 0.0005f, z}, {r + 0.0005f, z + 0.01f}}, 28);
+        AlongBore(heavyBand.shapes, {0, 0}, {{r + 0.0005f, z}, {r + 0.0005f, z + 0.01f}}, 28);
     // The instruction label.
     b.SetColor(Color::Rgb(0xC9C3A8));
     b.PushTransform(MeshBuilder::Pose({-r, 0, 0.08f}, {0, 0, 0}));
@@ -84,16 +84,16 @@ void InnerTube(ModelPart& weapon)
     MeshBuilder& b = tube.shapes;
     b.SetColor(LauncherKit::kAluminium);
     const float r = kInnerRadius;
-    Tube(b, {0, 0},
-         {{r - 0.003f, -0.16f},
-          {r - 0.003f, -0.56f},
-          {r + 0.002f, -0.56f},
-          {r + 0.002f, -0.54f},
-          {r, -0.535f},
-          {r, -0.16f}},
-         28);
+    AlongBore(b, {0, 0},
+              {{r - 0.003f, -0.16f},
+               {r - 0.003f, -0.56f},
+               {r + 0.002f, -0.56f},
+               {r + 0.002f, -0.54f},
+               {r, -0.535f},
+               {r, -0.16f}},
+              28);
     b.SetColor(LauncherKit::kOliveDark);
-    Tube(b, {0, 0}, {{r + 0.0015f, -0.3f}, {r + 0.0015f, -0.31f}}, 28);
+    AlongBore(b, {0, 0}, {{r + 0.0015f, -0.3f}, {r + 0.0015f, -0.31f}}, 28);
     // The rear sight rides on the inner tube's front end, standing up through the slot.
     ModelPart& rear = tube.Add("RearSight", {0, r, kRearSight});
     MeshBuilder& s = rear.shapes;
@@ -128,8 +128,8 @@ void Cap(ModelPart& left)
 {
     ModelPart& cap = left.Add("FrontCap", {0, -kAway, kMuzzle});
     cap.shapes.SetColor(LauncherKit::kOliveDark);
-    Tube(cap.shapes, {0, 0}, {{kOuterRadius + 0.004f, -0.02f}, {kOuterRadius + 0.004f, 0.008f}, {0, 0.012f}},
-         24);
+    AlongBore(cap.shapes, {0, 0},
+              {{kOuterRadius + 0.004f, -0.02f}, {kOuterRadius + 0.004f, 0.008f}, {0, 0.012f}}, 24);
 }
 
 std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)
@@ -212,48 +212,23 @@ void BuildM72(ModelPart& weapon)
 void AddM72Hands(ModelPart& pivot)
 {
     // Both hands cup the tube from below, the right one's fingers reaching the trigger boot.
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = Material::Make("Glove", Color::White());
     GripHand grip;
     grip.frame = AxisFrame(kRightHand, {0, 0, 1}, {-1, 0, 0});
     grip.handleRadius = kOuterRadius;
     grip.wrap = 0.42f;
     grip.thumbWrap = 0.2f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.1f, -0.38f, -0.26f});
-
-    ModelPart& left = pivot.Add("LeftArm");
-    left.creaseDegrees = 40;
-    left.material = right.material;
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame(kLeftHand, {0, 0, 1}, {1, 0, 0});
-    support.handleRadius = kOuterRadius;
-    support.wrap = 0.36f;
-    support.thumbWrap = 0.22f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, support), {-0.2f, -0.3f, 0.1f});
-    Cap(left);
+    ModelPart& right =
+        AddArm(pivot, "RightArm", grip, {0.1f, -0.38f, -0.26f}, Material::Make("Glove", Color::White()));
+    Cap(AddArm(pivot, "LeftArm", SupportHand(kLeftHand, kOuterRadius), {-0.2f, -0.3f, 0.1f}, right.material));
 }
 
 std::vector<WeaponState> M72States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.7f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.07f, -0.05f}, {16, -30, 18}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.7f, Fire(pivot), Reload(pivot), {-0.05f, -0.07f, -0.05f},
+                                    {16, -30, 18});
 }
 
 WeaponViewPose M72Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.115f, 0.3f};
-    p.euler = {0, -2, -1};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.115f, 0.3f}, {0, -2, -1}, kSightLine, -0.04f);
 }

@@ -1,18 +1,17 @@
+#include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
 #include "platform/models/Model.h"
 
-#include <cmath>
-
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The break-open 40 mm launcher: a fat blued tube hinged under a short receiver, a walnut
 // fore-end and a straight walnut stock with a thick rubber pad, a folding leaf sight on the
@@ -43,14 +42,6 @@ const LongGunHands kHands = {
 glm::vec3 RoundInHand()
 {
     return kHands.foreEnd + glm::vec3(0.004f, -0.02f, -0.05f);
-}
-
-glm::vec3 Opened(glm::vec3 p, float degrees)
-{
-    const float a = glm::radians(degrees);
-    const glm::vec3 v = p - kHinge;
-    return kHinge +
-           glm::vec3(v.x, v.y * std::cos(a) - v.z * std::sin(a), v.y * std::sin(a) + v.z * std::cos(a));
 }
 
 void Receiver(ModelPart& weapon)
@@ -152,23 +143,23 @@ void Barrel(ModelPart& part, float muzzle)
     MeshBuilder& b = part.shapes;
     b.SetColor(LauncherKit::kParkerized);
     const float r = kBarrelRadius;
-    Tube(b, {0, 0},
-         {{0, 0},
-          {r + 0.0015f, 0},
-          {r + 0.0015f, 0.03f},
-          {r, 0.04f},
-          {r, muzzle - 0.004f},
-          {r - 0.002f, muzzle},
-          {0.0205f, muzzle},
-          {0.0205f, muzzle - 0.03f},
-          {0, muzzle - 0.03f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0, 0},
+               {r + 0.0015f, 0},
+               {r + 0.0015f, 0.03f},
+               {r, 0.04f},
+               {r, muzzle - 0.004f},
+               {r - 0.002f, muzzle},
+               {0.0205f, muzzle},
+               {0.0205f, muzzle - 0.03f},
+               {0, muzzle - 0.03f}},
+              24);
     // The bore is dark a hand's depth in.
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0204f, muzzle - 0.0295f}, {0, muzzle - 0.0295f}}, 20);
+    AlongBore(b, {0, 0}, {{0.0204f, muzzle - 0.0295f}, {0, muzzle - 0.0295f}}, 20);
     // The front blade on its band.
     b.SetColor(LauncherKit::kSteel);
-    Tube(b, {0, 0}, {{r + 0.0025f, muzzle - 0.03f}, {r + 0.0025f, muzzle - 0.012f}}, 24);
+    AlongBore(b, {0, 0}, {{r + 0.0025f, muzzle - 0.03f}, {r + 0.0025f, muzzle - 0.012f}}, 24);
     Extruded(b,
              {{muzzle - 0.028f, r + 0.001f},
               {muzzle - 0.014f, r + 0.001f},
@@ -235,18 +226,6 @@ void Hinged(ModelPart& weapon)
     LauncherKit::AddRound40(chambered.shapes, {0, 0, 0.0005f});
 }
 
-ClipMaker::Keys Held(float from, float to, float length, float value)
-{
-    constexpr float e = 0.001f;
-    ClipMaker::Keys keys;
-    if (from > 0)
-        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
-    keys.insert(keys.end(), {{from, value}, {from + e, value}, {to - e, value}, {to, value}});
-    if (to < length)
-        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
-    return keys;
-}
-
 std::shared_ptr<AnimationClip> Fire(const ModelPart& pivot)
 {
     const float t = 0.4f;
@@ -278,58 +257,31 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
            {{0, 0}, {0.28f, 0}, {0.42f, kOpen}, {0.46f, kOpen - 3}, {1.58f, kOpen}, {1.72f, 0}, {t, 0}});
     c.Move("Weapon/Barrels", 'y', {{0, 0}, {1.72f, 0}, {1.75f, 0.003f}, {1.8f, 0}, {t, 0}});
     // The spent case slides out of the opened chamber and falls away; the fresh round is there
-    // from the moment it goes in. Each jump is held by two equal keys on either side.
-    const glm::vec3 out{0.1f, 0.05f, -0.16f};
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        const float o = out[axis];
-        const float gone = axis == 1 ? -kAway : o;
-        c.Move("Weapon/Barrels/Chambered", static_cast<char>('x' + axis),
-               {{0, 0},
-                {0.46f, 0},
-                {0.56f, o * 0.35f},
-                {0.7f, o},
-                {0.708f, o},
-                {0.709f, o},
-                {0.71f, gone},
-                {0.711f, gone},
-                {1.208f, gone},
-                {1.209f, gone},
-                {1.21f, 0},
-                {1.211f, 0},
-                {t, 0}});
-    }
+    // from the moment it goes in.
+    BreakOpen::Eject(
+        c, "Weapon/Barrels/Chambered", {0.1f, 0.05f, -0.16f}, kAway,
+        {.start = 0.46f, .mid = 0.56f, .share = 0.35f, .out = 0.7f, .gone = 0.71f, .back = 1.21f}, t);
     c.Turn("Weapon/Barrels/Chambered", 'y',
            {{0, 0}, {0.46f, 0}, {0.7f, 25}, {0.708f, 25}, {0.709f, 0}, {t, 0}});
     // The left hand lets go, fetches a round from the belt, pushes it into the chamber, and
     // lifts the barrel shut.
-    const glm::vec3 rest = RoundInHand();
-    const glm::vec3 breech = Opened({0, 0, 0.0005f}, kOpen);
-    const glm::vec3 axis = Opened({0, 0, 1}, kOpen) - breech;
-    const glm::vec3 home = breech - rest;
-    const glm::vec3 ready = home - axis * 0.11f + glm::vec3(0, 0.02f, 0);
-    const glm::vec3 below = ready + glm::vec3(-0.04f, -0.24f, -0.06f);
-    const glm::vec3 onFore = Opened(kHands.foreEnd, kOpen) - kHands.foreEnd;
-    auto path = [&](int axisIndex)
-    {
-        auto at = [&](glm::vec3 v) { return v[axisIndex]; };
-        return ClipMaker::Keys{{0, 0},
-                               {0.32f, 0},
-                               {0.55f, at(below)},
-                               {0.86f, at(below)},
-                               {1.06f, at(ready)},
-                               {1.21f, at(home)},
-                               {1.27f, at(home)},
-                               {1.46f, at(onFore)},
-                               {1.56f, at(onFore)},
-                               {1.72f, 0},
-                               {t, 0}};
-    };
-    c.Move("LeftArm", 'x', path(0));
-    c.Move("LeftArm", 'y', path(1));
-    c.Move("LeftArm", 'z', path(2));
+    const BreakOpen::Loading load = BreakOpen::LoadingPlaces(kHinge, kOpen, {0, 0, 0.0005f}, RoundInHand(),
+                                                             0.11f, 0.02f, {-0.04f, -0.24f, -0.06f});
+    const glm::vec3 onFore = BreakOpen::Opened(kHinge, kHands.foreEnd, kOpen) - kHands.foreEnd;
+    WeaponClipKit::Along(c, "LeftArm",
+                         {{0, {0, 0, 0}},
+                          {0.32f, {0, 0, 0}},
+                          {0.55f, load.below},
+                          {0.86f, load.below},
+                          {1.06f, load.ready},
+                          {1.21f, load.home},
+                          {1.27f, load.home},
+                          {1.46f, onFore},
+                          {1.56f, onFore},
+                          {1.72f, {0, 0, 0}},
+                          {t, {0, 0, 0}}});
     // The round turns with the hand to follow the opened chamber's slant.
-    c.Move("LeftArm/Round", 'y', Held(0.7f, 1.22f, t, kAway));
+    c.Move("LeftArm/Round", 'y', WeaponClipKit::Held(0.7f, 1.22f, t, kAway));
     c.Turn("LeftArm/Round", 'x', {{0, 0}, {0.9f, 0}, {1.06f, kOpen}, {1.22f, kOpen}, {1.23f, 0}, {t, 0}});
     c.Event(0.3f, "OnBarrelOpen");
     c.Event(0.5f, "OnMagOut");
@@ -351,31 +303,16 @@ void BuildM79(ModelPart& weapon)
 void AddM79Hands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    // The round the left hand loads with waits out of sight below the hand.
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRound40(round.shapes, {0, 0, 0});
+    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
 }
 
 std::vector<WeaponState> M79States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.6f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.03f}, {12, -38, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.6f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.03f},
+                                    {12, -38, 22});
 }
 
 WeaponViewPose M79Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.36f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.36f}, {0, -3, -2}, kSightLine, -0.05f);
 }

@@ -100,11 +100,6 @@ void BuildM9Knife(ModelPart& weapon)
 
 void AddM9KnifeHands(ModelPart& pivot)
 {
-    GripHand grip;
-    // The handle runs back from the guard; the fingers wrap under it, the thumb over the top.
-    grip.frame = AxisFrame({0, -0.002f, -0.06f}, {0, 0, 1}, {0, -1, 0});
-    grip.handleRadius = 0.015f;
-    grip.wrap = 0.55f;
-    grip.thumbWrap = 0.32f;
-    AddArm(pivot, "RightArm", grip, {0.1f, -0.17f, -0.33f}, Material::Make("Glove", Color::White()));
+    // The handle runs back from the guard.
+    AddKnifeArm(pivot, {0, -0.002f, -0.06f});
 }

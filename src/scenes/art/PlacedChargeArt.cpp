@@ -4,13 +4,18 @@
 #include "scenes/art/WeaponClipKit.h"
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/models/MeshBuilder.h"
+#include "platform/models/Model.h"
 #include "platform/render/Material.h"
 #include "platform/render/SurfaceTexture.h"
 
+#include <cmath>
+#include <utility>
+
 using namespace engine;
 
-// The clips that the C4 and the claymore share: the hand with a charge in it, and the hand gone
-// down empty.
+// What the C4 and the claymore share: their entries, their wires, and the clips of the hand with
+// a charge in it and of the hand gone down empty.
 namespace
 {
 using Clip = std::shared_ptr<AnimationClip>;
@@ -102,4 +107,33 @@ std::shared_ptr<Material> MatteCaseMaterial(const std::string& name)
 std::vector<std::pair<std::string, std::string>> ChargeRests()
 {
     return {{"Fire", "IdleEmpty"}};
+}
+
+WeaponArtEntry ChargeArtEntry(std::string name, WeaponArtEntry::Build build, WeaponArtEntry::Hands hands,
+                              ChargeMotion (*motion)(), glm::vec3 position, glm::vec3 euler)
+{
+    WeaponArtEntry e;
+    e.name = std::move(name);
+    e.build = std::move(build);
+    e.hands = std::move(hands);
+    e.states = [motion](const ModelPart& pivot) { return ChargeStates(pivot, motion()); };
+    e.restAfter = ChargeRests();
+    e.pose.position = position;
+    e.pose.euler = euler;
+    return e;
+}
+
+void AddWire(MeshBuilder& b, const std::vector<glm::vec3>& points, float radius)
+{
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+    {
+        const glm::vec3 a = points[i], d = points[i + 1] - a;
+        const float length = glm::length(d);
+        // Up (+Y) turned onto the segment: pitch about X, then yaw about Y.
+        const float yaw = glm::degrees(std::atan2(d.x, d.z));
+        const float pitch = glm::degrees(std::atan2(glm::length(glm::vec2(d.x, d.z)), d.y));
+        b.PushTransform(MeshBuilder::Pose(a + d * 0.5f, {pitch, yaw, 0}));
+        b.Cylinder(radius, length + radius, 6);
+        b.PopTransform();
+    }
 }

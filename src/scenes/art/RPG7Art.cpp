@@ -2,6 +2,7 @@
 #include "scenes/art/LauncherKit.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -10,7 +11,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The shoulder-fired rocket launcher: a long steel tube with a wooden heat shield round its
 // middle, a flared blast cone at the back, a trigger group with its pistol grip under the
@@ -46,42 +46,42 @@ void TubeAndShield(ModelPart& weapon)
     b.SetColor(LauncherKit::kSteel);
     const float r = kTubeRadius;
     // From the blast cone's mouth forward to the muzzle's lip, and back inside along the bore.
-    Tube(b, {0, 0},
-         {{0.046f, -0.66f},
-          {0.05f, -0.655f},
-          {0.044f, -0.6f},
-          {0.032f, -0.55f},
-          {r + 0.002f, -0.5f},
-          {r + 0.002f, -0.48f},
-          {r, -0.47f},
-          {r, kMuzzle - 0.03f},
-          {r + 0.003f, kMuzzle - 0.025f},
-          {r + 0.003f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, -0.5f},
-          {0.04f, -0.62f},
-          {0.042f, -0.66f}},
-         28);
+    AlongBore(b, {0, 0},
+              {{0.046f, -0.66f},
+               {0.05f, -0.655f},
+               {0.044f, -0.6f},
+               {0.032f, -0.55f},
+               {r + 0.002f, -0.5f},
+               {r + 0.002f, -0.48f},
+               {r, -0.47f},
+               {r, kMuzzle - 0.03f},
+               {r + 0.003f, kMuzzle - 0.025f},
+               {r + 0.003f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, -0.5f},
+               {0.04f, -0.62f},
+               {0.042f, -0.66f}},
+              28);
     // The cone's throat is dark.
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0203f, -0.45f}, {0, -0.45f}}, 20);
+    AlongBore(b, {0, 0}, {{0.0203f, -0.45f}, {0, -0.45f}}, 20);
 
     // The heat shield: two wooden halves with their clamping bands.
     ModelPart& shield = weapon.Add("HeatShield");
     shield.creaseDegrees = 40;
     MeshBuilder& s = shield.shapes;
     s.SetColor(LauncherKit::kWalnut);
-    Tube(s, {0, 0},
-         {{r, -0.24f},
-          {kShieldRadius - 0.004f, -0.238f},
-          {kShieldRadius, -0.228f},
-          {kShieldRadius, 0.148f},
-          {kShieldRadius - 0.004f, 0.158f},
-          {r, 0.16f}},
-         24);
+    AlongBore(s, {0, 0},
+              {{r, -0.24f},
+               {kShieldRadius - 0.004f, -0.238f},
+               {kShieldRadius, -0.228f},
+               {kShieldRadius, 0.148f},
+               {kShieldRadius - 0.004f, 0.158f},
+               {r, 0.16f}},
+              24);
     s.SetColor(LauncherKit::kSteel);
     for (float z : {-0.2f, 0.118f})
-        Tube(s, {0, 0}, {{kShieldRadius + 0.002f, z}, {kShieldRadius + 0.002f, z + 0.014f}}, 24);
+        AlongBore(s, {0, 0}, {{kShieldRadius + 0.002f, z}, {kShieldRadius + 0.002f, z + 0.014f}}, 24);
     for (float side : {-1.0f, 1.0f})
         s.Box({side * kShieldRadius, 0, -0.04f}, {0.003f, 0.004f, 0.33f}, 0.001f); // the seams
 }
@@ -136,7 +136,7 @@ void Sights(ModelPart& weapon)
     const float r = kTubeRadius;
     for (float z : {kFrontSight, kRearSight + 0.005f})
     {
-        Tube(b, {0, 0}, {{r + 0.002f, z - 0.012f}, {r + 0.002f, z + 0.012f}}, 24);
+        AlongBore(b, {0, 0}, {{r + 0.002f, z - 0.012f}, {r + 0.002f, z + 0.012f}}, 24);
         b.Box({0, r + 0.006f, z}, {0.014f, 0.008f, 0.022f}, 0.0015f);
     }
     // The front post on its folding arm, the tip at the sight line.
@@ -171,33 +171,34 @@ void Warhead(ModelPart& part, bool tandem)
     MeshBuilder& b = part.shapes;
     // In the part's space the muzzle is at z = 0.
     b.SetColor(LauncherKit::kRubber);
-    Tube(b, {0, 0}, {{0, -0.2f}, {0.0195f, -0.2f}, {0.0195f, 0.02f}, {0.03f, 0.03f}}, 18);
+    AlongBore(b, {0, 0}, {{0, -0.2f}, {0.0195f, -0.2f}, {0.0195f, 0.02f}, {0.03f, 0.03f}}, 18);
     b.SetColor(LauncherKit::kOlive);
-    Tube(b, {0, 0},
-         {{0.03f, 0.03f},
-          {0.042f, 0.055f},
-          {0.042f, 0.13f},
-          {0.036f, 0.18f},
-          {0.016f, 0.28f},
-          {0.01f, 0.3f},
-          {0, 0.305f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.03f, 0.03f},
+               {0.042f, 0.055f},
+               {0.042f, 0.13f},
+               {0.036f, 0.18f},
+               {0.016f, 0.28f},
+               {0.01f, 0.3f},
+               {0, 0.305f}},
+              24);
     b.SetColor(LauncherKit::kRubber);
-    Tube(b, {0, 0}, {{0.0425f, 0.07f}, {0.0425f, 0.082f}}, 24);
+    AlongBore(b, {0, 0}, {{0.0425f, 0.07f}, {0.0425f, 0.082f}}, 24);
     if (tandem)
     {
         // The precursor charge on its probe.
         b.SetColor(LauncherKit::kSteelLight);
-        Tube(b, {0, 0}, {{0, 0.29f}, {0.008f, 0.29f}, {0.008f, 0.41f}}, 12);
+        AlongBore(b, {0, 0}, {{0, 0.29f}, {0.008f, 0.29f}, {0.008f, 0.41f}}, 12);
         b.SetColor(LauncherKit::kOlive);
-        Tube(b, {0, 0}, {{0.008f, 0.41f}, {0.022f, 0.43f}, {0.022f, 0.46f}, {0.01f, 0.49f}, {0, 0.495f}}, 16);
+        AlongBore(b, {0, 0}, {{0.008f, 0.41f}, {0.022f, 0.43f}, {0.022f, 0.46f}, {0.01f, 0.49f}, {0, 0.495f}},
+                  16);
         b.SetColor(LauncherKit::kYellow);
-        Tube(b, {0, 0}, {{0.0225f, 0.425f}, {0.0225f, 0.435f}}, 16);
+        AlongBore(b, {0, 0}, {{0.0225f, 0.425f}, {0.0225f, 0.435f}}, 16);
     }
     else
     {
         b.SetColor(LauncherKit::kYellow);
-        Tube(b, {0, 0}, {{0.0425f, 0.1f}, {0.0425f, 0.11f}}, 24);
+        AlongBore(b, {0, 0}, {{0.0425f, 0.1f}, {0.0425f, 0.11f}}, 24);
     }
 }
 
@@ -290,23 +291,11 @@ void AddRPG7Hands(ModelPart& pivot)
 
 std::vector<WeaponState> RPG7States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.75f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.05f, -0.07f, -0.06f}, {16, -30, 18}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.75f, Fire(pivot), Reload(pivot), {-0.05f, -0.07f, -0.06f},
+                                    {16, -30, 18});
 }
 
 WeaponViewPose RPG7Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.115f, 0.27f};
-    p.euler = {0, -2, -1};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.115f, 0.27f}, {0, -2, -1}, kSightLine, -0.04f);
 }

@@ -249,12 +249,6 @@ Clip Reload(const ModelPart& pivot, const Motion& m)
 
 std::vector<WeaponState> States(const ModelPart& pivot, const Motion& m)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.55f, nullptr), ""},
-        {"Fire", Fire(pivot, m), ""},
-        {"Reload", Reload(pivot, m), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", m.runPlace, m.runTurn, nullptr), ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.55f, Fire(pivot, m), Reload(pivot, m), m.runPlace, m.runTurn);
 }
 } // namespace RevolverKit

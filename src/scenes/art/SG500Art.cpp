@@ -1,6 +1,7 @@
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 
@@ -275,11 +276,6 @@ std::vector<WeaponState> SG500States(const ModelPart& pivot)
 
 WeaponViewPose SG500Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.155f, 0.38f};
-    p.euler = {0, -3, -2};
     // Aimed, the eye comes over the middle of the comb: the comb ahead of it falls below the view.
-    AimAlong(p, kBeadLine, 0.05f, false);
-    AimAlong(p, kGhostLine, 0.05f, true);
-    return p;
+    return SightPose({0.13f, -0.155f, 0.38f}, {0, -3, -2}, kBeadLine, -0.05f, kGhostLine, -0.05f);
 }

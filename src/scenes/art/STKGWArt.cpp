@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -11,7 +12,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The self-loading 40 mm grenade rifle: a long olive receiver with a fixed skeleton stock, a
 // pistol grip, a vented handguard round a long barrel and a rear aperture with a tall front
@@ -145,19 +145,19 @@ void Barrel(ModelPart& weapon)
     MeshBuilder& b = barrel.shapes;
     const float r = kBarrelRadius;
     b.SetColor(LauncherKit::kParkerized);
-    Tube(b, {0, 0},
-         {{0.0205f, 0.07f},
-          {r, 0.07f},
-          {r, kMuzzle - 0.05f},
-          {r + 0.004f, kMuzzle - 0.045f},
-          {r + 0.004f, kMuzzle - 0.004f},
-          {r + 0.002f, kMuzzle},
-          {0.0205f, kMuzzle},
-          {0.0205f, kMuzzle - 0.03f},
-          {0, kMuzzle - 0.03f}},
-         24);
+    AlongBore(b, {0, 0},
+              {{0.0205f, 0.07f},
+               {r, 0.07f},
+               {r, kMuzzle - 0.05f},
+               {r + 0.004f, kMuzzle - 0.045f},
+               {r + 0.004f, kMuzzle - 0.004f},
+               {r + 0.002f, kMuzzle},
+               {0.0205f, kMuzzle},
+               {0.0205f, kMuzzle - 0.03f},
+               {0, kMuzzle - 0.03f}},
+              24);
     b.SetColor(LauncherKit::kBore);
-    Tube(b, {0, 0}, {{0.0204f, kMuzzle - 0.0295f}, {0, kMuzzle - 0.0295f}}, 20);
+    AlongBore(b, {0, 0}, {{0.0204f, kMuzzle - 0.0295f}, {0, kMuzzle - 0.0295f}}, 20);
     // The muzzle ring's gas ports.
     for (float side : {-1.0f, 1.0f})
         b.Box({side * (r + 0.004f), 0, kMuzzle - 0.025f}, {0.002f, 0.008f, 0.022f}, 0);
@@ -167,14 +167,14 @@ void Barrel(ModelPart& weapon)
     guard.creaseDegrees = 50;
     MeshBuilder& g = guard.shapes;
     g.SetColor(LauncherKit::kOlive);
-    Tube(g, {0, 0},
-         {{r + 0.002f, 0.07f},
-          {kGuardRadius - 0.006f, 0.07f},
-          {kGuardRadius, 0.08f},
-          {kGuardRadius, 0.35f},
-          {kGuardRadius - 0.006f, 0.36f},
-          {r + 0.002f, 0.36f}},
-         8);
+    AlongBore(g, {0, 0},
+              {{r + 0.002f, 0.07f},
+               {kGuardRadius - 0.006f, 0.07f},
+               {kGuardRadius, 0.08f},
+               {kGuardRadius, 0.35f},
+               {kGuardRadius - 0.006f, 0.36f},
+               {r + 0.002f, 0.36f}},
+              8);
     g.SetColor(LauncherKit::kBore);
     for (int i = 0; i < 5; ++i)
     {
@@ -185,8 +185,9 @@ void Barrel(ModelPart& weapon)
     }
     // The front post on its tower, clamped on the handguard's nose.
     g.SetColor(LauncherKit::kPolymer);
-    Tube(g, {0, 0},
-         {{kGuardRadius + 0.002f, kFrontSight - 0.012f}, {kGuardRadius + 0.002f, kFrontSight + 0.01f}}, 8);
+    AlongBore(g, {0, 0},
+              {{kGuardRadius + 0.002f, kFrontSight - 0.012f}, {kGuardRadius + 0.002f, kFrontSight + 0.01f}},
+              8);
     ShotgunKit::FrontBlade(g, kFrontSight, kSightLine, kGuardRadius);
 }
 
@@ -279,9 +280,9 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 over = glm::vec3(0, kTop + 0.04f, kPort.z - LauncherKit::kRoundRifleLength * 0.5f) - rest;
     const glm::vec3 in = over - glm::vec3(0, 0.045f, 0);
     const glm::vec3 belt = over + glm::vec3(-0.05f, -0.26f, -0.04f);
-    LauncherKit::Path path = {{0, {0, 0, 0}},  {0.26f, handle + glm::vec3(0, 0, 0.02f)},
-                              {0.36f, handle}, {0.48f, handle - glm::vec3(0, 0, kBoltStroke)},
-                              {0.6f, cover},   {0.76f, cover + glm::vec3(0, 0.02f, 0.06f)}};
+    WeaponClipKit::Path path = {{0, {0, 0, 0}},  {0.26f, handle + glm::vec3(0, 0, 0.02f)},
+                                {0.36f, handle}, {0.48f, handle - glm::vec3(0, 0, kBoltStroke)},
+                                {0.6f, cover},   {0.76f, cover + glm::vec3(0, 0.02f, 0.06f)}};
     // Three rounds, each from the belt to over the port and down, in at its event.
     const float rounds[] = {1.2f, 1.65f, 2.1f};
     for (float at : rounds)
@@ -293,7 +294,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
                              {2.64f, handle - glm::vec3(0.03f, 0, kBoltStroke)},
                              {2.95f, {0, 0, 0}},
                              {t, {0, 0, 0}}});
-    LauncherKit::MoveAlong(c, "LeftArm", path);
+    WeaponClipKit::Along(c, "LeftArm", path);
     // The round is in the fingers from the belt until it is pressed in; between rounds the hand
     // is empty.
     ClipMaker::Keys shown = {{0, 0}};
@@ -335,30 +336,17 @@ void BuildSTKGW(ModelPart& weapon)
 void AddSTKGWHands(ModelPart& pivot)
 {
     ShotgunKit::AddLongGunHands(pivot, kHands);
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", RoundInHand() - glm::vec3(0, kAway, 0));
-    round.creaseDegrees = 35;
-    LauncherKit::AddRoundRifle(round.shapes, {0, 0, 0}, false);
+    LauncherKit::AddRoundRifle(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0},
+                               false);
 }
 
 std::vector<WeaponState> STKGWStates(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.65f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.03f}, {12, -38, 22}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.65f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.03f},
+                                    {12, -38, 22});
 }
 
 WeaponViewPose STKGWPose()
 {
-    WeaponViewPose p;
-    p.position = {0.13f, -0.15f, 0.33f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.05f, false);
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    return p;
+    return SightPose({0.13f, -0.15f, 0.33f}, {0, -3, -2}, kSightLine, -0.05f);
 }

@@ -16,31 +16,11 @@ namespace
 {
 using namespace ShotgunKit;
 using Clip = std::shared_ptr<AnimationClip>;
-using Path = std::vector<std::pair<float, glm::vec3>>;
+using WeaponClipKit::Along;
+using WeaponClipKit::Path;
 
 /// The height by which the loading shell rises from its resting place into the hand.
 constexpr float kShellHeld = 3;
-
-void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn = false)
-{
-    for (int axis = 0; axis < 3; ++axis)
-    {
-        ClipMaker::Keys keys;
-        bool moves = false;
-        for (const auto& [t, v] : path)
-        {
-            keys.push_back({t, v[axis]});
-            moves = moves || v[axis] != 0;
-        }
-        if (!moves)
-            continue;
-        const char name = static_cast<char>('x' + axis);
-        if (turn)
-            c.Turn(part, name, keys);
-        else
-            c.Move(part, name, keys);
-    }
-}
 
 /// The whole view brought into a pose by a weight (0 at rest, 1 in the pose) over time.
 void Towards(ClipMaker& c, const std::vector<std::pair<float, float>>& weight, glm::vec3 move, glm::vec3 turn)
@@ -77,19 +57,10 @@ Places PlacesOf(const TubeLoading& g)
     return p;
 }
 
-/// The loading shell in the hand from `from` to `to`, out of sight before and after. A smooth
-/// curve overshoots next to a jump, so each side of one is held by two equal keys.
+/// The loading shell in the hand from `from` to `to`, out of sight before and after.
 void ShellHeld(ClipMaker& c, float from, float to, float length)
 {
-    constexpr float e = 0.001f;
-    ClipMaker::Keys keys;
-    if (from > 0)
-        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
-    keys.insert(keys.end(),
-                {{from, kShellHeld}, {from + e, kShellHeld}, {to - e, kShellHeld}, {to, kShellHeld}});
-    if (to < length)
-        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
-    c.Move("LeftArm/Shell", 'y', keys);
+    c.Move("LeftArm/Shell", 'y', WeaponClipKit::Held(from, to, length, kShellHeld));
 }
 
 /// One shot: the kick, then (pumped) the fore-end racked back and forward with the left hand,

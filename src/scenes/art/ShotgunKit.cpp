@@ -3,7 +3,6 @@
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
 #include "scenes/art/SightKit.h"
-#include "scenes/art/WeaponArt.h"
 
 #include "platform/models/Model.h"
 
@@ -120,20 +119,5 @@ glm::vec3 ShellInHand(const LongGunHands& h)
 {
     // In the cupped palm, where the fore-end lies at rest, its head at the heel of the hand.
     return h.foreEnd + glm::vec3(0.003f, -0.45f * h.foreEndRadius, -0.04f);
-}
-
-void AimAlong(WeaponViewPose& pose, float sightHeight, float back, bool upgradeSight)
-{
-    const glm::vec3 offset{-pose.position.x, -sightHeight - pose.position.y, -back};
-    if (upgradeSight)
-    {
-        pose.upgradeSightOffset = offset;
-        pose.upgradeSightAngleOffset = -pose.euler;
-    }
-    else
-    {
-        pose.ironSightOffset = offset;
-        pose.ironSightAngleOffset = -pose.euler;
-    }
 }
 } // namespace ShotgunKit

@@ -14,7 +14,6 @@ struct ModelPart;
 } // namespace engine
 
 struct WeaponState;
-struct WeaponViewPose;
 
 // What the shotguns share: their colours, tubes and shells, the gloved hands on grip and
 // fore-end, and the clips of a gun loaded one shell at a time.
@@ -70,10 +69,6 @@ struct LongGunHands
 };
 glm::vec3 AddLongGunHands(engine::ModelPart& pivot, const LongGunHands& hands);
 glm::vec3 ShellInHand(const LongGunHands& hands);
-
-/// The offsets that put a sight line `sightHeight` above the bore on the eye's axis, with the
-/// gun `back` metres nearer the eye than at rest.
-void AimAlong(WeaponViewPose& pose, float sightHeight, float back, bool upgradeSight);
 
 /// How a shotgun loaded through its tube moves in its clips. Places are in the weapon's space.
 struct TubeLoading

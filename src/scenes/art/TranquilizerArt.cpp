@@ -1,8 +1,10 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/EquipmentParts.h"
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/HandArt.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
@@ -130,23 +132,23 @@ void GasSystem(ModelPart& weapon)
     MeshBuilder& b = gas.shapes;
     const glm::vec2 axis{0, -0.029f};
     b.SetColor(kGas);
-    Tube(b, axis, {{0, 0.05f}, {0.0115f, 0.05f}, {0.0115f, 0.166f}, {0, 0.166f}}, 18);
+    AlongBore(b, axis, {{0, 0.05f}, {0.0115f, 0.05f}, {0.0115f, 0.166f}, {0, 0.166f}}, 18);
     b.SetColor(kYellow);
-    Tube(b, axis, {{0.0118f, 0.07f}, {0.0118f, 0.076f}}, 18);
+    AlongBore(b, axis, {{0.0118f, 0.07f}, {0.0118f, 0.076f}}, 18);
     b.SetColor(kBright);
-    Tube(b, axis,
-         {{0, 0.164f},
-          {0.0122f, 0.164f},
-          {0.0126f, 0.168f},
-          {0.0126f, 0.184f},
-          {0.0112f, 0.19f},
-          {0.006f, 0.193f},
-          {0, 0.193f}},
-         18);
+    AlongBore(b, axis,
+              {{0, 0.164f},
+               {0.0122f, 0.164f},
+               {0.0126f, 0.168f},
+               {0.0126f, 0.184f},
+               {0.0112f, 0.19f},
+               {0.006f, 0.193f},
+               {0, 0.193f}},
+              18);
     b.SetColor(kSteel);
     for (int i = 0; i < 5; ++i)
-        Rod(b, axis, 0.0129f, 0.17f + 0.003f * static_cast<float>(i),
-            0.1715f + 0.003f * static_cast<float>(i), 18);
+        RodAlongBore(b, axis, 0.0129f, 0.17f + 0.003f * static_cast<float>(i),
+                     0.1715f + 0.003f * static_cast<float>(i), 18);
     // The band that ties the tube to the barrel.
     b.SetColor(kFrameColor);
     b.Box({0, -0.014f, 0.15f}, {0.012f, 0.02f, 0.012f}, 0.002f);
@@ -175,16 +177,16 @@ void Barrel(ModelPart& weapon)
     barrel.creaseDegrees = 40;
     MeshBuilder& b = barrel.shapes;
     b.SetColor(kSteel);
-    Rod(b, {0, 0}, 0.0082f, 0.05f, kMuzzle - 0.014f, 16);
+    RodAlongBore(b, {0, 0}, 0.0082f, 0.05f, kMuzzle - 0.014f, 16);
     // The orange collar that marks a dart gun.
     b.SetColor(kOrange);
-    Tube(b, {0, 0},
-         {{0, kMuzzle - 0.016f},
-          {0.0102f, kMuzzle - 0.016f},
-          {0.0106f, kMuzzle - 0.003f},
-          {0.0095f, kMuzzle},
-          {0, kMuzzle}},
-         16);
+    AlongBore(b, {0, 0},
+              {{0, kMuzzle - 0.016f},
+               {0.0102f, kMuzzle - 0.016f},
+               {0.0106f, kMuzzle - 0.003f},
+               {0.0095f, kMuzzle},
+               {0, kMuzzle}},
+              16);
     BoreMouth(b, {0, 0}, 0.0052f, kMuzzle + 0.0002f);
     b.SetColor(kFrameColor);
     // The hooded front post on its ramp, its tip on the sight line.
@@ -233,9 +235,6 @@ void Hands(ModelPart& pivot)
     // One hand on the grip, finger on the trigger.
     const glm::vec3 axis = kGrip.top - kGrip.bottom;
     const glm::vec3 middle = (kGrip.top + kGrip.bottom) * 0.5f;
-    ModelPart& right = pivot.Add("RightArm");
-    right.creaseDegrees = 40;
-    right.material = GloveMaterial();
     GripHand grip;
     grip.frame = AxisFrame(middle, axis, {0, 0, 1});
     grip.handleRadius = 0.0185f;
@@ -243,12 +242,9 @@ void Hands(ModelPart& pivot)
     grip.along = (-0.031f - middle.y) / kGrip.Up().y - 0.031f;
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.22f;
-    AddForearm(right.shapes, AddGripHand(right.shapes, grip), {0.09f, -0.3f, -0.32f});
+    ModelPart& right = AddArm(pivot, "RightArm", grip, {0.09f, -0.3f, -0.32f}, GloveMaterial());
 
     // The free hand waits below, the next dart between its fingers.
-    ModelPart& left = pivot.Add("LeftArm", {0, -kAway, 0});
-    left.creaseDegrees = 40;
-    left.material = right.material;
     GripHand pinch;
     pinch.left = true;
     pinch.frame = AxisFrame(kDartHeld + glm::vec3(-0.006f, 0.0f, 0.032f), {0, 0, 1}, {1, 0, 0});
@@ -256,7 +252,9 @@ void Hands(ModelPart& pivot)
     pinch.wrap = 0.62f;
     pinch.thumbWrap = 0.45f;
     pinch.along = -0.01f;
-    AddForearm(left.shapes, AddGripHand(left.shapes, pinch), kDartHeld + glm::vec3(-0.16f, -0.26f, -0.04f));
+    ModelPart& left =
+        AddArm(pivot, "LeftArm", pinch, kDartHeld + glm::vec3(-0.16f, -0.26f, -0.04f), right.material);
+    left.position = {0, -kAway, 0};
     ModelPart& next = left.Add("Dart");
     AddDart(next.shapes, kDartHeld, kDartLength);
 }
@@ -316,14 +314,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 
 std::vector<WeaponState> States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.5f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.03f, -0.06f, -0.05f}, {30, -20, 25}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.5f, Fire(pivot), Reload(pivot), {-0.03f, -0.06f, -0.05f},
+                                    {30, -20, 25});
 }
 } // namespace
 
@@ -348,23 +340,23 @@ void AddDart(MeshBuilder& b, glm::vec3 tail, float length)
     const float body = length - needle;
     // The fluffy tail that steadies its flight.
     b.SetColor(Color::Rgb(0xE8641E));
-    Tube(b, at,
-         {{0, z},
-          {0.0052f, z},
-          {0.0066f, z + body * 0.08f},
-          {0.0062f, z + body * 0.26f},
-          {0.0036f, z + body * 0.34f},
-          {0, z + body * 0.34f}},
-         10);
+    AlongBore(b, at,
+              {{0, z},
+               {0.0052f, z},
+               {0.0066f, z + body * 0.08f},
+               {0.0062f, z + body * 0.26f},
+               {0.0036f, z + body * 0.34f},
+               {0, z + body * 0.34f}},
+              10);
     // The barrel with the dose inside, and its collar.
     b.SetColor(Color::Rgb(0xC5CDD2));
-    Rod(b, at, 0.0036f, z + body * 0.3f, z + body, 10);
+    RodAlongBore(b, at, 0.0036f, z + body * 0.3f, z + body, 10);
     b.SetColor(Color::Rgb(0xE2C23A));
-    Rod(b, at, 0.0038f, z + body * 0.55f, z + body * 0.8f, 10);
+    RodAlongBore(b, at, 0.0038f, z + body * 0.55f, z + body * 0.8f, 10);
     b.SetColor(kBright);
-    Tube(b, at, {{0.0038f, z + body * 0.96f}, {0.0038f, z + body}, {0.0012f, z + body * 1.04f}}, 10);
+    AlongBore(b, at, {{0.0038f, z + body * 0.96f}, {0.0038f, z + body}, {0.0012f, z + body * 1.04f}}, 10);
     b.SetColor(Color::Rgb(0xB8BEC4));
-    Rod(b, at, 0.0008f, z + body, z + length, 6);
+    RodAlongBore(b, at, 0.0008f, z + body, z + length, 6);
 }
 
 WeaponArtEntry TranquilizerArt()
@@ -374,18 +366,8 @@ WeaponArtEntry TranquilizerArt()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.105f, -0.092f, 0.36f};
-    p.euler = {-2, -5, 0};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kSightY - p.position.y, -0.03f);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    e.sounds = {{"fireSounds", {"tranquilizer_shot_1", "tranquilizer_shot_2"}},
-                {"dryFireSound", {"tranquilizer_dry"}},
-                {"magoutSound", {"tranquilizer_breech_open"}},
-                {"maginSound", {"dart_load"}},
-                {"boltSound", {"tranquilizer_breech_close"}},
-                {"drawSound", {"weapon_draw"}}};
+    e.pose = SightPose({0.105f, -0.092f, 0.36f}, {-2, -5, 0}, kSightY, -0.03f);
+    e.sounds = MagazineGunSounds("tranquilizer", "tranquilizer_dry", "tranquilizer_breech_open", "dart_load",
+                                 "tranquilizer_breech_close", "weapon_draw");
     return e;
 }

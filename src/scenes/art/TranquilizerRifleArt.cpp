@@ -1,8 +1,10 @@
 #include "scenes/art/ClipMaker.h"
 #include "scenes/art/EquipmentParts.h"
+#include "scenes/art/GunSounds.h"
 #include "scenes/art/PistolKit.h"
 #include "scenes/art/RifleKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 
@@ -114,16 +116,16 @@ void Action(ModelPart& weapon)
     MeshBuilder& b = action.shapes;
     b.SetColor(kBlued);
     const float r = kReceiverRadius;
-    RifleKit::Tube(b, 0,
-                   {{0, -0.125f},
-                    {r - 0.004f, -0.125f},
-                    {r, -0.118f},
-                    {r, 0.1f},
-                    {r - 0.002f, 0.115f},
-                    {0.011f, 0.118f},
-                    {0.011f, 0.13f},
-                    {0, 0.13f}},
-                   22);
+    AlongBore(b, {0, 0},
+              {{0, -0.125f},
+               {r - 0.004f, -0.125f},
+               {r, -0.118f},
+               {r, 0.1f},
+               {r - 0.002f, 0.115f},
+               {0.011f, 0.118f},
+               {0.011f, 0.13f},
+               {0, 0.13f}},
+              22);
     // The loading port on the right, where the bolt handle rides, and its dark inside.
     b.SetColor(kHole);
     b.Box({r - 0.001f, 0.004f, -0.02f}, {0.002f, 0.014f, 0.07f}, 0);
@@ -136,28 +138,28 @@ void Action(ModelPart& weapon)
     barrel.creaseDegrees = 40;
     MeshBuilder& t = barrel.shapes;
     t.SetColor(kBlued);
-    RifleKit::Tube(
-        t, 0,
+    AlongBore(
+        t, {0, 0},
         {{0, 0.12f}, {0.0105f, 0.12f}, {0.0095f, 0.2f}, {0.0088f, kMuzzle - 0.024f}, {0, kMuzzle - 0.024f}},
         18);
     // The orange collar that marks a dart gun.
     t.SetColor(Color::Rgb(0xD8641E));
-    RifleKit::Tube(t, 0,
-                   {{0, kMuzzle - 0.025f},
-                    {0.011f, kMuzzle - 0.025f},
-                    {0.0112f, kMuzzle - 0.003f},
-                    {0.0102f, kMuzzle},
-                    {0, kMuzzle}},
-                   18);
+    AlongBore(t, {0, 0},
+              {{0, kMuzzle - 0.025f},
+               {0.011f, kMuzzle - 0.025f},
+               {0.0112f, kMuzzle - 0.003f},
+               {0.0102f, kMuzzle},
+               {0, kMuzzle}},
+              18);
     PistolKit::BoreMouth(t, {0, 0}, 0.006f, kMuzzle + 0.0002f);
     // The gas reservoir along the barrel with its knurled cap, and the bands that hold it.
     t.SetColor(kSteel);
-    RifleKit::Rod(t, -0.022f, 0.2f, 0.5f, 0.0105f, 18);
+    RodAlongBore(t, {0, -0.022f}, 0.0105f, 0.2f, 0.5f, 18);
     t.SetColor(kBright);
-    RifleKit::Tube(t, -0.022f,
-                   {{0, 0.498f}, {0.0112f, 0.498f}, {0.0112f, 0.515f}, {0.008f, 0.52f}, {0, 0.52f}}, 18);
+    AlongBore(t, {0, -0.022f},
+              {{0, 0.498f}, {0.0112f, 0.498f}, {0.0112f, 0.515f}, {0.008f, 0.52f}, {0, 0.52f}}, 18);
     t.SetColor(kYellow);
-    RifleKit::Tube(t, -0.022f, {{0.0108f, 0.44f}, {0.0108f, 0.447f}}, 18);
+    AlongBore(t, {0, -0.022f}, {{0.0108f, 0.44f}, {0.0108f, 0.447f}}, 18);
     t.SetColor(kBlued);
     for (float z : {0.39f, 0.49f})
         t.Box({0, -0.011f, z}, {0.014f, 0.036f, 0.012f}, 0.003f);
@@ -178,11 +180,11 @@ void Action(ModelPart& weapon)
     bolt.creaseDegrees = 35;
     MeshBuilder& k = bolt.shapes;
     k.SetColor(kBright);
-    RifleKit::Rod(k, 0, -0.11f, 0.04f, 0.0125f, 16);
+    RodAlongBore(k, {0, 0}, 0.0125f, -0.11f, 0.04f, 16);
     k.SetColor(kSteel);
-    RifleKit::Tube(k, 0,
-                   {{0, -0.145f}, {0.013f, -0.145f}, {0.0145f, -0.13f}, {0.0145f, -0.118f}, {0, -0.118f}},
-                   16); // the shroud at the back
+    AlongBore(k, {0, 0},
+              {{0, -0.145f}, {0.013f, -0.145f}, {0.0145f, -0.13f}, {0.0145f, -0.118f}, {0, -0.118f}},
+              16); // the shroud at the back
     k.SetColor(kBlued);
     const glm::vec3 root{0.011f, 0, -0.085f};
     const glm::vec3 arm = kBoltKnob - root;
@@ -337,14 +339,8 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
 
 std::vector<WeaponState> States(const ModelPart& pivot)
 {
-    return {
-        {"Idle", WeaponClipKit::Idle(pivot, "Idle", nullptr), ""},
-        {"Draw", WeaponClipKit::Draw(pivot, "Draw", 0.7f, nullptr), ""},
-        {"Fire", Fire(pivot), ""},
-        {"Reload", Reload(pivot), "ReloadSpeed"},
-        {"RunIdle", WeaponClipKit::Run(pivot, "RunIdle", {-0.06f, -0.05f, -0.04f}, {14, -40, 26}, nullptr),
-         ""},
-    };
+    return WeaponClipKit::GunStates(pivot, 0.7f, Fire(pivot), Reload(pivot), {-0.06f, -0.05f, -0.04f},
+                                    {14, -40, 26});
 }
 } // namespace
 
@@ -355,18 +351,8 @@ WeaponArtEntry TranquilizerRifleArt()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    WeaponViewPose& p = e.pose;
-    p.position = {0.125f, -0.14f, 0.4f};
-    p.euler = {1, -5, -3};
-    p.ironSightOffset = glm::vec3(-p.position.x, -kScopeAxis - p.position.y, kScopeBack);
-    p.ironSightAngleOffset = -p.euler;
-    p.upgradeSightOffset = p.ironSightOffset;
-    p.upgradeSightAngleOffset = p.ironSightAngleOffset;
-    e.sounds = {{"fireSounds", {"tranquilizer_rifle_shot_1", "tranquilizer_rifle_shot_2"}},
-                {"dryFireSound", {"tranquilizer_dry"}},
-                {"magoutSound", {"tranquilizer_rifle_mag_out"}},
-                {"maginSound", {"tranquilizer_rifle_mag_in"}},
-                {"boltSound", {"tranquilizer_rifle_bolt"}},
-                {"drawSound", {"rifle_draw"}}};
+    e.pose = SightPose({0.125f, -0.14f, 0.4f}, {1, -5, -3}, kScopeAxis, kScopeBack);
+    e.sounds = MagazineGunSounds("tranquilizer_rifle", "tranquilizer_dry", "tranquilizer_rifle_mag_out",
+                                 "tranquilizer_rifle_mag_in", "tranquilizer_rifle_bolt", "rifle_draw");
     return e;
 }

@@ -10,7 +10,6 @@
 #include "platform/models/Model.h"
 
 using namespace engine;
-using ShotgunKit::Tube;
 
 // A steel war hammer: a long steel haft with a leather grip, a square-faced head with a back
 // spike and a top spike, and, on the head's flank, the charge canister that the heavy blow
@@ -34,13 +33,14 @@ void Haft(ModelPart& weapon)
     MeshBuilder& b = haft.shapes;
     b.SetColor(LauncherKit::kSteel);
     b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {-90, 0, 0}));
-    Tube(b, {0, 0}, {{0, -0.12f}, {0.019f, -0.12f}, {0.02f, -0.1f}, {0.014f, -0.09f}, {0.013f, kHeadY}}, 16);
+    AlongBore(b, {0, 0}, {{0, -0.12f}, {0.019f, -0.12f}, {0.02f, -0.1f}, {0.014f, -0.09f}, {0.013f, kHeadY}},
+              16);
     // The leather wrap with its ridges, the steel langets up to the head.
     b.SetColor(kLeather);
     for (int i = 0; i < 7; ++i)
     {
         const float z = -0.085f + 0.03f * static_cast<float>(i);
-        Tube(b, {0, 0}, {{0.0155f, z}, {0.017f, z + 0.012f}, {0.0155f, z + 0.028f}}, 16);
+        AlongBore(b, {0, 0}, {{0.0155f, z}, {0.017f, z + 0.012f}, {0.0155f, z + 0.028f}}, 16);
     }
     b.PopTransform();
     b.SetColor(kHead);
@@ -76,7 +76,7 @@ void Head(ModelPart& weapon)
         b.Box({0, y, 0.139f}, {0.062f, 0.003f, 0.003f}, 0);
     // The top spike.
     b.PushTransform(MeshBuilder::Pose({0, 0.04f, 0}, {-90, 0, 0}));
-    Tube(b, {0, 0}, {{0.018f, 0}, {0.014f, 0.04f}, {0.002f, 0.09f}, {0, 0.092f}}, 8);
+    AlongBore(b, {0, 0}, {{0.018f, 0}, {0.014f, 0.04f}, {0.002f, 0.09f}, {0, 0.092f}}, 8);
     b.PopTransform();
     // The socket round the haft and its rivets.
     b.SetColor(LauncherKit::kSteelLight);
@@ -96,11 +96,12 @@ void Head(ModelPart& weapon)
 void Canister(MeshBuilder& b)
 {
     b.SetColor(LauncherKit::kOlive);
-    Tube(b, {0, 0},
-         {{0, -0.045f}, {0.016f, -0.045f}, {0.018f, -0.04f}, {0.018f, 0.04f}, {0.016f, 0.045f}, {0, 0.045f}},
-         14);
+    AlongBore(
+        b, {0, 0},
+        {{0, -0.045f}, {0.016f, -0.045f}, {0.018f, -0.04f}, {0.018f, 0.04f}, {0.016f, 0.045f}, {0, 0.045f}},
+        14);
     b.SetColor(LauncherKit::kYellow);
-    Tube(b, {0, 0}, {{0.0185f, 0.02f}, {0.0185f, 0.028f}}, 14);
+    AlongBore(b, {0, 0}, {{0.0185f, 0.02f}, {0.0185f, 0.028f}}, 14);
     b.SetColor(kLamp);
     b.Box({-0.016f, 0, -0.02f}, {0.006f, 0.008f, 0.01f}, 0.002f);
 }

@@ -10,11 +10,57 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 using namespace engine;
 
 namespace WeaponClipKit
 {
+std::vector<WeaponState> GunStates(const ModelPart& pivot, float drawLength, Clip fire, Clip reload,
+                                   glm::vec3 runPlace, glm::vec3 runTurn)
+{
+    return {
+        {"Idle", Idle(pivot, "Idle", nullptr), ""},
+        {"Draw", Draw(pivot, "Draw", drawLength, nullptr), ""},
+        {"Fire", std::move(fire), ""},
+        {"Reload", std::move(reload), "ReloadSpeed"},
+        {"RunIdle", Run(pivot, "RunIdle", runPlace, runTurn, nullptr), ""},
+    };
+}
+
+std::vector<std::pair<float, float>> Held(float from, float to, float length, float value)
+{
+    constexpr float e = 0.001f;
+    std::vector<std::pair<float, float>> keys;
+    if (from > 0)
+        keys.insert(keys.end(), {{0, 0}, {from - 2 * e, 0}, {from - e, 0}});
+    keys.insert(keys.end(), {{from, value}, {from + e, value}, {to - e, value}, {to, value}});
+    if (to < length)
+        keys.insert(keys.end(), {{to + e, 0}, {to + 2 * e, 0}, {length, 0}});
+    return keys;
+}
+
+void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn)
+{
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        ClipMaker::Keys keys;
+        bool moves = false;
+        for (const auto& [t, v] : path)
+        {
+            keys.push_back({t, v[axis]});
+            moves = moves || v[axis] != 0;
+        }
+        if (!moves)
+            continue;
+        const char name = static_cast<char>('x' + axis);
+        if (turn)
+            c.Turn(part, name, keys);
+        else
+            c.Move(part, name, keys);
+    }
+}
+
 Clip Idle(const ModelPart& pivot, const std::string& name, const Hold& hold)
 {
     ClipMaker c(name, 3.2f, true, pivot);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
@@ -13,6 +15,7 @@ struct ModelPart;
 } // namespace engine
 
 class ClipMaker;
+struct WeaponState;
 
 // Motions of the whole held view that every weapon shares, each with a hook for the weapon's
 // own parts (a cocked hammer, the support hand on a foregrip...), which receives the clip
@@ -30,6 +33,24 @@ Clip Draw(const engine::ModelPart& pivot, const std::string& name, float length,
 /// stride, 0.66 s, looping.
 Clip Run(const engine::ModelPart& pivot, const std::string& name, glm::vec3 place, glm::vec3 turn,
          const Hold& hold);
+/// The states of a gun with one clip for a shot and one for a reload: "Idle", "Draw" (up in
+/// `drawLength` s), "Fire", "Reload" (its speed scaled by "ReloadSpeed") and "RunIdle" (the
+/// sprint at `runPlace`, turned by `runTurn`).
+std::vector<WeaponState> GunStates(const engine::ModelPart& pivot, float drawLength, Clip fire, Clip reload,
+                                   glm::vec3 runPlace, glm::vec3 runTurn);
+
+/// Keys that hold `value` from `from` to `to` and 0 outside, jumping between them (for a part
+/// that appears in the hand or drops out of sight): a smooth curve overshoots next to a jump,
+/// so each side of one is held by two equal keys.
+std::vector<std::pair<float, float>> Held(float from, float to, float length, float value);
+
+/// A path of offsets from rest (or of turns, in degrees) at times, for a part moved on all
+/// three axes.
+using Path = std::vector<std::pair<float, glm::vec3>>;
+/// Moves (`turn`: turns) `part` along `path`, axis by axis; an axis that stays at 0 gets no
+/// track.
+void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn = false);
+
 /// The kick of one shot, `length` s: back by `kick` m and muzzle up by `climb` degrees.
 Clip Kick(const engine::ModelPart& pivot, const std::string& name, float length, float kick, float climb,
           const Hold& more);

@@ -3,6 +3,7 @@
 #include "scenes/art/LauncherParts.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/SideShapes.h"
+#include "scenes/art/SightPose.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
@@ -13,7 +14,6 @@
 
 using namespace engine;
 using ShotgunKit::LongGunHands;
-using ShotgunKit::Tube;
 
 // The 25 mm airburst launcher: a bulky tan bullpup shell with a deep butt, the pistol grip far
 // forward and the box magazine behind it, a short barrel with a muzzle brake poking out of the
@@ -147,15 +147,15 @@ void Shell(ModelPart& weapon)
     barrel.creaseDegrees = 35;
     MeshBuilder& t = barrel.shapes;
     t.SetColor(LauncherKit::kSteel);
-    Tube(t, {0, 0}, {{0, 0.28f}, {0.018f, 0.28f}, {0.018f, 0.3f}, {0.016f, 0.3f}, {0.016f, 0.31f}}, 20);
-    Tube(t, {0, 0},
-         {{0.016f, 0.31f},
-          {0.021f, 0.31f},
-          {0.021f, kMuzzle},
-          {0.0128f, kMuzzle},
-          {0.0128f, kMuzzle - 0.02f},
-          {0, kMuzzle - 0.02f}},
-         16);
+    AlongBore(t, {0, 0}, {{0, 0.28f}, {0.018f, 0.28f}, {0.018f, 0.3f}, {0.016f, 0.3f}, {0.016f, 0.31f}}, 20);
+    AlongBore(t, {0, 0},
+              {{0.016f, 0.31f},
+               {0.021f, 0.31f},
+               {0.021f, kMuzzle},
+               {0.0128f, kMuzzle},
+               {0.0128f, kMuzzle - 0.02f},
+               {0, kMuzzle - 0.02f}},
+              16);
     t.SetColor(LauncherKit::kBore);
     for (float side : {-1.0f, 1.0f})
         t.Box({side * 0.0205f, 0, kMuzzle - 0.014f}, {0.002f, 0.012f, 0.016f}, 0);
@@ -211,21 +211,22 @@ void Scope(ModelPart& weapon)
     b.Box({0, kTop + 0.016f, -0.02f}, {0.054f, 0.016f, 0.2f}, 0.003f);
     b.SetColor(LauncherKit::kTan);
     b.Box({0, kScopeLine, -0.03f}, {0.06f, 0.058f, 0.16f}, 0.008f);
-    Tube(b, {0, kScopeLine},
-         {{0.0, 0.04f}, {0.03f, 0.04f}, {0.036f, 0.06f}, {0.036f, 0.1f}, {0.03f, 0.104f}, {0.026f, 0.104f}},
-         20);
+    AlongBore(
+        b, {0, kScopeLine},
+        {{0.0, 0.04f}, {0.03f, 0.04f}, {0.036f, 0.06f}, {0.036f, 0.1f}, {0.03f, 0.104f}, {0.026f, 0.104f}},
+        20);
     b.SetColor(LauncherKit::kLens);
-    Tube(b, {0, kScopeLine}, {{0.0262f, 0.1f}, {0, 0.1f}}, 20);
+    AlongBore(b, {0, kScopeLine}, {{0.0262f, 0.1f}, {0, 0.1f}}, 20);
     b.SetColor(LauncherKit::kRubber);
-    Tube(b, {0, kScopeLine},
-         {{0.013f, -0.11f},
-          {0.02f, -0.11f},
-          {0.022f, -0.13f},
-          {0.024f, -0.15f},
-          {0.019f, -0.15f},
-          {0.016f, -0.13f},
-          {0.013f, -0.13f}},
-         18);
+    AlongBore(b, {0, kScopeLine},
+              {{0.013f, -0.11f},
+               {0.02f, -0.11f},
+               {0.022f, -0.13f},
+               {0.024f, -0.15f},
+               {0.019f, -0.15f},
+               {0.016f, -0.13f},
+               {0.013f, -0.13f}},
+              18);
     b.SetColor(LauncherKit::kPolymer);
     for (int i = 0; i < 3; ++i)
         b.Box({0.031f, kScopeLine - 0.012f + 0.012f * static_cast<float>(i), -0.04f},
@@ -233,7 +234,7 @@ void Scope(ModelPart& weapon)
     b.Box({-0.031f, kScopeLine, -0.02f}, {0.006f, 0.022f, 0.022f}, 0.004f); // the focus knob
     // The eyepiece's dark lens, and the reticle on it, seen down the eyecup.
     b.SetColor(LauncherKit::kLens);
-    Tube(b, {0, kScopeLine}, {{0.0135f, -0.1115f}, {0, -0.1115f}}, 18);
+    AlongBore(b, {0, kScopeLine}, {{0.0135f, -0.1115f}, {0, -0.1115f}}, 18);
     AddReticle(scope, {0, kScopeLine, -0.113f}, 0.01f, Color::Rgb(0xFF4030));
 }
 
@@ -329,17 +330,17 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot, const std::string&
     // The left hand from the fore-end back under the butt to the magazine, with it down and up,
     // a slap on its base.
     const glm::vec3 atMag = kMagTop + glm::vec3(-0.01f, -0.09f, 0.0f) - kHands.foreEnd;
-    LauncherKit::Path left = {{0, {0, 0, 0}},
-                              {0.36f, atMag + glm::vec3(0, -0.02f, 0.04f)},
-                              {0.5f, atMag},
-                              {0.56f, atMag + glm::vec3(0, -0.02f, 0)},
-                              {0.78f, atMag + glm::vec3(0, -0.3f, -0.05f)},
-                              {0.98f, atMag + glm::vec3(0, -0.32f, -0.06f)},
-                              {1.16f, atMag + glm::vec3(0, -0.12f, -0.02f)},
-                              {1.3f, atMag + glm::vec3(0, -0.02f, 0)},
-                              {1.4f, atMag},
-                              {1.46f, atMag + glm::vec3(0, -0.03f, 0)},
-                              {1.52f, atMag + glm::vec3(0, 0.004f, 0)}};
+    WeaponClipKit::Path left = {{0, {0, 0, 0}},
+                                {0.36f, atMag + glm::vec3(0, -0.02f, 0.04f)},
+                                {0.5f, atMag},
+                                {0.56f, atMag + glm::vec3(0, -0.02f, 0)},
+                                {0.78f, atMag + glm::vec3(0, -0.3f, -0.05f)},
+                                {0.98f, atMag + glm::vec3(0, -0.32f, -0.06f)},
+                                {1.16f, atMag + glm::vec3(0, -0.12f, -0.02f)},
+                                {1.3f, atMag + glm::vec3(0, -0.02f, 0)},
+                                {1.4f, atMag},
+                                {1.46f, atMag + glm::vec3(0, -0.03f, 0)},
+                                {1.52f, atMag + glm::vec3(0, 0.004f, 0)}};
     if (empty)
     {
         const glm::vec3 handle = glm::vec3(-0.06f, 0.03f, 0.15f) - kHands.foreEnd;
@@ -355,7 +356,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot, const std::string&
     }
     else
         left.insert(left.end(), {{1.85f, {0, 0, 0}}, {t, {0, 0, 0}}});
-    LauncherKit::MoveAlong(c, "LeftArm", left);
+    WeaponClipKit::Along(c, "LeftArm", left);
     c.Event(0.56f, "OnMagOut");
     c.Event(1.4f, "OnMagIn");
     c.Event(t - 0.2f, "OnReloadFinish");
@@ -392,10 +393,5 @@ std::vector<WeaponState> XM25States(const ModelPart& pivot)
 
 WeaponViewPose XM25Pose()
 {
-    WeaponViewPose p;
-    p.position = {0.14f, -0.15f, 0.33f};
-    p.euler = {0, -3, -2};
-    ShotgunKit::AimAlong(p, kSightLine, 0.04f, false);
-    ShotgunKit::AimAlong(p, kScopeLine, 0.04f, true);
-    return p;
+    return SightPose({0.14f, -0.15f, 0.33f}, {0, -3, -2}, kSightLine, -0.04f, kScopeLine, -0.04f);
 }
