@@ -14,17 +14,6 @@ DialogsView* DialogsView::m_Instance = nullptr;
 
 namespace
 {
-/// The first text widget under a button: its label.
-engine::ui::Text* LabelOf(engine::ui::Button* button)
-{
-    return button ? button->Owner().GetComponentInChildren<engine::ui::Text>(true) : nullptr;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value)
-{
-    if (text)
-        text->text = value;
-}
 
 void SetShown(engine::GameObject* object, bool shown)
 {

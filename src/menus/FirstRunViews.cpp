@@ -15,22 +15,6 @@ namespace View
 
 namespace
 {
-engine::ui::Text* LabelOf(engine::ui::Button* button)
-{
-    return button ? button->Owner().GetComponentInChildren<engine::ui::Text>(true) : nullptr;
-}
-
-void SetLabel(engine::ui::Button* button, const std::string& text)
-{
-    if (auto* label = LabelOf(button))
-        label->text = text;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value)
-{
-    if (text)
-        text->text = value;
-}
 
 /// The image on the button's parent is its highlight.
 void Highlight(engine::ui::Button* button, bool on)

@@ -24,14 +24,6 @@ namespace
 {
 constexpr float kQuitWindow = 3;
 
-void SetLabel(engine::ui::Button* button, const std::string& text)
-{
-    if (!button)
-        return;
-    if (auto* label = button->Owner().GetComponentInChildren<engine::ui::Text>(true))
-        label->text = text;
-}
-
 void OnClick(engine::ui::Button* button, engine::Component& owner, std::function<void()> action)
 {
     if (button)

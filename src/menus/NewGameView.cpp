@@ -15,18 +15,6 @@ namespace View
 
 namespace
 {
-void SetLabel(engine::ui::Button* button, const std::string& text)
-{
-    if (button)
-        if (auto* label = button->Owner().GetComponentInChildren<engine::ui::Text>(true))
-            label->text = text;
-}
-
-void SetText(engine::ui::Text* text, const std::string& value)
-{
-    if (text)
-        text->text = value;
-}
 
 template <typename Selector>
 void Entries(Selector* selector, std::initializer_list<std::string> texts)

@@ -3,6 +3,8 @@
 #include "foundation/AudioManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 namespace View
 {
@@ -38,6 +40,22 @@ void ViewBase::Escape()
 bool ViewBase::Shown() const
 {
     return viewObject && viewObject->ActiveSelf();
+}
+
+void ViewBase::SetText(engine::ui::Text* text, const std::string& value)
+{
+    if (text)
+        text->text = value;
+}
+
+engine::ui::Text* ViewBase::LabelOf(engine::ui::Button* button)
+{
+    return button ? button->Owner().GetComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
+void ViewBase::SetLabel(engine::ui::Button* button, const std::string& label)
+{
+    SetText(LabelOf(button), label);
 }
 
 namespace

@@ -3,10 +3,17 @@
 #include "menus/I18NProvider.h"
 #include "platform/core/Component.h"
 
+#include <string>
+
 namespace engine
 {
 class GameObject;
-}
+namespace ui
+{
+class Button;
+class Text;
+} // namespace ui
+} // namespace engine
 
 namespace View
 {
@@ -52,6 +59,14 @@ public:
     virtual void OnEscaped() {}
     /// Wires buttons and looks up widgets; runs once, at start-up, before any other hook.
     virtual void OnInitialized() = 0;
+
+protected:
+    // The screens' widgets may be left out of a scene: each of these does nothing without its
+    // widget.
+    static void SetText(engine::ui::Text* text, const std::string& value);
+    /// The first text widget under a button: its label.
+    static engine::ui::Text* LabelOf(engine::ui::Button* button);
+    static void SetLabel(engine::ui::Button* button, const std::string& label);
 
 private:
     bool m_Initialized = false;

@@ -27,13 +27,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                auto* menu = Eng().FindObjectOfType<MainScene>();
-                return menu && menu->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
     }
 
     /// Opens the result scene for this match, with the profile after its reward.

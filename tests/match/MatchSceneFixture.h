@@ -55,13 +55,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                auto* menu = Eng().FindObjectOfType<MainScene>();
-                return menu && menu->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
         MatchHooks::setGrenadesHave = [this](int n) { calls.push_back("Grenades " + std::to_string(n)); };
         MatchHooks::setFlashbangsHave = [this](int n) { calls.push_back("Flashbangs " + std::to_string(n)); };
     }

@@ -143,11 +143,7 @@ protected:
     {
         GameTest::SetUp();
         g_Screens = &m_Screens;
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return Eng().FindObjectOfType<MainScene>() && Eng().FindObjectOfType<MainScene>()->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
     }
     void TearDown() override
     {

@@ -116,11 +116,7 @@ protected:
     {
         GameTest::SetUp();
         g_Stage = &m_Stage;
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return Eng().FindObjectOfType<MainScene>() && Eng().FindObjectOfType<MainScene>()->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
         Eng().RegisterScene("ViewStage", BuildStage);
         Enter();
     }

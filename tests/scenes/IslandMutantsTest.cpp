@@ -30,13 +30,7 @@ bool Is(Enemy& zombie)
 // zombie beside it by the distance.
 TEST_F(GameTest, TheIslandsMutantPoolsHandOutTheMutants)
 {
-    Boot();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            auto* menu = Eng().FindObjectOfType<MainScene>();
-            return menu && menu->Started();
-        }));
+    ASSERT_TRUE(BootToMenu());
     Eng().LoadScene("sv_island");
     ASSERT_TRUE(
         RunUntil([] { return PoolManager::Instance() && PoolManager::Instance()->GetPoolGroup("Brute"); }));

@@ -23,13 +23,7 @@ using namespace engine;
 // shoots a zombie that comes in front of it.
 TEST_F(GameTest, OnTheIslandTheUtilityInputSetsTheCarriedTurretDownOnTheGroundAndItShoots)
 {
-    Boot();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            auto* menu = Eng().FindObjectOfType<MainScene>();
-            return menu && menu->Started();
-        }));
+    ASSERT_TRUE(BootToMenu());
     PlayerDataManager::SavedData().equipment.utility = "MobileSentryGun";
     Eng().LoadScene("sv_island");
     ASSERT_TRUE(

@@ -28,13 +28,7 @@ using namespace engine;
 // detonation sets it off. The gun comes back at the next switch.
 TEST_F(GameTest, OnTheIslandTheC4IsThrownAheadAndSetOffOnCommand)
 {
-    Boot();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            auto* menu = Eng().FindObjectOfType<MainScene>();
-            return menu && menu->Started();
-        }));
+    ASSERT_TRUE(BootToMenu());
     PlayerDataManager::SavedData().equipment.utility = "C4";
     Eng().LoadScene("sv_island");
     ASSERT_TRUE(
@@ -72,13 +66,7 @@ TEST_F(GameTest, OnTheIslandTheC4IsThrownAheadAndSetOffOnCommand)
 // the utility input; its dart slows the zombie it strikes.
 TEST_F(GameTest, OnTheIslandTheTranquilizerRifleSlowsTheZombieItStrikes)
 {
-    Boot();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            auto* menu = Eng().FindObjectOfType<MainScene>();
-            return menu && menu->Started();
-        }));
+    ASSERT_TRUE(BootToMenu());
     PlayerDataManager::SavedData().equipment.utility = "TranquilizerRifle";
     Eng().LoadScene("sv_island");
     ASSERT_TRUE(
@@ -107,13 +95,7 @@ TEST_F(GameTest, OnTheIslandTheTranquilizerRifleSlowsTheZombieItStrikes)
 // then, and works as if it had been there from the start.
 TEST_F(GameTest, OnTheIslandABoughtGunIsMadeWhenBoughtAndShoots)
 {
-    Boot();
-    ASSERT_TRUE(RunUntil(
-        [&]
-        {
-            auto* menu = Eng().FindObjectOfType<MainScene>();
-            return menu && menu->Started();
-        }));
+    ASSERT_TRUE(BootToMenu());
     Eng().LoadScene("sv_island");
     ASSERT_TRUE(
         RunUntil([] { return WeaponManager::Instance() && WeaponManager::Instance()->Initialized(); }));

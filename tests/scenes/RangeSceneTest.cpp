@@ -17,13 +17,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                auto* menu = Eng().FindObjectOfType<MainScene>();
-                return menu && menu->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
         GlobalData::TestingWeaponName = "M36";
         Eng().LoadScene("ShootingRange");
         ASSERT_TRUE(RunUntil([&] { return Targets() && Targets()->Alive() == Targets()->count; }, 20));

@@ -56,13 +56,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Boot();
-        ASSERT_TRUE(RunUntil(
-            [&]
-            {
-                auto* menu = Eng().FindObjectOfType<MainScene>();
-                return menu && menu->Started();
-            }));
+        ASSERT_TRUE(BootToMenu());
         ASSERT_TRUE(engine::online::GameServices::Client().IsAuthenticated());
     }
 

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include "menus/MainScene.h"
 #include "platform/ui/EventSystem.h"
 
 #include <cstdlib>
@@ -18,6 +19,17 @@ void GameTest::TearDown()
     m_Bootstrap.reset();
     std::error_code ignored;
     std::filesystem::remove_all(m_DataDir, ignored);
+}
+
+bool GameTest::BootToMenu()
+{
+    Boot();
+    return RunUntil(
+        [&]
+        {
+            auto* menu = m_Engine->FindObjectOfType<MainScene>();
+            return menu && menu->Started();
+        });
 }
 
 void GameTest::Boot()
