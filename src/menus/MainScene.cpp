@@ -7,9 +7,13 @@
 #include "foundation/GameSettingManager.h"
 #include "foundation/GlobalEventManager.h"
 #include "foundation/LanguageManager.h"
+#include "menus/ViewBase.h"
+#include "menus/ViewManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "profile/PlayerDataManager.h"
 #include "services/PlayGamesManager.h"
@@ -148,6 +152,18 @@ void MainScene::StartGame()
     if (startupAnimator)
         startupAnimator->SetTrigger("FadeOut");
     GlobalEventManager::Instance()->onGameReady->Invoke();
+    engine::SettingsStore& store = engine::SettingsStore::Instance();
+    const bool languageSelected = store.HasKey("LanguageSelected");
+    // The first run of the control settings stores "FireMode" before the menu starts, so the
+    // choice is offered to a touch player until the screen itself records that it was made.
+    const bool fireModeSelected = store.HasKey("FireMode") && (!engine::Input::IsTouchScreenPresent() ||
+                                                               store.GetInt("FireModeSelected", 0) == 1);
+    if (!languageSelected && languageSelectView)
+        languageSelectView->Show();
+    if (!fireModeSelected && fireModeSelectView)
+        fireModeSelectView->Show();
+    if (mainView)
+        View::ViewManager::SwitchView(*mainView);
     // Each visit of the menu credits the advert views that have recovered since their stamps.
     AdsManager::UpdateAdsCount();
     m_Started = true;

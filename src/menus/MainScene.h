@@ -13,6 +13,10 @@ class Text;
 }
 } // namespace engine
 class PlayerData;
+namespace View
+{
+class ViewBase;
+}
 
 /// The script of the menu scene: waits for the services, reloads the control settings, starts
 /// the menu music and, on the first visit of a run, signs in and reconciles the local profile
@@ -22,6 +26,9 @@ class MainScene : public engine::Component
 public:
     engine::Animator* startupAnimator = nullptr;
     engine::ui::Text* infoText = nullptr;
+    View::ViewBase* languageSelectView = nullptr;
+    View::ViewBase* fireModeSelectView = nullptr;
+    View::ViewBase* mainView = nullptr;
 
     void StartGame();
     void ResolveConflicts();

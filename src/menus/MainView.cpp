@@ -8,6 +8,7 @@
 #include "menus/ViewManager.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
+#include "platform/online/GameServicesClient.h"
 #include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
@@ -41,6 +42,8 @@ void MainView::OnInitialized()
     OnClick(shopButton, *this, [this] { Open(shopView); });
     OnClick(settingsButton, *this, [this] { Open(settingsView); });
     OnClick(patchNoteButton, *this, [this] { Open(patchNoteView); });
+    OnClick(achievementsButton, *this, [] { engine::online::GameServices::Client().ShowAchievements(); });
+    OnClick(leaderboardButton, *this, [] { engine::online::GameServices::Client().ShowLeaderboards(); });
     OnClick(tutorialButton, *this, [this] { LoadTutorial(); });
     for (ViewBase* view : {newGameView, armoryView, equipmentsView, skillsView, shopView, settingsView})
         if (view)

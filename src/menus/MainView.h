@@ -32,6 +32,9 @@ public:
     engine::ui::Button* equipmentsButton = nullptr;
     engine::ui::Button* skillsButton = nullptr;
     engine::ui::Button* settingsButton = nullptr;
+    /// Open the game services' own achievement and leaderboard screens.
+    engine::ui::Button* achievementsButton = nullptr;
+    engine::ui::Button* leaderboardButton = nullptr;
     engine::ui::Button* shopButton = nullptr;
     engine::ui::Button* patchNoteButton = nullptr;
     engine::ui::Button* tutorialButton = nullptr;

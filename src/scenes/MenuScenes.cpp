@@ -3,12 +3,20 @@
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/Rotator.h"
 #include "foundation/SceneLoader.h"
+#include "menus/FirstRunViews.h"
 #include "menus/MainScene.h"
+#include "menus/MainView.h"
+#include "menus/ToastView.h"
+#include "menus/ViewManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FadeController.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -18,6 +26,8 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
+#include "scenes/art/IslandMap.h"
+#include "scenes/menu/MenuScreens.h"
 
 using namespace engine::ui;
 using namespace engine::ui::style;
@@ -25,9 +35,9 @@ using namespace engine::ui::style;
 namespace
 {
 /// A full-screen backdrop: the house background fading darker toward the bottom.
-void AddBackdrop(Canvas& canvas)
+void AddBackdrop(Widget& parent)
 {
-    auto& back = canvas.Owner().GetScene().CreateObject("Backdrop", &canvas.GetTransform());
+    auto& back = parent.Owner().GetScene().CreateObject("Backdrop", &parent.GetTransform());
     auto& image = back.AddComponent<Image>();
     image.Fill();
     image.color = engine::Color::Rgb(0x1A212C);
@@ -35,9 +45,9 @@ void AddBackdrop(Canvas& canvas)
     image.raycastTarget = false;
 }
 
-Text& AddTitle(Canvas& canvas, float y)
+Text& AddTitle(Widget& parent, float y)
 {
-    auto& title = CreateText(canvas.GetTransform(), "TESSAROK", 220, &engine::Fonts::Display(), "Title");
+    auto& title = CreateText(parent.GetTransform(), "TESSAROK", 220, &engine::Fonts::Display(), "Title");
     title.Place({0.5f, y}, {0, 0}, {1400, 260});
     title.horizontal = engine::HorizontalAlign::Center;
     title.vertical = engine::VerticalAlign::Middle;
@@ -48,14 +58,34 @@ Text& AddTitle(Canvas& canvas, float y)
 
 void BuildMainScene(engine::Scene& scene)
 {
-    auto& canvas = CreateCanvas(scene, "MainCanvas");
-    AddBackdrop(canvas);
-    AddTitle(canvas, 0.45f);
+    // The camp at dusk behind the menus, seen from a camera that circles the fire slowly.
+    BuildIslandCamp(scene);
+    auto& rig = scene.CreateObject("CameraRig");
+    rig.AddComponent<Rotator>().speed = 2.5f;
+    auto& cameraObject = scene.CreateObject("Main Camera", &rig.GetTransform());
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = 50;
+    cameraObject.AddComponent<engine::AudioListener>();
+    cameraObject.GetTransform().SetLocalPosition({-3.5f, 1.9f, -8.5f});
+    cameraObject.GetTransform().LookAt({0.8f, 1.2f, 0});
 
-    // The start-up overlay: the progress text under the title, hidden once the menus open.
+    auto& canvas = CreateCanvas(scene, "MainCanvas");
+    MenuScreens screens;
+    screens.scene = &scene;
+    screens.canvas = &canvas.GetTransform();
+    BuildMainScreen(screens);
+    BuildNewGameScreen(screens);
+    BuildPatchNoteScreen(screens);
+    BuildFirstRunScreens(screens);
+    BuildMessageLayer(screens);
+    LinkScreens(screens);
+
+    // The start-up overlay: the title and the progress text, faded out once the menus open.
     auto& overlay = CreateWidget(canvas.GetTransform(), "StartupOverlay");
     overlay.Fill();
     auto& group = overlay.Owner().AddComponent<CanvasGroup>();
+    AddBackdrop(overlay);
+    AddTitle(overlay, 0.45f);
     auto& info = CreateText(overlay.GetTransform(), "", kBodySize, &engine::Fonts::Body(), "InfoText");
     info.Place({0.5f, 0.62f}, {0, 0}, {1200, 60});
     info.horizontal = engine::HorizontalAlign::Center;
@@ -65,27 +95,23 @@ void BuildMainScene(engine::Scene& scene)
     machine.startIn = true;
     machine.seconds = 0.5f;
     engine::AttachFade(
-        animator, [&group](float alpha) { group.alpha = alpha; }, machine);
+        animator,
+        [&group](float alpha)
+        {
+            group.alpha = alpha;
+            group.blocksRaycasts = alpha > 0;
+        },
+        machine);
+
+    auto& manager = scene.CreateObject("ViewManager").AddComponent<View::ViewManager>();
+    manager.m_ActiveViewsAfterInit = {screens.toast};
 
     auto& main = scene.CreateObject("MainScene").AddComponent<MainScene>();
     main.startupAnimator = &animator;
     main.infoText = &info;
-
-    // Until the menus arrive: one button into a Survival match on the island, once the start-up
-    // (sign-in and profile) is done.
-    const auto& menu = LanguageManager::Data().Menu;
-    auto& start =
-        CreateButton(canvas.GetTransform(), menu.Start + " - " + menu.Survival, true, "StartSurvival");
-    start.Place({0.5f, 0.7f}, {0, 0}, {520, kTouchTarget});
-    start.onClick.AddListener(start.Owner(),
-                              [&main]
-                              {
-                                  if (!main.Started())
-                                      return;
-                                  GlobalData::Mode = TessarokGame::Mode::Survival;
-                                  GlobalData::Map = TessarokGame::Map::Island;
-                                  AsyncSceneLoader::LoadScene("sv_island");
-                              });
+    main.languageSelectView = screens.language;
+    main.fireModeSelectView = screens.fireMode;
+    main.mainView = screens.main;
     AddFadeOverlay(scene);
 }
 

@@ -144,7 +144,7 @@ TEST_F(GameResultTest, LinesComeOneASecondAndFiveTimesFasterWhileTheSkipIsHeld)
               "\n\nXP earned: 120\n600 XP to level 3");
 
     Result()->m_BackToMainSceneButton->onClick.Invoke();
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+    ASSERT_TRUE(RunUntil([&] { return MenuOpen(); }));
 }
 
 TEST_F(GameResultTest, TheAdvertPaysThirtyPercentOnceAndOnlyWhenThereIsCash)
@@ -205,12 +205,12 @@ TEST_F(GameResultTest, NoResultOrASandboxMatchGoesStraightBackToTheMenu)
     Eng().LoadScene("GameResult");
     Frames(2);
     EXPECT_EQ(log.Count("Game Result Data is missing."), 1);
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+    ASSERT_TRUE(RunUntil([&] { return MenuOpen(); }));
 
     Open(Mode::Sandbox, GameResultData{}, 1, 0);
     Frames(1);
     EXPECT_EQ(log.Count("Sandbox Mode has no reward."), 1);
-    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+    ASSERT_TRUE(RunUntil([&] { return MenuOpen(); }));
 
     // A mode without a report is a fault: it ends the pass with an error, and no buttons.
     const int errors = engine::Log::ErrorCount();

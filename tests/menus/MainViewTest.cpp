@@ -34,6 +34,7 @@ using TessarokGame::CustomUI::HorizontalSelector;
 
 namespace
 {
+constexpr const char* kStage = "Screens";
 struct Screens
 {
     MainView* main = nullptr;
@@ -152,9 +153,10 @@ protected:
     }
     void Enter()
     {
-        Eng().RegisterScene("Screens", BuildScreens);
-        Eng().LoadScene("Screens");
-        ASSERT_TRUE(RunUntil([] { return ViewManager::Instance() != nullptr; }, 5));
+        Eng().RegisterScene(kStage, BuildScreens);
+        Eng().LoadScene(kStage);
+        ASSERT_TRUE(
+            RunUntil([&] { return ActiveScene() == kStage && ViewManager::Instance() != nullptr; }, 5));
     }
     void ShowMain()
     {

@@ -29,6 +29,7 @@ using engine::Transform;
 
 namespace
 {
+constexpr const char* kStage = "ViewStage";
 /// A screen that writes each hook it receives into a shared log, as "name:hook".
 class LoggingView : public ViewBase
 {
@@ -117,7 +118,7 @@ protected:
         GameTest::SetUp();
         g_Stage = &m_Stage;
         ASSERT_TRUE(BootToMenu());
-        Eng().RegisterScene("ViewStage", BuildStage);
+        Eng().RegisterScene(kStage, BuildStage);
         Enter();
     }
     void TearDown() override
@@ -128,8 +129,9 @@ protected:
     void Enter()
     {
         m_Stage = {};
-        Eng().LoadScene("ViewStage");
-        ASSERT_TRUE(RunUntil([] { return ViewManager::Instance() != nullptr; }, 5));
+        Eng().LoadScene(kStage);
+        ASSERT_TRUE(
+            RunUntil([&] { return ActiveScene() == kStage && ViewManager::Instance() != nullptr; }, 5));
     }
     LoggingView& V(const std::string& name) { return *m_Stage.views.at(name); }
     std::vector<std::string> Log(const std::string& name) const

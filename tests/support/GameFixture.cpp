@@ -32,6 +32,12 @@ bool GameTest::BootToMenu()
         });
 }
 
+bool GameTest::MenuOpen()
+{
+    auto* menu = m_Engine->FindObjectOfType<MainScene>();
+    return ActiveScene() == "Main" && menu && menu->Started();
+}
+
 void GameTest::Boot()
 {
     GameOptions options;

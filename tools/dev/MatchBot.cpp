@@ -174,7 +174,11 @@ void MatchBot::Act(float dt)
         WeaponManager* manager = WeaponManager::Instance();
         WeaponBase* inHand = manager ? manager->CurrentWeaponBase() : nullptr;
         const bool blade = inHand && inHand->weaponType == TessarokGame::Weapon::WeaponType::Melee;
-        const float nearest = blade ? 1.4f : 7, farthest = blade ? 1.8f : 20;
+        // A shotgun's pellets spread too wide past a dozen metres: it closes in to fire.
+        const bool shotgun = inHand && inHand->pellets > 1;
+        const float nearest = blade ? 1.4f : shotgun ? 4 : 7, farthest = blade ? 1.8f : shotgun ? 10 : 20;
+        if (shotgun)
+            fire = fire && target.distance < 14;
         float forward = m_GoingForAmmo || target.distance > farthest ? 1.0f
                         : target.distance < nearest                  ? -1.0f
                                                                      : 0.0f;

@@ -81,6 +81,10 @@ public:
     /// For the game's own achievement and leaderboard screens.
     virtual void LoadAchievements(std::function<void(bool, std::vector<AchievementState>)> done) = 0;
     virtual void LoadScores(std::function<void(bool, std::vector<LeaderboardScore>)> done) = 0;
+
+    /// Open the client's own screens over the current scene.
+    virtual void ShowAchievements() = 0;
+    virtual void ShowLeaderboards() = 0;
 };
 
 /// The client in use for the process; the local one unless something else was installed.

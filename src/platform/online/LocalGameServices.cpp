@@ -262,4 +262,14 @@ void GameServices::Reset()
     Installed().reset();
 }
 
+void LocalGameServices::ShowAchievements()
+{
+    Log::Info("Achievements screen requested");
+}
+
+void LocalGameServices::ShowLeaderboards()
+{
+    Log::Info("Leaderboards screen requested");
+}
+
 } // namespace engine::online

@@ -55,6 +55,8 @@ public:
                      std::function<void(bool)> done) override;
     void LoadAchievements(std::function<void(bool, std::vector<AchievementState>)> done) override;
     void LoadScores(std::function<void(bool, std::vector<LeaderboardScore>)> done) override;
+    void ShowAchievements() override;
+    void ShowLeaderboards() override;
 
 private:
     void Answer(std::function<void()> answer);

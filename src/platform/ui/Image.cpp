@@ -36,6 +36,12 @@ void Image::Draw(DrawContext& ctx)
         renderer.DrawVerticalGradient(r, c, bottom);
         return;
     }
+    if (gradientRight)
+    {
+        Color right = gradientRight->WithAlpha(gradientRight->a * ctx.alpha);
+        renderer.DrawGradient(r, c, right, right, c);
+        return;
+    }
     if (radius > 0 || bw > 0)
         renderer.DrawRoundedRect(r, radius, c, bw, border);
     else

@@ -26,6 +26,8 @@ public:
     Color color = Color::White();
     /// When set, the colour fades to this at the bottom.
     std::optional<Color> gradientBottom;
+    /// When set (and `gradientBottom` is not), the colour fades to this at the right.
+    std::optional<Color> gradientRight;
     std::shared_ptr<Texture> texture;
     /// A picture drawn in place of `texture` when set.
     std::shared_ptr<const Sprite> sprite;
