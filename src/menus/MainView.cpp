@@ -4,6 +4,8 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "menus/DialogsView.h"
+#include "menus/EquipmentsView.h"
+#include "menus/ShopView.h"
 #include "menus/ToastView.h"
 #include "menus/ViewManager.h"
 #include "platform/core/Application.h"
@@ -37,15 +39,31 @@ void MainView::OnInitialized()
     ShowProgress();
     OnClick(newGameButton, *this, [this] { Open(newGameView); });
     OnClick(armoryButton, *this, [this] { Open(armoryView); });
-    OnClick(equipmentsButton, *this, [this] { Open(equipmentsView); });
+    OnClick(equipmentsButton, *this,
+            [this]
+            {
+                if (!equipmentsView)
+                    return;
+                equipmentsView->HideNextButton();
+                equipmentsView->m_PreivousView = this;
+                Open(equipmentsView);
+            });
     OnClick(skillsButton, *this, [this] { Open(skillsView); });
-    OnClick(shopButton, *this, [this] { Open(shopView); });
+    OnClick(shopButton, *this,
+            [this]
+            {
+                if (!shopView)
+                    return;
+                ShopView::SetDestinationView(*this);
+                Open(shopView);
+            });
     OnClick(settingsButton, *this, [this] { Open(settingsView); });
     OnClick(patchNoteButton, *this, [this] { Open(patchNoteView); });
     OnClick(achievementsButton, *this, [] { engine::online::GameServices::Client().ShowAchievements(); });
     OnClick(leaderboardButton, *this, [] { engine::online::GameServices::Client().ShowLeaderboards(); });
     OnClick(tutorialButton, *this, [this] { LoadTutorial(); });
-    for (ViewBase* view : {newGameView, armoryView, equipmentsView, skillsView, shopView, settingsView})
+    for (ViewBase* view : {newGameView, armoryView, static_cast<ViewBase*>(equipmentsView), skillsView,
+                           static_cast<ViewBase*>(shopView), settingsView})
         if (view)
             view->Hide();
 }

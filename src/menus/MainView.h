@@ -11,6 +11,8 @@ class Text;
 
 namespace View
 {
+class EquipmentsView;
+class ShopView;
 
 /// The menu's hub: the player's level and experience, a button to every other screen, the
 /// tutorial with its invitation and reward message, and quitting with two back presses within
@@ -21,9 +23,9 @@ public:
     // The screens it opens (those not in the scene stay unset, and their buttons do nothing).
     ViewBase* newGameView = nullptr;
     ViewBase* armoryView = nullptr;
-    ViewBase* equipmentsView = nullptr;
+    EquipmentsView* equipmentsView = nullptr;
     ViewBase* skillsView = nullptr;
-    ViewBase* shopView = nullptr;
+    ShopView* shopView = nullptr;
     ViewBase* settingsView = nullptr;
     ViewBase* patchNoteView = nullptr;
 

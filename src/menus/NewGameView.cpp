@@ -2,6 +2,7 @@
 
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageScheme.h"
+#include "menus/EquipmentsView.h"
 #include "menus/HorizontalSelector.h"
 #include "menus/ViewManager.h"
 #include "platform/core/GameObject.h"
@@ -81,8 +82,11 @@ void NewGameView::ChangeDifficulty()
 void NewGameView::MoveToEquipmentsView()
 {
     PlayConfirmSound();
-    if (equipmentsView)
-        ViewManager::SwitchView(*equipmentsView);
+    if (!equipmentsView)
+        return;
+    equipmentsView->ShowNextButton();
+    equipmentsView->m_PreivousView = this;
+    ViewManager::SwitchView(*equipmentsView);
 }
 
 void NewGameView::BackToMain()

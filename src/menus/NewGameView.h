@@ -15,6 +15,7 @@ class HorizontalSelector;
 
 namespace View
 {
+class EquipmentsView;
 
 /// The choice of map, game mode and difficulty, kept in `GlobalData` from the first frame on
 /// (so a match started without a change uses what the selectors show), then on to the loadout.
@@ -22,7 +23,7 @@ class NewGameView : public ViewBase
 {
 public:
     ViewBase* mainView = nullptr;
-    ViewBase* equipmentsView = nullptr;
+    EquipmentsView* equipmentsView = nullptr;
     engine::ui::Text* titleText = nullptr;
     /// The maps' pictures, in the order island, urban, proto, labs.
     TessarokGame::CustomUI::HorizontalImageSelector* map = nullptr;

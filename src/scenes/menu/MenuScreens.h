@@ -9,6 +9,8 @@ class Transform;
 namespace View
 {
 class DialogsView;
+class EquipmentsView;
+class ShopView;
 class FireModeSelectView;
 class LanguageSelectView;
 class MainView;
@@ -34,10 +36,10 @@ struct MenuScreens
     View::ToastView* toast = nullptr;
 
     View::ViewBase* armory = nullptr;
-    View::ViewBase* equipments = nullptr;
+    View::EquipmentsView* equipments = nullptr;
     View::ViewBase* abilities = nullptr;
     View::ViewBase* skills = nullptr;
-    View::ViewBase* shop = nullptr;
+    View::ShopView* shop = nullptr;
     View::ViewBase* settings = nullptr;
 };
 
