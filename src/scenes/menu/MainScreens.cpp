@@ -166,23 +166,26 @@ void BuildMainScreen(MenuScreens& screens)
     exp.GetTransform().Find("Handle")->Owner().SetActive(false);
     main.expSlider = &exp;
 
-    // The lesser actions along the bottom right, the services' two screens as icons.
+    // The services' two screens as icons under the player card.
     constexpr float kSquare = kTouchTarget;
-    Widget& row = CreateWidget(root.GetTransform(), "Extras");
-    row.Place({1, 1}, {-kSpace6, -kSpace6}, {2 * 300 + 2 * kSquare + 3 * kSpace3, kTouchTarget});
-    main.tutorialButton = &CreateButton(row.GetTransform(), "", false, "TutorialButton");
-    main.tutorialButton->Place({0, 0.5f}, {0, 0}, {300, kTouchTarget});
-    main.patchNoteButton = &CreateButton(row.GetTransform(), "", false, "PatchNoteButton");
-    main.patchNoteButton->Place({0, 0.5f}, {300 + kSpace3, 0}, {300, kTouchTarget});
     auto iconButton = [&](const char* name, const char* icon, float x)
     {
-        Button& button = CreateButton(row.GetTransform(), "", false, name);
-        button.Place({1, 0.5f}, {x, 0}, {kSquare, kSquare});
+        Button& button = CreateButton(root.GetTransform(), "", false, name);
+        button.Place({1, 0}, {x, kSpace6 + 150 + kSpace3}, {kSquare, kSquare});
         MenuKit::Icon(button.GetTransform(), icon, {0.5f, 0.5f}, {0, 0}, {80, 80});
         return &button;
     };
-    main.achievementsButton = iconButton("AchievementsButton", "MenuAchievements", -(kSquare + kSpace3));
-    main.leaderboardButton = iconButton("LeaderboardButton", "MenuLeaderboards", 0);
+    main.achievementsButton =
+        iconButton("AchievementsButton", "MenuAchievements", -(kSpace6 + kSquare + kSpace3));
+    main.leaderboardButton = iconButton("LeaderboardButton", "MenuLeaderboards", -kSpace6);
+
+    // The lesser actions along the bottom right.
+    Widget& row = CreateWidget(root.GetTransform(), "Extras");
+    row.Place({1, 1}, {-kSpace6, -kSpace6}, {2 * 300 + kSpace3, kTouchTarget});
+    main.tutorialButton = &CreateButton(row.GetTransform(), "", false, "TutorialButton");
+    main.tutorialButton->Place({0, 0.5f}, {0, 0}, {300, kTouchTarget});
+    main.patchNoteButton = &CreateButton(row.GetTransform(), "", false, "PatchNoteButton");
+    main.patchNoteButton->Place({1, 0.5f}, {0, 0}, {300, kTouchTarget});
     screens.main = &main;
 }
 
