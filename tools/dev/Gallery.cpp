@@ -8,13 +8,20 @@
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GlobalData.h"
+#include "foundation/LanguageManager.h"
 #include "match/ShopBase.h"
 #include "match/UIManager.h"
+#include "menus/DialogsView.h"
+#include "menus/MainView.h"
+#include "menus/ToastView.h"
+#include "menus/ViewManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/online/GameServicesClient.h"
+#include "platform/online/ServicesOverlay.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
@@ -22,6 +29,8 @@
 #include "platform/ui/Toggle.h"
 #include "profile/GameResultData.h"
 #include "scenes/GameBootstrap.h"
+
+#include <fmt/format.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -91,11 +100,70 @@ private:
     std::unique_ptr<engine::Engine> m_Engine;
 };
 
+/// Every menu screen and pop-up in both languages, then the dialogs, the toast and the game
+/// services' screens and notice; pictures "menu_<language>_<nn>_<screen>.png".
+void WriteMenuScreens(GameRun& run, const fs::path& screens)
+{
+    for (Language language : {Language::English, Language::Korean})
+    {
+        LanguageManager::SetLanguage(language);
+        const std::string code = language == Language::Korean ? "ko" : "en";
+        int n = 0;
+        auto shot = [&](const std::string& name, const std::string& label) {
+            run.Shot(screens / fmt::format("menu_{}_{:02d}_{}.png", code, ++n, name),
+                     label + " (" + code + ")");
+        };
+        for (View::ViewBase* view : View::ViewManager::Instance()->Views())
+        {
+            // The message layer is shown below with its dialogs and toast.
+            if (!view->viewObject || dynamic_cast<View::DialogsView*>(view) ||
+                dynamic_cast<View::ToastView*>(view))
+                continue;
+            View::ViewManager::SwitchView(*view);
+            view->Show();
+            run.Run(0.6);
+            shot(view->Owner().Name(), view->Owner().Name());
+            view->Hide();
+        }
+        const auto& menu = LanguageManager::Data().Menu;
+        View::DialogsView::Confirm({.message = menu.NotEnoughCashShopRedirectAsk,
+                                    .okText = menu.MoveToShop,
+                                    .closeText = menu.NextTime});
+        run.Run(0.3);
+        shot("confirm", "A confirm dialog");
+        View::DialogsView::CloseAll();
+        View::DialogsView::Alert({.message = menu.TutorialReminder, .closeText = menu.TutorialReminderOk});
+        run.Run(0.3);
+        shot("alert", "An alert");
+        View::DialogsView::CloseAll();
+        auto* main = run.Engine().FindObjectOfType<View::MainView>();
+        View::ViewManager::SwitchView(*main);
+        run.Run(0.5);
+        View::ToastView::Show(menu.PressBackAgainToExit, 3);
+        run.Run(0.4);
+        shot("toast", "The main screen with a toast");
+        engine::online::GameServices::Client().ShowAchievements();
+        run.Run(0.3);
+        shot("achievements", "The game services' achievements");
+        engine::online::ServicesOverlay::Close();
+        engine::online::GameServices::Client().ShowLeaderboards();
+        run.Run(0.3);
+        shot("leaderboards", "The game services' leaderboards");
+        engine::online::ServicesOverlay::Close();
+        engine::online::ServicesOverlay::Notify("ach_first_weapon");
+        run.Run(0.5);
+        shot("unlock_notice", "An achievement's unlock notice");
+        run.Run(4);
+    }
+    LanguageManager::SetLanguage(Language::English);
+}
+
 void WriteScreens(const fs::path& screens, const fs::path& dataDir)
 {
     GameRun run(dataDir);
     run.Run(2);
     run.Shot(screens / "01_main.png", "Main");
+    WriteMenuScreens(run, screens);
     AsyncSceneLoader::LoadScene("GameResult");
     run.RunUntil([&] { return run.Engine().ActiveScene().Name() == "SceneLoader"; });
     run.Run(0.6);
@@ -170,7 +238,7 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
 }
 } // namespace
 
-int RunGallery(const std::string& dir, const std::vector<std::string>& weapons)
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly)
 {
     const fs::path root(dir);
     if (!weapons.empty())
@@ -193,8 +261,11 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons)
     const fs::path dataDir = pattern;
 
     // Each writer opens its own off-screen window; only one is open at a time.
-    WriteZombieAndMapPictures(dir);
-    WriteWeaponPictures(dir);
+    if (!screensOnly)
+    {
+        WriteZombieAndMapPictures(dir);
+        WriteWeaponPictures(dir);
+    }
     engine::WindowOptions options;
     options.videoDriver = "offscreen";
     options.vsync = false;

@@ -45,6 +45,9 @@ int main(int argc, char** argv)
     gallery->add_option("dir", galleryDir, "Folder to write into")->required();
     std::vector<std::string> galleryWeapons;
     gallery->add_option("--weapons", galleryWeapons, "Only these held weapons' pictures")->delimiter(',');
+    bool galleryScreens = false;
+    gallery->add_flag("--screens", galleryScreens,
+                      "Only the screens: the menus, the loading, result and match screens");
 
     std::string sentryDir;
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
@@ -67,7 +70,7 @@ int main(int argc, char** argv)
         if (*play)
             return RunAutoplay(autoplay);
         if (*gallery)
-            return RunGallery(galleryDir, galleryWeapons);
+            return RunGallery(galleryDir, galleryWeapons, galleryScreens);
         if (*mapPictures)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)

@@ -238,8 +238,8 @@ void BuildFirstRunScreens(MenuScreens& screens)
         view.titleText->horizontal = engine::HorizontalAlign::Center;
         view.titleText->color = kText;
         constexpr glm::vec2 kCard{440, 300};
-        view.autoFireButton = &ChoiceCard(root.GetTransform(), "AutoFireButton", {-250, -60}, kCard);
-        view.manualFireButton = &ChoiceCard(root.GetTransform(), "ManualFireButton", {250, -60}, kCard);
+        view.autoFireButton = &ChoiceCard(root.GetTransform(), "AutoFireButton", {-250, -110}, kCard);
+        view.manualFireButton = &ChoiceCard(root.GetTransform(), "ManualFireButton", {250, -110}, kCard);
         for (auto [button, icon] :
              {std::pair{view.autoFireButton, "ButtonAim"}, std::pair{view.manualFireButton, "ButtonFire"}})
         {
