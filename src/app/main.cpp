@@ -84,11 +84,12 @@ int main(int argc, char** argv)
     engine::TuneAllocator();
     try
     {
+        // The data folder first: a second copy of the game stops before it opens a window.
+        GameBootstrap bootstrap(options);
         engine::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
         windowOptions.mouseAsFinger = options.touch;
         engine::Window window(windowOptions);
-        GameBootstrap bootstrap(options);
         {
             engine::SceneRenderer scene;
             engine::Renderer2D renderer;
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     catch (const std::exception& e)
     {
         std::cerr << "tessarok: " << e.what() << std::endl;
+        engine::Window::ShowError("Tessarok", e.what());
         return 1;
     }
     return 0;

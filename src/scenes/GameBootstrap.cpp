@@ -44,6 +44,10 @@ GameBootstrap::GameBootstrap(GameOptions options) : m_Options(std::move(options)
         m_Options.generatedDir = m_Options.contentDir.parent_path() / "generated";
     if (!engine::FileSystem::CreateFolders(m_Options.dataDir))
         throw engine::Exception("Cannot create the data folder " + m_Options.dataDir.string());
+    if (!m_DataLock.Acquire(m_Options.dataDir))
+        throw engine::Exception("Another copy of Tessarok is already running on " +
+                                m_Options.dataDir.string() +
+                                "; this one stops so that it cannot overwrite that one's progress.");
     engine::Log::OpenFile((m_Options.dataDir / "tessarok.log").string());
     engine::Log::Info("Tessarok starting; data in {}, content in {}", m_Options.dataDir.string(),
                       m_Options.contentDir.string());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/FolderLock.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -37,7 +39,8 @@ public:
     static std::filesystem::path DefaultContentDir();
 
     /// Prepares the process; throws engine::Exception with a clear message when it cannot
-    /// (no writable data folder, missing or bad configuration).
+    /// (no writable data folder, another copy of the game on the same data folder, missing or
+    /// bad configuration).
     explicit GameBootstrap(GameOptions options);
     ~GameBootstrap();
 
@@ -52,4 +55,6 @@ public:
 
 private:
     GameOptions m_Options;
+    /// Held for the whole run, so that a second copy cannot overwrite this one's progress.
+    engine::FolderLock m_DataLock;
 };

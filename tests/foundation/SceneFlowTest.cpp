@@ -76,3 +76,29 @@ TEST_F(SceneFlowTest, SecondBootInstanceDestroysItselfAndStillLoadsMain)
     EXPECT_EQ(ApplicationQuitFixer::instance, kept);
     EXPECT_EQ(Eng().PersistentScene().FindObjectsOfType<ApplicationQuitFixer>().size(), 1u);
 }
+
+// A second copy of the game on the same data folder stops with a clear message before it
+// touches anything, and leaves the first one's profile alone; once the first has gone, the
+// folder can be used again.
+TEST_F(SceneFlowTest, ASecondCopyOnTheSameDataFolderStops)
+{
+    BootToMain();
+    GameOptions options;
+    options.dataDir = m_DataDir;
+    options.contentDir = TESSAROK_CONTENT_DIR;
+    options.silent = true;
+    try
+    {
+        GameBootstrap second(options);
+        ADD_FAILURE() << "a second copy started";
+    }
+    catch (const engine::Exception& e)
+    {
+        EXPECT_NE(std::string(e.what()).find("Another copy of Tessarok is already running"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_TRUE(std::filesystem::exists(m_DataDir / "userdata"));
+    Restart();
+    EXPECT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+}

@@ -40,6 +40,9 @@ bool GameTest::MenuOpen()
 
 void GameTest::Boot()
 {
+    // The data folder is held by one game at a time.
+    m_Engine.reset();
+    m_Bootstrap.reset();
     GameOptions options;
     options.dataDir = m_DataDir;
     options.contentDir = TESSAROK_CONTENT_DIR;

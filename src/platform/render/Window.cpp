@@ -148,6 +148,16 @@ struct Window::Impl
     }
 };
 
+void Window::ShowError(const std::string& title, const std::string& message)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        return;
+    if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen"))
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Window::Window(const WindowOptions& options) : m_Impl(std::make_unique<Impl>())
 {
     const char* env = std::getenv("SDL_VIDEODRIVER");

@@ -49,6 +49,10 @@ class Window
 public:
     explicit Window(const WindowOptions& options = {});
     ~Window();
+
+    /// A message box for a failure that ends the program before (or without) a window; does
+    /// nothing where the system has no display to show it on.
+    static void ShowError(const std::string& title, const std::string& message);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
