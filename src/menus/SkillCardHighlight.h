@@ -6,7 +6,11 @@
 namespace engine
 {
 class GameObject;
+namespace ui
+{
+class Text;
 }
+} // namespace engine
 
 namespace View
 {
@@ -19,6 +23,17 @@ public:
     const SkillsView* view = nullptr;
     Skill skill = Skill::None;
     engine::GameObject* frame = nullptr;
+
+    void OnLateFrame() override;
+};
+
+/// The skills screen's word in the detail panel while no skill is chosen: the language's
+/// "select a skill first".
+class SkillDetailHint : public engine::Component
+{
+public:
+    const SkillsView* view = nullptr;
+    engine::ui::Text* text = nullptr;
 
     void OnLateFrame() override;
 };

@@ -207,6 +207,15 @@ void BuildSkillsScreen(MenuScreens& screens)
     view.selectedSkillDetails->minFontSize = kSmallSize - 4;
     view.selectedSkillDetails->color = kText;
 
+    // While nothing is chosen the panel says what to do.
+    Text& hint = MenuKit::Body(d, "Hint", kBodySize);
+    hint.Place({0, 0}, {kSpace5, y - 12 - 100}, {inner, 268});
+    hint.horizontal = engine::HorizontalAlign::Center;
+    hint.vertical = engine::VerticalAlign::Middle;
+    auto& hinting = detail.Owner().AddComponent<View::SkillDetailHint>();
+    hinting.view = &view;
+    hinting.text = &hint;
+
     view.buyButton = &CreateButton(d, "", true, "BuyButton");
     view.buyButton->Place({0, 1}, {kSpace5, -kSpace5}, {inner, kTouchTarget});
     view.selectedSkillCost = &MenuKit::Heading(d, "SelectedSkillCost", kBodySize + 2);
