@@ -96,21 +96,24 @@ void ShopView::WatchAds()
         AdsType::Cash,
         [self]
         {
-            if (self)
-                self->m_WatchingAds = false;
             engine::Log::Info("Ads Success");
+            // The advert was watched, so it pays even if the menu has gone meanwhile; only the
+            // thanks need the screen.
             PlayerData& profile = PlayerDataManager::SavedData();
             profile.cash += GameSettings::WatchAdsCash;
             if (PlayerDataManager* store = PlayerDataManager::Instance())
                 store->Save();
             if (PlayGamesManager* services = PlayGamesManager::Instance())
                 services->Save(profile, {}, {});
-            DialogsView::Alert(
-                {.message = fmt::format(fmt::runtime(LanguageManager::Data().Menu.WatchAdsReward),
-                                        GameSettings::WatchAdsCash)});
+            if (!self)
+                return;
+            self->m_WatchingAds = false;
+            if (DialogsView::Instance())
+                DialogsView::Alert(
+                    {.message = fmt::format(fmt::runtime(LanguageManager::Data().Menu.WatchAdsReward),
+                                            GameSettings::WatchAdsCash)});
             PlayPurchasedSound();
-            if (self)
-                self->UpdateCash();
+            self->UpdateCash();
         },
         [self]
         {

@@ -168,3 +168,46 @@ TEST_F(ShopViewTest, BackReturnsToTheScreenThatOpenedTheShop)
         EXPECT_FALSE(Shop().Shown());
     }
 }
+
+namespace
+{
+/// An advert service that answers only when told to, as a network may after the screen has gone.
+class LateAdverts final : public engine::online::AdvertServiceClient
+{
+public:
+    std::function<void(engine::online::AdvertResult)> pending;
+    void Initialize(const std::string&) override {}
+    bool IsInitialized() const override { return true; }
+    bool IsReady(const std::string&) const override { return !pending; }
+    void Show(const std::string&, std::function<void(engine::online::AdvertResult)> done) override
+    {
+        pending = std::move(done);
+    }
+};
+} // namespace
+
+// An advert finished after the player left the menu still pays and is saved, and the missing
+// screen and dialogs are left alone.
+TEST_F(ShopViewTest, AnAdvertThatEndsAfterTheMenuHasGoneStillPays)
+{
+    auto client = std::make_unique<LateAdverts>();
+    LateAdverts& late = *client;
+    engine::online::AdvertService::Install(std::move(client));
+    Profile().cash = 100;
+    OpenFromMain();
+    Click(Shop().m_WatchAdsButton);
+    ASSERT_TRUE(late.pending);
+
+    Eng().RegisterScene("Elsewhere", [](engine::Scene&) {});
+    Eng().LoadScene("Elsewhere");
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Elsewhere"; }, 5));
+    ASSERT_EQ(View::DialogsView::Instance(), nullptr);
+    late.pending(engine::online::AdvertResult::Finished);
+    EXPECT_EQ(Profile().cash, 150);
+    EXPECT_EQ(Views(), 1);
+    engine::online::AdvertService::Reset();
+
+    Restart();
+    ASSERT_TRUE(RunUntil([&] { return MenuOpen(); }));
+    EXPECT_EQ(Profile().cash, 150);
+}
