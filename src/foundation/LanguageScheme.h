@@ -46,6 +46,7 @@ struct LanguageSchemeMenu
     std::string Back;
     std::string WatchAdsFreeCash;
     std::string Owned;
+    std::string DoubleExp;
     std::string TestFire;
     std::string StartingEquipment;
     std::string StartingEquipmentInfo;
@@ -161,6 +162,7 @@ void JsonMap(M& m, LanguageSchemeMenu& r)
     m.Field("Back", r.Back);
     m.Field("WatchAdsFreeCash", r.WatchAdsFreeCash);
     m.Field("Owned", r.Owned);
+    m.Field("DoubleExp", r.DoubleExp);
     m.Field("TestFire", r.TestFire);
     m.Field("StartingEquipment", r.StartingEquipment);
     m.Field("StartingEquipmentInfo", r.StartingEquipmentInfo);

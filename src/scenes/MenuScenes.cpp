@@ -76,6 +76,8 @@ void BuildMainScene(engine::Scene& scene)
     BuildMainScreen(screens);
     BuildNewGameScreen(screens);
     BuildPatchNoteScreen(screens);
+    BuildSkillsScreen(screens);
+    BuildShopScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

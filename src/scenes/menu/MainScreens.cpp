@@ -5,6 +5,8 @@
 #include "menus/HorizontalSelector.h"
 #include "menus/MainView.h"
 #include "menus/NewGameView.h"
+#include "menus/ShopView.h"
+#include "menus/SkillsView.h"
 #include "menus/ToastView.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FadeController.h"
@@ -387,4 +389,6 @@ void LinkScreens(MenuScreens& screens)
     screens.newGame->equipmentsView = screens.equipments;
     screens.patchNote->mainView = &main;
     screens.language->mainView = &main;
+    screens.skills->mainView = &main;
+    screens.skills->shopView = screens.shop;
 }

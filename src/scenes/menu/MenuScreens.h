@@ -11,6 +11,7 @@ namespace View
 class DialogsView;
 class EquipmentsView;
 class ShopView;
+class SkillsView;
 class FireModeSelectView;
 class LanguageSelectView;
 class MainView;
@@ -38,7 +39,7 @@ struct MenuScreens
     View::ViewBase* armory = nullptr;
     View::EquipmentsView* equipments = nullptr;
     View::ViewBase* abilities = nullptr;
-    View::ViewBase* skills = nullptr;
+    View::SkillsView* skills = nullptr;
     View::ShopView* shop = nullptr;
     View::ViewBase* settings = nullptr;
 };
@@ -49,6 +50,8 @@ void BuildMainScreen(MenuScreens& screens);
 void BuildNewGameScreen(MenuScreens& screens);
 void BuildFirstRunScreens(MenuScreens& screens);
 void BuildPatchNoteScreen(MenuScreens& screens);
+void BuildSkillsScreen(MenuScreens& screens);
+void BuildShopScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
