@@ -16,8 +16,9 @@ void InGameLayoutManager::OnCreate()
 
 engine::Routine InGameLayoutManager::CoStart()
 {
+    // Hidden controls too: the interaction button shows only in front of a shop.
     for (CustomLayoutReceiver* receiver :
-         engine::Engine::Current().ActiveScene().FindObjectsOfType<CustomLayoutReceiver>())
+         engine::Engine::Current().ActiveScene().FindObjectsOfType<CustomLayoutReceiver>(true))
         m_Receivers.emplace_back(receiver);
     // Each control places itself once the layout editor has initialised it.
     for (bool ready = false; !ready;)

@@ -49,6 +49,8 @@ void BuildMainScreen(MenuScreens& screens);
 void BuildNewGameScreen(MenuScreens& screens);
 void BuildFirstRunScreens(MenuScreens& screens);
 void BuildPatchNoteScreen(MenuScreens& screens);
+/// The settings screen with the touch-layout editor over it.
+void BuildSettingsScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
