@@ -88,7 +88,7 @@ protected:
         if (release)
         {
             engine::Input::Push(InputEvent::MouseUp(Px(to)));
-            Frames(1);
+            Frames(2); // what the drop moved is laid out in the next frame
         }
     }
 
