@@ -73,7 +73,9 @@ void CustomLayoutButton::Reinitialize()
     if (m_SaveKey.empty())
         return;
     glm::vec2 fallback = Default();
-    ShowAt({Store().GetFloat(KeyX(), fallback.x), Store().GetFloat(KeyY(), fallback.y)});
+    m_Position = {Store().GetFloat(KeyX(), fallback.x), Store().GetFloat(KeyY(), fallback.y)};
+    if (auto* control = Owner().GetComponent<engine::ui::Widget>())
+        LayoutPlacement::Place(*control, m_Position);
     AnnounceLayout(m_SaveKey);
 }
 
@@ -126,8 +128,9 @@ void CustomLayoutButton::OnFrame()
 {
     if (!m_Pressed)
         return;
+    // What a drop stores is where the copy can be seen: a drag past the edge stops at it.
     if (auto* control = Owner().GetComponent<engine::ui::Widget>())
-        ShowAt(LayoutPlacement::FromCanvas(*control, m_Pointer));
+        m_Position = LayoutPlacement::Place(*control, LayoutPlacement::FromCanvas(*control, m_Pointer));
 }
 
 void CustomLayoutButton::OnLateFrame()
@@ -136,16 +139,6 @@ void CustomLayoutButton::OnLateFrame()
     if (m_Initialized)
         if (auto* control = Owner().GetComponent<engine::ui::Widget>())
             LayoutPlacement::Place(*control, m_Position);
-}
-
-void CustomLayoutButton::ShowAt(glm::vec2 position)
-{
-    auto* control = Owner().GetComponent<engine::ui::Widget>();
-    if (!control)
-        return;
-    LayoutPlacement::Place(*control, position);
-    // What is stored is where the copy can be seen: a drag past the edge stops at it.
-    m_Position = LayoutPlacement::PositionOf(*control);
 }
 
 void CustomLayoutButton::OnDisable()

@@ -58,7 +58,6 @@ public:
 
 private:
     void Follow(const engine::ui::PointerEvent& e);
-    void ShowAt(glm::vec2 position);
     glm::vec2 Default() const;
 
     /// Lives for the run: every editor of every scene shares it.
@@ -70,5 +69,7 @@ private:
     std::int64_t m_PointerId = engine::ui::kMousePointerId;
     /// The pressing pointer in canvas units.
     glm::vec2 m_Pointer{0};
+    /// Where the copy stands in the layout, kept apart from the clamped place on a small screen
+    /// so that it comes back when the window grows again.
     glm::vec2 m_Position{0};
 };

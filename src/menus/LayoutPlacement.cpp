@@ -10,12 +10,14 @@ namespace LayoutPlacement
 
 namespace
 {
-/// The parent's rectangle, or the reference canvas before the first layout pass.
+/// The canvas as last laid out, or the reference canvas before the first layout pass. The
+/// parent covers it, and unlike the parent's own rectangle it is laid out also while the
+/// controls are hidden.
 engine::Rect ParentRect(const engine::ui::Widget& control)
 {
-    if (const engine::ui::Widget* parent = control.ParentWidget())
-        if (parent->GetRect().Width() > 0 && parent->GetRect().Height() > 0)
-            return parent->GetRect();
+    if (const engine::ui::Canvas* canvas = control.GetCanvas())
+        if (canvas->GetRect().Width() > 0 && canvas->GetRect().Height() > 0)
+            return canvas->GetRect();
     return {{0, 0}, kReferenceCanvas};
 }
 
@@ -26,13 +28,6 @@ glm::vec2 CanvasCentre(const engine::ui::Widget& control, glm::vec2 position)
     return parent.min + position + control.anchorMin * (parent.Size() - kReferenceCanvas);
 }
 
-glm::vec2 VisibleSize(const engine::ui::Widget& control)
-{
-    if (const engine::ui::Canvas* canvas = control.GetCanvas())
-        if (canvas->GetRect().Width() > 0 && canvas->GetRect().Height() > 0)
-            return canvas->GetRect().Size();
-    return kReferenceCanvas;
-}
 } // namespace
 
 glm::vec2 PositionOf(const engine::ui::Widget& control)
@@ -41,18 +36,19 @@ glm::vec2 PositionOf(const engine::ui::Widget& control)
            control.sizeDelta * (glm::vec2(0.5f) - control.pivot);
 }
 
-void Place(engine::ui::Widget& control, glm::vec2 position)
+glm::vec2 Place(engine::ui::Widget& control, glm::vec2 position)
 {
+    engine::Rect visible = ParentRect(control);
     glm::vec2 centre = CanvasCentre(control, position);
     glm::vec2 half = control.sizeDelta * 0.5f;
-    glm::vec2 visible = VisibleSize(control);
     for (int axis = 0; axis < 2; ++axis)
-        centre[axis] = half[axis] * 2 >= visible[axis]
-                           ? visible[axis] * 0.5f
-                           : std::clamp(centre[axis], half[axis], visible[axis] - half[axis]);
-    engine::Rect parent = ParentRect(control);
-    control.anchoredPosition = centre - parent.min - control.anchorMin * parent.Size() -
+        centre[axis] =
+            half[axis] * 2 >= visible.Size()[axis]
+                ? visible.Center()[axis]
+                : std::clamp(centre[axis], visible.min[axis] + half[axis], visible.max[axis] - half[axis]);
+    control.anchoredPosition = centre - visible.min - control.anchorMin * visible.Size() -
                                control.sizeDelta * (glm::vec2(0.5f) - control.pivot);
+    return FromCanvas(control, centre);
 }
 
 glm::vec2 FromCanvas(const engine::ui::Widget& control, glm::vec2 canvasPoint)

@@ -13,8 +13,8 @@ class Widget;
 /// far from the right edge as it was placed), so a layout made on one screen keeps its shape on
 /// another, and it is always shown whole inside the visible canvas.
 ///
-/// The controls are point-anchored widgets whose parent covers the whole canvas; stretched
-/// anchors are read by their lower corner.
+/// The controls are point-anchored widgets whose parent covers the whole canvas (it is taken
+/// to be the canvas); stretched anchors are read by their lower corner.
 namespace LayoutPlacement
 {
 
@@ -24,8 +24,9 @@ inline constexpr glm::vec2 kReferenceCanvas{1920, 1080};
 glm::vec2 PositionOf(const engine::ui::Widget& control);
 
 /// Moves the control so that its centre stands at the layout position `position`, shifted as
-/// little as it takes to show it whole on the canvas as last laid out.
-void Place(engine::ui::Widget& control, glm::vec2 position);
+/// little as it takes to show it whole on the canvas as last laid out; returns the layout
+/// position it is shown at.
+glm::vec2 Place(engine::ui::Widget& control, glm::vec2 position);
 
 /// The layout position of a point of the control's canvas (canvas units, y down).
 glm::vec2 FromCanvas(const engine::ui::Widget& control, glm::vec2 canvasPoint);

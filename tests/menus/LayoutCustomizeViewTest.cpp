@@ -69,6 +69,26 @@ TEST_F(LayoutCustomizeViewTest, AFreshStoreGetsEveryKeyFromTheCopiesAndOpeningMo
     }
 }
 
+// The editor first opened after the window changed shape shows every copy where its side of the
+// screen puts it: on a 4:3 screen (a 1440 wide canvas) the right hand's buttons come 480 closer.
+TEST_F(LayoutCustomizeViewTest, OpenedOnANarrowerWindowTheCopiesKeepTheirSides)
+{
+    engine::Input::Push(engine::InputEvent::Resize({1024, 768}));
+    Frames(2);
+    OpenSettings();
+    OpenEditor();
+    for (const auto& [key, at] : Defaults())
+    {
+        glm::vec2 shown = at;
+        if (key == "FireButton" || key == "UtilityButton" || key == "AltFireButton")
+            shown.x -= 480;
+        else if (key == "InteractionButton")
+            shown.x -= 240;
+        EXPECT_EQ(Shown(key), shown) << key;
+        EXPECT_EQ(Stored(key), at) << key;
+    }
+}
+
 // A copy dragged and let go stores where it was dropped; the editor opens with it there, also
 // after a restart; reset puts every key and every copy back.
 TEST_F(LayoutCustomizeViewTest, ADroppedCopyIsStoredAndKeptUntilReset)
