@@ -28,6 +28,9 @@ namespace TouchControlsArt
 
 namespace
 {
+/// The frame's band: the top bar, the help line and a margin to fade out in.
+constexpr float kBandHeight = kSpace6 + kTouchTarget + kSpace4 + 100 + kSpace6;
+
 std::shared_ptr<const engine::Sprite> IconSprite(const std::string& name)
 {
     auto path = std::filesystem::path(engine::Application::GeneratedPath()) / "icons" / (name + ".png");
@@ -165,8 +168,14 @@ Editor BuildEditor(Transform& parent, float dim)
     copies.aim = byKey["AimButton"];
     copies.switchWeapon = byKey["SwitchWeaponButton"];
 
-    // The frame over the copies: the way back and the title at the top left, the reset at the
-    // top right, the help line under them.
+    // The frame over the copies, on a band that fades out downwards so that it reads over the
+    // display of a match: the way back and the title at the top left, the reset at the top
+    // right, the help line under them.
+    Image& band = MenuKit::Plain(root.GetTransform(), "Band", kBackground.WithAlpha(0.92f));
+    band.SetAnchors({0, 0}, {1, 0});
+    band.pivot = {0.5f, 0};
+    band.sizeDelta = {0, kBandHeight};
+    band.gradientBottom = kBackground.WithAlpha(0);
     out.exit = &MenuKit::BackButton(root.GetTransform());
     out.title = &MenuKit::Title(root.GetTransform());
     out.reset = &CreateButton(root.GetTransform(), "", false, "ResetButton");

@@ -97,7 +97,7 @@ TEST_F(MatchSettingsPicturesTest, ThePausedIslandsSettingsAndLayoutEditor)
             Frames(1);
         ASSERT_TRUE(GameManager::Instance() && GameManager::Instance()->Started());
         FP_Controller::Instance()->SetEmulatePCInput(false); // a touch screen: the controls show
-        Frames(30);
+        Frames(150); // past the scene's fade-in, which the pause would hold half way
         PauseGame& pause = *PauseGame::Instance();
         auto& panel = *pause.Owner().GetComponent<InGameSettings>();
         auto& editor = *pause.Owner().GetComponent<InGameLayoutCustomizeView>();
