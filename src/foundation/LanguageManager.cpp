@@ -84,7 +84,9 @@ void LanguageManager::SetLanguage(::Language language)
     Store().SetInt("LanguageSet", 1);
     Store().Save();
     m_Instance->Apply(language);
-    m_Instance->m_OnLanguageChanged.Invoke(*m_Instance->m_Data);
+    // Held for the whole raise: a listener that sets the language again replaces m_Data.
+    std::shared_ptr<LanguageScheme> texts = m_Instance->m_Data;
+    m_Instance->m_OnLanguageChanged.Invoke(*texts);
 }
 
 void LanguageManager::Apply(::Language language)

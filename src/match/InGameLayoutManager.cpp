@@ -3,8 +3,9 @@
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettingManager.h"
 #include "menus/CustomLayoutReceiver.h"
-#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 
 engine::Ref<InGameLayoutManager> InGameLayoutManager::m_Instance;
 
@@ -16,8 +17,8 @@ void InGameLayoutManager::OnCreate()
 
 engine::Routine InGameLayoutManager::CoStart()
 {
-    for (CustomLayoutReceiver* receiver :
-         engine::Engine::Current().ActiveScene().FindObjectsOfType<CustomLayoutReceiver>())
+    // Hidden controls too: the interaction button shows only in front of a shop.
+    for (CustomLayoutReceiver* receiver : Owner().GetScene().FindObjectsOfType<CustomLayoutReceiver>(true))
         m_Receivers.emplace_back(receiver);
     // Each control places itself once the layout editor has initialised it.
     for (bool ready = false; !ready;)

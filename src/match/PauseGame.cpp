@@ -5,9 +5,12 @@
 #include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "combatants/PlayerHooks.h"
+#include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/LanguageManager.h"
 #include "match/GameManager.h"
+#include "match/InGameLayoutCustomizeView.h"
+#include "match/InGameSettings.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -53,6 +56,8 @@ engine::Routine PauseGame::CoStart()
         resumeButton->onClick.AddListener(*this, [this] { Resume(); });
     if (exitButton)
         exitButton->onClick.AddListener(*this, [this] { ExitGame(); });
+    if (settingsButton)
+        settingsButton->onClick.AddListener(*this, [this] { ShowSettings(); });
     std::vector<std::string> needs = {LanguageManager::kClassName, Player::kClassName};
     co_await DependencyController::WaitUntilDependenciesLoaded(std::move(needs));
     if (LanguageManager::Instance())
@@ -62,6 +67,7 @@ engine::Routine PauseGame::CoStart()
             pausedTitle->text = texts.Paused;
         SetLabel(resumeButton.Get(), texts.Resume);
         SetLabel(exitButton.Get(), texts.LeaveMatch);
+        SetLabel(settingsButton.Get(), LanguageManager::Data().Menu.Settings);
     }
     if (FP_Controller* controller = Controller(); controller && controller->EmulatePCInput())
         HideCursor();
@@ -72,6 +78,20 @@ FP_Controller* PauseGame::Controller()
     if (!m_Controller)
         m_Controller = Owner().GetComponent<FP_Controller>();
     return m_Controller.Get();
+}
+
+InGameSettings* PauseGame::Settings()
+{
+    if (!m_InGameSettings)
+        m_InGameSettings = Owner().GetComponent<InGameSettings>();
+    return m_InGameSettings.Get();
+}
+
+InGameLayoutCustomizeView* PauseGame::LayoutCustomizeView()
+{
+    if (!m_InGameLayoutCustomizeView)
+        m_InGameLayoutCustomizeView = Owner().GetComponent<InGameLayoutCustomizeView>();
+    return m_InGameLayoutCustomizeView.Get();
 }
 
 Health* PauseGame::PlayerHealth()
@@ -143,11 +163,23 @@ void PauseGame::HandleEscape()
     Health* health = PlayerHealth();
     if (health && health->Value() <= 0)
         return;
-    // The settings panel and the layout editor peel off here first once the match has them.
-    if (PanelShowing())
+    if (InGameLayoutCustomizeView* editor = LayoutCustomizeView(); editor && editor->Visible())
+        editor->Hide(); // the settings panel under it stays
+    else if (InGameSettings* settings = Settings(); settings && settings->Visible())
+        settings->Hide(); // stores the graphics settings and brings the pause panel back
+    else if (PanelShowing())
         Resume();
     else
         Show();
+}
+
+void PauseGame::ShowSettings()
+{
+    if (AudioManager* audio = AudioManager::Instance())
+        AudioManager::PlaySoundOneShot(audio->confirmSound);
+    HidePanel();
+    if (InGameSettings* settings = Settings())
+        settings->Show();
 }
 
 void PauseGame::ExitGame()

@@ -14,10 +14,14 @@ class Text;
 } // namespace engine
 class FP_Controller;
 class Health;
+class InGameLayoutCustomizeView;
+class InGameSettings;
 
 /// The match's pause, on the player's object: stops game time and the player's control, shows
-/// the pause panel with its resume and exit buttons, pauses the match when the application goes
-/// to the background or comes back, and turns "exit" into an ordinary game over.
+/// the pause panel with its resume, exit and settings buttons, pauses the match when the
+/// application goes to the background or comes back, and turns "exit" into an ordinary game
+/// over. The settings panel and the touch-layout editor sit on the same object, as layers over
+/// the panel that the back key peels off one at a time.
 class PauseGame : public engine::Component
 {
 public:
@@ -30,6 +34,7 @@ public:
     engine::Ref<engine::ui::Text> pausedTitle;
     engine::Ref<engine::ui::Button> resumeButton;
     engine::Ref<engine::ui::Button> exitButton;
+    engine::Ref<engine::ui::Button> settingsButton;
 
     bool Paused() const { return m_Paused; }
 
@@ -45,10 +50,17 @@ public:
     bool PanelShowing() const;
     static void ShowCursor();
     static void HideCursor();
-    /// The back key in a match: nothing while the player is dead; closes the panel, or opens it.
+    /// The confirm sound; the panel gives way to the settings panel.
+    void ShowSettings();
+    /// The back key in a match: nothing while the player is dead; else closes the layout editor,
+    /// or the settings panel, or the pause panel, or opens the pause panel.
     void HandleEscape();
     /// Leaves the match through the ordinary game over: the player dies, whatever shields him.
     void ExitGame();
+
+    /// The settings panel and the layout editor on this object, or null.
+    InGameSettings* Settings();
+    InGameLayoutCustomizeView* LayoutCustomizeView();
 
     void OnCreate() override;
     void OnStart() override;
@@ -63,4 +75,6 @@ private:
     bool m_Paused = false;
     engine::Ref<FP_Controller> m_Controller;
     engine::Ref<Health> m_Health;
+    engine::Ref<InGameSettings> m_InGameSettings;
+    engine::Ref<InGameLayoutCustomizeView> m_InGameLayoutCustomizeView;
 };

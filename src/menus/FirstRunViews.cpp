@@ -54,7 +54,8 @@ void LanguageSelectView::Choose()
     LanguageManager::SetLanguage(language);
     Hide();
     PlayConfirmSound();
-    if (mainView)
+    // The question comes once the first-run choices are all made.
+    if (mainView && !(fireModeSelectView && fireModeSelectView->Shown()))
         mainView->CheckTutorial();
 }
 
@@ -99,6 +100,8 @@ void FireModeSelectView::Choose()
         settings->Load();
     Hide();
     PlayConfirmSound();
+    if (mainView && engine::SettingsStore::Instance().GetInt("LanguageSelected", 0) == 1)
+        mainView->CheckTutorial();
 }
 
 void FireModeSelectView::OnLanguageChanged(const LanguageScheme& locale)

@@ -20,6 +20,8 @@ class LanguageSelectView : public ViewBase
 {
 public:
     MainView* mainView = nullptr;
+    /// Shown after this screen on a touch player's first run; the tutorial question waits for it.
+    ViewBase* fireModeSelectView = nullptr;
     engine::ui::Button* englishButton = nullptr;
     engine::ui::Button* koreanButton = nullptr;
     engine::ui::Button* chooseButton = nullptr;
@@ -44,6 +46,9 @@ public:
         Auto = 1
     };
 
+    /// Asked for its tutorial check once the choice is made (on a first run the language screen
+    /// leaves the question to this screen).
+    MainView* mainView = nullptr;
     engine::ui::Button* autoFireButton = nullptr;
     engine::ui::Button* manualFireButton = nullptr;
     engine::ui::Button* chooseButton = nullptr;

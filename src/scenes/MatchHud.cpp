@@ -12,6 +12,7 @@
 #include "match/PauseGame.h"
 #include "match/ShopCatalogue.h"
 #include "match/UIManager.h"
+#include "menus/CustomLayoutReceiver.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorController.h"
@@ -31,12 +32,15 @@
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "scenes/MatchSettings.h"
+#include "scenes/TouchControlsArt.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -190,6 +194,12 @@ FP_Button& TouchButton(Transform& parent, const std::string& name, const std::st
     glyph.Place({0.5f, 0.5f}, {0, 0}, {size * 0.56f, size * 0.56f});
     glyph.sprite = Icon(icon);
     return button;
+}
+
+/// Puts the control where the player's layout has it, once the layout editor has set it up.
+void Movable(Widget& control, const std::string& saveKey)
+{
+    control.Owner().AddComponent<CustomLayoutReceiver>().m_SaveKey = saveKey;
 }
 
 void BuildOverlays(Transform& root, UIManager& ui, MatchHud& out)
@@ -408,12 +418,9 @@ void BuildMessages(Transform& root, UIManager& ui, MatchHud& out)
     ui.infoPanel = &banner.Owner();
 
     FP_Button& use = Child(root, "InteractionButton").AddComponent<FP_Button>();
-    use.Place({0.5f, 1}, {0, -260}, {480, kTouchTarget});
-    use.color = kPanelRaised.WithAlpha(0.92f);
-    use.cornerRadius = kTouchTarget / 2;
-    use.borderWidth = kBorderWidth;
-    use.borderColor = kAccent;
+    TouchControlsArt::StyleInteraction(use);
     use.defaultAlpha = 0.95f;
+    Movable(use, TouchControlsArt::kInteractionKey);
     Image& shop = Plain(use.GetTransform(), "ShopIcon", Color::White());
     shop.Place({0, 0.5f}, {kSpace4, 0}, {80, 80});
     Text& useText = Label(use.GetTransform(), "Text", 40, &Fonts::Display(), kText);
@@ -513,38 +520,35 @@ void BuildTouchControls(Transform& root, MatchHud& out)
     out.touch.lookPad = &look;
 
     FP_Joystick& joystick = Child(t, "Joystick").AddComponent<FP_Joystick>();
-    joystick.Place({0, 1}, {260, -250}, {320, 320});
-    joystick.pivot = {0.5f, 0.5f};
-    joystick.color = kPanel.WithAlpha(0.55f);
-    joystick.cornerRadius = 160;
-    joystick.borderWidth = 3;
-    joystick.borderColor = kOutline;
-    Image& knob = Plain(joystick.GetTransform(), "Knob", kText.WithAlpha(0.9f));
-    knob.sizeDelta = {128, 128};
-    knob.cornerRadius = 64;
-    knob.borderWidth = 6;
-    knob.borderColor = kAccent;
-    joystick.stick = &knob;
+    joystick.stick = &TouchControlsArt::StyleJoystick(joystick);
+    Movable(joystick, TouchControlsArt::kJoystickKey);
     out.touch.moveJoystick = &joystick;
 
     Inputs& in = out.touch;
-    in.runButton = &TouchButton(t, "RunButton", "ButtonRun", {0, 1}, {260, -520}, 128);
-    in.turnButton = &TouchButton(t, "TurnButton", "ButtonTurn", {0, 1}, {470, -470}, 104);
-    in.shotButton = &TouchButton(t, "ShotButton", "ButtonFire", {1, 1}, {-230, -240}, 240, true);
-    in.aimButton = &TouchButton(t, "AimButton", "ButtonAim", {1, 1}, {-490, -150}, 148);
-    in.reloadButton = &TouchButton(t, "ReloadButton", "ButtonReload", {1, 1}, {-400, -420}, 132);
-    in.switchWeaponButton = &TouchButton(t, "SwitchWeaponButton", "ButtonSwitch", {1, 1}, {-230, -470}, 132);
-    in.meleeButton = &TouchButton(t, "MeleeButton", "EquipmentSpriteM9Knife", {1, 1}, {-540, -620}, 120);
-    in.healButton =
-        &TouchButton(t, "HealButton", "EquipmentSpriteSurvivalMedikit", {1, 1}, {-390, -620}, 120);
-    in.grenadeButton = &TouchButton(t, "GrenadeButton", "EquipmentSpriteM67", {1, 1}, {-240, -620}, 120);
-    in.utilityButton = &TouchButton(t, "UtilityButton", "ButtonSentryGun", {1, 1}, {-90, -620}, 120);
-    in.altFireButton = &TouchButton(t, "AltFireButton", "ButtonAltFire", {1, 1}, {-690, -620}, 120);
+    std::map<std::string, FP_Button*> buttons;
+    for (const TouchButtonArt& art : TouchControlsArt::Buttons())
+    {
+        FP_Button& button = Child(t, art.name).AddComponent<FP_Button>();
+        TouchControlsArt::StyleButton(button, art);
+        button.defaultAlpha = 0.7f;
+        button.disableAlpha = 0.3f;
+        Movable(button, art.saveKey);
+        buttons[art.name] = &button;
+    }
+    in.runButton = buttons["RunButton"];
+    in.turnButton = buttons["TurnButton"];
+    in.shotButton = buttons["ShotButton"];
+    in.aimButton = buttons["AimButton"];
+    in.reloadButton = buttons["ReloadButton"];
+    in.switchWeaponButton = buttons["SwitchWeaponButton"];
+    in.meleeButton = buttons["MeleeButton"];
+    in.healButton = buttons["HealButton"];
+    in.grenadeButton = buttons["GrenadeButton"];
+    in.utilityButton = buttons["UtilityButton"];
+    in.altFireButton = buttons["AltFireButton"];
+    // The pause button keeps its corner: it is not part of the layout.
     in.pauseButton = &TouchButton(t, "PauseButton", "ButtonPause", {1, 0},
                                   {-kEdge - kTouchTarget / 2, kEdge + 52}, kTouchTarget);
-    // The glyphs are pictures of the item: they keep their own colours.
-    for (auto* button : {in.meleeButton.Get(), in.healButton.Get(), in.grenadeButton.Get()})
-        button->Owner().GetTransform().Children()[0]->Owner().GetComponent<Image>()->color = Color::White();
 }
 
 /// The medikit's cool-down shade over the heal button.
@@ -743,7 +747,7 @@ void BuildPausePanel(Transform& root, MatchHud& out)
     dim.Fill();
     dim.color = kBackground.WithAlpha(0.78f);
     Image& card = CreatePanel(panel.GetTransform(), "Card");
-    card.Place({0.5f, 0.5f}, {0, 0}, {720, 560});
+    card.Place({0.5f, 0.5f}, {0, 0}, {720, 560 + kTouchTarget + kSpace4});
     card.color = kPanelRaised;
     Image& bar = Plain(card.GetTransform(), "Stripe", kAccent);
     bar.SetAnchors({0, 0}, {1, 0});
@@ -757,8 +761,11 @@ void BuildPausePanel(Transform& root, MatchHud& out)
     rule.Place({0.5f, 0}, {0, kSpace6 + 110 + kSpace2}, {120, 6});
     rule.cornerRadius = 3;
     Button& resume = CreateButton(card.GetTransform(), "", true, "ResumeButton");
-    resume.Place({0.5f, 1}, {0, -kSpace6 - kTouchTarget - kSpace4}, {560, kTouchTarget});
+    resume.Place({0.5f, 1}, {0, -kSpace6 - 2 * (kTouchTarget + kSpace4)}, {560, kTouchTarget});
     resume.pivot = {0.5f, 1};
+    Button& settings = CreateButton(card.GetTransform(), "", false, "SettingsButton");
+    settings.Place({0.5f, 1}, {0, -kSpace6 - kTouchTarget - kSpace4}, {560, kTouchTarget});
+    settings.pivot = {0.5f, 1};
     Button& exit = CreateButton(card.GetTransform(), "", false, "ExitButton");
     exit.Place({0.5f, 1}, {0, -kSpace6}, {560, kTouchTarget});
     exit.pivot = {0.5f, 1};
@@ -767,6 +774,7 @@ void BuildPausePanel(Transform& root, MatchHud& out)
     out.pausedTitle = &title;
     out.resumeButton = &resume;
     out.exitButton = &exit;
+    out.settingsButton = &settings;
 }
 
 void BuildTopOverlays(Transform& root, UIManager& ui, MatchHud& out)
@@ -857,6 +865,7 @@ MatchHud BuildMatchHud(Scene& scene)
     BuildTopOverlays(root, ui, out);
     BuildBuyMenu(root, ui);
     BuildPausePanel(root, out);
+    out.settings = std::make_shared<MatchSettings>(BuildMatchSettings(canvas));
     BuildLoadingCover(root, ui);
     ShowTouchControls(out, true);
     return out;
@@ -942,6 +951,9 @@ void WirePause(const MatchHud& hud, PauseGame& pause)
     pause.pausedTitle = hud.pausedTitle;
     pause.resumeButton = hud.resumeButton;
     pause.exitButton = hud.exitButton;
+    pause.settingsButton = hud.settingsButton;
+    if (hud.settings)
+        WireMatchSettings(*hud.settings, pause);
 }
 
 void WirePlayer(const MatchHud& hud, FP_Input& input, HealthUIController* overlays)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ class Widget;
 } // namespace ui
 } // namespace engine
 class CrosshairController;
+struct MatchSettings;
 class FP_Input;
 class HealthUIController;
 class PauseGame;
@@ -44,6 +46,9 @@ struct MatchHud
     engine::ui::Text* pausedTitle = nullptr;
     engine::ui::Button* resumeButton = nullptr;
     engine::ui::Button* exitButton = nullptr;
+    engine::ui::Button* settingsButton = nullptr;
+    /// The settings panel and the touch-layout editor over the pause panel.
+    std::shared_ptr<MatchSettings> settings;
     /// The touch controls under one object, and each of them for `FP_Input::mobileInputs`.
     engine::GameObject* touchControls = nullptr;
     Inputs touch;
@@ -61,9 +66,9 @@ struct MatchHud
 /// Builds the match's heads-up display on its own canvas in `scene`: the overlays, the wave and
 /// zombie counter, points, health and stamina bars, boosts, ammunition and weapon, grenade and
 /// flashbang icons, messages, the interaction button, the crosshair with its hit markers, the
-/// touch controls, the buy menu frame, the pause panel and the first loading cover. Every
-/// widget is wired into the `UIManager` and `CrosshairController` it makes; the touch controls
-/// start shown.
+/// touch controls, the buy menu frame, the pause panel with the settings panel and the
+/// touch-layout editor over it, and the first loading cover. Every widget is wired into the
+/// `UIManager` and `CrosshairController` it makes; the touch controls start shown.
 MatchHud BuildMatchHud(engine::Scene& scene);
 
 /// Puts one card per item into its category's page of the buy menu, in the price list's order
@@ -76,7 +81,8 @@ void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& item
 /// ammunition block moves to where the thumbs leave it room.
 void ShowTouchControls(MatchHud& hud, bool shown);
 
-/// Hands the pause panel to the player's pause script.
+/// Hands the pause panel to the player's pause script, and puts the settings panel and the
+/// layout editor on its object.
 void WirePause(const MatchHud& hud, PauseGame& pause);
 
 /// Hands the touch controls to the player's input and the overlays to its health display.

@@ -78,6 +78,7 @@ void BuildMainScene(engine::Scene& scene)
     BuildPatchNoteScreen(screens);
     BuildSkillsScreen(screens);
     BuildShopScreen(screens);
+    BuildSettingsScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

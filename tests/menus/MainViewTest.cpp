@@ -106,6 +106,8 @@ void BuildScreens(engine::Scene& scene)
     fireMode.manualFireButton = &Labelled(CreatePanel(fireRoot, "ManualFrame").GetTransform(), "Manual");
     fireMode.chooseButton = &Labelled(fireRoot, "Choose");
     fireMode.modeInfoText = &CreateText(fireRoot, "", 40, nullptr, "Info");
+    fireMode.mainView = &main;
+    language.fireModeSelectView = &fireMode;
 
     auto& dialogs = scene.CreateObject("Dialogs").AddComponent<DialogsView>();
     GameObject& layer = CreateWidget(root, "DialogLayer").Owner();
@@ -274,4 +276,24 @@ TEST_F(MainViewTest, TheFirstRunChoicesTakeEffectAtOnce)
     EXPECT_EQ(Store().GetInt("FireModeSelected", 0), 1);
     EXPECT_FALSE(GameSettingManager::Instance()->AutoFire()) << "the next match fires by hand";
     EXPECT_FALSE(fire.Shown());
+}
+
+// On a touch player's first run the fire-mode choice waits under the language choice: the
+// tutorial question comes once both are made, not over the second.
+TEST_F(MainViewTest, TheTutorialQuestionWaitsForBothFirstRunChoices)
+{
+    Profile().tutorialPlayed = Profile().tutorialSkipped = 0;
+    Store().DeleteKey("LanguageSelected");
+    Enter();
+    ShowMain();
+    m_Screens.fireMode->Show();
+    m_Screens.language->Show();
+    Frames(2);
+    Click(m_Screens.language->chooseButton);
+    EXPECT_FALSE(DialogsView::HasActiveDialog()) << "the fire mode is still to be chosen";
+    Click(m_Screens.fireMode->chooseButton);
+    EXPECT_TRUE(m_Screens.dialogs->ConfirmActive());
+    EXPECT_EQ(m_Screens.dialogs->confirmText->text, LanguageManager::Data().Menu.WelcomeTutorialAsk);
+    DialogsView::CloseAll();
+    DialogsView::CloseAll();
 }

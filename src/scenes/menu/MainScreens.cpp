@@ -262,7 +262,8 @@ void BuildFirstRunScreens(MenuScreens& screens)
     }
     {
         Widget& root = MenuKit::ScreenRoot(*screens.canvas, "LanguageSelect");
-        MenuKit::Veil(root.GetTransform(), 0.8f);
+        // Opaque enough that the fire-mode choice waiting below does not show through.
+        MenuKit::Veil(root.GetTransform(), 0.97f);
         auto& view = Script<View::LanguageSelectView>(screens, "LanguageSelectView", root.GetTransform());
         Text& heading = MenuKit::Heading(root.GetTransform(), "Heading", kTitleSize);
         heading.text = "LANGUAGE  ·  언어";
@@ -389,6 +390,8 @@ void LinkScreens(MenuScreens& screens)
     screens.newGame->equipmentsView = screens.equipments;
     screens.patchNote->mainView = &main;
     screens.language->mainView = &main;
+    screens.language->fireModeSelectView = screens.fireMode;
+    screens.fireMode->mainView = &main;
     screens.skills->mainView = &main;
     screens.skills->shopView = screens.shop;
 }

@@ -52,6 +52,8 @@ void BuildFirstRunScreens(MenuScreens& screens);
 void BuildPatchNoteScreen(MenuScreens& screens);
 void BuildSkillsScreen(MenuScreens& screens);
 void BuildShopScreen(MenuScreens& screens);
+/// The settings screen with the touch-layout editor over it.
+void BuildSettingsScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
