@@ -76,6 +76,8 @@ void BuildMainScene(engine::Scene& scene)
     BuildMainScreen(screens);
     BuildNewGameScreen(screens);
     BuildPatchNoteScreen(screens);
+    BuildEquipmentsScreen(screens);
+    BuildAbilitiesScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

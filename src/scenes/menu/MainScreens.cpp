@@ -1,6 +1,8 @@
 #include "scenes/menu/MenuScreens.h"
 
+#include "menus/AbilityView.h"
 #include "menus/DialogsView.h"
+#include "menus/EquipmentsView.h"
 #include "menus/FirstRunViews.h"
 #include "menus/HorizontalSelector.h"
 #include "menus/MainView.h"
@@ -372,4 +374,9 @@ void LinkScreens(MenuScreens& screens)
     screens.newGame->equipmentsView = screens.equipments;
     screens.patchNote->mainView = &main;
     screens.language->mainView = &main;
+    screens.equipments->newGameView = screens.newGame;
+    screens.equipments->m_AbilityView = screens.abilities;
+    screens.equipments->shopView = screens.shop;
+    screens.abilities->m_EquipmentsView = screens.equipments;
+    screens.abilities->shopView = screens.shop;
 }

@@ -8,6 +8,7 @@ class Transform;
 
 namespace View
 {
+class AbilityView;
 class DialogsView;
 class EquipmentsView;
 class ShopView;
@@ -37,7 +38,7 @@ struct MenuScreens
 
     View::ViewBase* armory = nullptr;
     View::EquipmentsView* equipments = nullptr;
-    View::ViewBase* abilities = nullptr;
+    View::AbilityView* abilities = nullptr;
     View::ViewBase* skills = nullptr;
     View::ShopView* shop = nullptr;
     View::ViewBase* settings = nullptr;
@@ -49,6 +50,8 @@ void BuildMainScreen(MenuScreens& screens);
 void BuildNewGameScreen(MenuScreens& screens);
 void BuildFirstRunScreens(MenuScreens& screens);
 void BuildPatchNoteScreen(MenuScreens& screens);
+void BuildEquipmentsScreen(MenuScreens& screens);
+void BuildAbilitiesScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
