@@ -29,7 +29,7 @@ constexpr float kTop = 196;
 constexpr float kListHeight = 664;
 // Two items a row across the list's inner width (its viewport and the content's padding).
 constexpr float kItemWidth = (MenuKit::kContentWidth - 2 * kSpace2 - 2 * kSpace2 - kSpace3) / 2;
-constexpr float kItemHeight = 316;
+constexpr float kItemHeight = 340;
 constexpr float kIcon = 144;
 constexpr float kTextLeft = kSpace5 + kIcon + kSpace5;
 constexpr float kTextWidth = kItemWidth - kTextLeft - kSpace5;
@@ -65,24 +65,25 @@ GameObject& BuildItem(engine::Scene& scene)
     Transform& b = background.GetTransform();
 
     Image& plate = MenuKit::Plain(b, "Plate", kPanel);
-    plate.Place({0, 0}, {kSpace5, kSpace5}, {kIcon + 2 * kSpace3, kIcon + 2 * kSpace3});
+    plate.Place({0, 0}, {kSpace5, kSpace4}, {kIcon + 2 * kSpace3, kIcon + 2 * kSpace3});
     plate.cornerRadius = kCornerRadius;
     Image& icon = MenuKit::Plain(b, "Icon", engine::Color::White());
-    icon.Place({0, 0}, {kSpace5 + kSpace3, kSpace5 + kSpace3}, {kIcon, kIcon});
+    icon.Place({0, 0}, {kSpace5 + kSpace3, kSpace4 + kSpace3}, {kIcon, kIcon});
 
     Text& title = MenuKit::Heading(b, "Title", kHeadingSize - 8);
-    title.Place({0, 0}, {kTextLeft, kSpace4}, {kTextWidth, 64});
+    title.Place({0, 0}, {kTextLeft, kSpace4}, {kTextWidth, 56});
     title.vertical = engine::VerticalAlign::Middle;
     title.color = kText;
     Text& description = MenuKit::Body(b, "Description", kSmallSize + 4);
-    description.Place({0, 0}, {kTextLeft, kSpace4 + 64 + kSpace2}, {kTextWidth, 104});
+    // Above the buy button, which takes the bottom right.
+    description.Place({0, 0}, {kTextLeft, kSpace4 + 56 + kSpace2}, {kTextWidth, 104});
     description.bestFit = true;
     description.minFontSize = 22;
     description.lineSpacing = 1.1f;
 
     // The owned mark stands where the buy button is, so it shows once the button is hidden.
     Image& owned = MenuKit::Plain(b, "Owned", engine::Color::Clear());
-    owned.Place({1, 1}, {-kSpace5, -kSpace5}, kBuy);
+    owned.Place({1, 1}, {-kSpace5, -kSpace4}, kBuy);
     owned.cornerRadius = kCornerRadius;
     owned.borderWidth = kBorderWidth + 1;
     owned.borderColor = kAccent;
@@ -93,7 +94,7 @@ GameObject& BuildItem(engine::Scene& scene)
     ownedText.color = kAccent;
 
     Button& buy = CreateButton(b, "", true, "BuyButton");
-    buy.Place({1, 1}, {-kSpace5, -kSpace5}, kBuy);
+    buy.Place({1, 1}, {-kSpace5, -kSpace4}, kBuy);
     return object;
 }
 } // namespace
@@ -101,7 +102,7 @@ GameObject& BuildItem(engine::Scene& scene)
 void BuildAbilitiesScreen(MenuScreens& screens)
 {
     Widget& root = MenuKit::ScreenRoot(*screens.canvas, "Abilities");
-    MenuKit::Veil(root.GetTransform(), 0.5f);
+    MenuKit::Veil(root.GetTransform(), 0.6f);
     auto& view = screens.scene->CreateObject("AbilityView").AddComponent<View::AbilityView>();
     view.viewObject = &root.Owner();
     Transform& r = root.GetTransform();

@@ -34,7 +34,7 @@ constexpr float kRowHeight = kCaptionHeight + kSpace2 + kCardHeight;
 constexpr float kSlotsHeight = 2 * kRowHeight + kSpace5;
 // The list's entries.
 constexpr glm::vec2 kEntry{316, 264};
-constexpr float kEntryPicture = 164;
+constexpr float kEntryPicture = 184;
 
 Text& Centred(Text& text)
 {
@@ -111,7 +111,7 @@ GameObject& BuildEntry(engine::Scene& scene)
     Widget& border = CreateWidget(button.GetTransform(), "Border");
     border.Fill();
     Image& icon = MenuKit::Plain(border.GetTransform(), "Icon", engine::Color::White());
-    icon.Place({0.5f, 0}, {0, kSpace3}, {kEntryPicture, kEntryPicture});
+    icon.Place({0.5f, 0}, {0, kSpace2}, {kEntryPicture, kEntryPicture});
     Text& name = Centred(MenuKit::Heading(border.GetTransform(), "Name", kBodySize));
     name.Place({0.5f, 1}, {0, -kSpace3}, {kEntry.x - 2 * kSpace3, 56});
     name.wrap = true;
@@ -120,12 +120,12 @@ GameObject& BuildEntry(engine::Scene& scene)
     name.color = kText;
 
     // A band across the picture: the lock and the price, over a dark glass.
-    Image& lock = MenuKit::Plain(border.GetTransform(), "BuyLock", engine::Color::Rgb(0x0B0E13, 0.72f));
-    lock.Place({0.5f, 0}, {0, kSpace3 + kEntryPicture / 2 - 50}, {kEntry.x - 2 * kSpace2, 100});
+    Image& lock = MenuKit::Plain(border.GetTransform(), "BuyLock", engine::Color::Rgb(0x0B0E13, 0.66f));
+    lock.Place({0.5f, 0}, {0, kSpace2 + kEntryPicture - 84}, {kEntry.x - 2 * kSpace2, 84});
     lock.cornerRadius = kCornerRadius - 4;
-    MenuKit::Icon(lock.GetTransform(), "MenuLock", {0, 0.5f}, {kSpace3, 0}, {64, 64}).Owner().SetName("Icon");
-    Text& price = MenuKit::Heading(lock.GetTransform(), "Text", kBodySize);
-    price.Place({0, 0.5f}, {kSpace3 + 64 + kSpace3, 0}, {kEntry.x - 2 * kSpace2 - 64 - 3 * kSpace3, 92});
+    MenuKit::Icon(lock.GetTransform(), "MenuLock", {0, 0.5f}, {kSpace3, 0}, {60, 60}).Owner().SetName("Icon");
+    Text& price = MenuKit::Heading(lock.GetTransform(), "Text", kSmallSize + 4);
+    price.Place({0, 0.5f}, {kSpace3 + 60 + kSpace3, 0}, {kEntry.x - 2 * kSpace2 - 60 - 3 * kSpace3, 80});
     price.vertical = engine::VerticalAlign::Middle;
     price.wrap = true;
     price.lineSpacing = 0.9f;
@@ -141,6 +141,8 @@ void BuildList(View::EquipmentsView& view, Transform& root)
     Image& panel =
         MenuKit::Panel(root, "SelectContent", {0.5f, 0}, {0, kTop}, {MenuKit::kContentWidth, kSlotsHeight});
     panel.raycastTarget = true;
+    // Opaque: the slots' texts must not show through the list.
+    panel.color = kPanel.WithAlpha(1);
     ScrollView& scroll = panel.Owner().AddComponent<ScrollView>();
     // The panel draws itself; the scroll view only takes the pointer.
     scroll.color = engine::Color::Clear();
@@ -173,8 +175,10 @@ void BuildList(View::EquipmentsView& view, Transform& root)
 /// that it can be put on, and a way back to the list.
 void BuildPreview(View::EquipmentsView& view, Transform& root)
 {
+    // Below the top bar, so that the back button still closes it.
     Widget& layer = CreateWidget(root, "Preview");
     layer.Fill();
+    layer.SetOffsets({0, kTop - kSpace5}, {0, 0});
     MenuKit::Veil(layer.GetTransform(), 0.5f);
     constexpr glm::vec2 kSize{1180, 600};
     Image& panel = MenuKit::Panel(layer.GetTransform(), "Card", {0.5f, 0.5f}, {0, kSpace5}, kSize);
@@ -219,7 +223,7 @@ void BuildPreview(View::EquipmentsView& view, Transform& root)
 void BuildEquipmentsScreen(MenuScreens& screens)
 {
     Widget& root = MenuKit::ScreenRoot(*screens.canvas, "Equipments");
-    MenuKit::Veil(root.GetTransform(), 0.5f);
+    MenuKit::Veil(root.GetTransform(), 0.6f);
     auto& view = screens.scene->CreateObject("EquipmentsView").AddComponent<View::EquipmentsView>();
     view.viewObject = &root.Owner();
     Transform& r = root.GetTransform();
