@@ -181,7 +181,7 @@ void BuildPreview(View::EquipmentsView& view, Transform& root)
     layer.SetOffsets({0, kTop - kSpace5}, {0, 0});
     MenuKit::Veil(layer.GetTransform(), 0.5f);
     constexpr glm::vec2 kSize{1180, 600};
-    Image& panel = MenuKit::Panel(layer.GetTransform(), "Card", {0.5f, 0.5f}, {0, kSpace5}, kSize);
+    Image& panel = MenuKit::Panel(layer.GetTransform(), "Card", {0.5f, 0.5f}, {0, -kSpace7}, kSize);
     panel.color = kPanelRaised;
     Transform& p = panel.GetTransform();
 
