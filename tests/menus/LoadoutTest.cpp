@@ -734,3 +734,38 @@ TEST_F(LoadoutTest, TheMatchStartsWithWhatWasChosen)
     EXPECT_EQ(GameManager::Instance()->Utility(), "Claymore");
     EXPECT_FALSE(Profile().HasAbility(Ability::Veteran)) << "used up by this match";
 }
+
+// The screen's texts follow the language at once, the slot captions and labels included.
+TEST_F(LoadoutTest, TheTextsFollowTheLanguage)
+{
+    OpenFromNewGame();
+    LanguageManager::SetLanguage(Language::Korean);
+    Frames(1);
+    const LanguageScheme& korean = LanguageManager::Data();
+    ASSERT_EQ(korean.Equipments.Primary, "주무기");
+    EXPECT_EQ(equipments->primary->GetComponentInChildren<Text>(true)->text, korean.Equipments.Primary);
+    EXPECT_EQ(equipments->medikit->GetComponentInChildren<Text>(true)->text, korean.Equipments.Medikit);
+    EXPECT_EQ(equipments->m_ArmorEmptyText->text, korean.Equipments.Empty);
+    EXPECT_EQ(Label(equipments->nextButton), korean.Menu.Abilities + " >>");
+    EXPECT_EQ(Label(equipments->backButton), korean.Menu.Back);
+    EXPECT_EQ(equipments->titleText->text, korean.Menu.Equipments);
+    EXPECT_EQ(equipments->m_PrimaryWeaponText->text, korean.EquipmentNames.Colt9mmSMG);
+    EXPECT_EQ(Label(abilities->m_PlayButton), korean.Menu.Start + " >>");
+    EXPECT_EQ(abilities->m_TitleText->text, korean.Menu.Abilities);
+    LanguageManager::SetLanguage(Language::English);
+}
+
+// A profile from before the melee slot existed opens the loadout with that slot shown empty,
+// rather than stopping the screen.
+TEST_F(LoadoutTest, AnEmptyWeaponSlotOfAnOldProfileShowsAsNone)
+{
+    Profile().equipment.meleeWeapon.reset();
+    const int errors = engine::Log::ErrorCount();
+    OpenFromMain();
+    EXPECT_EQ(engine::Log::ErrorCount(), errors);
+    EXPECT_EQ(equipments->m_MeleeWeaponText->text, LanguageManager::Data().EquipmentNames.None);
+    EXPECT_EQ(equipments->m_PrimaryWeaponText->text, LanguageManager::Data().EquipmentNames.Colt9mmSMG);
+    Click(SlotButton(equipments->melee));
+    ClickEntry("M9Knife");
+    EXPECT_EQ(Profile().equipment.meleeWeapon, "M9Knife");
+}
