@@ -1,5 +1,7 @@
 #include "foundation/EscapeManager.h"
 
+#include "platform/online/ServicesOverlay.h"
+
 #include "foundation/DependencyController.h"
 #include "foundation/KeptAlive.h"
 #include "match/PauseGame.h"
@@ -29,6 +31,9 @@ void EscapeManager::OnFrame()
 
 void EscapeManager::HandleEscape()
 {
+    // The services' own screens lie over everything and take the key first.
+    if (engine::online::ServicesOverlay::Close())
+        return;
     if (UIManager* hud = UIManager::Instance(); hud && hud->ShopOpened())
     {
         hud->HideBuyMenu();

@@ -127,6 +127,11 @@ struct LanguageSchemeMenu
     LanguageSchemeMenuLimitedWeaponInfo LimitedWeaponInfo;
     std::string Equip;
     std::string Reset;
+    // The maps' names under their pictures on the new-game screen.
+    std::string MapIsland;
+    std::string MapUrban;
+    std::string MapProto;
+    std::string MapLabs;
 };
 
 template <class M>
@@ -237,6 +242,10 @@ void JsonMap(M& m, LanguageSchemeMenu& r)
     m.Field("LimitedWeaponInfo", r.LimitedWeaponInfo);
     m.Field("Equip", r.Equip);
     m.Field("Reset", r.Reset);
+    m.Field("MapIsland", r.MapIsland);
+    m.Field("MapUrban", r.MapUrban);
+    m.Field("MapProto", r.MapProto);
+    m.Field("MapLabs", r.MapLabs);
 }
 
 struct LanguageSchemeEquipments

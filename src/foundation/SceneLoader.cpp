@@ -33,8 +33,17 @@ engine::Routine SceneLoader::CoLoad()
         AsyncSceneLoader::MapToLoad = "Main";
     auto load = engine::Engine::Current().LoadSceneAsync(AsyncSceneLoader::MapToLoad);
     load->allowSceneActivation = false;
-    while (load->progress < 0.9f)
+    while (load->progress < 0.9f && !load->failed)
         co_await engine::NextFrame();
+    if (load->failed && AsyncSceneLoader::MapToLoad != "Main")
+    {
+        // A scene that cannot be loaded leaves the player at the menu, not on this screen.
+        AsyncSceneLoader::MapToLoad = "Main";
+        load = engine::Engine::Current().LoadSceneAsync("Main");
+        load->allowSceneActivation = false;
+        while (load->progress < 0.9f && !load->failed)
+            co_await engine::NextFrame();
+    }
     co_await engine::Seconds(3);
     AsyncSceneLoader::CurrentMap = AsyncSceneLoader::MapToLoad;
     load->allowSceneActivation = true;

@@ -65,7 +65,10 @@ void HorizontalSelector::SetValue(int idx, std::string entry)
 
 void HorizontalImageSelector::OnValueChanged()
 {
-    ChildWidget(GetTransform(), "Image", m_Image, "Image is Missing!").sprite = value();
+    engine::ui::Image& image = ChildWidget(GetTransform(), "Image", m_Image, "Image is Missing!");
+    image.sprite = value();
+    // An entry without a picture shows the frame behind it, not a blank rectangle.
+    image.SetEnabled(image.sprite != nullptr);
 }
 
 } // namespace TessarokGame::CustomUI

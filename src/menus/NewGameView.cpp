@@ -1,6 +1,7 @@
 #include "menus/NewGameView.h"
 
 #include "foundation/GlobalData.h"
+#include "foundation/LanguageManager.h"
 #include "foundation/LanguageScheme.h"
 #include "menus/EquipmentsView.h"
 #include "menus/HorizontalSelector.h"
@@ -59,12 +60,23 @@ void NewGameView::OnLanguageChanged(const LanguageScheme& locale)
     SetLabel(backButton, menu.Back);
     Entries(gameMode, {menu.Survival, menu.Defense, menu.Offense});
     Entries(difficulty, {menu.Standard, menu.Hardcore, menu.Insane});
+    ShowMapName(locale);
+}
+
+void NewGameView::ShowMapName(const LanguageScheme& locale)
+{
+    const auto& menu = locale.Menu;
+    const std::string* names[] = {&menu.MapIsland, &menu.MapUrban, &menu.MapProto, &menu.MapLabs};
+    const int index = map ? map->index() : 0;
+    if (index >= 0 && index < static_cast<int>(std::size(names)))
+        SetText(mapNameText, *names[index]);
 }
 
 void NewGameView::ChangeMap()
 {
     PlayClickSound();
     GlobalData::Map = static_cast<TessarokGame::Map>(map->index());
+    ShowMapName(LanguageManager::Data());
 }
 
 void NewGameView::ChangeGameMode()

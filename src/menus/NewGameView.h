@@ -31,6 +31,8 @@ public:
     TessarokGame::CustomUI::HorizontalSelector* difficulty = nullptr;
     /// The selectors' captions.
     engine::ui::Text* mapLabel = nullptr;
+    /// The chosen map's name, under its picture.
+    engine::ui::Text* mapNameText = nullptr;
     engine::ui::Text* gameModeLabel = nullptr;
     engine::ui::Text* difficultyLabel = nullptr;
     engine::ui::Button* startButton = nullptr;
@@ -45,6 +47,9 @@ public:
     void OnInitialized() override;
     void OnLanguageChanged(const LanguageScheme& locale) override;
     void OnEscaped() override { BackToMain(); }
+
+private:
+    void ShowMapName(const LanguageScheme& locale);
 };
 
 } // namespace View

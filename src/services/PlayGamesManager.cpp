@@ -3,11 +3,13 @@
 #include "foundation/DependencyController.h"
 #include "foundation/Encryptor.h"
 #include "foundation/KeptAlive.h"
+#include "foundation/LanguageManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/online/GameServicesClient.h"
 #include "platform/storage/Json.h"
 #include "profile/PlayerData.h"
+#include "services/ServicesCatalogue.h"
 
 #include <chrono>
 #include <ctime>
@@ -44,8 +46,19 @@ void PlayGamesManager::OnCreate()
 
 void PlayGamesManager::OnStart()
 {
-    if (m_Kept)
-        DependencyController::SetLoaded(kClassName, DependencyType::Global);
+    if (!m_Kept)
+        return;
+    DependencyController::SetLoaded(kClassName, DependencyType::Global);
+    StartRoutine(CoFollowLanguage());
+}
+
+engine::Routine PlayGamesManager::CoFollowLanguage()
+{
+    // The services' own screens speak the game's language, and change with it.
+    co_await DependencyController::WaitUntilDependencyLoaded(LanguageManager::kClassName);
+    ServicesCatalogue::Apply(LanguageManager::GetLanguage());
+    LanguageManager::OnLanguageChanged().AddListener(
+        *this, [](const LanguageScheme&) { ServicesCatalogue::Apply(LanguageManager::GetLanguage()); });
 }
 
 void PlayGamesManager::OnDestroy()

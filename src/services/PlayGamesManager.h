@@ -40,6 +40,9 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::Routine CoFollowLanguage();
+
+private:
     static PlayGamesManager* m_Instance;
     bool m_Kept = false;
     bool m_LoggedIn = false;

@@ -40,6 +40,19 @@ TEST_F(SceneFlowTest, BootGoesStraightToMainAndBlankTargetsLoadMain)
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }
 
+// A scene that is not in the build is one logged error, and the player is back at the menu
+// rather than left on the loading screen.
+TEST_F(SceneFlowTest, AMissingSceneLeadsBackToTheMenu)
+{
+    BootToMain();
+    const int errors = engine::Log::ErrorCount();
+    AsyncSceneLoader::LoadScene("NoSuchScene");
+    Frames(1);
+    EXPECT_EQ(ActiveScene(), "SceneLoader");
+    EXPECT_LT(TimeUntil("Main"), 4.2);
+    EXPECT_EQ(engine::Log::ErrorCount(), errors + 1);
+}
+
 TEST_F(SceneFlowTest, LoadingSceneResetsAPausedTimeScale)
 {
     BootToMain();

@@ -3,6 +3,8 @@
 #include "foundation/DependencyController.h"
 #include "foundation/Encryptor.h"
 #include "menus/MainScene.h"
+#include "menus/MainView.h"
+#include "menus/ViewManager.h"
 #include "platform/online/LocalGameServices.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
@@ -77,6 +79,9 @@ protected:
     void RunMenu()
     {
         ASSERT_TRUE(RunUntil([&] { return Menu() && Menu()->Started(); })) << "the menu never opened";
+        Frames(2);
+        EXPECT_EQ(View::ViewManager::CurrentView(), Eng().FindObjectOfType<View::MainView>())
+            << "the main screen is up";
     }
 
     double m_CloudPlayTime = 0;

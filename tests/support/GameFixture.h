@@ -21,9 +21,9 @@ protected:
 
     /// Starts the game: the boot scene loads at the end of the first frame.
     void Boot();
-    /// Starts the game and runs it until the menu has opened; false if it never does.
     /// Whether the menu scene is up and its screens open.
     bool MenuOpen();
+    /// Starts the game and runs it until the menu has opened; false if it never does.
     bool BootToMenu();
     /// Shuts the game down and starts it again on the same data folder.
     void Restart();

@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 
 #include "MatchBot.h"
+#include "Monkey.h"
 #include "RunStats.h"
 
 #include "combatants/Player.h"
@@ -107,6 +108,18 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     const TessarokGame::Difficulty difficulty = ParseDifficulty(options.difficulty);
     bool tempData = options.dataDir.empty();
     std::filesystem::path dataDir = tempData ? MakeTempDataDir() : std::filesystem::path(options.dataDir);
+    if (options.monkey)
+    {
+        AutoplayOptions monkey = options;
+        monkey.dataDir = dataDir.string();
+        AutoplayResult result = PlayMonkey(monkey);
+        if (tempData)
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(dataDir, ignored);
+        }
+        return result;
+    }
     std::string endScene;
     int errors = 0;
     double gameSeconds = 0;
@@ -218,9 +231,9 @@ std::string AutoplayResult::Json() const
 {
     return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
                        "\"wave\": {}, \"cleared\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
-                       "\"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+                       "\"restarts\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
                        JsonString(endScene), errors, gameSeconds, kills, wave, cleared, gunsBought,
-                       ammoBought, rssMb, stateHash);
+                       ammoBought, restarts, rssMb, stateHash);
 }
 
 int RunAutoplay(const AutoplayOptions& options)

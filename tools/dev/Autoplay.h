@@ -19,6 +19,8 @@ struct AutoplayOptions
     std::string shots;
     /// The weapon the armory would send to the shooting range ("ShootingRange" only).
     std::string weapon;
+    /// Random taps, drags, keys, back presses, resizes and focus changes instead of the bot.
+    bool monkey = false;
 };
 
 struct AutoplayResult
@@ -33,6 +35,8 @@ struct AutoplayResult
     int wave = 0;
     int cleared = 0;
     double rssMb = 0;
+    /// Times the game was started again after a quit (monkey runs).
+    int restarts = 0;
     std::uint64_t stateHash = 0;
 
     /// One line of JSON.

@@ -1,6 +1,7 @@
 #include "Autoplay.h"
 #include "Gallery.h"
 #include "LaunchedGallery.h"
+#include "MapPictures.h"
 #include "SentryGallery.h"
 #include "SoundExport.h"
 #include "WeaponGallery.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
     play->add_option("--fps", autoplay.fps, "Frames per game second")->check(CLI::Range(10.0f, 1000.0f));
     play->add_option("--shots", autoplay.shots, "Folder for a picture every ten game seconds");
     play->add_option("--weapon", autoplay.weapon, "The weapon to try in the shooting range");
+    play->add_flag("--monkey", autoplay.monkey,
+                   "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
 
     std::string soundDir, soundPrefix;
     auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
@@ -47,6 +50,12 @@ int main(int argc, char** argv)
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
+    std::string mapPictureDir;
+    auto* mapPictures =
+        app.add_subcommand("map-pictures", "Render the new-game screen's map pictures from the maps");
+    mapPictures->add_option("dir", mapPictureDir, "Folder to write into (the game's is content/pictures)")
+        ->required();
+
     std::string launchedDir;
     auto* launched = app.add_subcommand(
         "launched", "Write labelled pictures of the launched rounds and the placed charges");
@@ -59,6 +68,8 @@ int main(int argc, char** argv)
             return RunAutoplay(autoplay);
         if (*gallery)
             return RunGallery(galleryDir, galleryWeapons);
+        if (*mapPictures)
+            return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
         if (*launched)

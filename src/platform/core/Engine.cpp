@@ -194,6 +194,7 @@ void Engine::ChangeScenes()
         {
             Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build.",
                        load->sceneName);
+            load->failed = true;
             m_PendingAsync.reset();
             return;
         }

@@ -19,6 +19,8 @@ struct AsyncLoad
     float progress = 0;
     bool allowSceneActivation = true;
     bool isDone = false;
+    /// The scene could not be loaded (it is not in the build); the load is over.
+    bool failed = false;
 };
 
 /// The points of a frame at which engine systems (input, physics, animation, drawing) hook in.

@@ -1,5 +1,7 @@
 #include "platform/online/LocalGameServices.h"
 
+#include "platform/online/ServicesOverlay.h"
+
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -184,9 +186,13 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         if (!entry.is_object()) // a first report, or a damaged entry
             entry = Json::object();
         double best = entry.value("progress", 0.0);
+        const bool was = entry.value("unlocked", false);
         entry["progress"] = std::max(best, progress);
-        entry["unlocked"] = entry.value("unlocked", false) || progress >= 100;
+        entry["unlocked"] = was || progress >= 100;
         ok = WriteJson(m_Folder / "achievements.json", j);
+        // The first unlock of an achievement is told once, as the answer arrives.
+        if (ok && !was && progress >= 100)
+            Answer([achievementId] { ServicesOverlay::Notify(achievementId); });
     }
     Answer([ok, done = std::move(done)] { done(ok); });
 }
@@ -260,16 +266,19 @@ void GameServices::Install(std::unique_ptr<GameServicesClient> client)
 void GameServices::Reset()
 {
     Installed().reset();
+    ServicesOverlay::Reset();
 }
 
 void LocalGameServices::ShowAchievements()
 {
-    Log::Info("Achievements screen requested");
+    LoadAchievements([this](bool ok, std::vector<AchievementState> states)
+                     { ServicesOverlay::OpenAchievements(states, ok && m_Authenticated); });
 }
 
 void LocalGameServices::ShowLeaderboards()
 {
-    Log::Info("Leaderboards screen requested");
+    LoadScores([this](bool ok, std::vector<LeaderboardScore> scores)
+               { ServicesOverlay::OpenLeaderboards(scores, ok && m_Authenticated); });
 }
 
 } // namespace engine::online

@@ -18,13 +18,15 @@ public:
     const std::string& Name() const { return m_Name; }
     const std::string& Path() const { return m_Path; }
     /// The texture; only while a drawing context exists. Throws `Exception` naming the file
-    /// when it cannot be read.
+    /// when it cannot be read, the first time only: after that the sprite draws as nothing
+    /// (null), so a missing file is one logged error, not one per frame.
     const std::shared_ptr<Texture>& GetTexture() const;
 
 private:
     std::string m_Name;
     std::string m_Path;
     mutable std::shared_ptr<Texture> m_Texture;
+    mutable bool m_Failed = false;
 };
 
 } // namespace engine

@@ -95,10 +95,13 @@ Text& Caption(Transform& parent, const char* name, glm::vec2 position, float wid
     return caption;
 }
 
+/// A map's picture, rendered from the map by the developer tool; none for a map not built yet.
 std::shared_ptr<const engine::Sprite> MapPicture(const char* name)
 {
     auto path =
         std::filesystem::path(engine::Application::ContentPath()) / "pictures" / (std::string(name) + ".png");
+    if (!std::filesystem::exists(path))
+        return nullptr;
     return std::make_shared<const engine::Sprite>(name, path.string());
 }
 
@@ -165,23 +168,26 @@ void BuildMainScreen(MenuScreens& screens)
     exp.GetTransform().Find("Handle")->Owner().SetActive(false);
     main.expSlider = &exp;
 
-    // The lesser actions along the bottom right, the services' two screens as icons.
+    // The services' two screens as icons under the player card.
     constexpr float kSquare = kTouchTarget;
-    Widget& row = CreateWidget(root.GetTransform(), "Extras");
-    row.Place({1, 1}, {-kSpace6, -kSpace6}, {2 * 300 + 2 * kSquare + 3 * kSpace3, kTouchTarget});
-    main.tutorialButton = &CreateButton(row.GetTransform(), "", false, "TutorialButton");
-    main.tutorialButton->Place({0, 0.5f}, {0, 0}, {300, kTouchTarget});
-    main.patchNoteButton = &CreateButton(row.GetTransform(), "", false, "PatchNoteButton");
-    main.patchNoteButton->Place({0, 0.5f}, {300 + kSpace3, 0}, {300, kTouchTarget});
     auto iconButton = [&](const char* name, const char* icon, float x)
     {
-        Button& button = CreateButton(row.GetTransform(), "", false, name);
-        button.Place({1, 0.5f}, {x, 0}, {kSquare, kSquare});
+        Button& button = CreateButton(root.GetTransform(), "", false, name);
+        button.Place({1, 0}, {x, kSpace6 + 150 + kSpace3}, {kSquare, kSquare});
         MenuKit::Icon(button.GetTransform(), icon, {0.5f, 0.5f}, {0, 0}, {80, 80});
         return &button;
     };
-    main.achievementsButton = iconButton("AchievementsButton", "MenuAchievements", -(kSquare + kSpace3));
-    main.leaderboardButton = iconButton("LeaderboardButton", "MenuLeaderboards", 0);
+    main.achievementsButton =
+        iconButton("AchievementsButton", "MenuAchievements", -(kSpace6 + kSquare + kSpace3));
+    main.leaderboardButton = iconButton("LeaderboardButton", "MenuLeaderboards", -kSpace6);
+
+    // The lesser actions along the bottom right.
+    Widget& row = CreateWidget(root.GetTransform(), "Extras");
+    row.Place({1, 1}, {-kSpace6, -kSpace6}, {2 * 300 + kSpace3, kTouchTarget});
+    main.tutorialButton = &CreateButton(row.GetTransform(), "", false, "TutorialButton");
+    main.tutorialButton->Place({0, 0.5f}, {0, 0}, {300, kTouchTarget});
+    main.patchNoteButton = &CreateButton(row.GetTransform(), "", false, "PatchNoteButton");
+    main.patchNoteButton->Place({1, 0.5f}, {0, 0}, {300, kTouchTarget});
     screens.main = &main;
 }
 
@@ -194,12 +200,21 @@ void BuildNewGameScreen(MenuScreens& screens)
     view.backButton = &MenuKit::BackButton(root.GetTransform());
 
     Image& panel =
-        MenuKit::Panel(root.GetTransform(), "Choices", {0.5f, 0}, {0, 200}, {MenuKit::kContentWidth, 760});
+        MenuKit::Panel(root.GetTransform(), "Choices", {0.5f, 0}, {0, 200}, {MenuKit::kContentWidth, 690});
     Transform& p = panel.GetTransform();
     constexpr float kMapWidth = 1000;
     view.map = &AddSelector<HorizontalImageSelector>(p, "Map", {0, kSpace5}, {kMapWidth, 420}, false);
     view.map->data = {MapPicture("MapIsland"), MapPicture("MapUrban"), MapPicture("MapProto"),
                       MapPicture("MapLabs")};
+    // The name on a dark band along the picture's foot.
+    Image& band = MenuKit::Plain(view.map->GetTransform(), "NameBand", engine::Color::Rgb(0x0B0E13, 0));
+    band.Place({0.5f, 1}, {0, -4}, {kMapWidth - 2 * (kTouchTarget + kSpace3) - 8, 140});
+    band.gradientBottom = engine::Color::Rgb(0x0B0E13, 0.85f);
+    view.mapNameText = &MenuKit::Heading(view.map->GetTransform(), "MapName", kHeadingSize);
+    view.mapNameText->Place({0.5f, 1}, {0, -kSpace4}, {kMapWidth - 2 * (kTouchTarget + kSpace5), 80});
+    view.mapNameText->horizontal = engine::HorizontalAlign::Center;
+    view.mapNameText->vertical = engine::VerticalAlign::Middle;
+    view.mapNameText->color = kText;
     view.gameModeLabel = &Caption(p, "GameModeLabel", {-330, 480}, 560);
     view.gameMode = &AddSelector<HorizontalSelector>(p, "GameMode", {-330, 530}, {600, kTouchTarget}, true);
     view.gameMode->data = {"", "", ""};
