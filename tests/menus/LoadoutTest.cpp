@@ -18,6 +18,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Factory.h"
@@ -28,6 +29,7 @@
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -768,4 +770,90 @@ TEST_F(LoadoutTest, AnEmptyWeaponSlotOfAnOldProfileShowsAsNone)
     Click(SlotButton(equipments->melee));
     ClickEntry("M9Knife");
     EXPECT_EQ(Profile().equipment.meleeWeapon, "M9Knife");
+}
+
+// Every list and every preview, in both languages at 4:3, 16:9 and 21:9: nothing off screen, no
+// text outside its box, no button on another (the list's cards scroll under its clipping).
+TEST_F(LoadoutTest, EveryListAndPreviewFitsEveryWindowInBothLanguages)
+{
+    auto clipped = [](const engine::ui::Widget& w)
+    {
+        for (const engine::ui::Widget* p = w.ParentWidget(); p; p = p->ParentWidget())
+            if (p->clipChildren)
+                return true;
+        return false;
+    };
+    auto shown = [](const engine::Component& c) { return c.Enabled() && c.Owner().ActiveInHierarchy(); };
+    std::vector<std::string> faults;
+    int measured = 0; // texts laid out with real glyphs
+    auto check = [&](const std::string& where, GameObject& root)
+    {
+        const glm::vec2 screen = engine::Input::ScreenSize();
+        std::vector<Button*> buttons;
+        for (auto* w : Eng().FindObjectsOfType<engine::ui::Widget>())
+        {
+            if (!shown(*w) || !w->GetTransform().IsChildOf(root.GetTransform()))
+                continue;
+            const engine::Rect r = w->ScreenRect();
+            if (!clipped(*w) &&
+                (r.min.x < -2 || r.min.y < -2 || r.max.x > screen.x + 2 || r.max.y > screen.y + 2))
+                faults.push_back(where + ": " + w->Owner().Name() + " leaves the screen");
+            if (auto* text = dynamic_cast<Text*>(w); text && !text->text.empty())
+            {
+                const glm::vec2 size = text->Layout().size;
+                measured += size.x > 0;
+                if (size.x > r.Width() + 2 || size.y > r.Height() + 2)
+                    faults.push_back(where + ": \"" + text->text + "\" overflows its box");
+            }
+            if (auto* button = dynamic_cast<Button*>(w); button && !clipped(*button))
+                buttons.push_back(button);
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            for (std::size_t j = i + 1; j < buttons.size(); ++j)
+            {
+                const engine::Rect o = buttons[i]->ScreenRect().Intersect(buttons[j]->ScreenRect());
+                if (o.Width() > 2 && o.Height() > 2)
+                    faults.push_back(where + ": " + buttons[i]->Owner().Name() + " lies on " +
+                                     buttons[j]->Owner().Name());
+            }
+    };
+    Profile().abilities = {Ability::BackupPlan};
+    for (Language language : {Language::English, Language::Korean})
+    {
+        LanguageManager::SetLanguage(language);
+        for (glm::vec2 size : {glm::vec2(1024, 768), glm::vec2(1280, 720), glm::vec2(2560, 1080)})
+        {
+            engine::Input::Push(engine::InputEvent::Resize(size));
+            const std::string at =
+                fmt::format("{} {}x{}", language == Language::Korean ? "ko" : "en", size.x, size.y);
+            OpenFromNewGame();
+            check(at + " slots", *equipments->viewObject);
+            for (GameObject* slot : {equipments->primary, equipments->secondary, equipments->melee,
+                                     equipments->grenade, equipments->utility, equipments->armor,
+                                     equipments->ammoBelt, equipments->mobilityBoots, equipments->medikit})
+            {
+                Click(SlotButton(slot));
+                Frames(2);
+                // The list covers the slots, and the preview the list: each is checked alone.
+                check(at + " " + slot->Name() + " list", *equipments->selectContent);
+                for (GameObject* entry : Entries())
+                {
+                    if (entry->Name() == "None" || !entry->Name().starts_with("Buy"))
+                        continue;
+                    equipments->ShowPreview(entry->Name());
+                    Frames(2);
+                    check(at + " " + entry->Name() + " preview", *equipments->m_Preview);
+                    equipments->HandleBack();
+                }
+                equipments->HandleBack();
+            }
+            Click(equipments->nextButton);
+            Frames(3);
+            check(at + " abilities", *abilities->viewObject);
+        }
+    }
+    LanguageManager::SetLanguage(Language::English);
+    EXPECT_GT(measured, 500);
+    for (const auto& fault : faults)
+        ADD_FAILURE() << fault;
 }
