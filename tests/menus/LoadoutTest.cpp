@@ -156,17 +156,20 @@ protected:
     }
     static std::string Achievement(const char* name) { return GameConfig::Current().AchievementId(name); }
 
-    /// A shop screen for the screens to send a player short of cash to.
-    ShopView& AddShop()
+    /// The menu's shop screen; a bare one when the menu has none.
+    ShopView& Shop()
     {
-        engine::Scene& scene = Eng().ActiveScene();
-        auto& shop = scene.CreateObject("TestShop").AddComponent<TestShop>();
-        Transform& canvas = *equipments->viewObject->GetTransform().Parent();
-        shop.viewObject = &engine::ui::CreateWidget(canvas, "TestShopRoot").Owner();
-        shop.Initialize();
-        equipments->shopView = &shop;
-        abilities->shopView = &shop;
-        return shop;
+        ShopView* shop = Eng().FindObjectOfType<ShopView>();
+        if (!shop)
+        {
+            shop = &Eng().ActiveScene().CreateObject("TestShop").AddComponent<TestShop>();
+            Transform& canvas = *equipments->viewObject->GetTransform().Parent();
+            shop->viewObject = &engine::ui::CreateWidget(canvas, "TestShopRoot").Owner();
+            shop->Initialize();
+        }
+        equipments->shopView = shop;
+        abilities->shopView = shop;
+        return *shop;
     }
 
     EquipmentsView* equipments = nullptr;
@@ -408,7 +411,7 @@ TEST_F(LoadoutTest, ChoicesAreSavedAndStillThereAfterARestart)
 // puts the item on; too little cash offers the shop, whose back leads here again.
 TEST_F(LoadoutTest, PurchasesAskFirstAndNeedTheCash)
 {
-    ShopView& shop = AddShop();
+    ShopView& shop = Shop();
     struct Case
     {
         const char* what;
@@ -566,7 +569,7 @@ TEST_F(LoadoutTest, AbilitiesAreBoughtOnceEachWithCash)
     }
     EXPECT_THROW(AbilityView::GetAbilityCost(static_cast<Ability>(6)), engine::Exception);
 
-    ShopView& shop = AddShop();
+    ShopView& shop = Shop();
     Profile().cash = 14;
     Profile().abilities.clear();
     OpenFromNewGame();
