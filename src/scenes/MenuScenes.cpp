@@ -79,6 +79,8 @@ void BuildMainScene(engine::Scene& scene)
     BuildSkillsScreen(screens);
     BuildShopScreen(screens);
     BuildSettingsScreen(screens);
+    BuildEquipmentsScreen(screens);
+    BuildAbilitiesScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

@@ -1,6 +1,8 @@
 #include "scenes/menu/MenuScreens.h"
 
+#include "menus/AbilityView.h"
 #include "menus/DialogsView.h"
+#include "menus/EquipmentsView.h"
 #include "menus/FirstRunViews.h"
 #include "menus/HorizontalSelector.h"
 #include "menus/MainView.h"
@@ -394,4 +396,9 @@ void LinkScreens(MenuScreens& screens)
     screens.fireMode->mainView = &main;
     screens.skills->mainView = &main;
     screens.skills->shopView = screens.shop;
+    screens.equipments->newGameView = screens.newGame;
+    screens.equipments->m_AbilityView = screens.abilities;
+    screens.equipments->shopView = screens.shop;
+    screens.abilities->m_EquipmentsView = screens.equipments;
+    screens.abilities->shopView = screens.shop;
 }

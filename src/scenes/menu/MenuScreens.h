@@ -8,6 +8,7 @@ class Transform;
 
 namespace View
 {
+class AbilityView;
 class DialogsView;
 class EquipmentsView;
 class ShopView;
@@ -38,7 +39,7 @@ struct MenuScreens
 
     View::ViewBase* armory = nullptr;
     View::EquipmentsView* equipments = nullptr;
-    View::ViewBase* abilities = nullptr;
+    View::AbilityView* abilities = nullptr;
     View::SkillsView* skills = nullptr;
     View::ShopView* shop = nullptr;
     View::ViewBase* settings = nullptr;
@@ -54,6 +55,8 @@ void BuildSkillsScreen(MenuScreens& screens);
 void BuildShopScreen(MenuScreens& screens);
 /// The settings screen with the touch-layout editor over it.
 void BuildSettingsScreen(MenuScreens& screens);
+void BuildEquipmentsScreen(MenuScreens& screens);
+void BuildAbilitiesScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
