@@ -76,6 +76,7 @@ void BuildMainScene(engine::Scene& scene)
     BuildMainScreen(screens);
     BuildNewGameScreen(screens);
     BuildPatchNoteScreen(screens);
+    BuildArmoryScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

@@ -1,5 +1,6 @@
 #include "scenes/menu/MenuScreens.h"
 
+#include "menus/ArmoryView.h"
 #include "menus/DialogsView.h"
 #include "menus/FirstRunViews.h"
 #include "menus/HorizontalSelector.h"
@@ -372,4 +373,9 @@ void LinkScreens(MenuScreens& screens)
     screens.newGame->equipmentsView = screens.equipments;
     screens.patchNote->mainView = &main;
     screens.language->mainView = &main;
+    if (screens.armory)
+    {
+        screens.armory->mainView = &main;
+        screens.armory->shopView = screens.shop;
+    }
 }

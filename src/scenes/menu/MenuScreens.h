@@ -8,6 +8,7 @@ class Transform;
 
 namespace View
 {
+class ArmoryView;
 class DialogsView;
 class EquipmentsView;
 class ShopView;
@@ -35,7 +36,7 @@ struct MenuScreens
     View::DialogsView* dialogs = nullptr;
     View::ToastView* toast = nullptr;
 
-    View::ViewBase* armory = nullptr;
+    View::ArmoryView* armory = nullptr;
     View::EquipmentsView* equipments = nullptr;
     View::ViewBase* abilities = nullptr;
     View::ViewBase* skills = nullptr;
@@ -49,6 +50,8 @@ void BuildMainScreen(MenuScreens& screens);
 void BuildNewGameScreen(MenuScreens& screens);
 void BuildFirstRunScreens(MenuScreens& screens);
 void BuildPatchNoteScreen(MenuScreens& screens);
+/// The armory with its weapon stand and its two pop-ups.
+void BuildArmoryScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.
