@@ -1,8 +1,8 @@
 #include "menus/ArmoryView.h"
 
+#include "foundation/AsyncSceneLoader.h"
 #include "foundation/GameSettings.h"
 #include "foundation/GlobalData.h"
-#include "foundation/AsyncSceneLoader.h"
 #include "foundation/LanguageManager.h"
 #include "menus/DialogsView.h"
 #include "menus/ShopView.h"
@@ -47,20 +47,62 @@ struct Price
 
 /// The armory's prices; -1 marks the five dearest weapons, which share one price.
 constexpr Price kPrices[] = {
-    {"M36", 0},          {"PPK", 0},           {"Glock17", 50},       {"MP40", 60},
-    {"M1911", 80},       {"DesertEagle", 150}, {"Judge", 250},        {"M500", 400},
-    {"USP", -1},         {"Colt9mmSMG", 75},   {"MP5K", 100},         {"M12", 120},
-    {"MPX", 150},        {"Mac10", 160},       {"Thompson", 180},     {"Vityaz", 220},
-    {"P90", 300},        {"KrissVector", 400}, {"Evo", 475},          {"UMP45", 530},
-    {"SG500", 100},      {"M3", 150},          {"DblShotgun", 300},   {"M4", 400},
-    {"Six12", 600},      {"Saiga12K", 850},    {"AA12", 1000},        {"KSG", -1},
-    {"AKS74U", 200},     {"MK18", 300},        {"M16A4", 500},        {"G3", 650},
-    {"AKM", 800},        {"AN94", 1000},       {"AK12", 1250},        {"MK18MOD1", -1},
-    {"RDB", 300},        {"M1Carbine", 550},   {"SVD", 800},          {"M14", 1200},
-    {"HuntingRifle", 100}, {"Crossbow", 125},  {"M24", 200},          {"AWM", 350},
-    {"GrenadePistol", 50}, {"STKGW", 150},     {"M79", 300},          {"M320", 400},
-    {"XM25", 900},       {"M72", 450},         {"RPG7", 700},         {"M9Knife", 0},
-    {"ColdSteelBat", 200}, {"Sledgehammer", 450}, {"FireAxe", 600},   {"BallisticKnife", -1},
+    {"M36", 0},
+    {"PPK", 0},
+    {"Glock17", 50},
+    {"MP40", 60},
+    {"M1911", 80},
+    {"DesertEagle", 150},
+    {"Judge", 250},
+    {"M500", 400},
+    {"USP", -1},
+    {"Colt9mmSMG", 75},
+    {"MP5K", 100},
+    {"M12", 120},
+    {"MPX", 150},
+    {"Mac10", 160},
+    {"Thompson", 180},
+    {"Vityaz", 220},
+    {"P90", 300},
+    {"KrissVector", 400},
+    {"Evo", 475},
+    {"UMP45", 530},
+    {"SG500", 100},
+    {"M3", 150},
+    {"DblShotgun", 300},
+    {"M4", 400},
+    {"Six12", 600},
+    {"Saiga12K", 850},
+    {"AA12", 1000},
+    {"KSG", -1},
+    {"AKS74U", 200},
+    {"MK18", 300},
+    {"M16A4", 500},
+    {"G3", 650},
+    {"AKM", 800},
+    {"AN94", 1000},
+    {"AK12", 1250},
+    {"MK18MOD1", -1},
+    {"RDB", 300},
+    {"M1Carbine", 550},
+    {"SVD", 800},
+    {"M14", 1200},
+    {"HuntingRifle", 100},
+    {"Crossbow", 125},
+    {"M24", 200},
+    {"AWM", 350},
+    {"GrenadePistol", 50},
+    {"STKGW", 150},
+    {"M79", 300},
+    {"M320", 400},
+    {"XM25", 900},
+    {"M72", 450},
+    {"RPG7", 700},
+    {"M9Knife", 0},
+    {"ColdSteelBat", 200},
+    {"Sledgehammer", 450},
+    {"FireAxe", 600},
+    {"BallisticKnife", -1},
     {"Warhammer", -1},
 };
 
@@ -321,10 +363,11 @@ engine::ui::Button& ChildButton(engine::GameObject& parent, std::string_view nam
 } // namespace
 
 ArmoryView::ArmoryView()
-    : m_StartingEquipments{"Colt9mmSMG", "GrenadePistol", "AKS74U",         "RecAR15",     "MK18MOD1",
-                           "HuntingRifle", "SG500",       "RDB",            "KSG",         "M36",
-                           "PPK",         "BugKillerMK1", "USP",            "M9Knife",     "ColdSteelBat",
-                           "Sledgehammer", "FireAxe",     "BallisticKnife", "Warhammer"}
+    : m_StartingEquipments{
+          "Colt9mmSMG", "GrenadePistol", "AKS74U",       "RecAR15",      "MK18MOD1", "HuntingRifle",
+          "SG500",      "RDB",           "KSG",          "M36",          "PPK",      "BugKillerMK1",
+          "USP",        "M9Knife",       "ColdSteelBat", "Sledgehammer", "FireAxe",  "BallisticKnife",
+          "Warhammer"}
 {
 }
 
@@ -556,11 +599,10 @@ std::string ArmoryView::GetWeaponDescription(std::string_view weaponName, const 
 {
     const auto& status = LanguageManager::Data().WeaponStatus;
     const float d = weapon.GetDamage() * static_cast<float>(weapon.pellets);
-    const std::string damageLine =
-        Format("{0}: {1} ({2}/{3}/{4})", status.Damage, Plain(std::floor(d)),
-               Plain(std::floor(d * weapon.damageMultiplierClose)),
-               Plain(std::floor(d * weapon.damageMultiplierMiddle)),
-               Plain(std::floor(d * weapon.damageMultiplierLong)));
+    const std::string damageLine = Format("{0}: {1} ({2}/{3}/{4})", status.Damage, Plain(std::floor(d)),
+                                          Plain(std::floor(d * weapon.damageMultiplierClose)),
+                                          Plain(std::floor(d * weapon.damageMultiplierMiddle)),
+                                          Plain(std::floor(d * weapon.damageMultiplierLong)));
 
     std::string a;
     if (weapon.weaponType == WeaponType::GrenadeLauncher || weapon.weaponType == WeaponType::RocketLauncher)
@@ -613,8 +655,8 @@ std::string ArmoryView::GetWeaponDescription(std::string_view weaponName, const 
         word = status.Blade;
     else
         word = status.Bullet;
-    const std::string ammoCost =
-        Format("{0}: {1}", status.AmmoCost, Format(status.AmmoCostPer, Plain(weapon.ammoCostPerBullet), word));
+    const std::string ammoCost = Format("{0}: {1}", status.AmmoCost,
+                                        Format(status.AmmoCostPer, Plain(weapon.ammoCostPerBullet), word));
 
     const std::string n = GetEquipmentName(weaponName);
     if (weaponName == WeaponNames::M9Knife || weaponName == WeaponNames::ColdSteelBat ||
@@ -623,9 +665,9 @@ std::string ArmoryView::GetWeaponDescription(std::string_view weaponName, const 
     if (weaponName == WeaponNames::Warhammer)
     {
         const auto& hammer = dynamic_cast<const Warhammer&>(weapon);
-        const std::string explosion = Format("{0}: {1} ({2} {3})", status.ExplosiveDamage,
-                                             Plain(hammer.m_ExplosionDamage), Plain(hammer.m_ExplosionRadius),
-                                             status.Units);
+        const std::string explosion =
+            Format("{0}: {1} ({2} {3})", status.ExplosiveDamage, Plain(hammer.m_ExplosionDamage),
+                   Plain(hammer.m_ExplosionRadius), status.Units);
         return Format("{0}\n-{1}\n-{2}\n-{3}\n-{4}\n-{5}", n, a, rate, perMinute, explosion, ammoCost);
     }
     if (weaponName == WeaponNames::BallisticKnife)
@@ -742,9 +784,9 @@ void ArmoryView::ShowAds()
     const auto& menu = LanguageManager::Data().Menu;
     if (!AdsManager::CanWatchAds(AdsType::Cash))
     {
-        DialogsView::Alert({.message = Format(menu.AdsLimitReached,
-                                              AdsManager::GetRemainHoursForNextWatch(AdsType::Cash),
-                                              AdsManager::GetRemainMinutesForNextWatch(AdsType::Cash))});
+        DialogsView::Alert(
+            {.message = Format(menu.AdsLimitReached, AdsManager::GetRemainHoursForNextWatch(AdsType::Cash),
+                               AdsManager::GetRemainMinutesForNextWatch(AdsType::Cash))});
         PlayErrorSound();
         return;
     }
@@ -839,8 +881,9 @@ void ArmoryView::UpdateUpgrades()
         engine::ui::Button& attach = ChildButton(*place, "Attach");
         engine::ui::Button& detach = ChildButton(*place, "Detach");
         buy.interactable = true;
-        SetText(Child(*place, "Text").Owner().GetComponent<engine::ui::Text>(),
-                Format("{0}\n{1}", GetLocalizedUpgradeName(upgrade), GetLocalizedUpgradeDescription(upgrade)));
+        SetText(
+            Child(*place, "Text").Owner().GetComponent<engine::ui::Text>(),
+            Format("{0}\n{1}", GetLocalizedUpgradeName(upgrade), GetLocalizedUpgradeDescription(upgrade)));
 
         buy.onClick.RemoveAllListeners();
         attach.onClick.RemoveAllListeners();
@@ -849,7 +892,8 @@ void ArmoryView::UpdateUpgrades()
                                 [this, name, upgrade]
                                 {
                                     // The slot as it stands when clicked.
-                                    PurchaseUpgrade(name, PlayerDataManager::SavedData().GetWeaponUpgrade(name, upgrade));
+                                    PurchaseUpgrade(
+                                        name, PlayerDataManager::SavedData().GetWeaponUpgrade(name, upgrade));
                                 });
         attach.onClick.AddListener(*this, [this, name, upgrade] { SetAttached(name, upgrade, true); });
         detach.onClick.AddListener(*this, [this, name, upgrade] { SetAttached(name, upgrade, false); });
@@ -942,6 +986,16 @@ int ArmoryView::GetUpgradeCost(std::string_view weaponName, std::string_view upg
         if (cost.weapon == weaponName && cost.upgrade == upgradeName)
             return cost.cash;
     throw engine::Exception(fmt::format("Invalid Upgrade: {}_{}", weaponName, upgradeName));
+}
+
+std::vector<std::string_view> ArmoryView::ModelPartNames(std::string_view weaponName)
+{
+    std::vector<std::string_view> names;
+    for (const ModelToggles& model : ModelTable())
+        if (model.weapon == weaponName)
+            for (const Toggle& toggle : model.toggles)
+                names.push_back(toggle.child);
+    return names;
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> ArmoryView::UpgradeSlots()

@@ -118,6 +118,8 @@ public:
     void PurchaseUpgrade(const std::string& weaponName, const WeaponUpgrade& upgrade);
     void UpdateWeapon();
     static int GetUpgradeCost(std::string_view weaponName, std::string_view upgradeName);
+    /// The direct children of the weapon's model that `UpdateWeapon` switches.
+    static std::vector<std::string_view> ModelPartNames(std::string_view weaponName);
     /// Every weapon's upgrade slots as (weapon, upgrade), in the order of the weapon list.
     static std::vector<std::pair<std::string_view, std::string_view>> UpgradeSlots();
     const SpritePtr& GetWeaponUpgradeSprite(std::string_view key) const;

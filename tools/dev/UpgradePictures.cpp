@@ -148,8 +148,9 @@ void Picture(const std::string& dir, std::string_view weaponName, std::string_vi
     // From the side the upgrade sits on (most on the right), a little ahead and above.
     const bool left = !whole.Empty() && focus.Center().x < whole.Center().x - 0.004f;
     const float yaw = left ? 100.0f : -100.0f, pitch = 12;
-    const glm::vec3 look{std::sin(glm::radians(yaw)) * std::cos(glm::radians(pitch)), -std::sin(glm::radians(pitch)),
-                        std::cos(glm::radians(yaw)) * std::cos(glm::radians(pitch))};
+    const glm::vec3 look{std::sin(glm::radians(yaw)) * std::cos(glm::radians(pitch)),
+                         -std::sin(glm::radians(pitch)),
+                         std::cos(glm::radians(yaw)) * std::cos(glm::radians(pitch))};
     cameraObject.GetTransform().SetLocalPosition(focus.Center() - look * distance);
     cameraObject.GetTransform().SetLocalEulerAngles({pitch, yaw, 0});
 

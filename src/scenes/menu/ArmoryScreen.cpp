@@ -46,29 +46,78 @@ constexpr glm::vec3 kStagePlace{0, 300, 0};
 
 /// The browse order: pistols and revolvers, submachine guns, shotguns, rifles, marksman
 /// rifles, sniper rifles and the crossbow, launchers, then the melee weapons.
-constexpr std::string_view kBrowseOrder[] = {
-    "M36",       "PPK",          "Glock17",      "M1911",         "DesertEagle", "Judge",
-    "M500",      "BugKillerMK1", "USP",          "MP40",          "Colt9mmSMG",  "MP5K",
-    "M12",       "MPX",          "Mac10",        "Thompson",      "Vityaz",      "P90",
-    "KrissVector", "Evo",        "UMP45",        "SG500",         "M3",          "DblShotgun",
-    "M4",        "Six12",        "Saiga12K",     "AA12",          "KSG",         "AKS74U",
-    "MK18",      "RecAR15",      "M16A4",        "G3",            "AKM",         "AN94",
-    "AK12",      "MK18MOD1",     "RDB",          "M1Carbine",     "SVD",         "M14",
-    "HuntingRifle", "Crossbow",  "M24",          "AWM",           "GrenadePistol", "STKGW",
-    "M79",       "M320",         "XM25",         "M72",           "RPG7",        "M9Knife",
-    "ColdSteelBat", "Sledgehammer", "FireAxe",   "BallisticKnife", "Warhammer"};
+constexpr std::string_view kBrowseOrder[] = {"M36",
+                                             "PPK",
+                                             "Glock17",
+                                             "M1911",
+                                             "DesertEagle",
+                                             "Judge",
+                                             "M500",
+                                             "BugKillerMK1",
+                                             "USP",
+                                             "MP40",
+                                             "Colt9mmSMG",
+                                             "MP5K",
+                                             "M12",
+                                             "MPX",
+                                             "Mac10",
+                                             "Thompson",
+                                             "Vityaz",
+                                             "P90",
+                                             "KrissVector",
+                                             "Evo",
+                                             "UMP45",
+                                             "SG500",
+                                             "M3",
+                                             "DblShotgun",
+                                             "M4",
+                                             "Six12",
+                                             "Saiga12K",
+                                             "AA12",
+                                             "KSG",
+                                             "AKS74U",
+                                             "MK18",
+                                             "RecAR15",
+                                             "M16A4",
+                                             "G3",
+                                             "AKM",
+                                             "AN94",
+                                             "AK12",
+                                             "MK18MOD1",
+                                             "RDB",
+                                             "M1Carbine",
+                                             "SVD",
+                                             "M14",
+                                             "HuntingRifle",
+                                             "Crossbow",
+                                             "M24",
+                                             "AWM",
+                                             "GrenadePistol",
+                                             "STKGW",
+                                             "M79",
+                                             "M320",
+                                             "XM25",
+                                             "M72",
+                                             "RPG7",
+                                             "M9Knife",
+                                             "ColdSteelBat",
+                                             "Sledgehammer",
+                                             "FireAxe",
+                                             "BallisticKnife",
+                                             "Warhammer"};
 
 /// A weapon's template: its model made a working weapon with the numbers of its content, so
 /// that a copy reads as the weapon in a match would.
 engine::Prefab WeaponTemplate(const std::string& name)
 {
-    return {name, [name](engine::Scene& scene) -> GameObject&
+    return {name,
+            [name](engine::Scene& scene) -> GameObject&
             {
                 GameObject& copy = WeaponModel(name)->Instantiate(scene);
                 copy.SetName(name);
                 scene.CreateObject("ShootPoint", &copy.GetTransform());
-                WeaponAssembly::Assemble(copy, name,
-                                         std::filesystem::path(engine::Application::ContentPath()) / "weapons");
+                WeaponAssembly::Assemble(
+                    copy, name, std::filesystem::path(engine::Application::ContentPath()) / "weapons");
                 return copy;
             }};
 }
@@ -84,6 +133,12 @@ void MakeArmoryModel(GameObject& slot)
         part->SetParent(&slot.GetTransform(), true);
     if (made.GetComponent<engine::MeshRenderer>() == nullptr)
         engine::Destroy(made);
+    // The parts that the upgrades switch are direct children of the model; the held art keeps
+    // some inside the part they move with (a break-open barrel, a magazine well).
+    for (std::string_view part : View::ArmoryView::ModelPartNames(name))
+        if (!slot.GetTransform().Find(part))
+            if (Transform* nested = slot.GetTransform().FindDeep(part))
+                nested->SetParent(&slot.GetTransform(), true);
     ShowWeaponUpgrades(slot.GetTransform(), name, false);
 }
 
@@ -295,7 +350,8 @@ void BuildArmoryScreen(MenuScreens& screens)
     view.prevWeaponButton = &CreateButton(r, "<", false, "PrevWeaponButton");
     view.prevWeaponButton->Place({0, 0.5f}, {kSpace6, arrowsY}, {kTouchTarget, 200});
     view.nextWeaponButton = &CreateButton(r, ">", false, "NextWeaponButton");
-    view.nextWeaponButton->Place({1, 0.5f}, {-(kSpace6 + kPanelWidth + kSpace5), arrowsY}, {kTouchTarget, 200});
+    view.nextWeaponButton->Place({1, 0.5f}, {-(kSpace6 + kPanelWidth + kSpace5), arrowsY},
+                                 {kTouchTarget, 200});
     for (Button* arrow : {view.prevWeaponButton, view.nextWeaponButton})
     {
         MenuKit::LabelOf(*arrow).font = &engine::Fonts::Display();
@@ -337,7 +393,8 @@ void BuildArmoryScreen(MenuScreens& screens)
     view.shopButton = &WideButton(b, "ShopButton", {1, 1}, {-kSpace5, row3}, half);
 
     // The upgrade panel in the same place.
-    Image& upgrades = MenuKit::Panel(r, "UpgradeUI", {1, 0}, {-kSpace6, kPanelTop}, {kPanelWidth, kPanelHeight});
+    Image& upgrades =
+        MenuKit::Panel(r, "UpgradeUI", {1, 0}, {-kSpace6, kPanelTop}, {kPanelWidth, kPanelHeight});
     view.upgradeUI = &upgrades.Owner();
     Transform& u = upgrades.GetTransform();
     view.UpgradesText = &MenuKit::Heading(u, "UpgradesText", kButtonSize);
@@ -364,12 +421,14 @@ void BuildArmoryScreen(MenuScreens& screens)
         info.weaponInfoText->color = kText;
         info.weaponInfoText->bestFit = true;
         info.weaponInfoText->minFontSize = 20;
-        info.closeButton = &WideButton(box.GetTransform(), "CloseButton", {0.5f, 1}, {0, -kSpace5}, 420, true);
+        info.closeButton =
+            &WideButton(box.GetTransform(), "CloseButton", {0.5f, 1}, {0, -kSpace5}, 420, true);
         view.weaponInfoView = &info;
     }
     {
         Widget& popup = MenuKit::ScreenRoot(*screens.canvas, "LimitedWeaponInfo");
-        auto& limited = scene.CreateObject("LimitedWeaponInfoView").AddComponent<View::LimitedWeaponInfoView>();
+        auto& limited =
+            scene.CreateObject("LimitedWeaponInfoView").AddComponent<View::LimitedWeaponInfoView>();
         limited.viewObject = &popup.Owner();
         Image& box = PopupPanel(popup.GetTransform(), {1000, 480});
         limited.weaponInfoText = &MenuKit::Body(box.GetTransform(), "Text", kBodySize + 2);

@@ -132,7 +132,8 @@ void ArmoryStage::OnLateFrame()
     const float cx = ((left + right) * 0.5f / width) * 2 - 1;
     const float cy = 1 - ((areaTop + areaBottom) * 0.5f / kCanvasHeight) * 2;
     const glm::vec3 at = container->LocalPosition() - glm::vec3(0, 0.04f, 0);
-    stageCamera->GetTransform().SetLocalPosition(
-        at + glm::vec3(-cx * distance * tanHalf * aspect, -cy * distance * tanHalf + 0.12f * distance, -distance));
+    stageCamera->GetTransform().SetLocalPosition(at + glm::vec3(-cx * distance * tanHalf * aspect,
+                                                                -cy * distance * tanHalf + 0.12f * distance,
+                                                                -distance));
     stageCamera->GetTransform().SetLocalEulerAngles({glm::degrees(std::atan2(0.12f, 1.0f)), 0, 0});
 }
