@@ -28,6 +28,7 @@
 #include "scenes/menu/MenuKit.h"
 
 #include <filesystem>
+#include <type_traits>
 
 using namespace engine::ui;
 using namespace engine::ui::style;
@@ -253,17 +254,28 @@ Button& WideButton(Transform& parent, const char* name, glm::vec2 anchor, glm::v
     return button;
 }
 
-/// A pill over the stand that marks the weapon shown.
-Image& Marker(Transform& parent, const char* name, glm::vec2 position, float width, Color frame)
+Text& Centered(Text& text)
 {
-    Image& pill = MenuKit::Plain(parent, name, Color::Rgb(0x151A22, 0.9f));
-    pill.Place({0, 1}, position, {width, 80});
-    pill.cornerRadius = 40;
+    text.horizontal = engine::HorizontalAlign::Center;
+    text.vertical = engine::VerticalAlign::Middle;
+    return text;
+}
+
+/// A pill over the stand that marks the weapon shown: a plain image, or a button.
+template <typename Pill = Image>
+Pill& Marker(Transform& parent, const char* name, glm::vec2 position, float width, Color frame)
+{
+    GameObject& object = parent.Owner().GetScene().CreateObject(name, &parent);
+    Pill& pill = object.AddComponent<Pill>();
+    pill.color = Color::Rgb(0x151A22, 0.9f);
+    pill.raycastTarget = std::is_same_v<Pill, Button>;
+    pill.Place({0, 1}, position, {width, kTouchTarget});
+    pill.cornerRadius = kTouchTarget / 2;
     pill.borderWidth = kBorderWidth;
     pill.borderColor = frame;
     Text& text = MenuKit::Heading(pill.GetTransform(), "Text", kBodySize);
     text.Fill();
-    text.SetOffsets({kSpace4, 0}, {-kSpace4, 0});
+    text.SetOffsets({kSpace5, 0}, {-kSpace5, 0});
     text.horizontal = engine::HorizontalAlign::Center;
     text.vertical = engine::VerticalAlign::Middle;
     text.color = frame;
@@ -295,13 +307,6 @@ GameObject& SlotPlace(Transform& panel, const char* name, float y)
     WideButton(place.GetTransform(), "Attach", {0, 0}, buttonAt, buttonWidth, true);
     WideButton(place.GetTransform(), "Detach", {0, 0}, buttonAt, buttonWidth);
     return place.Owner();
-}
-
-Text& Centered(Text& text)
-{
-    text.horizontal = engine::HorizontalAlign::Center;
-    text.vertical = engine::VerticalAlign::Middle;
-    return text;
 }
 
 /// A pop-up over the armory: a veil and a raised panel with a close button.
@@ -359,15 +364,26 @@ void BuildArmoryScreen(MenuScreens& screens)
     }
 
     // The markers of the weapon shown, along the bottom of the stand.
-    const float markersX = kSpace6 + kTouchTarget + kSpace4;
-    view.owned = &Marker(r, "Owned", {markersX, -kSpace6}, 260, kAccent).Owner();
-    Image& starting = Marker(r, "StartingEquipment", {markersX + 260 + kSpace3, -kSpace6}, 420, kText);
+    const float markersX = kSpace6;
+    view.owned = &Marker(r, "Owned", {markersX, -kSpace6}, 210, kAccent).Owner();
+    // The starting-gear marker is its own info button.
+    Button& starting =
+        Marker<Button>(r, "StartingEquipment", {markersX + 210 + kSpace3, -kSpace6}, 380, kText);
+    starting.colors.hover = Color::Rgb(0xC8D0DC);
+    starting.colors.pressed = Color::Rgb(0x9AA3B0);
     view.startingEquipment = &starting.Owner();
+    view.startingEquipmentInfoButton = &starting;
     view.startingEquipmentText = starting.GetTransform().Find("Text")->Owner().GetComponent<Text>();
-    view.startingEquipmentText->SetOffsets({kSpace4, 0}, {-(kTouchTarget + kSpace2), 0});
-    view.startingEquipmentInfoButton = &CreateButton(starting.GetTransform(), "?", false, "InfoButton");
-    view.startingEquipmentInfoButton->Place({1, 0.5f}, {0, 0}, {kTouchTarget, kTouchTarget});
-    view.startingEquipmentInfoButton->cornerRadius = kTouchTarget / 2;
+    view.startingEquipmentText->SetOffsets({kSpace5, 0}, {-(kSpace5 + 56), 0});
+    Image& badge = MenuKit::Plain(starting.GetTransform(), "InfoBadge", kPanelRaised);
+    badge.Place({1, 0.5f}, {-kSpace4, 0}, {56, 56});
+    badge.cornerRadius = 28;
+    badge.borderWidth = kBorderWidth;
+    badge.borderColor = kText;
+    Text& mark = MenuKit::Heading(badge.GetTransform(), "Mark", kBodySize);
+    mark.text = "?";
+    mark.Fill();
+    Centered(mark).color = kText;
 
     // The buy panel: the statistics, the purchase or upgrade, the test fire and the cash.
     Image& buy = MenuKit::Panel(r, "BuyUI", {1, 0}, {-kSpace6, kPanelTop}, {kPanelWidth, kPanelHeight});
