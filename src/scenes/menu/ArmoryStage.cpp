@@ -125,7 +125,7 @@ void ArmoryStage::OnLateFrame()
     const float tanHalf = std::tan(glm::radians(stageCamera->fieldOfView * 0.5f));
     const float across = std::hypot(fit.size.z, fit.size.x) * scale;
     const float tall = fit.size.y * scale + 0.35f;
-    const float distance = std::max({across / (0.86f * areaWidth * 2 * tanHalf * aspect),
+    const float distance = std::max({across / (0.94f * areaWidth * 2 * tanHalf * aspect),
                                      tall / (0.8f * areaHeight * 2 * tanHalf), across * 0.5f + 0.3f});
     // Where the area's middle is on screen, from -1 to 1, and the camera's offset that puts the
     // model there.
