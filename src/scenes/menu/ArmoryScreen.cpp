@@ -26,6 +26,7 @@
 #include "scenes/art/WeaponView.h"
 #include "scenes/menu/ArmoryStage.h"
 #include "scenes/menu/MenuKit.h"
+#include "services/AdsManager.h"
 
 #include <filesystem>
 #include <type_traits>
@@ -329,6 +330,8 @@ void BuildArmoryScreen(MenuScreens& screens)
     auto& view = scene.CreateObject("ArmoryView").AddComponent<View::ArmoryView>();
     view.viewObject = &root.Owner();
     BuildStage(screens, r, menuCamera, view);
+    // The free-cash advert: the menu's advert service (the first manager of a scene keeps it).
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
 
     for (std::string_view name : WeaponNames::ProfileWeapons())
         view.weaponTemplates.emplace_back(std::string(name), WeaponTemplate(std::string(name)));

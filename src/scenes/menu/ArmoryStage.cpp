@@ -19,7 +19,9 @@ namespace
 {
 constexpr float kCanvasHeight = 1080;
 /// The yaw at which a new model comes into view: three quarters from the side.
-constexpr float kStartYaw = -28;
+constexpr float kStartYaw = -25;
+/// Degrees of the swing's phase per second: one swing to and fro in about 13 s.
+constexpr float kSwingRate = 28;
 } // namespace
 
 void ArmoryStage::OnEnable()
@@ -90,10 +92,13 @@ void ArmoryStage::OnLateFrame()
     if (model != m_Shown)
     {
         m_Shown = model;
-        m_Yaw = kStartYaw;
+        m_Turned = 0;
     }
-    m_Yaw = std::fmod(m_Yaw + turnSpeed * engine::Time::DeltaTime(), 360.0f);
-    container->SetLocalEulerAngles({0, m_Yaw, 0});
+    // The turntable swings to and fro about the three-quarter view, so that the weapon's
+    // outline always reads; `turnSpeed` is its speed as it passes the middle.
+    m_Turned += engine::Time::DeltaTime();
+    const float swing = turnSpeed / glm::radians(kSwingRate);
+    container->SetLocalEulerAngles({0, kStartYaw + swing * std::sin(glm::radians(m_Turned * kSwingRate)), 0});
 
     // Longer weapons show longer, but a pistol is drawn larger than life and a launcher
     // smaller, so that each fills the stand.

@@ -16,7 +16,8 @@ class Transform;
 /// The armory's display stand: it sits on the armory screen's root and lives with it. While
 /// the screen shows, the stand (its camera, lights, backdrop and the weapon models) is on and
 /// the menu's camp camera is off; each frame it fits the model on show into the part of the
-/// screen left of the statistics panel, whatever the window's shape, and turns it slowly.
+/// screen left of the statistics panel, whatever the window's shape, and turns it slowly to
+/// and fro.
 class ArmoryStage : public engine::Component
 {
 public:
@@ -33,8 +34,8 @@ public:
     float areaRight = 760;
     float areaTop = 180;
     float areaBottom = 1000;
-    /// Degrees per second of the turntable.
-    float turnSpeed = 16;
+    /// Degrees per second of the turntable as it passes the three-quarter view.
+    float turnSpeed = 24;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -50,6 +51,6 @@ private:
 
     std::map<const engine::GameObject*, Fit> m_Fits;
     const engine::GameObject* m_Shown = nullptr;
-    float m_Yaw = 0;
+    float m_Turned = 0;
     bool m_FogWasOn = false;
 };
