@@ -2,6 +2,7 @@
 
 #include "foundation/Encryptor.h"
 #include "foundation/GameConfig.h"
+#include "foundation/GameSettings.h"
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
 #include "menus/ArmoryView.h"
@@ -16,12 +17,14 @@
 #include "platform/render/Sprite.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfileMigration.h"
 #include "profile/WeaponNames.h"
+#include "services/AdsManager.h"
 #include "weapons/Glock17.h"
 #include "weapons/M79.h"
 #include "weapons/M9Knife.h"
@@ -515,4 +518,53 @@ TEST_F(ArmoryViewTest, EveryWeaponShowsWithAndWithoutItsUpgrades)
             << name;
         EXPECT_NO_THROW(armory.SetNextWeapon()) << "after " << name;
     }
+}
+
+// The free-cash advert pays 50 CP once watched to the end; at the limit it says how long to wait.
+TEST_F(ArmoryViewTest, TheAdvertPaysFreeCashAndTellsTheWaitAtTheLimit)
+{
+    std::time_t now = 1773483600; // a fixed wall clock
+    AdsManager::SetClock([&now] { return now; });
+    Profile().cash = 10;
+    ArmoryView& armory = Open();
+    Click(armory.adsButton);
+    EXPECT_EQ(Profile().cash, 10) << "paid at the end only";
+    ASSERT_TRUE(RunUntil([] { return Profile().cash == 60; }, 30));
+    ASSERT_TRUE(DialogsView::Instance()->AlertActive());
+    EXPECT_EQ(DialogsView::Instance()->alertText->text,
+              fmt::format(fmt::runtime(Texts().Menu.WatchAdsReward), 50));
+    EXPECT_EQ(armory.cashText->text, Texts().Menu.Cash + ": 60 CP");
+    Frames(3);
+    EXPECT_EQ(FileProfile().cash, 60);
+    EXPECT_EQ(CloudProfile().cash, 60);
+    DialogsView::CloseAll();
+
+    // Every view of the day used, the last 20 minutes ago: the next comes in 0 h 40 min.
+    auto& store = engine::SettingsStore::Instance();
+    store.SetInt(AdsManager::GetAdsKey(AdsType::Cash), GameSettings::DailyAdsLimit);
+    store.SetString(AdsManager::GetAdsLastTimeKey(AdsType::Cash), AdsManager::FormatTime(now - 20 * 60));
+    Click(armory.adsButton);
+    ASSERT_TRUE(DialogsView::Instance()->AlertActive());
+    EXPECT_EQ(DialogsView::Instance()->alertText->text,
+              fmt::format(fmt::runtime(Texts().Menu.AdsLimitReached), 0, 40));
+    Seconds(20);
+    EXPECT_EQ(Profile().cash, 60);
+}
+
+// A change of language rewrites the screen, the statistics with it.
+TEST_F(ArmoryViewTest, TheScreenFollowsTheLanguage)
+{
+    ArmoryView& armory = Open();
+    Click(armory.startingEquipmentInfoButton);
+    ASSERT_TRUE(DialogsView::Instance()->AlertActive());
+    EXPECT_EQ(DialogsView::Instance()->alertText->text, Texts().Menu.StartingEquipmentInfo);
+    DialogsView::CloseAll();
+    LanguageManager::SetLanguage(Language::Korean);
+    Frames(1);
+    EXPECT_EQ(armory.titleText->text, Texts().Menu.Armory);
+    EXPECT_EQ(Label(armory.testFireButton), Texts().Menu.TestFire);
+    EXPECT_EQ(armory.startingEquipmentText->text, Texts().Menu.StartingEquipment);
+    EXPECT_NE(armory.weaponInfoText->text.find(Texts().WeaponStatus.Damage + ": 45"), std::string::npos)
+        << armory.weaponInfoText->text;
+    EXPECT_NE(Texts().WeaponStatus.Damage, "Damage") << "the Korean texts are in use";
 }
