@@ -47,33 +47,18 @@ void ArmoryStage::OnDisable()
     m_FogWasOn = false;
 }
 
-const ArmoryStage::Fit& ArmoryStage::FitOf(engine::GameObject& model)
+ArmoryStage::Fit ArmoryStage::FitOf(engine::GameObject& model)
 {
-    auto found = m_Fits.find(&model);
-    if (found != m_Fits.end())
-        return found->second;
-    // The bounds of what is shown, in the model's own axes (muzzle along +Z).
+    // The bounds of what is shown, in the model's own axes (muzzle along +Z). Taken each
+    // frame: fitting or removing an upgrade changes them.
     engine::Bounds box;
     const glm::mat4 toModel = glm::inverse(model.GetTransform().LocalToWorld());
     for (engine::MeshRenderer* r : model.GetComponentsInChildren<engine::MeshRenderer>())
         if (r->mesh && r->Owner().Name() != "LaserObject")
             box.Add(r->mesh->LocalBounds().Transformed(toModel * r->GetTransform().LocalToWorld()));
-    Fit fit;
-    if (!box.Empty())
-    {
-        fit.center = box.Center();
-        fit.size = box.max - box.min;
-    }
-    else
-        fit.size = glm::vec3(0.2f);
-    // Made models keep their bounds; an empty one is asked again.
     if (box.Empty())
-    {
-        static Fit none;
-        none = fit;
-        return none;
-    }
-    return m_Fits[&model] = fit;
+        return {glm::vec3(0), glm::vec3(0.2f)};
+    return {box.Center(), box.max - box.min};
 }
 
 void ArmoryStage::OnLateFrame()
@@ -102,7 +87,7 @@ void ArmoryStage::OnLateFrame()
 
     // Longer weapons show longer, but a pistol is drawn larger than life and a launcher
     // smaller, so that each fills the stand.
-    const Fit& fit = FitOf(*model);
+    const Fit fit = FitOf(*model);
     const float length = std::max({fit.size.z, fit.size.y, 0.05f});
     const float shown = 0.62f + 0.42f * std::min(length, 1.4f);
     const float scale = shown / length;
@@ -130,7 +115,7 @@ void ArmoryStage::OnLateFrame()
     const float tanHalf = std::tan(glm::radians(stageCamera->fieldOfView * 0.5f));
     const float across = std::hypot(fit.size.z, fit.size.x) * scale;
     const float tall = fit.size.y * scale + 0.35f;
-    const float distance = std::max({across / (0.94f * areaWidth * 2 * tanHalf * aspect),
+    const float distance = std::max({across / (0.8f * areaWidth * 2 * tanHalf * aspect),
                                      tall / (0.8f * areaHeight * 2 * tanHalf), across * 0.5f + 0.3f});
     // Where the area's middle is on screen, from -1 to 1, and the camera's offset that puts the
     // model there.

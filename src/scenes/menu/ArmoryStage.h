@@ -4,8 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include <map>
-
 namespace engine
 {
 class Camera;
@@ -47,9 +45,8 @@ private:
         glm::vec3 center{0};
         glm::vec3 size{0};
     };
-    const Fit& FitOf(engine::GameObject& model);
+    static Fit FitOf(engine::GameObject& model);
 
-    std::map<const engine::GameObject*, Fit> m_Fits;
     const engine::GameObject* m_Shown = nullptr;
     float m_Turned = 0;
     bool m_FogWasOn = false;
