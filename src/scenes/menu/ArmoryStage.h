@@ -33,7 +33,7 @@ public:
     float areaTop = 180;
     float areaBottom = 1000;
     /// Degrees per second of the turntable as it passes the three-quarter view.
-    float turnSpeed = 24;
+    float turnSpeed = 16;
 
     void OnEnable() override;
     void OnDisable() override;
