@@ -18,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Factory.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Style.h"
 #include "platform/ui/Text.h"
 #include "profile/WeaponNames.h"
@@ -274,6 +275,9 @@ Pill& Marker(Transform& parent, const char* name, glm::vec2 position, float widt
     pill.cornerRadius = kTouchTarget / 2;
     pill.borderWidth = kBorderWidth;
     pill.borderColor = frame;
+    auto& element = object.AddComponent<engine::ui::LayoutElement>();
+    element.preferredWidth = width;
+    element.preferredHeight = kTouchTarget;
     Text& text = MenuKit::Heading(pill.GetTransform(), "Text", kBodySize);
     text.Fill();
     text.SetOffsets({kSpace5, 0}, {-kSpace5, 0});
@@ -367,11 +371,16 @@ void BuildArmoryScreen(MenuScreens& screens)
     }
 
     // The markers of the weapon shown, along the bottom of the stand.
-    const float markersX = kSpace6;
-    view.owned = &Marker(r, "Owned", {markersX, -kSpace6}, 210, kAccent).Owner();
+    // A row, so that the starting-gear marker moves up when the weapon is not owned.
+    Widget& markers = CreateWidget(r, "Markers");
+    markers.Place({0, 1}, {kSpace6, -kSpace6}, {210 + kSpace3 + 380, kTouchTarget});
+    auto& row = markers.Owner().AddComponent<HorizontalLayoutGroup>();
+    row.spacing = kSpace3;
+    row.childAlignment = Alignment::MiddleLeft;
+    Transform& m = markers.GetTransform();
+    view.owned = &Marker(m, "Owned", {0, 0}, 210, kAccent).Owner();
     // The starting-gear marker is its own info button.
-    Button& starting =
-        Marker<Button>(r, "StartingEquipment", {markersX + 210 + kSpace3, -kSpace6}, 380, kText);
+    Button& starting = Marker<Button>(m, "StartingEquipment", {0, 0}, 380, kText);
     starting.colors.hover = Color::Rgb(0xC8D0DC);
     starting.colors.pressed = Color::Rgb(0x9AA3B0);
     view.startingEquipment = &starting.Owner();

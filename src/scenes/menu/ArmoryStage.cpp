@@ -100,8 +100,8 @@ void ArmoryStage::OnLateFrame()
     if (pedestal)
     {
         // The plinth is sized to the weapon, a hand's breadth below it.
-        const float plinth = std::clamp(shown * 0.75f, 0.45f, 0.95f);
-        pedestal->SetLocalScale({plinth, plinth * 0.8f, plinth});
+        const float plinth = std::clamp(shown * 0.6f, 0.42f, 0.75f);
+        pedestal->SetLocalScale({plinth, plinth * 0.55f, plinth});
         pedestal->SetLocalPosition({0, -halfHeight - 0.07f, 0});
     }
 
