@@ -105,7 +105,9 @@ struct ModelToggles
 const std::vector<ModelToggles>& ModelTable()
 {
     static const std::vector<ModelToggles> table = {
-        {"M36", {{"ShortBarrel", "LongBarrel", false}, {"LongBarrel", "LongBarrel", true}}},
+        {"M36", {{"ShortBarrel", "LongBarrel", false}, {"LongBarrel", "LongBarrel", true},
+                 // The bobbed hammer of the fast fire, as the held revolver shows it.
+                 {"FastFireOriginal", "FastFire", false}, {"FastFireNew", "FastFire", true}}},
         {"PPK", {{"Mag", "ExMag", false}, {"ExMag", "ExMag", true}, {"Silencer", "Suppressor", true}}},
         {"Glock17", {{"MagDefault", "ExMag", false}, {"MagEx", "ExMag", true},
                      {"SlideDefault", "FastFire", false}, {"SlideAuto", "FastFire", true}}},
@@ -172,7 +174,11 @@ const std::vector<ModelToggles>& ModelTable()
         {"M79", {{"OrigBarrel", "ShortBarrel", false}, {"ShortBarrel", "ShortBarrel", true},
                  {"OrigStock", "ShortStock", false}, {"ShortStock", "ShortStock", true}}},
         {"M320", {{"IronSight", "IronSight", true}, {"Stock", "Stock", true}}},
-        {"XM25", {{"IronSight", "TelescopicScope", false}, {"TelescopicScope", "TelescopicScope", true}}},
+        {"XM25", {{"IronSight", "TelescopicScope", false}, {"TelescopicScope", "TelescopicScope", true},
+                  {"Rounds", "ExplosiveDamage", false}, {"HERounds", "ExplosiveDamage", true}}},
+        // The high-explosive rounds and the heavy charge show as they do in the hand.
+        {"STKGW", {{"Rounds", "ExplosiveDamage", false}, {"HERounds", "ExplosiveDamage", true}}},
+        {"M72", {{"PlainBand", "ExplosiveDamage", false}, {"HeavyBand", "ExplosiveDamage", true}}},
         {"RPG7", {{"PG-7", "ExplosiveDamage", false}, {"PG-7VR", "ExplosiveDamage", true}}},
     };
     return table;

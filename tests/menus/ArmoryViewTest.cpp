@@ -568,3 +568,34 @@ TEST_F(ArmoryViewTest, TheScreenFollowsTheLanguage)
         << armory.weaponInfoText->text;
     EXPECT_NE(Texts().WeaponStatus.Damage, "Damage") << "the Korean texts are in use";
 }
+
+// A fitted slot shows its part on the model on the stand, in place of the standard one.
+TEST_F(ArmoryViewTest, TheModelShowsTheFittedUpgrades)
+{
+    struct Case
+    {
+        const char* weapon;
+        const char* upgrade;
+        const char* fitted;
+        const char* standard;
+    };
+    ArmoryView& armory = Open();
+    for (const Case& c : {Case{"Glock17", "FastFire", "SlideAuto", "SlideDefault"},
+                          Case{"AA12", "Body", "NewIronSight", "IronSight"},
+                          Case{"RPG7", "ExplosiveDamage", "PG-7VR", "PG-7"},
+                          Case{"M36", "FastFire", "FastFireNew", "FastFireOriginal"},
+                          Case{"M72", "ExplosiveDamage", "HeavyBand", "PlainBand"}})
+    {
+        Browse(c.weapon);
+        engine::Transform& model = armory.CurrentWeapon()->GetTransform();
+        WeaponUpgrade& slot = Profile().GetWeaponUpgrade(c.weapon, c.upgrade);
+        for (bool fitted : {true, false})
+        {
+            slot.Has = slot.Attached = fitted;
+            armory.UpdateWeapon();
+            ASSERT_NE(model.Find(c.fitted), nullptr) << c.weapon;
+            EXPECT_EQ(model.Find(c.fitted)->Owner().ActiveSelf(), fitted) << c.weapon << " " << c.fitted;
+            EXPECT_EQ(model.Find(c.standard)->Owner().ActiveSelf(), !fitted) << c.weapon << " " << c.standard;
+        }
+    }
+}
