@@ -432,6 +432,9 @@ void BuildArmoryScreen(MenuScreens& screens)
     view.upgrade1 = &SlotPlace(u, "Upgrade1", 136);
     view.upgrade2 = &SlotPlace(u, "Upgrade2", 136 + 320 + kSpace3);
     upgrades.Owner().SetActive(false);
+    // Hidden from the start, so that the stand never takes the camp's camera before the screen
+    // is first shown.
+    root.Owner().SetActive(false);
     screens.armory = &view;
 
     // The pop-ups over the armory.
