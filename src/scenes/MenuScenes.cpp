@@ -28,6 +28,7 @@
 #include "scenes/FadeOverlay.h"
 #include "scenes/art/IslandMap.h"
 #include "scenes/menu/MenuScreens.h"
+#include "services/AdsManager.h"
 
 using namespace engine::ui;
 using namespace engine::ui::style;
@@ -69,6 +70,9 @@ void BuildMainScene(engine::Scene& scene)
     cameraObject.GetTransform().SetLocalPosition({-3.5f, 1.9f, -8.5f});
     cameraObject.GetTransform().LookAt({0.8f, 1.2f, 0});
 
+    // The rewarded adverts of the armory and the shop.
+    scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+
     auto& canvas = CreateCanvas(scene, "MainCanvas");
     MenuScreens screens;
     screens.scene = &scene;
@@ -81,6 +85,7 @@ void BuildMainScene(engine::Scene& scene)
     BuildSettingsScreen(screens);
     BuildEquipmentsScreen(screens);
     BuildAbilitiesScreen(screens);
+    BuildArmoryScreen(screens);
     BuildFirstRunScreens(screens);
     BuildMessageLayer(screens);
     LinkScreens(screens);

@@ -4,6 +4,7 @@
 #include "MapPictures.h"
 #include "SentryGallery.h"
 #include "SoundExport.h"
+#include "UpgradePictures.h"
 #include "WeaponGallery.h"
 
 #include "platform/core/Errors.h"
@@ -64,6 +65,11 @@ int main(int argc, char** argv)
         "launched", "Write labelled pictures of the launched rounds and the placed charges");
     launched->add_option("dir", launchedDir, "Folder to write into")->required();
 
+    std::string upgradeDir = "content/pictures/upgrades";
+    auto* upgrades = app.add_subcommand(
+        "upgrades", "Draw the picture of every weapon's upgrade slots from the models (the upgrade panel's)");
+    upgrades->add_option("dir", upgradeDir, "Folder to write into (default: content/pictures/upgrades)");
+
     CLI11_PARSE(app, argc, argv);
     try
     {
@@ -77,6 +83,8 @@ int main(int argc, char** argv)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
         if (*launched)
             return WriteLaunchedPictures(launchedDir) == 0 ? 0 : 1;
+        if (*upgrades)
+            return WriteUpgradePictures(upgradeDir) == 0 ? 0 : 1;
         if (*sounds)
             return ExportSounds(soundDir, soundPrefix) == 0 ? 0 : 1;
     }

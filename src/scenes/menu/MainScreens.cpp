@@ -1,6 +1,7 @@
 #include "scenes/menu/MenuScreens.h"
 
 #include "menus/AbilityView.h"
+#include "menus/ArmoryView.h"
 #include "menus/DialogsView.h"
 #include "menus/EquipmentsView.h"
 #include "menus/FirstRunViews.h"
@@ -401,4 +402,9 @@ void LinkScreens(MenuScreens& screens)
     screens.equipments->shopView = screens.shop;
     screens.abilities->m_EquipmentsView = screens.equipments;
     screens.abilities->shopView = screens.shop;
+    if (screens.armory)
+    {
+        screens.armory->mainView = &main;
+        screens.armory->shopView = screens.shop;
+    }
 }

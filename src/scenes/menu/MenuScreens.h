@@ -9,6 +9,7 @@ class Transform;
 namespace View
 {
 class AbilityView;
+class ArmoryView;
 class DialogsView;
 class EquipmentsView;
 class ShopView;
@@ -37,7 +38,7 @@ struct MenuScreens
     View::DialogsView* dialogs = nullptr;
     View::ToastView* toast = nullptr;
 
-    View::ViewBase* armory = nullptr;
+    View::ArmoryView* armory = nullptr;
     View::EquipmentsView* equipments = nullptr;
     View::AbilityView* abilities = nullptr;
     View::SkillsView* skills = nullptr;
@@ -57,6 +58,8 @@ void BuildShopScreen(MenuScreens& screens);
 void BuildSettingsScreen(MenuScreens& screens);
 void BuildEquipmentsScreen(MenuScreens& screens);
 void BuildAbilitiesScreen(MenuScreens& screens);
+/// The armory with its weapon stand and its two pop-ups.
+void BuildArmoryScreen(MenuScreens& screens);
 /// The dialogs and the toast, over every screen.
 void BuildMessageLayer(MenuScreens& screens);
 /// Hands each screen the screens it opens.

@@ -9,7 +9,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/menu/MenuKit.h"
 #include "scenes/menu/MenuScreens.h"
-#include "services/AdsManager.h"
 
 using namespace engine::ui;
 using namespace engine::ui::style;
@@ -61,9 +60,6 @@ Text& OfferTitle(Transform& card, const char* name)
 
 void BuildShopScreen(MenuScreens& screens)
 {
-    // The cash advert is offered here, so the menu scene has the advert manager.
-    screens.scene->CreateObject("AdsManager").AddComponent<AdsManager>();
-
     Widget& root = MenuKit::ScreenRoot(*screens.canvas, "Shop");
     MenuKit::Veil(root.GetTransform());
     auto& view = screens.scene->CreateObject("ShopView").AddComponent<View::ShopView>();
