@@ -77,9 +77,11 @@ void GameTest::Seconds(double seconds)
 bool GameTest::RunUntil(const std::function<bool()>& condition, double maxSeconds)
 {
     double until = engine::Time::GameTime() + maxSeconds;
+    // Frames count too: a paused game (time scale 0) cannot hang the test.
+    long frames = static_cast<long>(maxSeconds * 60 * 4) + 60;
     while (!condition())
     {
-        if (engine::Time::GameTime() > until)
+        if (engine::Time::GameTime() > until || --frames < 0)
             return false;
         m_Engine->Frame(1.0f / 60.0f);
     }

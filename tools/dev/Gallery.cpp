@@ -12,6 +12,7 @@
 #include "match/ShopBase.h"
 #include "match/UIManager.h"
 #include "menus/DialogsView.h"
+#include "menus/FirstRunViews.h"
 #include "menus/MainView.h"
 #include "menus/ToastView.h"
 #include "menus/ViewManager.h"
@@ -25,9 +26,11 @@
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
+#include "platform/storage/SettingsStore.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Toggle.h"
 #include "profile/GameResultData.h"
+#include "profile/PlayerDataManager.h"
 #include "scenes/GameBootstrap.h"
 
 #include <fmt/format.h>
@@ -104,6 +107,15 @@ private:
 /// services' screens and notice; pictures "menu_<language>_<nn>_<screen>.png".
 void WriteMenuScreens(GameRun& run, const fs::path& screens)
 {
+    // As a returning player sees them: the first-run choices made and the tutorial answered.
+    engine::SettingsStore::Instance().SetInt("LanguageSelected", 1);
+    engine::SettingsStore::Instance().SetInt("FireModeSelected", 1);
+    PlayerDataManager::SavedData().tutorialSkipped = 1;
+    for (auto* first : run.Engine().FindObjectsOfType<View::LanguageSelectView>())
+        first->Hide();
+    for (auto* first : run.Engine().FindObjectsOfType<View::FireModeSelectView>())
+        first->Hide();
+    View::DialogsView::CloseAll();
     for (Language language : {Language::English, Language::Korean})
     {
         LanguageManager::SetLanguage(language);

@@ -503,6 +503,19 @@ void MatchBot::Look(float yawError, float pitchError)
     FingerTo(m_LookFinger, m_LookFinger.at + step);
 }
 
+void MatchBot::LetGo()
+{
+    if (m_Touch)
+    {
+        for (Finger* finger : {&m_MoveFinger, &m_LookFinger, &m_FireFinger})
+            if (finger->down)
+                FingerUp(*finger);
+        return;
+    }
+    Move({0, 0}, false);
+    Fire(false);
+}
+
 void MatchBot::Move(glm::vec2 direction, bool run)
 {
     if (!m_Touch)

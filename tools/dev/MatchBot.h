@@ -29,6 +29,8 @@ public:
 
     /// Called once a frame before the engine's frame, with the frame's game time step.
     void Act(float dt);
+    /// Lifts every finger and lets go of every key, as a player who stops to press pause.
+    void LetGo();
 
 private:
     struct Finger
