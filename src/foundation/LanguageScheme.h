@@ -133,6 +133,8 @@ struct LanguageSchemeMenu
     std::string MapUrban;
     std::string MapProto;
     std::string MapLabs;
+    /// The release notes' text on the patch-note screen.
+    std::string PatchNotesText;
 };
 
 template <class M>
@@ -248,6 +250,7 @@ void JsonMap(M& m, LanguageSchemeMenu& r)
     m.Field("MapUrban", r.MapUrban);
     m.Field("MapProto", r.MapProto);
     m.Field("MapLabs", r.MapLabs);
+    m.Field("PatchNotesText", r.PatchNotesText);
 }
 
 struct LanguageSchemeEquipments

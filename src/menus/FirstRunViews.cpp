@@ -124,6 +124,7 @@ void PatchNoteView::OnInitialized()
 void PatchNoteView::OnLanguageChanged(const LanguageScheme& locale)
 {
     SetText(titleText, locale.Menu.PatchNote);
+    SetText(notesText, locale.Menu.PatchNotesText);
     SetLabel(closeButton, locale.Menu.Close);
 }
 

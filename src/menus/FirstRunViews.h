@@ -73,6 +73,7 @@ class PatchNoteView : public ViewBase
 public:
     ViewBase* mainView = nullptr;
     engine::ui::Text* titleText = nullptr;
+    engine::ui::Text* notesText = nullptr;
     engine::ui::Button* closeButton = nullptr;
 
     void OnInitialized() override;

@@ -37,8 +37,9 @@ void MainScene::ShowInfo(const char* text)
 engine::Routine MainScene::CoStart()
 {
     ShowInfo("Starting...");
-    co_await DependencyController::WaitUntilDependenciesLoadedOf<
-        PlayerDataManager, GlobalEventManager, LanguageManager, AudioManager, GameSettingManager>();
+    co_await DependencyController::WaitUntilDependenciesLoadedOf<PlayerDataManager, GlobalEventManager,
+                                                                 LanguageManager, View::ViewManager,
+                                                                 AudioManager, GameSettingManager>();
     GameSettingManager::Instance()->Load();
     co_await DependencyController::WaitUntilDependencyLoaded(PlayGamesManager::kClassName);
     AudioManager::PlayMusic(AudioManager::Instance()->menuMusic);

@@ -113,7 +113,8 @@ void MainView::OnShow()
     // The profile may have been replaced by the cloud copy since the screen was set up.
     ShowProgress();
     AdsManager::UpdateAdsCount();
-    if (engine::SettingsStore::Instance().GetInt("LanguageSelected", 0) == 1)
+    if (engine::SettingsStore::Instance().GetInt("LanguageSelected", 0) == 1 &&
+        !(fireModeSelectView && fireModeSelectView->Shown()))
         CheckTutorial();
     if (backgroundObject)
         backgroundObject->SetActive(true);

@@ -28,6 +28,8 @@ public:
     ShopView* shopView = nullptr;
     ViewBase* settingsView = nullptr;
     ViewBase* patchNoteView = nullptr;
+    /// The first-run fire-mode choice: while it is up, the tutorial question waits for it.
+    ViewBase* fireModeSelectView = nullptr;
 
     engine::ui::Button* newGameButton = nullptr;
     engine::ui::Button* armoryButton = nullptr;

@@ -198,6 +198,8 @@ void SkillsView::OnShow()
     UpdateSkillLevels();
     UpdateSkillCost();
     UpdateSkillSlot();
+    // The cloud copy may have replaced the profile (and its bought slots) since set-up.
+    UpdateLocks();
 }
 
 void SkillsView::SetSkill(Skill skill)

@@ -1,4 +1,5 @@
 #include "support/GameFixture.h"
+#include "support/LogCapture.h"
 
 #include "foundation/DependencyController.h"
 #include "foundation/Encryptor.h"
@@ -144,9 +145,11 @@ TEST_F(MainSceneTest, LaterVisitsOpenAtOnceWithoutTheCloud)
 {
     Boot();
     RunMenu();
-    Client().SetFailing(LocalGameServices::Step::Open, true); // a cloud read would now fail
+    LogCapture log;
     Eng().LoadScene("Main");
     Frames(1);
     RunMenu();
+    EXPECT_FALSE(log.HasPrefix("Resolving Conflict")) << "no second reconciliation";
+    EXPECT_FALSE(log.HasPrefix("Authentication")) << "no second sign-in";
     EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

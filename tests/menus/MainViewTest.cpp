@@ -25,6 +25,8 @@
 #include "platform/ui/Text.h"
 #include "profile/PlayerDataManager.h"
 
+#include <fmt/format.h>
+
 using namespace View;
 using namespace engine::ui;
 using engine::GameObject;
@@ -296,4 +298,23 @@ TEST_F(MainViewTest, TheTutorialQuestionWaitsForBothFirstRunChoices)
     EXPECT_EQ(m_Screens.dialogs->confirmText->text, LanguageManager::Data().Menu.WelcomeTutorialAsk);
     DialogsView::CloseAll();
     DialogsView::CloseAll();
+}
+
+// The level and the experience bar come from the profile in use at each show: a cloud copy
+// that replaced the profile after set-up shows its own figures.
+TEST_F(MainViewTest, TheLevelAndExperienceFollowAProfileReplacedAfterSetUp)
+{
+    Store().SetInt("LanguageSelected", 1);
+    Profile().tutorialPlayed = 1;
+    Enter();
+    ShowMain();
+    PlayerData cloud = Profile();
+    cloud.level = 7;
+    cloud.exp = 900;
+    PlayerDataManager::SetSavedData(cloud);
+    ShowMain();
+    const auto& menu = LanguageManager::Data().Menu;
+    EXPECT_EQ(m_Screens.main->levelText->text, fmt::format(fmt::runtime(menu.Level), 7));
+    EXPECT_FLOAT_EQ(m_Screens.main->expSlider->maxValue, 200 + 200 * 7); // the experience to the next level
+    EXPECT_FLOAT_EQ(m_Screens.main->expSlider->Value(), 900);
 }

@@ -306,12 +306,7 @@ void BuildPatchNoteScreen(MenuScreens& screens)
     Text& notes = MenuKit::Body(panel.GetTransform(), "NotesText", kBodySize);
     notes.Fill(kSpace6);
     notes.color = kText;
-    notes.text = "<color=#FF6B1A>1.0</color>\n"
-                 "- Four maps: the island, the city, the proving ground and the laboratory.\n"
-                 "- Survival, Defense and Offense on Standard, Hardcore and Insane.\n"
-                 "- 59 weapons with their upgrades, five mutants, sentry guns, charges and darts.\n"
-                 "- Skills, abilities and a loadout of three weapons and four items.\n"
-                 "- Touch controls that can be moved and sized, and keys and mouse.";
+    view.notesText = &notes;
     screens.patchNote = &view;
 }
 
@@ -395,6 +390,7 @@ void LinkScreens(MenuScreens& screens)
     screens.language->mainView = &main;
     screens.language->fireModeSelectView = screens.fireMode;
     screens.fireMode->mainView = &main;
+    main.fireModeSelectView = screens.fireMode;
     screens.skills->mainView = &main;
     screens.skills->shopView = screens.shop;
     screens.equipments->newGameView = screens.newGame;
