@@ -25,7 +25,7 @@ engine::Routine InGameLayoutManager::CoStart()
     {
         ready = true;
         for (const auto& receiver : m_Receivers)
-            if (!receiver->Initialized())
+            if (receiver && !receiver->Initialized()) // a control removed meanwhile waits for nothing
             {
                 engine::Log::Debug("{} not ready.", receiver->SaveKey());
                 ready = false;

@@ -5,12 +5,15 @@
 #include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "combatants/PlayerHooks.h"
+#include "foundation/AsyncSceneLoader.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/LanguageManager.h"
 #include "match/GameManager.h"
+#include "match/GameModeBase.h"
 #include "match/InGameLayoutCustomizeView.h"
 #include "match/InGameSettings.h"
+#include "match/SandboxGameMode.h"
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -184,6 +187,12 @@ void PauseGame::ShowSettings()
 
 void PauseGame::ExitGame()
 {
+    // A sandbox (the shooting range, the tutorial) has no game over: leaving goes to the menu.
+    if (dynamic_cast<SandboxGameMode*>(GameModeBase::Instance()))
+    {
+        AsyncSceneLoader::LoadScene("Main");
+        return;
+    }
     Resume();
     Health* health = PlayerHealth();
     if (!health || health->isDead)

@@ -1,7 +1,5 @@
 #include "menus/MainScene.h"
 
-#include "services/AdsManager.h"
-
 #include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettingManager.h"
@@ -165,7 +163,5 @@ void MainScene::StartGame()
         fireModeSelectView->Show();
     if (mainView)
         View::ViewManager::SwitchView(*mainView);
-    // Each visit of the menu credits the advert views that have recovered since their stamps.
-    AdsManager::UpdateAdsCount();
     m_Started = true;
 }

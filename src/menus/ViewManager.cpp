@@ -1,5 +1,7 @@
 #include "menus/ViewManager.h"
 
+#include "platform/core/Errors.h"
+
 #include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GameSettingManager.h"
@@ -26,6 +28,8 @@ ViewBase* ViewManager::PopupView()
 
 void ViewManager::SwitchView(ViewBase& newView)
 {
+    if (!m_Instance)
+        throw engine::MissingReference("ViewManager is not running");
     if (m_Instance->m_CurrentView)
         m_Instance->m_CurrentView->Hide();
     m_Instance->m_CurrentView = &newView;

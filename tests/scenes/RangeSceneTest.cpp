@@ -5,10 +5,12 @@
 #include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "foundation/GlobalData.h"
+#include "match/PauseGame.h"
 #include "match/RangeTargets.h"
 #include "menus/MainScene.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/Button.h"
 
 /// The shipped shooting range, entered from the menu with a gun to try.
 class RangeSceneTest : public GameTest
@@ -55,4 +57,16 @@ TEST_F(RangeSceneTest, ABlastAtThePlayersFeetLeavesThePlayerStanding)
     Frames(1);
     EXPECT_GT(player.Value(), 0);
     EXPECT_FALSE(player.isDead);
+}
+
+// Leaving a sandbox from the pause panel goes back to the menu; the player is not killed and
+// there is no result screen.
+TEST_F(RangeSceneTest, LeavingThroughThePausePanelGoesStraightToTheMenu)
+{
+    auto* pause = Eng().FindObjectOfType<PauseGame>();
+    ASSERT_NE(pause, nullptr);
+    pause->Show();
+    pause->exitButton->onClick.Invoke();
+    EXPECT_FALSE(Player::Instance()->Owner().GetComponent<Health>()->isDead);
+    ASSERT_TRUE(RunUntil([&] { return MenuOpen(); }, 20));
 }
