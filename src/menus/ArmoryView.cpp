@@ -1,5 +1,7 @@
 #include "menus/ArmoryView.h"
 
+#include "menus/MenuFormat.h"
+
 #include "menus/ArmoryKit.h"
 
 #include "foundation/AsyncSceneLoader.h"
@@ -82,20 +84,6 @@ template <typename List>
 bool Contains(const List& list, std::string_view name)
 {
     return std::find(std::begin(list), std::end(list), name) != std::end(list);
-}
-
-/// An integer with the thousands separated by commas, as the game's two languages write it.
-std::string GroupThousands(int value)
-{
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-    {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            out += ',';
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
 }
 
 /// A float in its shortest plain form: 20 for 20.0, 7.5 for 7.5.
@@ -290,7 +278,7 @@ void ArmoryView::UpdateTexts()
                 purchaseButton->interactable = profile.cash >= price;
         }
     }
-    SetText(cashText, Format("{0}: {1} CP", menu.Cash, GroupThousands(profile.cash)));
+    SetText(cashText, Format("{0}: {1} CP", menu.Cash, MenuFormat::Grouped(profile.cash)));
 }
 
 WeaponBase& ArmoryView::GetWeaponBaseByName(std::string_view weaponName)

@@ -3,7 +3,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "menus/DialogsView.h"
-#include "menus/NumberText.h"
+#include "menus/MenuFormat.h"
 #include "menus/ViewManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -64,7 +64,7 @@ void ShopView::OnLanguageChanged(const LanguageScheme& locale)
 void ShopView::UpdateCash()
 {
     SetText(m_CashText, fmt::format("{0}: {1} CP", LanguageManager::Data().Menu.Cash,
-                                    WithThousands(PlayerDataManager::SavedData().cash)));
+                                    MenuFormat::Grouped(PlayerDataManager::SavedData().cash)));
 }
 
 void ShopView::SwitchToDestinationView()

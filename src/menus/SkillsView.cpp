@@ -4,7 +4,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
 #include "menus/DialogsView.h"
-#include "menus/NumberText.h"
+#include "menus/MenuFormat.h"
 #include "menus/ShopView.h"
 #include "menus/SkillButton.h"
 #include "menus/ViewManager.h"
@@ -332,7 +332,7 @@ void SkillsView::UpdateSelectedSkill()
 
 void SkillsView::UpdatePoints()
 {
-    SetText(pointsText, fmt::format(fmt::runtime(Texts().Skills.Points), WithThousands(Profile().cash),
+    SetText(pointsText, fmt::format(fmt::runtime(Texts().Skills.Points), MenuFormat::Grouped(Profile().cash),
                                     ActiveGroup().Skillpoints()));
 }
 
