@@ -190,11 +190,12 @@ TEST_F(LoadoutTest, EachSlotListsWhatFitsItInOrder)
         std::function<void(PlayerData&)> setup;
         std::vector<std::string> entries;
     };
+    // The names are copied: an initializer list's array ends with the full expression.
     auto own = [](std::initializer_list<const char*> weapons)
     {
-        return [weapons](PlayerData& p)
+        return [names = std::vector<std::string>(weapons.begin(), weapons.end())](PlayerData& p)
         {
-            for (const char* w : weapons)
+            for (const std::string& w : names)
                 p.GetWeapon(w).Owned = true;
         };
     };
