@@ -482,6 +482,61 @@ void BuildCompleted(Transform& root, UIManager& ui)
     ui.completedAnimator = &completedAnimator;
 }
 
+/// One instruction panel of the tutorial at the top centre: a dark card with an accent rule on
+/// top, one row per text, each behind an accent bullet. Returns the card's object.
+GameObject& TutorialPanel(Transform& root, const std::string& name, std::vector<Ref<Text>*> texts)
+{
+    constexpr float kRow = 72;
+    Image& card = HudPanel(root, name);
+    card.SetAnchors({0.27f, 1}, {0.73f, 1});
+    card.pivot = {0.5f, 1};
+    card.anchoredPosition = {0, -kEdge};
+    card.sizeDelta = {0, kSpace3 * 2 + kRow * static_cast<float>(texts.size())};
+    Image& rule = Plain(card.GetTransform(), "Rule", kAccent);
+    rule.SetAnchors({0, 1}, {1, 1});
+    rule.pivot = {0.5f, 1};
+    rule.sizeDelta = {-2 * kCornerRadius, 4};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        const float top = -kSpace3 - kRow * static_cast<float>(i);
+        Image& bullet = Plain(card.GetTransform(), "Bullet", kAccent);
+        bullet.SetAnchors({0, 1}, {0, 1});
+        bullet.pivot = {0, 0.5f};
+        bullet.anchoredPosition = {kSpace4, top - kRow / 2};
+        bullet.sizeDelta = {12, 12};
+        bullet.cornerRadius = 2;
+        Text& line = Label(card.GetTransform(), "Text", kBodySize, &Fonts::Body(), kText);
+        line.SetAnchors({0, 1}, {1, 1});
+        line.pivot = {0.5f, 1};
+        line.SetOffsets({kSpace4 + 12 + kSpace3, top - kRow}, {-kSpace4, top});
+        line.wrap = true;
+        line.bestFit = true;
+        line.minFontSize = kSmallSize - 6;
+        *texts[i] = &line;
+    }
+    card.Owner().SetActive(false);
+    return card.Owner();
+}
+
+void BuildTutorialPanels(Transform& root, UIManager& ui)
+{
+    GameObject& panels = Child(root, "TutorialRoot");
+    panels.AddComponent<Widget>().Fill();
+    Transform& at = panels.GetTransform();
+    ui.tutorialMovement = &TutorialPanel(at, "TutorialMovement", {&ui.tutorialMovementText});
+    ui.tutorialRotate = &TutorialPanel(at, "TutorialRotate", {&ui.tutorialRotateText});
+    ui.tutorialSprint = &TutorialPanel(at, "TutorialSprint", {&ui.tutorialSprintText});
+    ui.tutorialCombat =
+        &TutorialPanel(at, "TutorialCombat", {&ui.tutorialCombatFireText, &ui.tutorialCombatReloadText});
+    ui.tutorialCombat2 = &TutorialPanel(
+        at, "TutorialCombat2",
+        {&ui.tutorialCombat2MeleeText, &ui.tutorialCombat2HealText, &ui.tutorialCombat2SwitchText});
+    ui.tutorialCombat3 =
+        &TutorialPanel(at, "TutorialCombat3", {&ui.tutorialCombat3AimText, &ui.tutorialCombat3SwitchText});
+    panels.SetActive(false);
+    ui.tutorialRoot = &panels;
+}
+
 void BuildCrosshair(Transform& root, CrosshairController& crosshair)
 {
     Image& image = Plain(root, "Crosshair", Color::White());
@@ -861,6 +916,7 @@ MatchHud BuildMatchHud(Scene& scene)
     out.ammoBlock = &BuildAmmo(root, ui);
     BuildMessages(root, ui, out);
     BuildCrosshair(root, crosshair);
+    BuildTutorialPanels(root, ui);
     BuildCompleted(root, ui);
     BuildTopOverlays(root, ui, out);
     BuildBuyMenu(root, ui);
