@@ -486,29 +486,29 @@ void BuildCompleted(Transform& root, UIManager& ui)
 /// top, one row per text, each behind an accent bullet. Returns the card's object.
 GameObject& TutorialPanel(Transform& root, const std::string& name, std::vector<Ref<Text>*> texts)
 {
-    constexpr float kRow = 72;
+    // Canvas offsets run downwards from a top anchor: the card hangs under the wave panel.
+    constexpr float kRow = 64;
     Image& card = HudPanel(root, name);
-    card.SetAnchors({0.27f, 1}, {0.73f, 1});
-    card.pivot = {0.5f, 1};
-    card.anchoredPosition = {0, -kEdge};
+    card.SetAnchors({0.27f, 0}, {0.73f, 0});
+    card.pivot = {0.5f, 0};
+    card.anchoredPosition = {0, kEdge + 148 + kSpace3};
     card.sizeDelta = {0, kSpace3 * 2 + kRow * static_cast<float>(texts.size())};
     Image& rule = Plain(card.GetTransform(), "Rule", kAccent);
-    rule.SetAnchors({0, 1}, {1, 1});
-    rule.pivot = {0.5f, 1};
+    rule.SetAnchors({0, 0}, {1, 0});
+    rule.pivot = {0.5f, 0};
     rule.sizeDelta = {-2 * kCornerRadius, 4};
     for (std::size_t i = 0; i < texts.size(); ++i)
     {
-        const float top = -kSpace3 - kRow * static_cast<float>(i);
+        const float top = kSpace3 + kRow * static_cast<float>(i);
         Image& bullet = Plain(card.GetTransform(), "Bullet", kAccent);
-        bullet.SetAnchors({0, 1}, {0, 1});
+        bullet.SetAnchors({0, 0}, {0, 0});
         bullet.pivot = {0, 0.5f};
-        bullet.anchoredPosition = {kSpace4, top - kRow / 2};
+        bullet.anchoredPosition = {kSpace4, top + kRow / 2};
         bullet.sizeDelta = {12, 12};
         bullet.cornerRadius = 2;
         Text& line = Label(card.GetTransform(), "Text", kBodySize, &Fonts::Body(), kText);
-        line.SetAnchors({0, 1}, {1, 1});
-        line.pivot = {0.5f, 1};
-        line.SetOffsets({kSpace4 + 12 + kSpace3, top - kRow}, {-kSpace4, top});
+        line.SetAnchors({0, 0}, {1, 0});
+        line.SetOffsets({kSpace4 + 12 + kSpace3, top}, {-kSpace4, top + kRow});
         line.wrap = true;
         line.bestFit = true;
         line.minFontSize = kSmallSize - 6;

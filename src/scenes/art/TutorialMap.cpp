@@ -30,7 +30,7 @@ constexpr float kLaneHalf = 3.2f;
 constexpr float kLaneStart = 5, kYardStart = 23;
 constexpr float kWallHeight = 3.2f;
 
-const Color kFloor = Color::Rgb(0x8E98A3);
+const Color kFloor = Color::Rgb(0x6E7884);
 const Color kFloorDark = Color::Rgb(0x6C7682);
 const Color kWall = Color::Rgb(0xC8C3B7);
 const Color kYellow = Color::Rgb(0xF2C230);
@@ -387,11 +387,11 @@ private:
         auto& label = m_Scene.CreateObject("Text", &marker.GetTransform());
         label.GetTransform().SetLocalPosition({0, 1.2f, 0});
         auto& text = label.AddComponent<engine::TextMesh>();
-        text.characterSize = 0.4f;
+        text.characterSize = 0.24f;
         text.color = kOrange;
         text.faceCamera = true;
         text.overlay = true;
-        text.wrapWidth = 5;
+        text.wrapWidth = 3.2f;
         auto& lamp = m_Scene.CreateObject("Glow", &marker.GetTransform());
         auto& light = lamp.AddComponent<engine::Light>();
         light.type = engine::LightType::Point;
