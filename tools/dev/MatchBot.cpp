@@ -1,6 +1,7 @@
 #include "MatchBot.h"
 
 #include "combatants/Enemy.h"
+#include "foundation/EventBase.h"
 #include "combatants/FP_CameraLook.h"
 #include "combatants/FP_Input.h"
 #include "combatants/Health.h"
@@ -8,6 +9,7 @@
 #include "match/GameManager.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
+#include "match/Tutorial.h"
 #include "match/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -147,6 +149,12 @@ void MatchBot::Act(float dt)
             Fire(false);
             return;
         }
+    }
+    // In the tutorial, with nobody to fight: on to the next volume or marker.
+    if (glm::vec3 step; !target.found && TutorialGoal(position, eye.Position().y, step))
+    {
+        target = {step, glm::length(step - eye.Position()), true};
+        m_GoingForAmmo = true;
     }
     glm::vec2 move{0, 0};
     bool run = false;
@@ -305,6 +313,43 @@ void MatchBot::PlanShopping(float nearestZombie)
         m_ShopStep = 0;
         m_ShopUntil = m_Clock + 30;
     }
+}
+
+bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const
+{
+    Tutorial* tutorial = engine::Engine::Current().FindObjectOfType<Tutorial>();
+    if (!tutorial)
+        return false;
+    glm::vec3 destination;
+    if (tutorial->m_MoveCanvas && tutorial->m_MoveCanvas->ActiveInHierarchy())
+        destination = tutorial->m_MoveCanvas->GetTransform().Position();
+    else if (tutorial->m_BuyWeaponCanvas && tutorial->m_BuyWeaponCanvas->ActiveInHierarchy() &&
+             tutorial->m_WeaponShop)
+    {
+        const engine::Transform& stand = tutorial->m_WeaponShop->GetTransform();
+        destination = stand.Position() + stand.Forward() * 1.6f;
+    }
+    else
+    {
+        // The nearest volume still waiting on the path: they go once met.
+        float best = 1e9f;
+        for (ColliderEvent* volume : engine::Engine::Current().ActiveScene().FindObjectsOfType<ColliderEvent>())
+            if (float d = glm::length(volume->GetTransform().Position() - position); d < best)
+                best = d, destination = volume->GetTransform().Position();
+        if (best > 1e8f)
+            return false;
+    }
+    destination.y = 0;
+    goal = {destination.x, eyeHeight, destination.z};
+    engine::NavMeshPath path;
+    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
+    {
+        glm::vec3 next = path.corners[1];
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f && path.corners.size() > 2)
+            next = path.corners[2];
+        goal = {next.x, eyeHeight, next.z};
+    }
+    return true;
 }
 
 bool MatchBot::Shop(const glm::vec3& position, float nearestZombie, glm::vec3& goal)
@@ -495,6 +540,8 @@ void MatchBot::Look(float yawError, float pitchError)
     if (m_LookFinger.down &&
         glm::length(m_LookFinger.at + step - centre) > canvas->CanvasToScreen({250, 0}).x)
         FingerUp(m_LookFinger);
+    if (m_LookFinger.down && !input->mobileInputs.lookPad->IsPressed())
+        FingerUp(m_LookFinger);
     if (!m_LookFinger.down)
     {
         FingerTo(m_LookFinger, centre + glm::vec2(0, canvas->CanvasToScreen({0, 150}).y));
@@ -536,6 +583,10 @@ void MatchBot::Move(glm::vec2 direction, bool run)
         FingerUp(m_MoveFinger);
         return;
     }
+    // A finger that went down before the stick could take it (under the loading cover) belongs
+    // to what it landed on: lift it and put it down again.
+    if (m_MoveFinger.down && !input->mobileInputs.moveJoystick->IsPressed())
+        FingerUp(m_MoveFinger);
     if (!m_MoveFinger.down)
         FingerTo(m_MoveFinger, centre);
     auto* canvas = input->mobileInputs.moveJoystick->GetCanvas();
