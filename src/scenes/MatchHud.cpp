@@ -439,6 +439,8 @@ void BuildMessages(Transform& root, UIManager& ui, MatchHud& out)
     key.text = "F";
     out.useKeyHint = &cap.Owner();
     use.Owner().SetActive(false);
+    // On touch the button itself is the use input.
+    out.touch.useButton = &use;
     ui.interactionButton = &use.Owner();
     ui.interactionIcon = &shop;
     ui.interactionText = &useText;

@@ -1,11 +1,11 @@
 #include "MatchBot.h"
 
 #include "combatants/Enemy.h"
-#include "foundation/EventBase.h"
 #include "combatants/FP_CameraLook.h"
 #include "combatants/FP_Input.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
+#include "foundation/EventBase.h"
 #include "match/GameManager.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
@@ -200,7 +200,8 @@ void MatchBot::Act(float dt)
         }
         move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
         run = target.distance < 4;
-        if (!m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
+        // Not at a shop or a waypoint: what stands there is no zombie.
+        if (!m_GoingForAmmo && !m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
         {
             Tap(Key::Alpha3); // the knife for the one at arm's length
             m_InMelee = true;
@@ -293,10 +294,14 @@ void MatchBot::PlanShopping(float nearestZombie)
     WeaponBase* primary = manager->PrimaryWeaponBase();
     const ShopCatalogue::Item* have = primary ? match->Catalogue().Find(primary->WeaponName()) : nullptr;
     const ShopCatalogue::Item* best = nullptr;
+    // The tutorial's buy step waits for a gun: no points need be kept back there.
+    Tutorial* tutorial = engine::Engine::Current().FindObjectOfType<Tutorial>();
+    const int spare =
+        tutorial && tutorial->m_BuyWeaponCanvas && tutorial->m_BuyWeaponCanvas->ActiveInHierarchy() ? 0 : 40;
     for (const auto& item : match->Catalogue().items)
     {
         const auto category = ShopCatalogue::CategoryOf(item.category);
-        if (!category || item.price + 40 > points->Points() || (have && item.price <= have->price) ||
+        if (!category || item.price + spare > points->Points() || (have && item.price <= have->price) ||
             (best && item.price <= best->price) || !nearestOf(*category) || !hud)
             continue;
         auto group = hud->toggleGroups.find(*category);
@@ -333,7 +338,8 @@ bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec
     {
         // The nearest volume still waiting on the path: they go once met.
         float best = 1e9f;
-        for (ColliderEvent* volume : engine::Engine::Current().ActiveScene().FindObjectsOfType<ColliderEvent>())
+        for (ColliderEvent* volume :
+             engine::Engine::Current().ActiveScene().FindObjectsOfType<ColliderEvent>())
             if (float d = glm::length(volume->GetTransform().Position() - position); d < best)
                 best = d, destination = volume->GetTransform().Position();
         if (best > 1e8f)
@@ -345,7 +351,8 @@ bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec
     if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
     {
         glm::vec3 next = path.corners[1];
-        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f && path.corners.size() > 2)
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+            path.corners.size() > 2)
             next = path.corners[2];
         goal = {next.x, eyeHeight, next.z};
     }

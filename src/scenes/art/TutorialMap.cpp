@@ -243,10 +243,15 @@ private:
         Barrier(stone, {-9.5f, 0, 44}, 70);
         for (glm::vec3 at : {glm::vec3(-11.5f, 0, 27), glm::vec3(12, 0, 49), glm::vec3(-12, 0, 50.5f)})
         {
+            // SolidBox draws in the builder's current frame: the crate's own.
             wood.SetColor(kCrate);
+            wood.PushTransform(MeshBuilder::Pose(at));
             SolidBox(wood, at, 0, {0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, 0.03f);
+            wood.PopTransform();
             wood.SetColor(engine::Lerp(kCrate, kBlack, 0.2f));
+            wood.PushTransform(MeshBuilder::Pose(at, {0, 15, 0}));
             SolidBox(wood, at, 15, {0.2f, 1.6f, 0.1f}, {0.8f, 0.8f, 0.8f}, 0.03f);
+            wood.PopTransform();
         }
         // Target frames along the far wall: what the range fires at on other days.
         for (int i = 0; i < 5; ++i)
@@ -265,7 +270,9 @@ private:
             for (float z : {kYardStart + 1.0f, kNorth - 1})
             {
                 steel.SetColor(kSteel);
+                steel.PushTransform(MeshBuilder::Pose({x, 0, z}));
                 SolidBox(steel, {x, 0, z}, 0, {0, 3, 0}, {0.2f, 6, 0.2f});
+                steel.PopTransform();
                 steel.SetColor(kBlack);
                 steel.Box({x, 6.1f, z}, {0.9f, 0.5f, 0.3f}, 0.03f);
                 auto& lamp = m_Scene.CreateObject("FloodLight");
@@ -327,8 +334,10 @@ private:
             }
         Visual("Pads", paint, m_Paint, 30, false);
         steel.SetColor(kOrange);
+        steel.PushTransform(MeshBuilder::Pose(end));
         for (float dx : {-1.8f, 1.8f})
             SolidBox(steel, end, 0, {dx, 1.6f, 0}, {0.2f, 3.2f, 0.2f});
+        steel.PopTransform();
         steel.Box(end + glm::vec3(0, 3.3f, 0), {3.8f, 0.25f, 0.25f});
         Visual("FinishArch", steel, m_Metal, 40);
         m_Layout.endMarker = &Marker("MoveCanvas", end + glm::vec3(0, 2.4f, 0));
