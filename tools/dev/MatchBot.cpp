@@ -547,8 +547,6 @@ void MatchBot::Look(float yawError, float pitchError)
     if (m_LookFinger.down &&
         glm::length(m_LookFinger.at + step - centre) > canvas->CanvasToScreen({250, 0}).x)
         FingerUp(m_LookFinger);
-    if (m_LookFinger.down && !input->mobileInputs.lookPad->IsPressed())
-        FingerUp(m_LookFinger);
     if (!m_LookFinger.down)
     {
         FingerTo(m_LookFinger, centre + glm::vec2(0, canvas->CanvasToScreen({0, 150}).y));
