@@ -845,6 +845,17 @@ struct LanguageSchemeTutorial
     std::string SwitchDescription2;
     std::string BuyNewGun;
     std::string MoveHere;
+    std::string MovementDescriptionKeys;
+    std::string RotateDescriptionKeys;
+    std::string SprintDescriptionKeys;
+    std::string FireDescriptionKeys;
+    std::string ReloadDescriptionKeys;
+    std::string MeleeDescriptionKeys;
+    std::string MedikitDescriptionKeys;
+    std::string SwitchDescriptionKeys;
+    std::string AimDescriptionKeys;
+    std::string SwitchDescription2Keys;
+    std::string BuyNewGunKeys;
     std::string Completed;
 };
 
@@ -867,6 +878,17 @@ void JsonMap(M& m, LanguageSchemeTutorial& r)
     m.Field("BuyNewGun", r.BuyNewGun);
     m.Field("MoveHere", r.MoveHere);
     m.Field("Completed", r.Completed);
+    m.Field("MovementDescriptionKeys", r.MovementDescriptionKeys);
+    m.Field("RotateDescriptionKeys", r.RotateDescriptionKeys);
+    m.Field("SprintDescriptionKeys", r.SprintDescriptionKeys);
+    m.Field("FireDescriptionKeys", r.FireDescriptionKeys);
+    m.Field("ReloadDescriptionKeys", r.ReloadDescriptionKeys);
+    m.Field("MeleeDescriptionKeys", r.MeleeDescriptionKeys);
+    m.Field("MedikitDescriptionKeys", r.MedikitDescriptionKeys);
+    m.Field("SwitchDescriptionKeys", r.SwitchDescriptionKeys);
+    m.Field("AimDescriptionKeys", r.AimDescriptionKeys);
+    m.Field("SwitchDescription2Keys", r.SwitchDescription2Keys);
+    m.Field("BuyNewGunKeys", r.BuyNewGunKeys);
 }
 
 struct LanguageSchemeEquipmentNames

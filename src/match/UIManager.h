@@ -88,6 +88,25 @@ public:
     engine::Ref<engine::ui::Text> m67PointText;
     /// Trigger "ShowCompleted".
     engine::Ref<engine::Animator> completedAnimator;
+    /// The tutorial's instruction panels under one root, and their texts; only the tutorial
+    /// writes them. All start hidden.
+    engine::Ref<engine::GameObject> tutorialRoot;
+    engine::Ref<engine::GameObject> tutorialMovement;
+    engine::Ref<engine::ui::Text> tutorialMovementText;
+    engine::Ref<engine::GameObject> tutorialRotate;
+    engine::Ref<engine::ui::Text> tutorialRotateText;
+    engine::Ref<engine::GameObject> tutorialSprint;
+    engine::Ref<engine::ui::Text> tutorialSprintText;
+    engine::Ref<engine::GameObject> tutorialCombat;
+    engine::Ref<engine::ui::Text> tutorialCombatFireText;
+    engine::Ref<engine::ui::Text> tutorialCombatReloadText;
+    engine::Ref<engine::GameObject> tutorialCombat2;
+    engine::Ref<engine::ui::Text> tutorialCombat2MeleeText;
+    engine::Ref<engine::ui::Text> tutorialCombat2HealText;
+    engine::Ref<engine::ui::Text> tutorialCombat2SwitchText;
+    engine::Ref<engine::GameObject> tutorialCombat3;
+    engine::Ref<engine::ui::Text> tutorialCombat3AimText;
+    engine::Ref<engine::ui::Text> tutorialCombat3SwitchText;
 
     bool ShopOpened() const { return m_ShopOpened; }
     engine::Event<>& OnShopOpened() { return m_OnShopOpened; }

@@ -120,4 +120,5 @@ void RegisterGameScenes(engine::Engine& engine)
     engine.RegisterScene("GameResult", BuildResultScene);
     engine.RegisterScene("sv_island", BuildSurvivalIsland);
     engine.RegisterScene("ShootingRange", BuildShootingRange);
+    engine.RegisterScene("Tutorial", BuildTutorialScene);
 }

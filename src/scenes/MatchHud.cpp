@@ -439,6 +439,8 @@ void BuildMessages(Transform& root, UIManager& ui, MatchHud& out)
     key.text = "F";
     out.useKeyHint = &cap.Owner();
     use.Owner().SetActive(false);
+    // On touch the button itself is the use input.
+    out.touch.useButton = &use;
     ui.interactionButton = &use.Owner();
     ui.interactionIcon = &shop;
     ui.interactionText = &useText;
@@ -480,6 +482,61 @@ void BuildCompleted(Transform& root, UIManager& ui)
         machine);
     ui.completedText = &completed;
     ui.completedAnimator = &completedAnimator;
+}
+
+/// One instruction panel of the tutorial at the top centre: a dark card with an accent rule on
+/// top, one row per text, each behind an accent bullet. Returns the card's object.
+GameObject& TutorialPanel(Transform& root, const std::string& name, std::vector<Ref<Text>*> texts)
+{
+    // Canvas offsets run downwards from a top anchor: the card hangs under the wave panel.
+    constexpr float kRow = 64;
+    Image& card = HudPanel(root, name);
+    card.SetAnchors({0.27f, 0}, {0.73f, 0});
+    card.pivot = {0.5f, 0};
+    card.anchoredPosition = {0, kEdge + 148 + kSpace3};
+    card.sizeDelta = {0, kSpace3 * 2 + kRow * static_cast<float>(texts.size())};
+    Image& rule = Plain(card.GetTransform(), "Rule", kAccent);
+    rule.SetAnchors({0, 0}, {1, 0});
+    rule.pivot = {0.5f, 0};
+    rule.sizeDelta = {-2 * kCornerRadius, 4};
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        const float top = kSpace3 + kRow * static_cast<float>(i);
+        Image& bullet = Plain(card.GetTransform(), "Bullet", kAccent);
+        bullet.SetAnchors({0, 0}, {0, 0});
+        bullet.pivot = {0, 0.5f};
+        bullet.anchoredPosition = {kSpace4, top + kRow / 2};
+        bullet.sizeDelta = {12, 12};
+        bullet.cornerRadius = 2;
+        Text& line = Label(card.GetTransform(), "Text", kBodySize, &Fonts::Body(), kText);
+        line.SetAnchors({0, 0}, {1, 0});
+        line.SetOffsets({kSpace4 + 12 + kSpace3, top}, {-kSpace4, top + kRow});
+        line.wrap = true;
+        line.bestFit = true;
+        line.minFontSize = kSmallSize - 6;
+        *texts[i] = &line;
+    }
+    card.Owner().SetActive(false);
+    return card.Owner();
+}
+
+void BuildTutorialPanels(Transform& root, UIManager& ui)
+{
+    GameObject& panels = Child(root, "TutorialRoot");
+    panels.AddComponent<Widget>().Fill();
+    Transform& at = panels.GetTransform();
+    ui.tutorialMovement = &TutorialPanel(at, "TutorialMovement", {&ui.tutorialMovementText});
+    ui.tutorialRotate = &TutorialPanel(at, "TutorialRotate", {&ui.tutorialRotateText});
+    ui.tutorialSprint = &TutorialPanel(at, "TutorialSprint", {&ui.tutorialSprintText});
+    ui.tutorialCombat =
+        &TutorialPanel(at, "TutorialCombat", {&ui.tutorialCombatFireText, &ui.tutorialCombatReloadText});
+    ui.tutorialCombat2 = &TutorialPanel(
+        at, "TutorialCombat2",
+        {&ui.tutorialCombat2MeleeText, &ui.tutorialCombat2HealText, &ui.tutorialCombat2SwitchText});
+    ui.tutorialCombat3 =
+        &TutorialPanel(at, "TutorialCombat3", {&ui.tutorialCombat3AimText, &ui.tutorialCombat3SwitchText});
+    panels.SetActive(false);
+    ui.tutorialRoot = &panels;
 }
 
 void BuildCrosshair(Transform& root, CrosshairController& crosshair)
@@ -861,6 +918,7 @@ MatchHud BuildMatchHud(Scene& scene)
     out.ammoBlock = &BuildAmmo(root, ui);
     BuildMessages(root, ui, out);
     BuildCrosshair(root, crosshair);
+    BuildTutorialPanels(root, ui);
     BuildCompleted(root, ui);
     BuildTopOverlays(root, ui, out);
     BuildBuyMenu(root, ui);

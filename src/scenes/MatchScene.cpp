@@ -3,6 +3,7 @@
 #include "combatants/BoostManager.h"
 #include "combatants/DesktopInput.h"
 #include "combatants/HealthUIController.h"
+#include "foundation/EventBase.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/PoolManager.h"
 #include "match/EnemySpawner.h"
@@ -16,6 +17,7 @@
 #include "match/ShootingRange.h"
 #include "match/ShopDetector.h"
 #include "match/SurvivalGameMode.h"
+#include "match/Tutorial.h"
 #include "match/UIManager.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Scene.h"
@@ -33,6 +35,7 @@
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
 #include "scenes/art/RangeMap.h"
+#include "scenes/art/TutorialMap.h"
 #include "weapons/FlashbangManager.h"
 #include "weapons/M67GrenadeManager.h"
 #include "weapons/MedikitManager.h"
@@ -115,4 +118,57 @@ void BuildShootingRange(Scene& scene)
     BuildMatch(scene, BuildRangeMap(scene), ModeKind::Sandbox);
     scene.CreateObject("ShootingRange").AddComponent<ShootingRange>();
     scene.CreateObject("RangeTargets").AddComponent<RangeTargets>();
+}
+
+void BuildTutorialScene(Scene& scene)
+{
+    const TutorialLayout yard = BuildTutorialMap(scene);
+    BuildMatch(scene, yard.map, ModeKind::Sandbox);
+    auto& tutorial = scene.CreateObject("Tutorial").AddComponent<Tutorial>();
+    auto places = [&scene](const std::vector<glm::vec3>& at)
+    {
+        std::vector<Transform*> out;
+        for (const glm::vec3& p : at)
+        {
+            auto& place = scene.CreateObject("TutorialZombieSpawn");
+            place.GetTransform().SetPosition(p);
+            place.GetTransform().SetEulerAngles({0, 180, 0}); // facing the way in
+            out.push_back(&place.GetTransform());
+        }
+        return out;
+    };
+    tutorial.m_FirstZombieSpawns = places(yard.firstSpawns);
+    tutorial.m_SecondZombieSpawns = places(yard.secondSpawns);
+    tutorial.m_ThirdZombieSpawns = places(yard.thirdSpawns);
+    tutorial.m_InvisibleWallForFirstCombat = yard.invisibleWall;
+    tutorial.m_BuyWeaponCanvas = yard.buyMarker;
+    tutorial.m_MoveCanvas = yard.endMarker;
+    tutorial.m_WeaponShop = yard.weaponShop;
+
+    Ref<Tutorial> script(tutorial);
+    auto bind = [script](GameObject* trigger, void (Tutorial::*step)())
+    {
+        // The end volume lies under its hidden marker and has not had its creation step yet.
+        auto& event = trigger->GetComponent<ColliderEvent>()->onTriggered;
+        if (!event)
+            event = std::make_shared<Event<>>();
+        event->AddListener(
+            [script, step]
+            {
+                if (script)
+                    (script.Get()->*step)();
+            });
+    };
+    bind(yard.rotateTrigger, &Tutorial::ShowRotateTutorial);
+    bind(yard.sprintTrigger, &Tutorial::ShowSprintTutorial);
+    bind(yard.fightTrigger, &Tutorial::SpawnFirstZombies);
+    bind(yard.endTrigger, &Tutorial::TutorialOver);
+    // The way back out of the fight yard closes as the first fight begins.
+    Ref<GameObject> wall(*yard.invisibleWall);
+    yard.fightTrigger->GetComponent<ColliderEvent>()->onTriggered->AddListener(
+        [wall]
+        {
+            if (wall)
+                wall->SetActive(true);
+        });
 }

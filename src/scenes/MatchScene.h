@@ -13,3 +13,7 @@ void BuildSurvivalIsland(engine::Scene& scene);
 /// unlimited health, zombies that keep coming down the lanes, the ammunition crates, the
 /// display and the managers, in the Sandbox mode.
 void BuildShootingRange(engine::Scene& scene);
+
+/// The tutorial's training yard: the map with its trigger volumes and markers, the player, the
+/// display and the managers in the Sandbox mode, and the tutorial's script wired to them.
+void BuildTutorialScene(engine::Scene& scene);

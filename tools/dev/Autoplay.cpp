@@ -157,6 +157,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
         bool requested = options.scene == "Main";
         bool arrived = false;
         double arrivedAt = 0;
+        std::optional<double> leftAt;
         int shot = 0;
         for (long frame = 0; frame < limit; ++frame)
         {
@@ -190,7 +191,16 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             if (!arrived)
                 continue;
             if (active != options.scene)
-                break; // the scene was left: the run ends early
+            {
+                // The scene was left: the run ends early, once the loading screen has handed over
+                // to the scene that comes next.
+                leftAt = engine::Time::GameTime();
+                for (long wait = 0; wait < static_cast<long>(30 * options.fps) &&
+                                    engine.ActiveScene().Name() == "SceneLoader";
+                     ++wait)
+                    engine.Frame(dt);
+                break;
+            }
             double inScene = engine::Time::GameTime() - arrivedAt;
             stats.Sample(inScene);
             if (drawing && inScene >= shot * 10.0)
@@ -203,7 +213,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             if (inScene >= options.seconds - 1e-9)
                 break;
         }
-        gameSeconds = arrived ? engine::Time::GameTime() - arrivedAt : 0;
+        gameSeconds = arrived ? (leftAt ? *leftAt : engine::Time::GameTime()) - arrivedAt : 0;
         endScene = engine.ActiveScene().Name();
         bootstrap.SaveSettings();
         errors = engine::Log::ErrorCount();

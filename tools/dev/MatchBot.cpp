@@ -5,9 +5,11 @@
 #include "combatants/FP_Input.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
+#include "foundation/EventBase.h"
 #include "match/GameManager.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
+#include "match/Tutorial.h"
 #include "match/UIManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -148,6 +150,12 @@ void MatchBot::Act(float dt)
             return;
         }
     }
+    // In the tutorial, with nobody to fight: on to the next volume or marker.
+    if (glm::vec3 step; !target.found && TutorialGoal(position, eye.Position().y, step))
+    {
+        target = {step, glm::length(step - eye.Position()), true};
+        m_GoingForAmmo = true;
+    }
     glm::vec2 move{0, 0};
     bool run = false;
     bool fire = false;
@@ -192,7 +200,8 @@ void MatchBot::Act(float dt)
         }
         move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
         run = target.distance < 4;
-        if (!m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
+        // Not at a shop or a waypoint: what stands there is no zombie.
+        if (!m_GoingForAmmo && !m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
         {
             Tap(Key::Alpha3); // the knife for the one at arm's length
             m_InMelee = true;
@@ -285,10 +294,14 @@ void MatchBot::PlanShopping(float nearestZombie)
     WeaponBase* primary = manager->PrimaryWeaponBase();
     const ShopCatalogue::Item* have = primary ? match->Catalogue().Find(primary->WeaponName()) : nullptr;
     const ShopCatalogue::Item* best = nullptr;
+    // The tutorial's buy step waits for a gun: no points need be kept back there.
+    Tutorial* tutorial = engine::Engine::Current().FindObjectOfType<Tutorial>();
+    const int spare =
+        tutorial && tutorial->m_BuyWeaponCanvas && tutorial->m_BuyWeaponCanvas->ActiveInHierarchy() ? 0 : 40;
     for (const auto& item : match->Catalogue().items)
     {
         const auto category = ShopCatalogue::CategoryOf(item.category);
-        if (!category || item.price + 40 > points->Points() || (have && item.price <= have->price) ||
+        if (!category || item.price + spare > points->Points() || (have && item.price <= have->price) ||
             (best && item.price <= best->price) || !nearestOf(*category) || !hud)
             continue;
         auto group = hud->toggleGroups.find(*category);
@@ -305,6 +318,45 @@ void MatchBot::PlanShopping(float nearestZombie)
         m_ShopStep = 0;
         m_ShopUntil = m_Clock + 30;
     }
+}
+
+bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const
+{
+    Tutorial* tutorial = engine::Engine::Current().FindObjectOfType<Tutorial>();
+    if (!tutorial)
+        return false;
+    glm::vec3 destination;
+    if (tutorial->m_MoveCanvas && tutorial->m_MoveCanvas->ActiveInHierarchy())
+        destination = tutorial->m_MoveCanvas->GetTransform().Position();
+    else if (tutorial->m_BuyWeaponCanvas && tutorial->m_BuyWeaponCanvas->ActiveInHierarchy() &&
+             tutorial->m_WeaponShop)
+    {
+        const engine::Transform& stand = tutorial->m_WeaponShop->GetTransform();
+        destination = stand.Position() + stand.Forward() * 1.6f;
+    }
+    else
+    {
+        // The nearest volume still waiting on the path: they go once met.
+        float best = 1e9f;
+        for (ColliderEvent* volume :
+             engine::Engine::Current().ActiveScene().FindObjectsOfType<ColliderEvent>())
+            if (float d = glm::length(volume->GetTransform().Position() - position); d < best)
+                best = d, destination = volume->GetTransform().Position();
+        if (best > 1e8f)
+            return false;
+    }
+    destination.y = 0;
+    goal = {destination.x, eyeHeight, destination.z};
+    engine::NavMeshPath path;
+    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
+    {
+        glm::vec3 next = path.corners[1];
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+            path.corners.size() > 2)
+            next = path.corners[2];
+        goal = {next.x, eyeHeight, next.z};
+    }
+    return true;
 }
 
 bool MatchBot::Shop(const glm::vec3& position, float nearestZombie, glm::vec3& goal)
@@ -549,6 +601,10 @@ void MatchBot::Move(glm::vec2 direction, bool run)
         FingerUp(m_MoveFinger);
         return;
     }
+    // A finger that went down before the stick could take it (under the loading cover) belongs
+    // to what it landed on: lift it and put it down again.
+    if (m_MoveFinger.down && !input->mobileInputs.moveJoystick->IsPressed())
+        FingerUp(m_MoveFinger);
     if (!m_MoveFinger.down)
         FingerTo(m_MoveFinger, centre);
     auto* canvas = input->mobileInputs.moveJoystick->GetCanvas();

@@ -49,6 +49,9 @@ private:
     /// True while it is on its way or buying: then the bot neither fights nor wanders, and
     /// looks at `goal` (given as the eye's position, for its height).
     bool Shop(const glm::vec3& position, float nearestZombie, glm::vec3& goal);
+    /// The tutorial's next place to walk to (the next volume, the locker, the end marker) as a
+    /// point at eye height on the walkable path; false outside the tutorial or in a fight.
+    bool TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const;
     void PlanShopping(float nearestZombie);
     /// A click (or a tap) on a widget of the display; false when it is not shown.
     bool Press(const engine::ui::Widget* widget);
