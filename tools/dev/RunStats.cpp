@@ -23,15 +23,25 @@ void RunStats::Sample(double inScene)
     {
         Health* health = zombie->MainHealth();
         bool alive = health && !health->isDead;
-        auto [entry, added] = m_Alive.try_emplace(zombie, alive);
-        if (!added && entry->second && !alive)
+        auto [entry, added] = m_Alive.try_emplace(zombie, Seen{engine::Ref<Enemy>(zombie), alive});
+        if (!added && entry->second.alive && !alive)
             ++m_Kills;
-        entry->second = alive;
+        entry->second = Seen{engine::Ref<Enemy>(zombie), alive};
     }
-    // A zombie taken back by its pool is inactive and not listed: it comes back alive.
-    for (auto& [zombie, alive] : m_Alive)
+    // A zombie taken back by its pool is inactive and not listed: it comes back alive. One
+    // whose scene was left is forgotten (its address may be reused).
+    for (auto it = m_Alive.begin(); it != m_Alive.end();)
+    {
+        Enemy* zombie = it->second.zombie.Get();
+        if (!zombie)
+        {
+            it = m_Alive.erase(it);
+            continue;
+        }
         if (!zombie->Owner().ActiveInHierarchy())
-            alive = false;
+            it->second.alive = false;
+        ++it;
+    }
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
         m_Wave = survival->Waves();
     SampleShopping();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Ref.h"
+
 #include <cstdint>
 #include <set>
 #include <string>
@@ -45,5 +47,11 @@ private:
     long m_NextHashAt = 0;
     std::uint64_t m_Hash = 1469598103934665603ull;
     // Keyed by the pooled zombie; each comes back alive from its pool many times.
-    std::unordered_map<const Enemy*, bool> m_Alive;
+    struct Seen
+    {
+        /// Empty once the zombie's object is gone (its scene was left).
+        engine::Ref<Enemy> zombie;
+        bool alive = false;
+    };
+    std::unordered_map<const Enemy*, Seen> m_Alive;
 };
