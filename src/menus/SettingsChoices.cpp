@@ -1,9 +1,11 @@
 #include "menus/SettingsChoices.h"
 
+#include "foundation/AudioManager.h"
 #include "foundation/GameSettingManager.h"
 #include "foundation/GraphicManager.h"
 #include "menus/HorizontalSelector.h"
 #include "platform/storage/SettingsStore.h"
+#include "platform/ui/Slider.h"
 
 using TessarokGame::CustomUI::HorizontalSelector;
 using namespace TessarokGame::Graphic;
@@ -95,6 +97,49 @@ void ShowGraphics(HorizontalSelector* quality, HorizontalSelector* distance, Hor
          [graphics](GraphicAAMethod v) { graphics->SetAAMethod(v); });
     Show(verticalSync, graphics->VerticalSync(), GraphicVerticalSync::On,
          [graphics](GraphicVerticalSync v) { graphics->SetVerticalSync(v); });
+}
+
+void WriteGraphicsOnChange(engine::Component& owner, HorizontalSelector* quality,
+                           HorizontalSelector* distance, HorizontalSelector* antiAliasing,
+                           HorizontalSelector* verticalSync, std::function<void()> click)
+{
+    auto write = [&owner, &click](HorizontalSelector* selector, auto set)
+    {
+        if (!selector)
+            return;
+        selector->onChanged.AddListener(owner,
+                                        [selector, set, click]
+                                        {
+                                            if (click)
+                                                click();
+                                            if (GraphicManager* graphics = GraphicManager::Instance())
+                                                set(*graphics, selector->index());
+                                        });
+    };
+    write(quality, [](GraphicManager& g, int i) { g.SetQuality(static_cast<GraphicQuality>(i)); });
+    write(distance,
+          [](GraphicManager& g, int i) { g.SetRenderingDistance(static_cast<GraphicRenderingDistance>(i)); });
+    write(antiAliasing, [](GraphicManager& g, int i) { g.SetAAMethod(static_cast<GraphicAAMethod>(i)); });
+    write(verticalSync,
+          [](GraphicManager& g, int i) { g.SetVerticalSync(static_cast<GraphicVerticalSync>(i)); });
+}
+
+void StoreVolumesOnChange(engine::Component& owner, engine::ui::Slider* music, engine::ui::Slider* effects)
+{
+    if (music)
+        music->onValueChanged.AddListener(owner,
+                                          [](float value)
+                                          {
+                                              AudioManager::SetMusicVolume(value);
+                                              AudioManager::Save();
+                                          });
+    if (effects)
+        effects->onValueChanged.AddListener(owner,
+                                            [](float value)
+                                            {
+                                                AudioManager::SetSFXVolume(value);
+                                                AudioManager::Save();
+                                            });
 }
 
 } // namespace SettingsChoices

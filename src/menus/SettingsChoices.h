@@ -1,8 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
+namespace engine
+{
+class Component;
+namespace ui
+{
+class Slider;
+}
+} // namespace engine
 namespace TessarokGame::CustomUI
 {
 class HorizontalSelector;
@@ -39,5 +48,16 @@ void ShowGraphics(TessarokGame::CustomUI::HorizontalSelector* quality,
                   TessarokGame::CustomUI::HorizontalSelector* distance,
                   TessarokGame::CustomUI::HorizontalSelector* antiAliasing,
                   TessarokGame::CustomUI::HorizontalSelector* verticalSync);
+
+/// Each graphics selector's change, after `click`, is written into its `GraphicManager` field
+/// only; the screen that owns them stores and applies the settings when it closes. Listeners
+/// belong to `owner`; a missing selector is skipped.
+void WriteGraphicsOnChange(engine::Component& owner, TessarokGame::CustomUI::HorizontalSelector* quality,
+                           TessarokGame::CustomUI::HorizontalSelector* distance,
+                           TessarokGame::CustomUI::HorizontalSelector* antiAliasing,
+                           TessarokGame::CustomUI::HorizontalSelector* verticalSync,
+                           std::function<void()> click);
+/// Each volume slider's change sets and stores its channel's volume.
+void StoreVolumesOnChange(engine::Component& owner, engine::ui::Slider* music, engine::ui::Slider* effects);
 
 } // namespace SettingsChoices

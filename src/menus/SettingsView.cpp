@@ -98,40 +98,14 @@ void SettingsView::SetUpGraphics()
     SettingsChoices::ShowGraphics(m_GameQualitySelector, m_RenderingDistanceSelector, m_AntiAliasingSelector,
                                   m_VSyncSelector);
     // Each change is written into its field only; leaving the screen stores and applies them.
-    auto write = [this](Selector* selector, auto set)
-    {
-        Listen(selector, *this,
-               [this, selector, set]
-               {
-                   PlayClickSound();
-                   if (GraphicManager* graphics = GraphicManager::Instance())
-                       set(*graphics, selector->index());
-               });
-    };
-    write(m_GameQualitySelector,
-          [](GraphicManager& g, int i) { g.SetQuality(static_cast<GraphicQuality>(i)); });
-    write(m_RenderingDistanceSelector,
-          [](GraphicManager& g, int i) { g.SetRenderingDistance(static_cast<GraphicRenderingDistance>(i)); });
-    write(m_AntiAliasingSelector,
-          [](GraphicManager& g, int i) { g.SetAAMethod(static_cast<GraphicAAMethod>(i)); });
-    write(m_VSyncSelector,
-          [](GraphicManager& g, int i) { g.SetVerticalSync(static_cast<GraphicVerticalSync>(i)); });
+    SettingsChoices::WriteGraphicsOnChange(*this, m_GameQualitySelector, m_RenderingDistanceSelector,
+                                           m_AntiAliasingSelector, m_VSyncSelector,
+                                           [this] { PlayClickSound(); });
 }
 
 void SettingsView::SetUpVolumeControl()
 {
-    Listen(m_MusicVolumeSlider, *this,
-           [](float value)
-           {
-               AudioManager::SetMusicVolume(value);
-               AudioManager::Save();
-           });
-    Listen(m_SFXVolumeSlider, *this,
-           [](float value)
-           {
-               AudioManager::SetSFXVolume(value);
-               AudioManager::Save();
-           });
+    SettingsChoices::StoreVolumesOnChange(*this, m_MusicVolumeSlider, m_SFXVolumeSlider);
 }
 
 void SettingsView::OnShow()
