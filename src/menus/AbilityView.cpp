@@ -265,19 +265,7 @@ void AbilityView::Purchase(Ability ability)
     PlayerData& profile = PlayerDataManager::SavedData();
     if (profile.cash < price)
     {
-        const auto& menu = LanguageManager::Data().Menu;
-        engine::Ref<AbilityView> self(this);
-        DialogsView::Confirm({.message = menu.NotEnoughCashShopRedirectAsk,
-                              .okText = menu.MoveToShop,
-                              .closeText = menu.NextTime,
-                              .onClosed = [self](bool toShop)
-                              {
-                                  if (!toShop || !self)
-                                      return;
-                                  ShopView::SetDestinationView(*self);
-                                  if (self->shopView)
-                                      ViewManager::SwitchView(*self->shopView);
-                              }});
+        ShopView::OfferMoreCash(*this, shopView);
         PlayErrorSound();
         return;
     }

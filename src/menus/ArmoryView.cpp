@@ -431,19 +431,7 @@ void ArmoryView::SaveProfile(bool cloud) const
 
 void ArmoryView::OfferShop()
 {
-    const auto& menu = LanguageManager::Data().Menu;
-    engine::Ref<ArmoryView> self(this);
-    DialogsView::Confirm({.message = menu.NotEnoughCashShopRedirectAsk,
-                          .okText = menu.MoveToShop,
-                          .closeText = menu.NextTime,
-                          .onClosed = [self](bool accepted)
-                          {
-                              if (!accepted || !self)
-                                  return;
-                              ShopView::SetDestinationView(*self);
-                              if (self->shopView)
-                                  ViewManager::SwitchView(*self->shopView);
-                          }});
+    ShopView::OfferMoreCash(*this, shopView);
 }
 
 void ArmoryView::Purchase()

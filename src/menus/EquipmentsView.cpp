@@ -765,18 +765,7 @@ void EquipmentsView::Buy(EquipmentType kind, const std::string& name)
                               PlayerData& profile = Profile();
                               if (profile.cash < price)
                               {
-                                  const auto& menu = LanguageManager::Data().Menu;
-                                  DialogsView::Confirm({.message = menu.NotEnoughCashShopRedirectAsk,
-                                                        .okText = menu.MoveToShop,
-                                                        .closeText = menu.NextTime,
-                                                        .onClosed = [self](bool toShop)
-                                                        {
-                                                            if (!toShop || !self)
-                                                                return;
-                                                            ShopView::SetDestinationView(*self);
-                                                            if (self->shopView)
-                                                                ViewManager::SwitchView(*self->shopView);
-                                                        }});
+                                  ShopView::OfferMoreCash(*self, self->shopView);
                                   PlayErrorSound();
                                   return;
                               }

@@ -21,6 +21,24 @@ namespace View
 
 ShopView* ShopView::m_Instance = nullptr;
 
+void ShopView::OfferMoreCash(ViewBase& from, ViewBase* shop)
+{
+    const auto& menu = LanguageManager::Data().Menu;
+    engine::Ref<ViewBase> self(&from);
+    engine::Ref<ViewBase> target(shop);
+    DialogsView::Confirm({.message = menu.NotEnoughCashShopRedirectAsk,
+                          .okText = menu.MoveToShop,
+                          .closeText = menu.NextTime,
+                          .onClosed = [self, target](bool toShop)
+                          {
+                              if (!toShop || !self)
+                                  return;
+                              SetDestinationView(*self);
+                              if (ViewBase* view = target.Get())
+                                  ViewManager::SwitchView(*view);
+                          }});
+}
+
 void ShopView::SetDestinationView(ViewBase& view)
 {
     if (m_Instance)

@@ -30,6 +30,9 @@ public:
 
     /// The screen that the back button returns to; does nothing before the shop is set up.
     static void SetDestinationView(ViewBase& view);
+    /// The question a screen asks when the player is short of cash: on yes, `shop` opens and
+    /// its back returns to `from`. The asking screen plays its own refusal sound.
+    static void OfferMoreCash(ViewBase& from, ViewBase* shop);
     static ShopView* Instance() { return m_Instance; }
     ViewBase* DestinationView() const { return m_DestinationView; }
     bool WatchingAds() const { return m_WatchingAds; }

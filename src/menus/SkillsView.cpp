@@ -491,17 +491,7 @@ void SkillsView::BuySkill()
     const int price = GetSkillCost(group.SpentSkillpoints());
     if (Profile().cash < price)
     {
-        engine::Ref<SkillsView> self(this);
-        DialogsView::Confirm({.message = texts.Menu.NotEnoughCashShopRedirectAsk,
-                              .okText = texts.Menu.MoveToShop,
-                              .closeText = texts.Menu.NextTime,
-                              .onClosed = [self](bool accepted)
-                              {
-                                  if (!accepted || !self || !self->shopView)
-                                      return;
-                                  ShopView::SetDestinationView(*self);
-                                  ViewManager::SwitchView(*self->shopView);
-                              }});
+        ShopView::OfferMoreCash(*this, shopView);
         PlayErrorSound();
         return;
     }
