@@ -4,6 +4,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/GlobalData.h"
 #include "foundation/PoolManager.h"
+#include "match/EnemySpawner.h"
 #include "match/GameModeBase.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -183,6 +184,15 @@ void Enemy::OnPooledObjectReturn()
     // Deactivation ended the stun timer with every other routine; a copy handed back while
     // stunned (without dying) would otherwise stand still for the rest of its lives.
     m_Stunned = false;
+    if (!m_Dead)
+    {
+        // Handed back alive (the lab's elevator): this life ends without a death. Whoever
+        // waited for it to die forgets it, and the spawner's live list lets it go, so that
+        // turrets and charges do not aim at it and a later life does not count twice.
+        m_OnDead.RemoveAllListeners();
+        if (EnemySpawner* spawner = EnemySpawner::Instance())
+            spawner->Forget(*this);
+    }
 }
 
 void Enemy::OnStart()

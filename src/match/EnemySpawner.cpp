@@ -118,6 +118,11 @@ void EnemySpawner::UpdateValuesAndCount(Enemy& zombie)
 void EnemySpawner::HandleZombieDead(Enemy& zombie, engine::ListenerId listener)
 {
     zombie.OnDead().RemoveListener(listener);
+    Forget(zombie);
+}
+
+void EnemySpawner::Forget(const Enemy& zombie)
+{
     auto it = std::find_if(zombies.begin(), zombies.end(), [&](const auto& z) { return z.Get() == &zombie; });
     if (it != zombies.end())
         zombies.erase(it);

@@ -54,6 +54,9 @@ public:
     engine::GameObject& SpawnRandomZombieAtRandomPosition();
     engine::GameObject& SpawnRandomMutantZombieAtRandomPosition();
 
+    /// Drops a zombie from the live list without a death (one handed back to its pool alive).
+    void Forget(const Enemy& zombie);
+
     void OnCreate() override;
     void OnStart() override;
 

@@ -136,7 +136,7 @@ public:
     void HideAmmoText();
     void SetAmmoText(const std::string& text);
     void SetWeaponNameText(const std::string& text);
-    void ShowPointInfo(const std::string& text);
+    void ShowPointInfo(const std::string& text) override;
     void ShowInteractionButton(ShopType type, const std::string& text);
     void HideInteractionButton();
     void SetZombieCount(int count);
@@ -145,9 +145,9 @@ public:
     void HideWaveText() override;
     void SetWaveTextBlink() override;
     void StopWaveTextBlink() override;
-    void ShowCompletedScreen();
+    void ShowCompletedScreen() override;
     /// Shows the line for `time` seconds of game time; a new line replaces it and restarts the time.
-    void ShowInfoText(const std::string& text, float time);
+    void ShowInfoText(const std::string& text, float time) override;
     void HideInfoText();
     void ActiveMedikitCoolTime();
     void ShowHealEffect();

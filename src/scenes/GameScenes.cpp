@@ -21,6 +21,7 @@
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/ResultScene.h"
+#include "scenes/art/IslandMap.h"
 #include "services/PlayGamesManager.h"
 #include <filesystem>
 
@@ -118,7 +119,19 @@ void RegisterGameScenes(engine::Engine& engine)
     engine.RegisterScene("Main", BuildMainScene);
     engine.RegisterScene("SceneLoader", BuildLoadingScene);
     engine.RegisterScene("GameResult", BuildResultScene);
-    engine.RegisterScene("sv_island", BuildSurvivalIsland);
+    // Every map in the three modes' layouts: "sv_", "df_" and "of_" before the map's name.
+    struct Map
+    {
+        const char* name;
+        MapBuilder build;
+    };
+    for (const Map& map : {Map{"island", BuildIslandMap}})
+        for (const auto& [prefix, mode] :
+             {std::pair{"sv_", MatchMode::Survival}, std::pair{"df_", MatchMode::Defense},
+              std::pair{"of_", MatchMode::Offense}})
+            engine.RegisterScene(std::string(prefix) + map.name,
+                                 [build = map.build, mode](engine::Scene& scene)
+                                 { BuildMapMatch(scene, build, mode); });
     engine.RegisterScene("ShootingRange", BuildShootingRange);
     engine.RegisterScene("Tutorial", BuildTutorialScene);
 }

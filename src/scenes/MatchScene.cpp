@@ -6,23 +6,30 @@
 #include "foundation/EventBase.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/PoolManager.h"
+#include "match/DefenseGameMode.h"
 #include "match/EnemySpawner.h"
 #include "match/GameManager.h"
 #include "match/InGameLayoutManager.h"
+#include "match/OffenseGameMode.h"
 #include "match/PauseGame.h"
 #include "match/PickupSpot.h"
 #include "match/PointSystem.h"
 #include "match/RangeTargets.h"
 #include "match/SandboxGameMode.h"
 #include "match/ShootingRange.h"
+#include "match/ShopBase.h"
 #include "match/ShopDetector.h"
 #include "match/SurvivalGameMode.h"
+#include "match/SurvivalLabsEvents.h"
 #include "match/Tutorial.h"
 #include "match/UIManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/ui/Text.h"
 #include "scenes/ExplosiveTemplates.h"
 #include "scenes/FadeOverlay.h"
@@ -49,10 +56,108 @@ namespace
 enum class ModeKind
 {
     Survival,
+    Defense,
+    Offense,
     Sandbox
 };
 
-void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud, ModeKind kind)
+ModeKind KindOf(MatchMode mode)
+{
+    switch (mode)
+    {
+    case MatchMode::Defense:
+        return ModeKind::Defense;
+    case MatchMode::Offense:
+        return ModeKind::Offense;
+    default:
+        return ModeKind::Survival;
+    }
+}
+
+/// The mode's own object, with the audio source that the modes play on.
+GameModeBase& AddMode(Scene& scene, const MapLayout& map, MatchHud& hud, ModeKind kind)
+{
+    auto& object = scene.CreateObject("GameMode");
+    object.AddComponent<AudioSource>();
+    switch (kind)
+    {
+    case ModeKind::Survival:
+    {
+        auto& mode = object.AddComponent<SurvivalGameMode>();
+        mode.hud = hud.hud;
+        return mode;
+    }
+    case ModeKind::Defense:
+    {
+        auto& mode = object.AddComponent<DefenseGameMode>();
+        mode.hud = hud.hud;
+        mode.breachedSound = GameContent::Sounds().Get("defense_breach");
+        return mode;
+    }
+    case ModeKind::Offense:
+    {
+        auto& mode = object.AddComponent<OffenseGameMode>();
+        mode.hud = hud.hud;
+        mode.offenseGroup = map.offenseGroups;
+        return mode;
+    }
+    case ModeKind::Sandbox:
+        break;
+    }
+    auto& mode = object.AddComponent<SandboxGameMode>();
+    mode.hud = hud.hud;
+    return mode;
+}
+
+/// The lab map's opening: its script on the Survival mode's object, which it starts itself,
+/// and the building's trigger and the elevator's buttons bound to it.
+void AddLabsOpening(GameModeBase& mode, const LabsOpening& labs)
+{
+    mode.autoStart = false;
+    auto& script = mode.Owner().AddComponent<SurvivalLabsEvents>();
+    script.elevator = Ref<GameObject>(*labs.elevator);
+    if (auto* source = labs.elevator->GetComponent<AudioSource>())
+        script.elevatorAudioSource = Ref<AudioSource>(*source);
+    script.labFloorHeight = labs.labFloorHeight;
+    if (labs.elevatorAnimator)
+        script.elevatorAnimator = Ref<Animator>(*labs.elevatorAnimator);
+    if (labs.bottomElevatorAnimator)
+        script.bottomElevatorAnimator = Ref<Animator>(*labs.bottomElevatorAnimator);
+    script.outsideZombieSpawns = labs.outsideZombieSpawns;
+    if (labs.elevatorBlocker)
+        script.elevatorBlocker = Ref<Collider>(*labs.elevatorBlocker);
+    if (labs.defaultLight)
+        script.defaultLight = Ref<GameObject>(*labs.defaultLight);
+    if (labs.labLight)
+        script.labLight = Ref<GameObject>(*labs.labLight);
+    auto& sounds = GameContent::Sounds();
+    script.elevatorOpen = sounds.Get("elevator_door");
+    script.elevatorMoving = sounds.Get("elevator_moving");
+    script.elevatorDing = sounds.Get("elevator_ding");
+
+    Ref<SurvivalLabsEvents> self(script);
+    auto call = [self](void (SurvivalLabsEvents::*step)())
+    {
+        return [self, step]
+        {
+            if (self)
+                (self.Get()->*step)();
+        };
+    };
+    if (labs.buildingTrigger)
+    {
+        auto& event = labs.buildingTrigger->GetComponent<ColliderEvent>()->onTriggered;
+        if (!event)
+            event = std::make_shared<Event<>>();
+        event->AddListener(call(&SurvivalLabsEvents::OnHandlePlayerEnteredBuilding));
+    }
+    if (labs.callButton)
+        labs.callButton->onInteract.AddListener(call(&SurvivalLabsEvents::OpenElevatorDoor));
+    if (labs.rideButton)
+        labs.rideButton->onInteract.AddListener(call(&SurvivalLabsEvents::CloseElevatorAndGoDownToLabs));
+}
+
+void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud, const MapLayout& map, ModeKind kind)
 {
     scene.CreateObject("GameManager").AddComponent<GameManager>();
     scene.CreateObject("MedikitManager").AddComponent<MedikitManager>();
@@ -72,10 +177,9 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud, ModeKin
     scene.CreateObject("PointSystem").AddComponent<PointSystem>().pointsText = hud.pointsText;
     auto& spawner = scene.CreateObject("EnemySpawner").AddComponent<EnemySpawner>();
     spawner.player = player.object;
-    if (kind == ModeKind::Survival)
-        scene.CreateObject("GameMode").AddComponent<SurvivalGameMode>().hud = hud.hud;
-    else
-        scene.CreateObject("GameMode").AddComponent<SandboxGameMode>().hud = hud.hud;
+    GameModeBase& mode = AddMode(scene, map, hud, kind);
+    if (kind == ModeKind::Survival && map.labs)
+        AddLabsOpening(mode, *map.labs);
 
     auto& desktop = scene.CreateObject("DesktopInput").AddComponent<DesktopInput>();
     // A machine without a touch screen plays with keyboard and mouse from the first frame.
@@ -87,7 +191,7 @@ void AddManagers(Scene& scene, const PlayerParts& player, MatchHud& hud, ModeKin
 PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
 {
     MatchHud hud = BuildMatchHud(scene);
-    PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw);
+    PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw, map.groundSurface);
     WirePlayer(hud, *player.input, player.object->GetComponent<HealthUIController>());
     WirePause(hud, *player.object->GetComponent<PauseGame>());
     auto& weapons = player.weaponHolder->Owner().AddComponent<WeaponManager>();
@@ -96,7 +200,7 @@ PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
     auto& detector = player.object->AddComponent<ShopDetector>();
     detector.shootPoint = weapons.GetTransform().Find("ShootPoint");
     AddBuyMenuEntries(hud, weapons.WeaponNames());
-    AddManagers(scene, player, hud, kind);
+    AddManagers(scene, player, hud, map, kind);
     for (const glm::vec3& at : map.pickupPlaces)
     {
         auto& spot = scene.CreateObject("AmmoSpot");
@@ -108,9 +212,9 @@ PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
 }
 } // namespace
 
-void BuildSurvivalIsland(Scene& scene)
+void BuildMapMatch(Scene& scene, MapBuilder map, MatchMode mode)
 {
-    BuildMatch(scene, BuildIslandMap(scene), ModeKind::Survival);
+    BuildMatch(scene, map(scene, mode), KindOf(mode));
 }
 
 void BuildShootingRange(Scene& scene)

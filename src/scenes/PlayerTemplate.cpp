@@ -23,26 +23,46 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include <cctype>
+
 using namespace engine;
 
 namespace
 {
 constexpr float kEyeHeight = 1.65f;
+/// The ground tags that have steps of their own.
+constexpr const char* kStepSurfaces[] = {"Sand", "Wood", "Concrete", "Metal", "Dirt", "Tile", "Grass"};
 constexpr float kCapsuleHeight = 1.8f;
 
-void AddSounds(PlayerParts& parts)
+void AddSounds(PlayerParts& parts, const std::string& ground)
 {
     auto& sounds = GameContent::Sounds();
     auto* steps = parts.object->GetComponent<FP_FootSteps>();
-    // Sand everywhere, planks where the ground is tagged "Wood" (the pier and the hut floors).
-    Footsteps sand;
-    for (const char* name : {"step_sand_1", "step_sand_2", "step_sand_3", "step_sand_4"})
-        sand.stepSounds.push_back(sounds.Get(name));
-    Footsteps wood;
-    wood.SurfaceTag = "Wood";
-    for (const char* name : {"step_wood_1", "step_wood_2", "step_wood_3"})
-        wood.stepSounds.push_back(sounds.Get(name));
-    steps->footsteps = {sand, wood};
+    // Each surface's steps are "step_<surface>_<n>"; a collider tagged with the surface's name
+    // sounds so, and untagged ground sounds as the map's own ground.
+    auto clips = [&sounds](const std::string& surface)
+    {
+        std::vector<AudioClipPtr> found;
+        for (int n = 1; sounds.Has(fmt::format("step_{}_{}", surface, n)); ++n)
+            found.push_back(sounds.Get(fmt::format("step_{}_{}", surface, n)));
+        return found;
+    };
+    steps->footsteps.clear();
+    Footsteps untagged;
+    untagged.stepSounds = clips(ground);
+    steps->footsteps.push_back(untagged);
+    for (const char* surface : kStepSurfaces)
+    {
+        Footsteps tagged;
+        tagged.SurfaceTag = surface;
+        std::string lower(surface);
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        tagged.stepSounds = clips(lower);
+        if (tagged.stepSounds.size() >= 2)
+            steps->footsteps.push_back(tagged);
+    }
     steps->landSound = sounds.Get("step_land");
     auto* health = parts.object->GetComponent<HealthManager>();
     for (const char* name : {"breath_1", "breath_2", "breath_3"})
@@ -57,7 +77,7 @@ void AddSounds(PlayerParts& parts)
 }
 } // namespace
 
-PlayerParts BuildPlayer(Scene& scene, glm::vec3 feet, float yaw)
+PlayerParts BuildPlayer(Scene& scene, glm::vec3 feet, float yaw, const std::string& ground)
 {
     PlayerParts parts;
     auto& object = scene.CreateObject(Player::kClassName);
@@ -101,6 +121,6 @@ PlayerParts BuildPlayer(Scene& scene, glm::vec3 feet, float yaw)
     object.AddComponent<HealthManager>();
     object.AddComponent<Player>();
     object.AddComponent<PauseGame>();
-    AddSounds(parts);
+    AddSounds(parts, ground);
     return parts;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <glm/vec3.hpp>
 
 namespace engine
@@ -26,5 +28,6 @@ struct PlayerParts
 /// Builds the match's player standing on the ground at `feet`, facing `yaw` degrees: the
 /// capsule, input, controller, footsteps, camera look, body (health, stamina, regeneration,
 /// overlays, death), the pause, and the main and weapon cameras with the listener. The touch
-/// controls and overlays come from the display. Call inside a build scope.
-PlayerParts BuildPlayer(engine::Scene& scene, glm::vec3 feet, float yaw);
+/// controls and overlays come from the display. Untagged ground steps as `ground` (a step
+/// clips' surface name). Call inside a build scope.
+PlayerParts BuildPlayer(engine::Scene& scene, glm::vec3 feet, float yaw, const std::string& ground = "sand");

@@ -1,4 +1,5 @@
 #include "combatants/ZombieArena.h"
+#include "match/RecordingHud.h"
 
 #include "foundation/DependencyController.h"
 #include "foundation/LanguageManager.h"
@@ -19,22 +20,6 @@ using TessarokGame::Difficulty;
 
 namespace
 {
-/// The display as the mode drives it.
-class RecordingHud : public WaveHud
-{
-public:
-    void SetWaveText(const std::string& text) override { texts.push_back(text); }
-    void HideWaveText() override { hidden = true; }
-    void SetWaveTextBlink() override { blinking = true; }
-    void StopWaveTextBlink() override { blinking = false; }
-    void SetZombieCount(int count, int remains) override { counter = {count, remains}; }
-
-    std::vector<std::string> texts;
-    bool blinking = false;
-    bool hidden = false;
-    std::pair<int, int> counter{-1, -1};
-};
-
 class Mutant : public Enemy
 {
 public:

@@ -9,7 +9,11 @@
 #include "foundation/DependencyController.h"
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
+#include "match/DefenseGameMode.h"
+#include "match/EnemySpawner.h"
+#include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
+#include "match/SpawnPoint.h"
 #include "match/UIManager.h"
 #include "menus/DialogsView.h"
 #include "menus/FirstRunViews.h"
@@ -23,6 +27,8 @@
 #include "platform/input/Input.h"
 #include "platform/online/GameServicesClient.h"
 #include "platform/online/ServicesOverlay.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
@@ -248,7 +254,123 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
     run.Run(0.1);
     run.Shot(screens / "10_buy_menu.png", "The weapon locker's buy menu, a card chosen");
 }
+/// Where the scene's places of interest lie: spawn places, shops, mode props and the player.
+std::vector<glm::vec3> PlacesOf(engine::Engine& engine)
+{
+    std::vector<glm::vec3> places;
+    for (auto* point : engine.FindObjectsOfType<SpawnPoint>())
+        places.push_back(point->GetTransform().Position());
+    for (auto* shop : engine.FindObjectsOfType<ShopBase>())
+        places.push_back(shop->GetTransform().Position());
+    for (auto* entry : engine.FindObjectsOfType<DefenseEntry>())
+        places.push_back(entry->GetTransform().Position());
+    for (auto* entry : engine.FindObjectsOfType<OffenseEntry>())
+        places.push_back(entry->GetTransform().Position());
+    if (auto* mode = engine.FindObjectOfType<OffenseGameMode>())
+        for (const OffenseGroup& area : mode->offenseGroup)
+            for (auto* place : area.enemySpawners)
+                places.push_back(place->Position());
+    if (Player* player = Player::Instance())
+        places.push_back(player->GetTransform().Position());
+    return places;
+}
+
+/// Each match scene from the player's eyes, turned to the nearest zombie once the fight has
+/// begun, and from above over all its places of interest: "<scene>_eyes.png", "<scene>_above.png".
+void WriteSceneShots(GameRun& run, const fs::path& dir, const std::vector<std::string>& scenes)
+{
+    for (const std::string& name : scenes)
+    {
+        if (!run.Engine().HasScene(name) || !run.Enter(name))
+        {
+            engine::Log::Error("gallery: no scene {}", name);
+            continue;
+        }
+        run.Run(26);
+        Player* player = Player::Instance();
+        if (!player)
+            continue;
+        engine::Transform& body = player->GetTransform();
+        float best = 1e9f;
+        glm::vec3 target{0};
+        if (auto* spawner = EnemySpawner::Instance())
+            for (const auto& zombie : spawner->zombies)
+                if (zombie && !zombie->Dead())
+                    if (float d = glm::distance(zombie->GetTransform().Position(), body.Position()); d < best)
+                    {
+                        best = d;
+                        target = zombie->GetTransform().Position();
+                    }
+        if (best < 1e8f)
+        {
+            const glm::vec3 to = target - body.Position();
+            body.SetEulerAngles({0, glm::degrees(std::atan2(to.x, to.z)), 0});
+        }
+        run.Run(0.1);
+        run.Shot(dir / (name + "_eyes.png"), name + ", the player's eyes");
+
+        const std::vector<glm::vec3> places = PlacesOf(run.Engine());
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const glm::vec3& p : places)
+        {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const glm::vec3 centre = (lo + hi) * 0.5f;
+        const float radius = std::max(10.0f, 0.5f * glm::length(glm::vec2(hi.x - lo.x, hi.z - lo.z)));
+        auto& overhead = run.Engine().ActiveScene().CreateObject("Overhead");
+        auto& camera = overhead.AddComponent<engine::Camera>();
+        camera.depth = 50;
+        camera.fieldOfView = 60;
+        camera.farClipPlane = 6 * radius + 100;
+        const float height = radius / std::tan(glm::radians(30.0f)) * 1.05f;
+        overhead.GetTransform().SetPosition(centre + glm::vec3(0, height, -0.3f * height));
+        overhead.GetTransform().LookAt(centre);
+        // The fog of the eye's draw distance would hide the map from that height.
+        const bool fog = engine::RenderSettings::FogEnabled();
+        engine::RenderSettings::SetFogEnabled(false);
+        run.Run(0.05);
+        run.Shot(dir / (name + "_above.png"), name + ", from above");
+        engine::RenderSettings::SetFogEnabled(fog);
+        run.Engine().Destroy(overhead);
+        run.Run(0.05);
+    }
+}
 } // namespace
+
+int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes)
+{
+    const fs::path root = fs::path(dir) / "scenes";
+    fs::create_directories(root);
+    std::string pattern = (fs::temp_directory_path() / "tessarok-gallery-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data folder");
+    const fs::path dataDir = pattern;
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    engine::Window window(options);
+    {
+        GameRun run(dataDir);
+        run.Run(2);
+        PlayerDataManager::SavedData().tutorialSkipped = 1;
+        std::vector<std::string> names = scenes;
+        if (scenes == std::vector<std::string>{"all"})
+        {
+            names.clear();
+            for (const char* map : {"island", "urban", "proto", "labs"})
+                for (const char* prefix : {"sv_", "df_", "of_"})
+                    if (run.Engine().HasScene(std::string(prefix) + map))
+                        names.push_back(std::string(prefix) + map);
+            names.push_back("Tutorial");
+        }
+        WriteSceneShots(run, root, names);
+    }
+    std::cout << "scenes: " << WriteContactSheet(root.string()) << " pictures" << std::endl;
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+    return engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
 
 int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly)
 {

@@ -10,3 +10,7 @@
 /// `screensOnly`, only the screens.
 int RunGallery(const std::string& dir, const std::vector<std::string>& weapons = {},
                bool screensOnly = false);
+
+/// Writes each named match scene from the player's eyes in a fight and from above into the
+/// folder `scenes` of `dir`, with a contact sheet; returns the process status.
+int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes);

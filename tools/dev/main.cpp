@@ -49,6 +49,11 @@ int main(int argc, char** argv)
     bool galleryScreens = false;
     gallery->add_flag("--screens", galleryScreens,
                       "Only the screens: the menus, the loading, result and match screens");
+    std::vector<std::string> galleryScenes;
+    gallery
+        ->add_option("--scenes", galleryScenes,
+                     "Only these match scenes, from the player's eyes and from above (all: \"all\")")
+        ->delimiter(',');
 
     std::string sentryDir;
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
@@ -76,7 +81,11 @@ int main(int argc, char** argv)
         if (*play)
             return RunAutoplay(autoplay);
         if (*gallery)
+        {
+            if (!galleryScenes.empty())
+                return RunSceneGallery(galleryDir, galleryScenes);
             return RunGallery(galleryDir, galleryWeapons, galleryScreens);
+        }
         if (*mapPictures)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)

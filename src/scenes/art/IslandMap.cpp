@@ -101,7 +101,7 @@ public:
         m_Plain->textureStrength = 0.4f;
     }
 
-    MapLayout Build();
+    MapLayout Build(MatchMode mode);
     /// The clearing's camp alone, for the menu: see BuildIslandCamp.
     void Camp();
 
@@ -793,8 +793,9 @@ void IslandBuilder::SpawnPoints()
     point(270, SpawnType::Mutant);
 }
 
-MapLayout IslandBuilder::Build()
+MapLayout IslandBuilder::Build(MatchMode mode)
 {
+    (void)mode;
     Environment();
     Terrain();
     Campfire({3.5f, 0, 5});
@@ -902,9 +903,9 @@ void IslandBuilder::Camp()
     BakeOcclusion();
 }
 
-MapLayout BuildIslandMap(engine::Scene& scene)
+MapLayout BuildIslandMap(engine::Scene& scene, MatchMode mode)
 {
-    return IslandBuilder(scene).Build();
+    return IslandBuilder(scene).Build(mode);
 }
 
 void BuildIslandCamp(engine::Scene& scene)

@@ -1,22 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
-
-#include <vector>
-
-namespace engine
-{
-class Scene;
-}
-
-/// Where a map puts the player and the ammunition.
-struct MapLayout
-{
-    glm::vec3 playerStart{0};
-    /// Degrees about +Y.
-    float playerYaw = 0;
-    std::vector<glm::vec3> pickupPlaces;
-};
+#include "scenes/art/MapLayout.h"
 
 /// The island of "sv_island" at dusk: a sand island in shallow water with palms, huts with
 /// doorways and windows, a pier with a boat, rocks, crates, barrels and fences as cover,
@@ -25,7 +9,7 @@ struct MapLayout
 /// the player in, the navigation mesh baked from those, ten Normal spawn points in the surf
 /// round the island and two Mutant ones, and returns the player start (the clearing) and the
 /// ammunition places.
-MapLayout BuildIslandMap(engine::Scene& scene);
+MapLayout BuildIslandMap(engine::Scene& scene, MatchMode mode = MatchMode::Survival);
 
 /// The campfire of the island's clearing with two huts, palms, crates and an upturned boat on
 /// open sand, under the island's dusk sky, sun, fog and ambience: the menu's backdrop. Nothing
