@@ -488,7 +488,7 @@ void IslandBuilder::Pier()
                                 : Color::Rgb(0x94704C));
         b.Box({x, kTop - 0.05f, 0}, {0.46f, 0.1f, kWidth}, 0.01f);
     }
-    Solid({kStart + length / 2, kTop - 0.2f, 0}, {length, 0.4f, kWidth}, 0, "Pier");
+    Solid({kStart + length / 2, kTop - 0.2f, 0}, {length, 0.4f, kWidth}, 0, "Pier", "Wood");
     b.SetColor(kDarkTimber);
     for (float x = kStart + 1; x <= kEnd; x += 2.5f)
         for (float z : {-kWidth / 2, kWidth / 2})
@@ -508,7 +508,7 @@ void IslandBuilder::Pier()
     b.PushTransform(MeshBuilder::Pose({kStart - 0.9f, (foot + kTop) / 2 - 0.05f, 0}, {0, 0, 12}));
     b.Box({0, 0, 0}, {2, 0.12f, kWidth}, 0.01f);
     b.PopTransform();
-    Solid({kStart - 0.9f, (foot + kTop) / 2 - 0.15f, 0}, {2, 0.2f, kWidth}, 0, "PierRamp");
+    Solid({kStart - 0.9f, (foot + kTop) / 2 - 0.15f, 0}, {2, 0.2f, kWidth}, 0, "PierRamp", "Wood");
     // Lanterns at the end, where the boat lies.
     b.SetColor(Color::Rgb(0x3A3028));
     b.Box({kEnd - 0.3f, kTop + 1.4f, kWidth / 2}, {0.1f, 2.2f, 0.1f});

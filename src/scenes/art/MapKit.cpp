@@ -15,9 +15,12 @@ glm::vec3 Turned(float yaw, glm::vec3 v)
     return glm::vec3(glm::rotate(glm::mat4(1), glm::radians(yaw), {0, 1, 0}) * glm::vec4(v, 1));
 }
 
-void MapKit::Solid(glm::vec3 center, glm::vec3 size, float yaw, const char* name)
+engine::GameObject& MapKit::Solid(glm::vec3 center, glm::vec3 size, float yaw, const char* name,
+                                  const char* surface)
 {
     auto& object = m_Scene.CreateObject(name);
+    if (surface)
+        object.SetTag(surface);
     object.GetTransform().SetPosition(center);
     object.GetTransform().SetEulerAngles({0, yaw, 0});
     object.AddComponent<engine::BoxCollider>().size = size;
@@ -26,6 +29,7 @@ void MapKit::Solid(glm::vec3 center, glm::vec3 size, float yaw, const char* name
     source.transform = glm::rotate(glm::translate(glm::mat4(1), center), glm::radians(yaw), {0, 1, 0});
     source.size = size;
     m_Sources.push_back(source);
+    return object;
 }
 
 void MapKit::SolidBox(engine::MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,

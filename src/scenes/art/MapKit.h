@@ -12,6 +12,7 @@
 
 namespace engine
 {
+class GameObject;
 class Mesh;
 class MeshRenderer;
 class Scene;
@@ -39,8 +40,10 @@ class MapKit
 public:
     explicit MapKit(engine::Scene& scene) : m_Scene(scene) {}
 
-    /// An invisible solid box, also an obstacle of the navigation mesh.
-    void Solid(glm::vec3 center, glm::vec3 size, float yaw = 0, const char* name = "Solid");
+    /// An invisible solid box, also an obstacle of the navigation mesh (and walkable on top).
+    /// `surface` tags its collider with the ground's kind for the footsteps ("Wood", "Metal"…).
+    engine::GameObject& Solid(glm::vec3 center, glm::vec3 size, float yaw = 0, const char* name = "Solid",
+                              const char* surface = nullptr);
     /// A box drawn into `b` (at `local` in the frame of `origin`/`yaw`) and made solid.
     void SolidBox(engine::MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,
                   float bevel = 0);
