@@ -7,6 +7,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/models/MeshBuilder.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Light.h"
@@ -212,6 +213,8 @@ engine::GameObject& BuildOffenseBlock(engine::Scene& scene, glm::vec3 at, float 
     auto& solid = scene.CreateObject("BlockSolid", &t);
     solid.GetTransform().SetLocalPosition({0, height / 2, -0.15f});
     solid.AddComponent<engine::BoxCollider>().size = {width, height, 0.9f};
+    // The way is cut out of the navigation mesh until the barrier goes.
+    solid.AddComponent<engine::NavMeshObstacle>().size = {width, height, 0.9f};
     return block;
 }
 

@@ -21,10 +21,10 @@ class Transform;
 engine::GameObject& BuildDefenseArea(engine::Scene& scene, glm::vec3 at, float yaw, glm::vec2 size);
 
 /// An Offense barrier across a way, `width` wide and `height` tall: a wall of steel shutters
-/// and concrete blocks with warning stripes and a red lamp. Solid for the player and the
-/// zombies, but no obstacle of the navigation mesh (the caller bakes the mesh through it, so
-/// that the next area's zombies find the player once it goes). Returns its object, which the
-/// mode destroys when the area before it is cleared.
+/// and concrete blocks with warning stripes and a red lamp. Solid, and cut out of the
+/// navigation mesh while it stands: the caller bakes the mesh through its place (no MapKit
+/// solid there), so that the way opens for everyone when it goes. Returns its object, which
+/// the mode destroys when the area before it is cleared.
 engine::GameObject& BuildOffenseBlock(engine::Scene& scene, glm::vec3 at, float yaw, float width,
                                       float height = 3);
 
