@@ -94,8 +94,7 @@ public:
         m_FenceMat->blend = engine::BlendMode::Transparent;
         m_FenceMat->doubleSided = true;
         m_GlowMat = Material::Make("LabsGlow", Color::White());
-        m_GlowMat->emission = Color::White();
-        m_GlowMat->emissionIntensity = 1.0f;
+        // Unlit: each glowing part shows its own colour at full strength.
         m_GlowMat->unlit = true;
         m_LiquidMat = Material::Make("LabsSpecimen", Color::Rgb(0x3AD060, 0.55f));
         m_LiquidMat->blend = engine::BlendMode::Transparent;
@@ -151,6 +150,7 @@ private:
     void LabBench(glm::vec3 at, float yaw, float length);
     void Crates(glm::vec3 at, float yaw, int count);
     void Tree(glm::vec3 at, float height, Scatter& s);
+    void Shutter(float x, float z0, float z1);
     void SurvivalLayout(MapLayout& layout);
     void DefenseLayout(MapLayout& layout);
     void OffenseLayout(MapLayout& layout);
@@ -266,7 +266,7 @@ void LabsBuilder::Lighting(MatchMode mode)
     ambience.volume = 0.7f;
     ambience.playOnAwake = true;
     // The tanks' glow, each a light of its own.
-    for (glm::vec3 at : {glm::vec3(0, kLab + 2.6f, 11), glm::vec3(16, kLab + 2.4f, 4),
+    for (glm::vec3 at : {glm::vec3(0, kLab + 2.6f, 6), glm::vec3(16, kLab + 2.4f, 4),
                          glm::vec3(16, kLab + 2.4f, 16), glm::vec3(22, kLab + 2.4f, -4)})
     {
         auto& glow = m_Scene.CreateObject("SpecimenGlow", &m_LabLights->GetTransform());
@@ -338,8 +338,8 @@ void LabsBuilder::Fence()
                         {{kFenceEast, kFenceNorth}, {kFenceWest, kFenceNorth}},
                         {{kFenceWest, kFenceNorth}, {kFenceWest, kFenceSouth}}};
     // Breaches: a panel down (fallen flat inside), where the outside zombies come in.
-    const glm::vec2 breaches[] = {{-30, kFenceSouth}, {30, kFenceSouth},  {kFenceWest, 8},
-                                  {kFenceEast, 2},    {-20, kFenceNorth}, {16, kFenceNorth}};
+    const glm::vec2 breaches[] = {{-30, kFenceNorth}, {-14, kFenceNorth}, {16, kFenceNorth},
+                                  {31, kFenceNorth},  {kFenceWest, 27},   {kFenceEast, 40}};
     for (const Run& run : runs)
     {
         const glm::vec2 d = run.to - run.from;
@@ -738,7 +738,7 @@ void LabsBuilder::Elevator(MatchMode mode)
     MeshBuilder shell, doors;
     shell.SetColor(Color::Rgb(0x8A9296));
     shell.Box({0, -0.1f, 0}, {3.2f, 0.2f, 3.2f});
-    shell.SetColor(Color::Rgb(0xB8BEC0));
+    shell.SetColor(Color::Rgb(0x8A9498));
     shell.Box({-1.58f, 1.3f, 0}, {0.04f, 2.6f, 3.2f});
     shell.Box({1.58f, 1.3f, 0}, {0.04f, 2.6f, 3.2f});
     shell.Box({0, 1.3f, 1.58f}, {3.2f, 2.6f, 0.04f});
@@ -752,7 +752,7 @@ void LabsBuilder::Elevator(MatchMode mode)
     // The ride button panel on the right wall.
     shell.SetColor(kDarkSteel);
     shell.Box({1.54f, 1.25f, -0.9f}, {0.04f, 0.6f, 0.3f});
-    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.4f);
+    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.2f);
     auto& shellObject = m_Scene.CreateObject("CarShell", &car.GetTransform());
     shellObject.AddComponent<engine::MeshRenderer>(shell.Build(30), carMaterial);
     MeshBuilder lamp;
@@ -770,7 +770,7 @@ void LabsBuilder::Elevator(MatchMode mode)
     cl.type = engine::LightType::Point;
     cl.color = Color::Rgb(0xE8F2FF);
     cl.range = 4;
-    cl.intensity = 0.9f;
+    cl.intensity = 0.45f;
 
     // Doors: two leaves sliding apart, each a solid panel.
     auto leaves = [&](engine::Transform& parent, float z, const char* name) -> engine::Animator&
@@ -863,8 +863,8 @@ void LabsBuilder::Elevator(MatchMode mode)
 void LabsBuilder::StairShaft(MatchMode mode)
 {
     // The emergency stair: a concrete head in the yard, then eight flights in two lanes down to
-    // the tank room, landings at either end. Open only in Offense; locked steel doors at the
-    // top and the bottom otherwise.
+    // the tank room, landings at either end. Locked in Survival, with steel doors at the top and
+    // the bottom.
     const float rise = -kLab / kFlights;
     const float mid = (kStairWest + kStairEast) / 2;
     const float top = 3.4f;
@@ -951,7 +951,7 @@ void LabsBuilder::StairShaft(MatchMode mode)
         light.range = 7;
         light.intensity = 0.8f;
     }
-    if (mode == MatchMode::Offense)
+    if (mode != MatchMode::Survival)
         return;
     // Locked: steel doors, chained at the top.
     for (auto [d0, d1, y, name] : {std::tuple{topDoor0, topDoor1, 0.0f, "StairDoorTop"},
@@ -997,8 +997,8 @@ void LabsBuilder::LabShell()
          kWallBand);
     Wall(m_Tile, false, kHallEast, kHallSouth, kHallNorth, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite,
          kWallBand);
-    Wall(m_Tile, true, kHallNorth, kHallWest - 0.15f, kHallEast + 0.15f, kLab, h, 0.3f, {{-2, 2}}, 2.8f,
-         kWallWhite, kWallBand);
+    Wall(m_Tile, true, kHallNorth, kHallWest - 0.15f, kHallEast + 0.15f, kLab, h, 0.3f,
+         {{-7.5f, -4.5f}, {-1.5f, 1.5f}, {4.5f, 7.5f}}, 2.8f, kWallWhite, kWallBand);
     // The hall's south wall: a low wall with glass over it, solid to the ceiling.
     Block(m_Tile, {kHallWest - 0.15f, kLab, kHallSouth - 0.15f},
           {kHallEast + 0.15f, kLab + 1.0f, kHallSouth + 0.15f}, kWallBand);
@@ -1012,7 +1012,8 @@ void LabsBuilder::LabShell()
     m_Tile.SetColor(kWarning);
     m_Tile.Box({kHallWest, kLab + 0.005f, 11}, {0.6f, 0.01f, 4});
     m_Tile.Box({kHallEast, kLab + 0.005f, 11}, {0.6f, 0.01f, 4});
-    m_Tile.Box({0, kLab + 0.005f, kHallNorth}, {4, 0.01f, 0.6f});
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        m_Tile.Box({x, kLab + 0.005f, kHallNorth}, {3, 0.01f, 0.6f});
 }
 
 void LabsBuilder::Ceiling()
@@ -1142,17 +1143,17 @@ void LabsBuilder::Hall()
 {
     // The hall: the great tank in the middle, a glass partition either side, benches as cover
     // facing the three doorways.
-    Tank({0, kLab, 11}, 1.2f, 3.4f);
+    Tank({0, kLab, 6}, 1.2f, 3.4f);
     m_Metal.SetColor(kSteel);
-    m_Metal.Box({0, kLab + 0.05f, 11}, {4.2f, 0.1f, 4.2f});
-    for (float x : {-5.5f, 5.5f})
+    m_Metal.Box({0, kLab + 0.05f, 6}, {4.2f, 0.1f, 4.2f});
+    for (float x : {-6.5f, 6.5f})
     {
         m_Glass.SetColor(Color::White());
-        m_Glass.Box({x, kLab + 1.3f, 15.5f}, {3.2f, 2.2f, 0.05f});
+        m_Glass.Box({x, kLab + 1.3f, 12.5f}, {3.2f, 2.2f, 0.05f});
         m_Metal.SetColor(kSteel);
-        m_Metal.Box({x, kLab + 0.1f, 15.5f}, {3.3f, 0.2f, 0.14f});
-        m_Metal.Box({x, kLab + 2.45f, 15.5f}, {3.3f, 0.08f, 0.1f});
-        Solid({x, kLab + 1.2f, 15.5f}, {3.2f, 2.4f, 0.16f}, 0, "Partition");
+        m_Metal.Box({x, kLab + 0.1f, 12.5f}, {3.3f, 0.2f, 0.14f});
+        m_Metal.Box({x, kLab + 2.45f, 12.5f}, {3.3f, 0.08f, 0.1f});
+        Solid({x, kLab + 1.2f, 12.5f}, {3.2f, 2.4f, 0.16f}, 0, "Partition");
     }
     LabBench({-5.5f, kLab, 6.5f}, 0, 3.2f);
     LabBench({5.5f, kLab, 6.5f}, 0, 3.2f);
@@ -1252,6 +1253,21 @@ void LabsBuilder::Spawn(glm::vec3 at, SpawnType type)
     object.AddComponent<SpawnPoint>().spawnType = type;
 }
 
+/// A steel shutter closing the lab's ring across x from z0 to z1, floor to ceiling.
+void LabsBuilder::Shutter(float x, float z0, float z1)
+{
+    m_Metal.SetColor(Color::Rgb(0x6A7278));
+    m_Metal.Box({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.2f, kLabHeight, z1 - z0});
+    m_Metal.SetColor(Color::Rgb(0x50585E));
+    for (float y = 0.5f; y < kLabHeight; y += 0.5f)
+        for (float side : {-1.0f, 1.0f})
+            m_Metal.Box({x + side * 0.11f, kLab + y, (z0 + z1) / 2}, {0.03f, 0.05f, z1 - z0});
+    m_Metal.SetColor(kWarning);
+    for (float side : {-1.0f, 1.0f})
+        m_Metal.Box({x + side * 0.12f, kLab + 0.3f, (z0 + z1) / 2}, {0.02f, 0.3f, z1 - z0});
+    Solid({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.3f, kLabHeight, z1 - z0}, 0, "Shutter");
+}
+
 void LabsBuilder::SurvivalLayout(MapLayout& layout)
 {
     // The waves come down here, from every far corner of the ring.
@@ -1262,9 +1278,10 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
         Spawn(p, SpawnType::Normal);
     Spawn({-19, kLab, -8}, SpawnType::Mutant);
     Spawn({22, kLab, 28}, SpawnType::Mutant);
-    // Outside: the dead come in through the torn fence.
-    for (glm::vec3 p : {glm::vec3(-30, 0, -27), glm::vec3(30, 0, -27), glm::vec3(-33, 0, 8),
-                        glm::vec3(33, 0, 2), glm::vec3(-20, 0, 43), glm::vec3(16, 0, 43)})
+    // Outside: the dead come in through the torn fence behind the building, and round it
+    // at the player.
+    for (glm::vec3 p : {glm::vec3(-30, 0, 43), glm::vec3(-14, 0, 43), glm::vec3(16, 0, 43),
+                        glm::vec3(31, 0, 43), glm::vec3(-33, 0, 27), glm::vec3(33, 0, 40)})
     {
         auto& place = m_Scene.CreateObject("OutsideZombieSpawn");
         place.GetTransform().SetPosition(p);
@@ -1283,7 +1300,7 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
     Shop(ShopType::DMR, {-8, kLab, kLabSouth + 0.6f}, 0);
     Shop(ShopType::SniperRifle, {8, kLab, kLabSouth + 0.6f}, 0);
-    Shop(ShopType::Sentry, {-6, kLab, 18}, 180);
+    Shop(ShopType::Sentry, {-9.2f, kLab, 16}, 90);
     Shop(ShopType::Sentry, {6, kLab, 4}, 0);
     layout.playerStart = {0, 0, -22};
     layout.playerYaw = 0;
@@ -1297,29 +1314,32 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
 
 void LabsBuilder::DefenseLayout(MapLayout& layout)
 {
-    // The hall is held: an entry area across each of its doorways, the dead all round the ring.
-    BuildDefenseArea(m_Scene, {kHallWest - 1.3f, kLab, 11}, -90, {4.6f, 2.0f});
-    BuildDefenseArea(m_Scene, {kHallEast + 1.3f, kLab, 11}, 90, {4.6f, 2.0f});
-    BuildDefenseArea(m_Scene, {0, kLab, kHallNorth + 1.3f}, 0, {4.6f, 2.0f});
-    for (glm::vec3 p : {glm::vec3(-28, kLab, -8), glm::vec3(-28, kLab, 31), glm::vec3(-28, kLab, 14),
-                        glm::vec3(28, kLab, -8), glm::vec3(28, kLab, 15), glm::vec3(18, kLab, 32),
-                        glm::vec3(0, kLab, -8), glm::vec3(-12, kLab, 32)})
+    // The hall is held, its side doorways shuttered: the three ways in are its north doors, an
+    // entry area just inside each, all in sight from the middle of the hall.
+    Shutter(kHallWest, 9, 13);
+    Shutter(kHallEast, 9, 13);
+    for (float x : {-6.0f, 0.0f, 6.0f})
+        BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.0f}, 0, {3.4f, 1.6f});
+    // The dead come round the ring from its far south and down the open stair from the yard.
+    for (glm::vec3 p :
+         {glm::vec3(-28, kLab, -8), glm::vec3(28, kLab, -8), glm::vec3(0, kLab, -8), glm::vec3(-28, kLab, 3),
+          glm::vec3(28, kLab, 3), glm::vec3(-14, kLab, -8), glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
         Spawn(p, SpawnType::Normal);
     Spawn({-19, kLab, -8}, SpawnType::Mutant);
-    Spawn({22, kLab, 28}, SpawnType::Mutant);
+    Spawn({28, 0, 12}, SpawnType::Mutant);
     // Inside: rounds, pistols, SMGs and the sentry places; outside, the rest.
     Shop(ShopType::Ammo, {-6, kLab, kHallSouth + 1.0f}, 0);
     Shop(ShopType::Handgun, {6, kLab, kHallSouth + 1.0f}, 0);
     Shop(ShopType::SMG, {-9.2f, kLab, 4}, 90);
-    Shop(ShopType::Sentry, {-6, kLab, 18}, 180);
-    Shop(ShopType::Sentry, {6, kLab, 18}, 180);
+    Shop(ShopType::Sentry, {-3.5f, kLab, 10}, 0);
+    Shop(ShopType::Sentry, {3.5f, kLab, 10}, 0);
     Shop(ShopType::Ammo, {-29.3f, kLab, 22}, 90);
     Shop(ShopType::Shotgun, {-29.3f, kLab, 6}, 90);
     Shop(ShopType::Rifle, {29.3f, kLab, 0}, -90);
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
     Shop(ShopType::DMR, {-8, kLab, kLabSouth + 0.6f}, 0);
     Shop(ShopType::SniperRifle, {8, kLab, kLabSouth + 0.6f}, 0);
-    layout.playerStart = {0, kLab, 7};
+    layout.playerStart = {0, kLab, 8.5f};
     layout.playerYaw = 0;
     layout.pickupPlaces = {
         {-3, kLab + 0.2f, 17}, {3, kLab + 0.2f, 5}, {-24, kLab + 0.2f, 18}, {24, kLab + 0.2f, 10}};
@@ -1329,22 +1349,9 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
 {
     // Shutters close the ring where the corners meet, so that the way runs yard → stair →
     // tank room → hall → server room.
-    auto shutter = [&](float x, float z0, float z1)
-    {
-        m_Metal.SetColor(Color::Rgb(0x6A7278));
-        m_Metal.Box({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.2f, kLabHeight, z1 - z0});
-        m_Metal.SetColor(Color::Rgb(0x50585E));
-        for (float y = 0.5f; y < kLabHeight; y += 0.5f)
-            for (float side : {-1.0f, 1.0f})
-                m_Metal.Box({x + side * 0.11f, kLab + y, (z0 + z1) / 2}, {0.03f, 0.05f, z1 - z0});
-        m_Metal.SetColor(kWarning);
-        for (float side : {-1.0f, 1.0f})
-            m_Metal.Box({x + side * 0.12f, kLab + 0.3f, (z0 + z1) / 2}, {0.02f, 0.3f, z1 - z0});
-        Solid({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.3f, kLabHeight, z1 - z0}, 0, "Shutter");
-    };
-    shutter(kHallEast, kHallNorth, kLabNorth);
-    shutter(kHallEast, kLabSouth, kHallSouth);
-    shutter(kHallWest, kHallNorth, kLabNorth);
+    Shutter(kHallEast, kHallNorth, kLabNorth);
+    Shutter(kHallEast, kLabSouth, kHallSouth);
+    Shutter(kHallWest, kHallNorth, kLabNorth);
 
     auto places = [&](std::initializer_list<glm::vec3> at, const char* name)
     {
@@ -1419,7 +1426,7 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     Shop(ShopType::Shotgun, {29.3f, kLab, 8}, -90);
     Shop(ShopType::Ammo, {12, kLab, -9.4f}, 0);
     Shop(ShopType::Rifle, {6, kLab, kHallSouth + 1.0f}, 0);
-    Shop(ShopType::Sentry, {-6, kLab, 18}, 180);
+    Shop(ShopType::Sentry, {-9.2f, kLab, 16}, 90);
     Shop(ShopType::DMR, {5, kLab, kLabNorth - 0.6f}, 180);
     Shop(ShopType::Ammo, {-29.3f, kLab, 22}, 90);
     Shop(ShopType::SniperRifle, {-29.3f, kLab, 6}, 90);
