@@ -997,8 +997,18 @@ void LabsBuilder::LabShell()
          kWallBand);
     Wall(m_Tile, false, kHallEast, kHallSouth, kHallNorth, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite,
          kWallBand);
-    Wall(m_Tile, true, kHallNorth, kHallWest - 0.15f, kHallEast + 0.15f, kLab, h, 0.3f,
+    // The north side is a chest-high wall with a rail, open above: from the hall one sees the
+    // landing and shoots over it, and the way in is through its three gaps.
+    Wall(m_Tile, true, kHallNorth, kHallWest - 0.15f, kHallEast + 0.15f, kLab, 1.1f, 0.3f,
          {{-7.5f, -4.5f}, {-1.5f, 1.5f}, {4.5f, 7.5f}}, 2.8f, kWallWhite, kWallBand);
+    m_Metal.SetColor(kSteel);
+    for (auto [x0, x1] : {std::pair{kHallWest, -7.5f}, std::pair{-4.5f, -1.5f}, std::pair{1.5f, 4.5f},
+                          std::pair{7.5f, kHallEast}})
+    {
+        m_Metal.Box({(x0 + x1) / 2, kLab + 1.14f, kHallNorth}, {x1 - x0, 0.08f, 0.36f});
+        for (float x : {x0 + 0.1f, x1 - 0.1f})
+            m_Metal.Box({x, kLab + kLabHeight / 2, kHallNorth}, {0.14f, kLabHeight, 0.14f});
+    }
     // The hall's south wall: a low wall with glass over it, solid to the ceiling.
     Block(m_Tile, {kHallWest - 0.15f, kLab, kHallSouth - 0.15f},
           {kHallEast + 0.15f, kLab + 1.0f, kHallSouth + 0.15f}, kWallBand);
