@@ -993,10 +993,16 @@ void LabsBuilder::LabShell()
     Barrier({kLabEast + 0.3f, kLab, kLabSouth - 0.3f}, {kLabEast + 3.3f, kLab + kLabHeight, kLabNorth + 3.3f},
             "Rock");
     // The hall.
-    Wall(m_Tile, false, kHallWest, kHallSouth, kHallNorth, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite,
-         kWallBand);
-    Wall(m_Tile, false, kHallEast, kHallSouth, kHallNorth, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite,
-         kWallBand);
+    // Its sides: full height with a doorway, then chest high with a rail towards the north.
+    constexpr float kLow = 14;
+    for (float x : {kHallWest, kHallEast})
+    {
+        Wall(m_Tile, false, x, kHallSouth, kLow, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite, kWallBand);
+        Wall(m_Tile, false, x, kLow, kHallNorth - 0.15f, kLab, 1.1f, 0.3f, {}, 0, kWallWhite, kWallBand);
+        m_Metal.SetColor(kSteel);
+        m_Metal.Box({x, kLab + 1.14f, (kLow + kHallNorth) / 2}, {0.36f, 0.08f, kHallNorth - kLow});
+        m_Metal.Box({x, kLab + kLabHeight / 2, (kLow + kHallNorth) / 2}, {0.14f, kLabHeight, 0.14f});
+    }
     // The north side is a chest-high wall with a rail, open above: from the hall one sees the
     // landing and shoots over it, and the way in is through its three gaps.
     Wall(m_Tile, true, kHallNorth, kHallWest - 0.15f, kHallEast + 0.15f, kLab, 1.1f, 0.3f,
@@ -1329,11 +1335,10 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shutter(kHallWest, 9, 13);
     Shutter(kHallEast, 9, 13);
     for (float x : {-6.0f, 0.0f, 6.0f})
-        BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.0f}, 0, {3.4f, 1.6f});
+        BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 2.2f}, 0, {3.6f, 1.4f});
     // The dead come round the ring from its far south and down the open stair from the yard.
-    for (glm::vec3 p :
-         {glm::vec3(-28, kLab, -8), glm::vec3(28, kLab, -8), glm::vec3(0, kLab, -8), glm::vec3(-28, kLab, 3),
-          glm::vec3(28, kLab, 3), glm::vec3(-14, kLab, -8), glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
+    for (glm::vec3 p : {glm::vec3(-28, kLab, -8), glm::vec3(28, kLab, -8), glm::vec3(0, kLab, -8),
+                        glm::vec3(-14, kLab, -8), glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
         Spawn(p, SpawnType::Normal);
     Spawn({-19, kLab, -8}, SpawnType::Mutant);
     Spawn({28, 0, 12}, SpawnType::Mutant);
@@ -1349,7 +1354,7 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
     Shop(ShopType::DMR, {-8, kLab, kLabSouth + 0.6f}, 0);
     Shop(ShopType::SniperRifle, {8, kLab, kLabSouth + 0.6f}, 0);
-    layout.playerStart = {0, kLab, 8.5f};
+    layout.playerStart = {0, kLab, 11.5f};
     layout.playerYaw = 0;
     layout.pickupPlaces = {
         {-3, kLab + 0.2f, 17}, {3, kLab + 0.2f, 5}, {-24, kLab + 0.2f, 18}, {24, kLab + 0.2f, 10}};
