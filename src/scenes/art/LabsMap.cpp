@@ -67,7 +67,7 @@ const Color kFacade = Color::Rgb(0xD2CEC4);
 const Color kAccent = Color::Rgb(0x2E7486);
 const Color kSteel = Color::Rgb(0x7C848A);
 const Color kDarkSteel = Color::Rgb(0x40464C);
-const Color kTile = Color::Rgb(0xE8ECEC);
+const Color kTile = Color::Rgb(0xCCD4D6);
 const Color kWallWhite = Color::Rgb(0xDDE3E4);
 const Color kWallBand = Color::Rgb(0x7E9AA4);
 const Color kCeiling = Color::Rgb(0xA8B0B4);
@@ -252,7 +252,7 @@ void LabsBuilder::Lighting(MatchMode mode)
     labSky.sunSize = 0;
     labSky.ambientSky = Color::Rgb(0xB4CCD8);
     labSky.ambientGround = Color::Rgb(0x6C8080);
-    labSky.ambientIntensity = 1.05f;
+    labSky.ambientIntensity = 0.9f;
     auto& panels = m_Scene.CreateObject("Fluorescents", &m_LabLights->GetTransform());
     panels.GetTransform().SetEulerAngles({72, 25, 0});
     auto& key = panels.AddComponent<engine::Light>();
@@ -351,7 +351,7 @@ void LabsBuilder::Fence()
         {
             const glm::vec2 p = run.from + dir * (length * static_cast<float>(i) / static_cast<float>(posts));
             m_Metal.SetColor(kDarkSteel);
-            m_Metal.PushTransform(MeshBuilder::Pose({p.x, 0, p.y}));
+            m_Metal.PushTransform(MeshBuilder::Pose({p.x, 1.45f, p.y}));
             m_Metal.Cylinder(0.05f, 2.9f, 6);
             m_Metal.PopTransform();
             // The arm leaning out with its wires.
@@ -409,7 +409,7 @@ void LabsBuilder::Tree(glm::vec3 at, float height, Scatter& s)
 {
     // A dark spruce beyond the fence: a trunk and three stacked cones.
     m_Plain.SetColor(Color::Rgb(0x3A2E24));
-    m_Plain.PushTransform(MeshBuilder::Pose(at));
+    m_Plain.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height * 0.175f, 0)));
     m_Plain.Cylinder(0.18f, height * 0.35f, 6);
     m_Plain.PopTransform();
     for (int i = 0; i < 3; ++i)
@@ -417,7 +417,7 @@ void LabsBuilder::Tree(glm::vec3 at, float height, Scatter& s)
         const float f = static_cast<float>(i);
         m_Leaves.SetColor(engine::Lerp(Color::Rgb(0x1E3424), Color::Rgb(0x2E4A30), s.Next()));
         m_Leaves.PushTransform(
-            MeshBuilder::Pose(at + glm::vec3(0, height * (0.2f + 0.22f * f), 0), {0, s.Range(0, 60), 0}));
+            MeshBuilder::Pose(at + glm::vec3(0, height * (0.425f + 0.22f * f), 0), {0, s.Range(0, 60), 0}));
         m_Leaves.Cone(height * (0.32f - 0.07f * f), 0, height * 0.45f, 7);
         m_Leaves.PopTransform();
     }
@@ -539,7 +539,7 @@ void LabsBuilder::YardProps()
          {glm::vec3(-2.6f, 0, -16), glm::vec3(2.6f, 0, 2), glm::vec3(-2.6f, 0, 16), glm::vec3(20, 0, 14)})
     {
         m_Metal.SetColor(kDarkSteel);
-        m_Metal.PushTransform(MeshBuilder::Pose(at));
+        m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 2.6f, 0)));
         m_Metal.Cylinder(0.09f, 5.2f, 8);
         m_Metal.PopTransform();
         const glm::vec3 head = at + glm::vec3(at.x < 0 ? 0.6f : -0.6f, 5.1f, 0);
@@ -661,11 +661,11 @@ void LabsBuilder::Building()
     for (glm::vec3 at : {glm::vec3(-8.8f, 0, 25.2f), glm::vec3(8.8f, 0, 25.2f), glm::vec3(-3, 0, 33.3f)})
     {
         m_Plain.SetColor(Color::Rgb(0x6A5A4A));
-        m_Plain.PushTransform(MeshBuilder::Pose(at));
+        m_Plain.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.3f, 0)));
         m_Plain.Cone(0.35f, 0.28f, 0.6f, 8);
         m_Plain.PopTransform();
         m_Leaves.SetColor(Color::Rgb(0x3E6A3A));
-        m_Leaves.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.6f, 0)));
+        m_Leaves.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 1.0f, 0)));
         m_Leaves.Sphere(0.55f, 7, 5);
         m_Leaves.PopTransform();
         Solid(at + glm::vec3(0, 0.5f, 0), {0.7f, 1.0f, 0.7f}, 0, "Plant");
@@ -1066,10 +1066,10 @@ void LabsBuilder::Tank(glm::vec3 at, float radius, float height)
     // A specimen tank: a steel base and cap, green liquid behind glass with something curled
     // in it, pipes into the cap.
     m_Metal.SetColor(kDarkSteel);
-    m_Metal.PushTransform(MeshBuilder::Pose(at));
+    m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.25f, 0)));
     m_Metal.Cylinder(radius + 0.15f, 0.5f, 14);
     m_Metal.PopTransform();
-    m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height - 0.4f, 0)));
+    m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height - 0.2f, 0)));
     m_Metal.Cylinder(radius + 0.12f, 0.4f, 14);
     m_Metal.PopTransform();
     m_Metal.SetColor(kSteel);
@@ -1079,11 +1079,12 @@ void LabsBuilder::Tank(glm::vec3 at, float radius, float height)
         m_Metal.Box(at + glm::vec3(std::cos(a) * radius, height / 2, std::sin(a) * radius),
                     {0.06f, height, 0.06f});
     }
-    m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0.2f, height, 0)));
-    m_Metal.Cylinder(0.08f, kLab + kLabHeight - at.y - height, 6);
+    const float pipe = kLab + kLabHeight - at.y - height;
+    m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(0.2f, height + pipe / 2, 0)));
+    m_Metal.Cylinder(0.08f, pipe, 6);
     m_Metal.PopTransform();
     m_Liquid.SetColor(Color::White());
-    m_Liquid.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.5f, 0)));
+    m_Liquid.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.5f + (height - 0.9f) / 2, 0)));
     m_Liquid.Cylinder(radius, height - 0.9f, 16);
     m_Liquid.PopTransform();
     // The specimen: a pale curled shape.
@@ -1147,7 +1148,7 @@ void LabsBuilder::LabBench(glm::vec3 at, float yaw, float length)
     m_Glass.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
     for (float x = 0; x < length * 0.4f; x += 0.3f)
     {
-        m_Glass.PushTransform(MeshBuilder::Pose({x, 0.96f, 0.15f}));
+        m_Glass.PushTransform(MeshBuilder::Pose({x, 1.085f, 0.15f}));
         m_Glass.Cylinder(0.06f, 0.25f, 6);
         m_Glass.PopTransform();
     }
