@@ -11,6 +11,7 @@
 #include "platform/render/Window.h"
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/art/LabsMap.h"
 #include "scenes/art/ZombieLook.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -89,6 +90,14 @@ int WriteMapPictures(const std::string& dir)
            {-24, 5.5f, -22},
            {0, 1.5f, 2},
            {{-13, 0, -12}, {-9, 0, -15}, {-16, 0, -8}, {-6, 0, -10}, {-11, 0, -18}, {-4, 0, -5}}},
+          dir);
+    // The lab's yard at dusk: the research building with its lit door, the dead coming round it.
+    Shoot(window,
+          {"MapLabs.png",
+           [](Scene& scene) { BuildLabsMap(scene); },
+           {-13, 3.2f, -4},
+           {3, 2.6f, 22},
+           {{-4, 0, 12}, {2, 0, 16}, {-8, 0, 18}, {5, 0, 10}, {-1, 0, 20}, {8, 0, 17}}},
           dir);
     RenderSettings::Reset();
     return Log::ErrorCount() - errors;

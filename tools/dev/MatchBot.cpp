@@ -11,6 +11,7 @@
 #include "match/OffenseGameMode.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
+#include "match/SurvivalLabsEvents.h"
 #include "match/Tutorial.h"
 #include "match/UIManager.h"
 #include "platform/core/Engine.h"
@@ -192,6 +193,22 @@ void MatchBot::Act(float dt)
             Move({0, 0}, false);
             Fire(false);
             return;
+        }
+    }
+    // On the lab map, first down in the elevator, whoever comes.
+    if (glm::vec3 step; !m_GoingForAmmo)
+    {
+        bool still = false;
+        if (LabsGoal(position, eye.Position().y, step, still))
+        {
+            if (still)
+            {
+                Move({0, 0}, false);
+                Fire(false);
+                return;
+            }
+            target = {step, glm::length(step - eye.Position()), true};
+            m_GoingForAmmo = true;
         }
     }
     // In the tutorial, with nobody to fight: on to the next volume or marker.
@@ -424,6 +441,63 @@ bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec
     goal = {destination.x, eyeHeight, destination.z};
     engine::NavMeshPath path;
     if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
+    {
+        glm::vec3 next = path.corners[1];
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+            path.corners.size() > 2)
+            next = path.corners[2];
+        goal = {next.x, eyeHeight, next.z};
+    }
+    return true;
+}
+
+bool MatchBot::LabsGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal, bool& still)
+{
+    auto* labs = engine::Engine::Current().FindObjectOfType<SurvivalLabsEvents>();
+    if (!labs || labs->isElevatorBroken || !labs->elevator)
+        return false;
+    if (labs->Riding())
+    {
+        still = true;
+        return true;
+    }
+    const engine::Transform& car = labs->elevator->GetTransform();
+    const glm::vec3 centre = car.Position();
+    if (glm::length(glm::vec2(centre.x - position.x, centre.z - position.z)) < 0.9f)
+    {
+        // In the car: look at the button on its wall and press it.
+        for (InteractionShop* button : engine::Engine::Current().FindObjectsOfType<InteractionShop>())
+            if (button->GetTransform().Parent() == &car)
+            {
+                goal = button->GetTransform().Position();
+                GameManager* match = GameManager::Instance();
+                if (match && match->CurrentShop() == button && m_Clock > m_NextShopPress)
+                {
+                    m_NextShopPress = m_Clock + 0.5f;
+                    if (m_Touch)
+                    {
+                        FP_Input* input = FP_Input::Instance();
+                        Press(input ? input->mobileInputs.useButton.Get() : nullptr);
+                    }
+                    else
+                        Tap(Key::F);
+                }
+                still = glm::length(glm::vec2(centre.x - position.x, centre.z - position.z)) < 0.6f;
+                if (still)
+                {
+                    // Turn on the spot towards it.
+                    glm::vec3 to = goal - engine::Camera::Main()->GetTransform().Position();
+                    const float yaw = Player::Instance()->GetTransform().EulerAngles().y;
+                    const float pitch = Wrap(engine::Camera::Main()->GetTransform().EulerAngles().x);
+                    Look(Wrap(glm::degrees(std::atan2(to.x, to.z)) - yaw),
+                         -glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))) - pitch);
+                }
+                return true;
+            }
+    }
+    goal = {centre.x, eyeHeight, centre.z};
+    engine::NavMeshPath path;
+    if (engine::NavMesh::CalculatePath(position, centre, path) && path.corners.size() > 1)
     {
         glm::vec3 next = path.corners[1];
         if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&

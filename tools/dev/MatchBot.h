@@ -52,6 +52,10 @@ private:
     /// The tutorial's next place to walk to (the next volume, the locker, the end marker) as a
     /// point at eye height on the walkable path; false outside the tutorial or in a fight.
     bool TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const;
+    /// The lab map's opening: into the building and the elevator's car, where it presses the
+    /// ride button (looking at `goal`); true until the waves are reached. `still` asks it to
+    /// stand and wait (the ride).
+    bool LabsGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal, bool& still);
     void PlanShopping(float nearestZombie);
     /// Offense: the next area's entry as a point on the path, once its area is cleared.
     bool OffenseGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const;

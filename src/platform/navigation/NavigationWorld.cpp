@@ -257,6 +257,26 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
         m_Crowd->resetMoveTarget(agent.m_Index);
         return false;
     }
+    // A target that only drifted keeps the path found for it: a new request starts with a
+    // short search, and one made every few frames (a chase) would never get past it to a way
+    // round a long wall. The path's end follows the target instead.
+    constexpr float kKeepPath = 1.5f;
+    dtCrowdAgent* a = m_Crowd->getEditableAgent(agent.m_Index);
+    const bool searching = a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+                           a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    if ((searching || a->targetState == DT_CROWDAGENT_TARGET_VALID) &&
+        dtVdist2DSqr(a->targetPos, &nearest.x) < kKeepPath * kKeepPath &&
+        std::abs(a->targetPos[1] - nearest.y) < 1)
+    {
+        if (searching)
+            return true;
+        if (a->corridor.moveTargetPosition(&nearest.x, m_Query, &Filter()))
+        {
+            dtVcopy(a->targetPos, a->corridor.getTarget());
+            a->targetRef = a->corridor.getLastPoly();
+            return true;
+        }
+    }
     return m_Crowd->requestMoveTarget(agent.m_Index, ref, &nearest.x);
 }
 

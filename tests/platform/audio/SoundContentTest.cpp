@@ -36,6 +36,9 @@ const Expected kSounds[] = {
     {"zombie_death", 0.8f, 3.0f, false},      {"zombie_death_high", 0.8f, 3.0f, false},
     {"brute_death", 1.0f, 3.5f, false},       {"bomber_death", 0.6f, 2.5f, false},
     {"zombie_fall", 0.15f, 1.2f, false},      {"brute_fall", 0.15f, 1.2f, false},
+    {"labs_ambience", 12, 40, true},          {"labs_yard_ambience", 12, 40, true},
+    {"elevator_moving", 2, 10, true},         {"elevator_door", 0.8f, 2.5f, false},
+    {"elevator_ding", 1, 3, false},
 };
 
 float Db(float v)
