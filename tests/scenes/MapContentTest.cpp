@@ -6,6 +6,7 @@
 #include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
 #include "match/SpawnPoint.h"
+#include "match/SurvivalLabsEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -51,6 +52,11 @@ TEST_P(MapContentTest, SpawnPlacesShopsAndEdgesHold)
     Player* player = Player::Instance();
     ASSERT_TRUE(player);
     const glm::vec3 start = player->GetTransform().Position();
+    // Where the waves are fought: the start, or on the lab map the floor the elevator goes down to.
+    glm::vec3 ground = start;
+    if (auto* labs = Eng().FindObjectOfType<SurvivalLabsEvents>(); labs && labs->elevator)
+        ground = labs->elevator->GetTransform().Position() * glm::vec3(1, 0, 1) +
+                 glm::vec3(0, labs->labFloorHeight, 0);
 
     // Offense: with every barrier down, each area's places join the start.
     if (auto* offense = Eng().FindObjectOfType<OffenseGameMode>())
@@ -71,7 +77,7 @@ TEST_P(MapContentTest, SpawnPlacesShopsAndEdgesHold)
         }
     }
     for (SpawnPoint* point : Eng().FindObjectsOfType<SpawnPoint>())
-        EXPECT_TRUE(Joined(point->GetTransform().Position(), start))
+        EXPECT_TRUE(Joined(point->GetTransform().Position(), ground))
             << "spawn point at " << point->GetTransform().Position().x << ", "
             << point->GetTransform().Position().z;
     int shops = 0;
@@ -81,7 +87,8 @@ TEST_P(MapContentTest, SpawnPlacesShopsAndEdgesHold)
             continue;
         ++shops;
         const Transform& stand = shop->GetTransform();
-        EXPECT_TRUE(Joined(start, stand.Position() + stand.Forward() * 1.3f, 0.8f))
+        const glm::vec3 front = stand.Position() + stand.Forward() * 1.3f;
+        EXPECT_TRUE(Joined(ground, front, 0.8f) || Joined(start, front, 0.8f))
             << "shop " << static_cast<int>(shop->Type()) << " at " << stand.Position().x << ", "
             << stand.Position().z;
     }
