@@ -4,6 +4,7 @@
 #include "WeaponGallery.h"
 #include "ZombieGallery.h"
 
+#include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
@@ -286,7 +287,13 @@ void WriteSceneShots(GameRun& run, const fs::path& dir, const std::vector<std::s
             engine::Log::Error("gallery: no scene {}", name);
             continue;
         }
-        run.Run(26);
+        // The player stands and watches, kept alive so that there is a fight to see.
+        for (int frame = 0; frame < 26 * 60; ++frame)
+        {
+            if (Player* standing = Player::Instance(); standing && standing->GetHealth())
+                standing->GetHealth()->SetValue(standing->GetHealth()->MaxValue());
+            run.Run(1.0 / 60);
+        }
         Player* player = Player::Instance();
         if (!player)
             continue;
@@ -326,6 +333,15 @@ void WriteSceneShots(GameRun& run, const fs::path& dir, const std::vector<std::s
         const float height = radius / std::tan(glm::radians(30.0f)) * 1.05f;
         overhead.GetTransform().SetPosition(centre + glm::vec3(0, height, -0.3f * height));
         overhead.GetTransform().LookAt(centre);
+        // A fight underground is seen straight down through the ground and the ceilings above
+        // its floor: the near plane lies level, under the lowest ceiling.
+        if (lo.y < -5)
+        {
+            const glm::vec3 floor{centre.x, lo.y, centre.z};
+            overhead.GetTransform().SetPosition(floor + glm::vec3(0, height, -0.01f));
+            overhead.GetTransform().LookAt(floor);
+            camera.nearClipPlane = height - 2.8f;
+        }
         // The fog of the eye's draw distance would hide the map from that height.
         const bool fog = engine::RenderSettings::FogEnabled();
         engine::RenderSettings::SetFogEnabled(false);
