@@ -27,7 +27,7 @@ const Expected kSounds[] = {
     {"purchased", 0.4f, 2.0f, false},         {"ammo_pickup", 0.1f, 0.8f, false},
     {"grenade_pickup", 0.1f, 0.9f, false},    {"menu_music", 30, 60, true},
     {"result_music", 20, 60, true},           {"mission_complete", 3, 5, false},
-    {"island_ambience", 12, 40, true},        {"zombie_groan", 0.8f, 2.5f, false},
+    {"island_ambience", 12, 40, true},        {"proto_ambience", 12, 40, true},        {"zombie_groan", 0.8f, 2.5f, false},
     {"zombie_groan_high", 0.8f, 2.5f, false}, {"zombie_groan_old", 0.8f, 2.5f, false},
     {"brute_groan", 0.8f, 3.0f, false},       {"bomber_groan", 0.8f, 3.0f, false},
     {"hunter_groan", 0.5f, 2.0f, false},      {"zombie_attack", 0.2f, 1.2f, false},
