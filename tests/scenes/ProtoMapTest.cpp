@@ -42,8 +42,8 @@ protected:
     static bool InSight(const glm::vec3& from, const glm::vec3& to)
     {
         const glm::vec3 eye = from + glm::vec3(0, 1.6f, 0), body = to + glm::vec3(0, 1.4f, 0);
-        return !Physics::Raycast(eye, glm::normalize(body - eye), glm::length(body - eye), LayerMask::kEverything,
-                                 QueryTriggerInteraction::Ignore);
+        return !Physics::Raycast(eye, glm::normalize(body - eye), glm::length(body - eye),
+                                 LayerMask::kEverything, QueryTriggerInteraction::Ignore);
     }
 
     std::vector<SpawnPoint*> Points(SpawnType type)
@@ -68,7 +68,8 @@ bool Crosses(const NavMeshPath& path, const DefenseEntry& entry)
         const int steps = std::max(1, static_cast<int>(glm::length(b - a) / 0.1f));
         for (int k = 0; k <= steps; ++k)
         {
-            const glm::vec3 d = glm::mix(a, b, static_cast<float>(k) / static_cast<float>(steps)) - t.Position();
+            const glm::vec3 d =
+                glm::mix(a, b, static_cast<float>(k) / static_cast<float>(steps)) - t.Position();
             if (std::abs(glm::dot(d, right)) < half.x && std::abs(glm::dot(d, forward)) < half.z)
                 return true;
         }
@@ -139,7 +140,8 @@ TEST_F(ProtoMapTest, DefensePathsFromEverySpawnPointCrossAnEntryArea)
     {
         const glm::vec3 p = point->GetTransform().Position();
         SCOPED_TRACE(testing::Message() << "spawn point at " << p.x << ", " << p.z);
-        EXPECT_GT(std::max(std::abs(p.x), std::abs(p.z)), ProtoGround::kCompound + 2) << "outside the compound";
+        EXPECT_GT(std::max(std::abs(p.x), std::abs(p.z)), ProtoGround::kCompound + 2)
+            << "outside the compound";
         // To the start and to the compound's far corners: whichever part the player holds.
         for (const glm::vec3& held : {layout.playerStart, glm::vec3(-10, 0, 7), glm::vec3(10, 0, 8),
                                       glm::vec3(-9, 0, -5), glm::vec3(9, 0, -4)})
@@ -205,7 +207,8 @@ TEST_F(ProtoMapTest, OffenseAreasAreFoughtInOrderBehindTheirBarriers)
     {
         SCOPED_TRACE(testing::Message() << "area " << i);
         std::vector<Transform*> places = groups[i].enemySpawners;
-        places.insert(places.end(), groups[i].mutantEnemySpawners.begin(), groups[i].mutantEnemySpawners.end());
+        places.insert(places.end(), groups[i].mutantEnemySpawners.begin(),
+                      groups[i].mutantEnemySpawners.end());
         ASSERT_FALSE(groups[i].enemySpawners.empty());
         for (Transform* place : places)
         {
@@ -243,8 +246,8 @@ TEST_F(GameTest, TheProvingGroundsFenceKeepsThePlayerIn)
     };
     // East across the open apron, west across the range, north past the tower, south at a
     // corner of the container yard.
-    for (const Walk& w : {Walk{{46, 1, 4}, 90}, Walk{{-46, 1, 20}, -90}, Walk{{-20, 1, 46}, 0},
-                          Walk{{50, 1, -50}, 135}})
+    for (const Walk& w :
+         {Walk{{46, 1, 4}, 90}, Walk{{-46, 1, 20}, -90}, Walk{{-20, 1, 46}, 0}, Walk{{50, 1, -50}, 135}})
     {
         SCOPED_TRACE(testing::Message() << "from " << w.from.x << ", " << w.from.z);
         Transform& body = Player::Instance()->GetTransform();

@@ -38,10 +38,10 @@ constexpr float kPi = std::numbers::pi_v<float>;
 
 // The palette: khaki earth and pale concrete under a cool sky, olive and navy steel, one
 // signal orange for what the range paints, white and red on the tower.
-const Color kEarth = Color::Rgb(0xB29A78);
-const Color kEarthDark = Color::Rgb(0x9A8264);
-const Color kConcrete = Color::Rgb(0xC4C6C2);
-const Color kConcreteDark = Color::Rgb(0x9EA19E);
+const Color kEarth = Color::Rgb(0x967E5E);
+const Color kEarthDark = Color::Rgb(0x806A4C);
+const Color kConcrete = Color::Rgb(0xB4B7B4);
+const Color kConcreteDark = Color::Rgb(0x969A98);
 const Color kOlive = Color::Rgb(0x5E6B45);
 const Color kNavy = Color::Rgb(0x34507A);
 const Color kRust = Color::Rgb(0x9A5638);
@@ -57,12 +57,28 @@ const Color kBlack = Color::Rgb(0x25282B);
 constexpr float kWallHeight = 3.4f;
 constexpr float kJerseyHeight = 1.1f;
 
+/// A round pole from `foot` straight up, in short lengths so that the light and the baked
+/// shade have vertices to work with along it.
+void Pole(MeshBuilder& b, glm::vec3 foot, float height, float bottom, float top, int segments = 8)
+{
+    const int pieces = std::max(1, static_cast<int>(std::ceil(height / 1.2f)));
+    const float piece = height / static_cast<float>(pieces);
+    for (int i = 0; i < pieces; ++i)
+    {
+        const float t0 = static_cast<float>(i) / static_cast<float>(pieces),
+                    t1 = static_cast<float>(i + 1) / static_cast<float>(pieces);
+        b.PushTransform(MeshBuilder::Pose(foot + glm::vec3(0, piece * (static_cast<float>(i) + 0.5f), 0)));
+        b.Cone(glm::mix(bottom, top, t0), glm::mix(bottom, top, t1), piece, segments);
+        b.PopTransform();
+    }
+}
+
 class ProtoBuilder : public MapKit
 {
 public:
     explicit ProtoBuilder(engine::Scene& scene) : MapKit(scene)
     {
-        m_Earth = Surfaced("PackedEarth", engine::Surface::Sand, 0.3f, 0.75f);
+        m_Earth = Surfaced("PackedEarth", engine::Surface::Noise, 0.5f, 0.6f);
         m_Grid = Surfaced("GridConcrete", engine::Surface::Grid, 0.25f, 0.6f);
         m_Concrete = Surfaced("Concrete", engine::Surface::Concrete, 0.45f, 0.6f);
         m_Metal = Surfaced("Steel", engine::Surface::Metal, 0.8f, 0.5f);
@@ -108,12 +124,13 @@ private:
     void Sandbags(glm::vec3 at, float yaw, int length, int rows);
     void Drums(glm::vec3 at, int count);
     void Shop(ShopType type, glm::vec3 at, float yaw);
-    void SpawnPoints();
+    void SpawnPoints(MatchMode mode);
     void DefenseLayout();
     void OffenseLayout(MapLayout& layout);
     /// A solid box turned by all three Euler angles (a ramp), also an obstacle of the
     /// navigation mesh and walkable on top.
-    void TiltedSolid(glm::vec3 center, glm::vec3 size, glm::vec3 euler, const char* name, const char* surface);
+    void TiltedSolid(glm::vec3 center, glm::vec3 size, glm::vec3 euler, const char* name,
+                     const char* surface);
     /// Triangles that are both collider and walkable ground of the navigation mesh.
     void MeshGround(const char* name, std::shared_ptr<engine::TriangleMesh> mesh);
 
@@ -134,13 +151,13 @@ void ProtoBuilder::Environment()
     sky.sunSize = 1.3f;
     sky.ambientSky = Color::Rgb(0x9CB6DA);
     sky.ambientGround = Color::Rgb(0x7E7464);
-    sky.ambientIntensity = 1.0f;
+    sky.ambientIntensity = 0.85f;
     // A high sun in the south-east: short, crisp shadows and a cool white light.
     auto& sun = m_Scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({58, -30, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.color = Color::Rgb(0xF4F4FF);
-    light.intensity = 1.2f;
+    light.intensity = 1.05f;
     // Wind over open ground, flags and cables, a far generator and metal knocking somewhere.
     auto& ambience = m_Scene.CreateObject("Ambience").AddComponent<engine::AudioSource>();
     ambience.clip = GameContent::Sounds().Get("proto_ambience");
@@ -169,8 +186,10 @@ void ProtoBuilder::Ground()
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j)
         {
-            const float x0 = -kHalf + kCell * static_cast<float>(i), z0 = -kHalf + kCell * static_cast<float>(j);
-            const glm::vec3 a{x0, 0, z0}, c{x0, 0, z0 + kCell}, d{x0 + kCell, 0, z0}, e{x0 + kCell, 0, z0 + kCell};
+            const float x0 = -kHalf + kCell * static_cast<float>(i),
+                        z0 = -kHalf + kCell * static_cast<float>(j);
+            const glm::vec3 a{x0, 0, z0}, c{x0, 0, z0 + kCell}, d{x0 + kCell, 0, z0},
+                e{x0 + kCell, 0, z0 + kCell};
             b.SetColor(tone({x0 + 1, z0 + 1}));
             b.Triangle(a, c, d);
             b.SetColor(tone({x0 + 3, z0 + 3}));
@@ -185,13 +204,15 @@ void ProtoBuilder::Ground()
     {
         pads.SetColor(c);
         pads.PushTransform(MeshBuilder::Pose({centre.x, 0.02f, centre.y}));
-        pads.Plane(size, std::max(1, static_cast<int>(size.x / 4)), std::max(1, static_cast<int>(size.y / 4)));
+        pads.Plane(size, std::max(1, static_cast<int>(size.x / 4)),
+                   std::max(1, static_cast<int>(size.y / 4)));
         pads.PopTransform();
     };
-    pad({0, -1}, {31, 29}, kConcrete);
-    pad({34, 14}, {20, 56}, kConcreteDark);
-    pad({18, -34}, {64, 30}, kConcreteDark);
-    pad({-2, 24}, {22, 6}, kConcrete);
+    const Color apron = Color::Rgb(0x7C807E), standing = Color::Rgb(0x72746E);
+    pad({0, -1}, {31, 29}, apron);
+    pad({34, 14}, {20, 56}, standing);
+    pad({18, -34}, {64, 30}, standing);
+    pad({-2, 24}, {22, 6}, apron);
     Visual("Aprons", pads, m_Grid, 30, false);
 
     // Painted lines: the parade square's border and the taxi line between the hangars.
@@ -257,10 +278,10 @@ void ProtoBuilder::Fence()
         {
             const glm::vec3 p = Turned(yaw, {x + 5 * static_cast<float>(side), 0, kFence + 7});
             masts.SetColor(kSteel);
+            Pole(masts, p, 12, 0.22f, 0.12f, 6);
             masts.PushTransform(MeshBuilder::Pose(p));
-            masts.Cone(0.22f, 0.12f, 12, 6);
             masts.SetColor(kDarkSteel);
-            masts.Box({0, 6.2f, 0}, {1.6f, 0.5f, 0.3f}, 0.03f);
+            masts.Box({0, 12.2f, 0}, {1.6f, 0.5f, 0.3f}, 0.03f);
             masts.PopTransform();
         }
     }
@@ -318,26 +339,26 @@ void ProtoBuilder::Jersey(glm::vec2 a, glm::vec2 b)
 
 void ProtoBuilder::Compound(MatchMode mode)
 {
-    // The walls round the parade square. Each gate has waist-high barriers either side, to
-    // hold it from inside; in Offense the north and west gates are walled up, the east one
-    // holds the first barrier.
-    const float c = kCompound, g = kGateWidth / 2, low = g + 3.5f;
-    // South wall, whole.
+    // The walls round the parade square: blast walls at the corners where the spokes meet
+    // them and along the headquarters, waist-high barriers elsewhere, so that the square sees
+    // the ground round it and is held over the barriers; the dead come in by the three gates
+    // only. In Offense the north and west gates are closed, the east one holds the first
+    // barrier.
+    const float c = kCompound, g = kGateWidth / 2, corner = c - 3, back = -9;
     BlastWall({-c, -c}, {c, -c});
-    // North wall: T-walls to the barriers, then the gate.
     for (float s : {-1.0f, 1.0f})
     {
-        BlastWall({s * c, c}, {s * low, c});
-        Jersey({s * low, c}, {s * g, c});
-        BlastWall({c * s, -c}, {c * s, -low});
-        BlastWall({c * s, c}, {c * s, low});
-        Jersey({c * s, low}, {c * s, g});
-        Jersey({c * s, -low}, {c * s, -g});
+        BlastWall({s * c, c}, {s * corner, c});
+        Jersey({s * corner, c}, {s * g, c});
+        BlastWall({s * c, c}, {s * c, corner});
+        Jersey({s * c, corner}, {s * c, g});
+        Jersey({s * c, -g}, {s * c, back});
+        BlastWall({s * c, back}, {s * c, -c});
     }
     if (mode == MatchMode::Offense)
     {
-        BlastWall({-g, c}, {g, c});
-        BlastWall({-c, -g}, {-c, g});
+        Jersey({-g, c}, {g, c});
+        Jersey({-c, -g}, {-c, g});
     }
     Headquarters();
     FlagPole({-3, 0, -8}, kNavy, 9);
@@ -395,9 +416,7 @@ void ProtoBuilder::Headquarters()
     b.SetColor(kSteel);
     for (float x : {-9.0f, 3.0f})
     {
-        b.PushTransform(MeshBuilder::Pose(at + glm::vec3(x, size.y + 3.2f, -1)));
-        b.Cylinder(0.05f, 6, 5);
-        b.PopTransform();
+        Pole(b, at + glm::vec3(x, size.y + 0.2f, -1), 6, 0.05f, 0.05f, 5);
     }
     Visual("Headquarters", b, m_Concrete, 30);
     Visual("HeadquartersGlass", glass, m_Glass, 30);
@@ -411,9 +430,7 @@ void ProtoBuilder::FlagPole(glm::vec3 at, Color flag, float height)
     b.SetColor(kConcreteDark);
     b.Box(at + glm::vec3(0, 0.2f, 0), {0.8f, 0.4f, 0.8f}, 0.05f);
     b.SetColor(kWhite);
-    b.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height / 2, 0)));
-    b.Cone(0.09f, 0.05f, height, 8);
-    b.PopTransform();
+    Pole(b, at, height, 0.09f, 0.05f);
     b.Sphere(0.1f, 8, 5);
     b.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height + 0.05f, 0)));
     b.Sphere(0.12f, 8, 5);
@@ -561,7 +578,8 @@ void ProtoBuilder::Container(MeshBuilder& b, glm::vec3 at, float yaw, Color colo
     if (open)
     {
         for (float s : {-1.0f, 1.0f})
-            Solid(at + Turned(yaw, {s * (W / 2 - 0.05f), H / 2, 0}), {0.1f, H, L}, yaw, "ContainerSide", "Metal");
+            Solid(at + Turned(yaw, {s * (W / 2 - 0.05f), H / 2, 0}), {0.1f, H, L}, yaw, "ContainerSide",
+                  "Metal");
         Solid(at + Turned(yaw, {0, 0.08f, 0}), {W, 0.16f, L}, yaw, "ContainerFloor", "Metal");
         Solid(at + Turned(yaw, {0, H - 0.06f, 0}), {W, 0.12f, L}, yaw, "ContainerRoof", "Metal");
     }
@@ -702,9 +720,7 @@ void ProtoBuilder::Tower(glm::vec3 at)
     b.SetColor(kSteel);
     for (float x : {-2.5f, 1.5f})
     {
-        b.PushTransform(MeshBuilder::Pose({x, kHeight + 5.6f, 1.0f}));
-        b.Cylinder(0.05f, 4, 5);
-        b.PopTransform();
+        Pole(b, {x, kHeight + 3.6f, 1.0f}, 4, 0.05f, 0.05f, 5);
     }
     b.Box({2.0f, kHeight + 4.1f, -1.8f}, {1.2f, 1.0f, 0.8f}, 0.04f);
     b.PopTransform();
@@ -729,16 +745,14 @@ void ProtoBuilder::Tower(glm::vec3 at)
     MeshBuilder sock;
     const glm::vec3 mast = at + glm::vec3(6, 0, -4);
     sock.SetColor(kSteel);
-    sock.PushTransform(MeshBuilder::Pose(mast + glm::vec3(0, 3.5f, 0)));
-    sock.Cylinder(0.07f, 7, 6);
-    sock.PopTransform();
+    Pole(sock, mast, 7, 0.07f, 0.07f, 6);
     for (int i = 0; i < 5; ++i)
     {
         sock.SetColor(i % 2 == 0 ? kSignal : kWhite);
         const float r0 = 0.4f - 0.05f * static_cast<float>(i);
-        sock.PushTransform(
-            MeshBuilder::Pose(mast + glm::vec3(0.35f + 0.5f * static_cast<float>(i), 6.7f - 0.08f * static_cast<float>(i), 0),
-                              {0, 0, 90 + 4.0f * static_cast<float>(i)}));
+        sock.PushTransform(MeshBuilder::Pose(
+            mast + glm::vec3(0.35f + 0.5f * static_cast<float>(i), 6.7f - 0.08f * static_cast<float>(i), 0),
+            {0, 0, 90 + 4.0f * static_cast<float>(i)}));
         sock.Cone(r0, r0 - 0.05f, 0.5f, 8);
         sock.PopTransform();
     }
@@ -772,7 +786,8 @@ void ProtoBuilder::Gallery(glm::vec3 at)
         // Down range: a silhouette plate at each distance, on a post.
         for (int d = 0; d < 3; ++d)
         {
-            const glm::vec3 p{x + 0.8f * static_cast<float>(d % 2) - 0.4f, 0, at.z + 9 + 5 * static_cast<float>(d)};
+            const glm::vec3 p{x + 0.8f * static_cast<float>(d % 2) - 0.4f, 0,
+                              at.z + 9 + 5 * static_cast<float>(d)};
             targets.SetColor(kDarkSteel);
             targets.Box(p + glm::vec3(0, 0.5f, 0), {0.1f, 1.0f, 0.1f});
             targets.SetColor(d == 1 ? kSignal : kWhite);
@@ -801,7 +816,7 @@ void ProtoBuilder::ShootHouse(glm::vec3 at)
         const glm::vec3 d = to - from;
         const glm::vec3 mid = at + (from + to) * 0.5f + glm::vec3(0, kH / 2, 0);
         const glm::vec3 size = std::abs(d.x) > std::abs(d.z) ? glm::vec3(std::abs(d.x) + kT, kH, kT)
-                                                               : glm::vec3(kT, kH, std::abs(d.z) + kT);
+                                                             : glm::vec3(kT, kH, std::abs(d.z) + kT);
         b.SetColor(kConcrete);
         b.Box(mid, size, 0.03f);
         b.SetColor(kSignal);
@@ -829,10 +844,14 @@ void ProtoBuilder::Berm(glm::vec3 at, float yaw, glm::vec2 base, float height, f
     // A bank of packed earth: a flat-topped mound with slopes a body can climb (under 45°),
     // ground for everyone.
     const glm::vec2 top = base - glm::vec2(2 * slopeRun);
-    const glm::vec3 b0[] = {{-base.x / 2, 0, -base.y / 2}, {base.x / 2, 0, -base.y / 2},
-                            {base.x / 2, 0, base.y / 2}, {-base.x / 2, 0, base.y / 2}};
-    const glm::vec3 t0[] = {{-top.x / 2, height, -top.y / 2}, {top.x / 2, height, -top.y / 2},
-                            {top.x / 2, height, top.y / 2}, {-top.x / 2, height, top.y / 2}};
+    const glm::vec3 b0[] = {{-base.x / 2, 0, -base.y / 2},
+                            {base.x / 2, 0, -base.y / 2},
+                            {base.x / 2, 0, base.y / 2},
+                            {-base.x / 2, 0, base.y / 2}};
+    const glm::vec3 t0[] = {{-top.x / 2, height, -top.y / 2},
+                            {top.x / 2, height, -top.y / 2},
+                            {top.x / 2, height, top.y / 2},
+                            {-top.x / 2, height, top.y / 2}};
     auto mesh = std::make_shared<engine::TriangleMesh>();
     MeshBuilder b;
     const glm::vec3 inside = at + glm::vec3(0, height * 0.3f, 0);
@@ -973,7 +992,8 @@ void ProtoBuilder::Sandbags(glm::vec3 at, float yaw, int length, int rows)
         }
     b.PopTransform();
     Visual("Sandbags", b, m_Canvas, 40);
-    Solid(at + glm::vec3(0, 0.13f * static_cast<float>(rows), 0), {0.62f * static_cast<float>(length), 0.26f * static_cast<float>(rows), 0.45f}, yaw, "Sandbags");
+    Solid(at + glm::vec3(0, 0.13f * static_cast<float>(rows), 0),
+          {0.62f * static_cast<float>(length), 0.26f * static_cast<float>(rows), 0.45f}, yaw, "Sandbags");
 }
 
 void ProtoBuilder::Drums(glm::vec3 at, int count)
@@ -1035,10 +1055,11 @@ void ProtoBuilder::Shop(ShopType type, glm::vec3 at, float yaw)
     Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
 }
 
-void ProtoBuilder::SpawnPoints()
+void ProtoBuilder::SpawnPoints(MatchMode mode)
 {
     // At the fence all round, each behind what stands in its part of the ground; the mutants
-    // come from three far corners.
+    // come from three far corners. Defense spawns one zombie at every point each pass, so it
+    // uses seven of them, spread round the ground.
     auto point = [&](glm::vec3 p, SpawnType type)
     {
         auto& object = m_Scene.CreateObject(type == SpawnType::Normal ? "SpawnPoint" : "MutantSpawnPoint");
@@ -1046,12 +1067,18 @@ void ProtoBuilder::SpawnPoints()
         object.GetTransform().SetEulerAngles({0, glm::degrees(std::atan2(-p.x, -p.z)), 0});
         object.AddComponent<SpawnPoint>().spawnType = type;
     };
-    for (const glm::vec3& p : {glm::vec3(-22, 0, 48), glm::vec3(-36, 0, 49), glm::vec3(48, 0, 47),
-                               glm::vec3(48, 0, -12), glm::vec3(47, 0, -50), glm::vec3(-12, 0, -49),
-                               glm::vec3(-48, 0, -48), glm::vec3(-48, 0, 12), glm::vec3(-48, 0, 30),
-                               glm::vec3(28, 0, -50)})
-        point(p, SpawnType::Normal);
-    for (const glm::vec3& p : {glm::vec3(-48, 0, 48), glm::vec3(48, 0, 26), glm::vec3(-48, 0, -24)})
+    struct Place
+    {
+        glm::vec3 at;
+        bool defense;
+    };
+    for (const Place& p : {Place{{-22, 0, 48}, true}, Place{{-47, 0, 47}, false}, Place{{48, 0, 47}, true},
+                           Place{{48, 0, -12}, true}, Place{{47, 0, -50}, false}, Place{{-12, 0, -49}, true},
+                           Place{{-48, 0, -48}, true}, Place{{-48, 0, 12}, true}, Place{{-48, 0, 24}, false},
+                           Place{{28, 0, -50}, true}})
+        if (p.defense || mode != MatchMode::Defense)
+            point(p.at, SpawnType::Normal);
+    for (const glm::vec3& p : {glm::vec3(-18, 0, 49), glm::vec3(48, 0, 26), glm::vec3(-48, 0, -24)})
         point(p, SpawnType::Mutant);
 }
 
@@ -1080,10 +1107,50 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
     };
     const Group groups[] = {
         {{{14.5f, 0, 13.5f}, {14, 0, -14.5f}, {-14, 0, -14.5f}}, {}, 16, 100, 2.0f, 5.0f, 10, 12, 100, 30, 1},
-        {{{48, 0, 47}, {30, 0, 48}, {48, 0, -12}, {46, 0, 16}}, {{47, 0, 30}, {47, 0, 40}}, 24, 115, 2.2f, 5.3f, 12, 11, 150, 12, 1},
-        {{{-12, 0, -49}, {-14, 0, -46}, {8, 0, -49}, {24, 0, -50}}, {{-4, 0, -50}, {-13, 0, -28}}, 28, 130, 2.4f, 5.6f, 14, 10, 200, 10, 1},
-        {{{-48, 0, 12}, {-30, 0, 13}, {-48, 0, -4}, {-38, 0, 12}}, {{-46, 0, 10}, {-36, 0, 12}}, 32, 150, 2.6f, 6.0f, 16, 9, 250, 8, 1.1f},
-        {{{-16, 0, 42}, {-8, 0, 48}, {-31, 0, 42}, {-27, 0, 47}}, {{-29, 0, 45}, {-14, 0, 44}}, 40, 170, 2.8f, 6.4f, 18, 8, 300, 6, 1.2f},
+        {{{48, 0, 47}, {30, 0, 48}, {48, 0, -12}, {46, 0, 16}},
+         {{47, 0, 30}, {47, 0, 40}},
+         24,
+         115,
+         2.2f,
+         5.3f,
+         12,
+         11,
+         150,
+         12,
+         1},
+        {{{-12, 0, -49}, {-14, 0, -46}, {8, 0, -49}, {24, 0, -50}},
+         {{-4, 0, -50}, {-13, 0, -28}},
+         28,
+         130,
+         2.4f,
+         5.6f,
+         14,
+         10,
+         200,
+         10,
+         1},
+        {{{-48, 0, 12}, {-30, 0, 13}, {-48, 0, -4}, {-38, 0, 12}},
+         {{-46, 0, 10}, {-36, 0, 12}},
+         32,
+         150,
+         2.6f,
+         6.0f,
+         16,
+         9,
+         250,
+         8,
+         1.1f},
+        {{{-16, 0, 42}, {-8, 0, 48}, {-31, 0, 42}, {-27, 0, 47}},
+         {{-29, 0, 45}, {-14, 0, 44}},
+         40,
+         170,
+         2.8f,
+         6.4f,
+         18,
+         8,
+         300,
+         6,
+         1.2f},
     };
     // Barrier i closes the way from area i into area i + 1; the gateway stands 3.5 m past it.
     struct Way
@@ -1116,7 +1183,8 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
         for (const glm::vec3& p : g.spawns)
             group.enemySpawners.push_back(&BuildSpawnPlace(m_Scene, "OffenseSpawn", p, towards(p)));
         for (const glm::vec3& p : g.mutants)
-            group.mutantEnemySpawners.push_back(&BuildSpawnPlace(m_Scene, "OffenseMutantSpawn", p, towards(p)));
+            group.mutantEnemySpawners.push_back(
+                &BuildSpawnPlace(m_Scene, "OffenseMutantSpawn", p, towards(p)));
         group.zombiesToKill = g.zombies;
         group.zombieHP = g.hp;
         group.zombieSpeed = g.speed;
@@ -1176,10 +1244,10 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     layout.playerStart = {0, 0, 0};
     layout.playerYaw = 0;
     layout.groundSurface = "dirt";
-    layout.pickupPlaces = {{-12, 0.2f, -6}, {12, 0.2f, 10}, {34, 0.2f, -8}, {34, 0.2f, 24},
-                           {10, 0.2f, -36}, {-34, 0.2f, -30}, {-40, 0.2f, 0}, {-20, 0.2f, 32}, {4, 0.2f, 40}};
+    layout.pickupPlaces = {{-12, 0.2f, -6},  {12, 0.2f, 10}, {34, 0.2f, -8},  {34, 0.2f, 24}, {10, 0.2f, -36},
+                           {-34, 0.2f, -30}, {-40, 0.2f, 0}, {-20, 0.2f, 32}, {4, 0.2f, 40}};
     // Offense fights from its own places; the points stay for the spawner's lists.
-    SpawnPoints();
+    SpawnPoints(mode);
     if (mode == MatchMode::Defense)
         DefenseLayout();
     else if (mode == MatchMode::Offense)
