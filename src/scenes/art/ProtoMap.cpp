@@ -893,6 +893,14 @@ void ProtoBuilder::Truck(glm::vec3 at, float yaw, Color body)
     b.Box({0, 2.0f, 3.36f}, {1.9f, 0.6f, 0.04f});
     b.SetColor(engine::Lerp(body, kSand, 0.5f));
     b.Box({0, 1.85f, -0.8f}, {2.35f, 1.6f, 4.2f}, 0.12f);
+    // The hood's hoops under the canvas, and its ropes.
+    b.SetColor(engine::Lerp(body, kSand, 0.35f));
+    for (float z : {-2.6f, -1.4f, -0.2f, 1.0f})
+        b.Box({0, 2.62f, z}, {2.4f, 0.08f, 0.12f}, 0.03f);
+    b.SetColor(kDarkSteel);
+    for (float z : {-2.4f, -1.6f, -0.8f, 0.0f, 0.8f})
+        for (float s : {-1.0f, 1.0f})
+            b.Box({s * 1.18f, 1.5f, z}, {0.03f, 0.7f, 0.04f});
     b.SetColor(kSignal);
     for (float s : {-1.0f, 1.0f})
     {
@@ -1218,7 +1226,7 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     Crates({46, 0, -6}, 40, 3);
     Drums({22, 0, 44}, 4);
     Crates({-24, 0, 26}, -20, 4);
-    Sandbags({-14, 0, 40}, 70, 5, 3);
+    Sandbags({-25, 0, 38}, 70, 5, 3);
     Visual("BlastWalls", m_Walls, m_Concrete, 30);
 
     // The compound holds the ammunition, the pistols, the sub-machine guns and the two
