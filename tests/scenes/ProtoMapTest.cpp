@@ -2,7 +2,9 @@
 #include "support/GameFixture.h"
 
 #include "combatants/Player.h"
+#include "foundation/GlobalData.h"
 #include "match/DefenseGameMode.h"
+#include "match/GameManager.h"
 #include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
 #include "match/SpawnPoint.h"
@@ -155,6 +157,13 @@ TEST_F(ProtoMapTest, DefensePathsFromEverySpawnPointCrossAnEntryArea)
             EXPECT_TRUE(crossed) << "to " << held.x << ", " << held.z;
         }
     }
+    // Its own shop places, inside the compound and out, are all in reach.
+    for (ShopBase* shop : Active().FindObjectsOfType<ShopBase>())
+    {
+        const Transform& t = shop->GetTransform();
+        EXPECT_TRUE(Reaches(layout.playerStart, t.Position() + t.Forward() * 1.3f))
+            << t.Position().x << ", " << t.Position().z;
+    }
     // Each gate is held from inside: the square sees out through it.
     for (const glm::vec3& gate : ProtoGround::kGates)
         EXPECT_TRUE(InSight(layout.playerStart, gate * 1.25f)) << gate.x << ", " << gate.z;
@@ -265,4 +274,33 @@ TEST_F(GameTest, TheProvingGroundsFenceKeepsThePlayerIn)
         EXPECT_GT(p.y, 0.5f);
         EXPECT_LT(p.y, 1.5f);
     }
+}
+
+/// The real scenes wire the layouts into their modes: Defense finds the three gates, Offense
+/// fights the five areas from the first, its barriers standing.
+TEST_F(GameTest, TheProvingGroundsModesTakeTheirLayouts)
+{
+    ASSERT_TRUE(BootToMenu());
+    GlobalData::Mode = TessarokGame::Mode::Defense;
+    Eng().LoadScene("df_proto");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    auto* defense = Eng().FindObjectOfType<DefenseGameMode>();
+    ASSERT_TRUE(defense);
+    ASSERT_TRUE(RunUntil([&] { return defense->defendAreas == 3; }, 2));
+    EXPECT_EQ(defense->defended, 3);
+
+    GlobalData::Mode = TessarokGame::Mode::Offense;
+    Eng().LoadScene("of_proto");
+    OffenseGameMode* offense = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            offense = Eng().FindObjectOfType<OffenseGameMode>();
+            return offense && GameManager::Instance() && GameManager::Instance()->Started();
+        }));
+    ASSERT_EQ(offense->offenseGroup.size(), 5u);
+    EXPECT_EQ(offense->progressed, 0);
+    for (std::size_t i = 0; i + 1 < offense->offenseGroup.size(); ++i)
+        EXPECT_TRUE(offense->offenseGroup[i].offenseBlock) << i;
+    EXPECT_EQ(Eng().FindObjectsOfType<OffenseEntry>().size(), 4u);
 }

@@ -371,8 +371,11 @@ void ProtoBuilder::Compound(MatchMode mode)
     Sandbags({12.5f, 0, 5}, 90, 4, 3);
     Crates({-12.5f, 0, 12}, 15, 4);
     Crates({11.5f, 0, -7.5f}, -10, 3);
-    Drums({-9, 0, -7}, 3);
+    Drums({-12.5f, 0, -8}, 3);
     // A stacked container in the north-east corner: what comes in behind it is out of sight.
+    // Defense leaves the corner open, for the sight lines to the north and east gates.
+    if (mode == MatchMode::Defense)
+        return;
     MeshBuilder stack;
     Container(stack, {12.5f, 0, 11}, 0, kOlive, false);
     Container(stack, {12.5f, 2.6f, 11}, 0, kNavy, false, false);
@@ -1236,12 +1239,22 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     // stands in the north hangar.
     Shop(ShopType::Ammo, {-5, 0, -9.8f}, 0);
     Shop(ShopType::Handgun, {5, 0, -9.8f}, 0);
-    Shop(ShopType::SMG, {-14.6f, 0, 6}, 90);
+    // Defense keeps the sub-machine guns and the rifles in the compound too, beside the
+    // headquarters, so that a better gun is bought without leaving the held ground.
+    if (mode == MatchMode::Defense)
+    {
+        Shop(ShopType::SMG, {-9, 0, -6.5f}, 60);
+        Shop(ShopType::Rifle, {9, 0, -6.5f}, -60);
+    }
+    else
+    {
+        Shop(ShopType::SMG, {-14.6f, 0, 6}, 90);
+        Shop(ShopType::Rifle, {-22, 0, -12}, 90);
+    }
     Shop(ShopType::Sentry, {-7, 0, 3}, 0);
     Shop(ShopType::Sentry, {7, 0, 3}, 0);
     Shop(ShopType::Shotgun, {39.6f, 0, -2}, -90);
     Shop(ShopType::Ammo, {28.6f, 0, 30}, 90);
-    Shop(ShopType::Rifle, {-22, 0, -12}, 90);
     Shop(ShopType::Explosive, {20, 0, -27.4f}, 180);
     Shop(ShopType::DMR, {-36, 0, 31.8f}, 180);
     Shop(ShopType::SniperRifle, {8.6f, 0, 24}, -90);
