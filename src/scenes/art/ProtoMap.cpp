@@ -341,32 +341,29 @@ void ProtoBuilder::Compound(MatchMode mode)
 {
     // The walls round the parade square: blast walls at the corners where the spokes meet
     // them and along the headquarters, waist-high barriers elsewhere, so that the square sees
-    // the ground round it and is held over the barriers; the dead come in by the three gates
-    // only. In Offense the north and west gates are closed, the east one holds the first
-    // barrier.
+    // the ground round it and is held over the barriers. The three gates open north: the dead
+    // of the other parts come round through the spokes' gaps. In Offense the middle gate holds
+    // the first barrier and the other two are closed.
     const float c = kCompound, g = kGateWidth / 2, corner = c - 3, back = -9;
     BlastWall({-c, -c}, {c, -c});
     for (float s : {-1.0f, 1.0f})
     {
         BlastWall({s * c, c}, {s * corner, c});
-        Jersey({s * corner, c}, {s * g, c});
+        Jersey({s * corner, c}, {s * (kGates[2].x + g), c});
+        Jersey({s * (kGates[2].x - g), c}, {s * g, c});
         BlastWall({s * c, c}, {s * c, corner});
-        Jersey({s * c, corner}, {s * c, g});
-        Jersey({s * c, -g}, {s * c, back});
+        Jersey({s * c, corner}, {s * c, back});
         BlastWall({s * c, back}, {s * c, -c});
-    }
-    if (mode == MatchMode::Offense)
-    {
-        Jersey({-g, c}, {g, c});
-        Jersey({-c, -g}, {-c, g});
+        if (mode == MatchMode::Offense)
+            Jersey({s * (kGates[2].x + g), c}, {s * (kGates[2].x - g), c});
     }
     Headquarters();
     FlagPole({-3, 0, -8}, kNavy, 9);
     FlagPole({0, 0, -8.3f}, kRed, 10);
     FlagPole({3, 0, -8}, kOlive, 9);
     // Cover on the square: sandbag rings, crates and drums.
-    Sandbags({-7, 0, 12}, 20, 5, 3);
-    Sandbags({8, 0, 12.5f}, -15, 4, 3);
+    Sandbags({-4.5f, 0, 11.5f}, 10, 4, 3);
+    Sandbags({4.5f, 0, 11.5f}, -10, 4, 3);
     Sandbags({-12, 0, -3}, 90, 4, 3);
     Sandbags({12.5f, 0, 5}, 90, 4, 3);
     Crates({-12.5f, 0, 12}, 15, 4);
@@ -774,7 +771,10 @@ void ProtoBuilder::Gallery(glm::vec3 at)
     b.SetColor(kSteel);
     for (float x = -8.5f; x <= 8.6f; x += 4.25f)
         for (float z : {-2.0f, 2.0f})
+        {
             b.Box({x, 1.5f, z}, {0.14f, 3, 0.14f});
+            Solid(at + glm::vec3(x, 1.5f, z), {0.2f, 3, 0.2f}, 0, "GalleryPost");
+        }
     b.PopTransform();
     for (int lane = 0; lane < 4; ++lane)
     {
@@ -1051,9 +1051,10 @@ void ProtoBuilder::Spokes(MatchMode mode)
         BlastWall(at(gaps[1][1]), at(f - c));
         if (mode == MatchMode::Offense)
         {
-            // The far gap of the east, south and west spokes holds a barrier; the rest close.
+            // The far gap of the north-east, south-east and south-west spokes holds a barrier;
+            // the rest close.
             BlastWall(at(gaps[0][0]), at(gaps[0][1]));
-            if (i == 0)
+            if (i == 3)
                 BlastWall(at(gaps[1][0]), at(gaps[1][1]));
         }
     }
@@ -1097,16 +1098,15 @@ void ProtoBuilder::DefenseLayout()
 {
     // The three gates of the compound are the entry areas; the dead come at them from all
     // round the ground.
-    BuildDefenseArea(m_Scene, kGates[0] + glm::vec3(0, 0, 0.8f), 0, {kGateWidth, 2.4f});
-    BuildDefenseArea(m_Scene, kGates[1] + glm::vec3(-0.8f, 0, 0), -90, {kGateWidth, 2.4f});
-    BuildDefenseArea(m_Scene, kGates[2] + glm::vec3(0.8f, 0, 0), 90, {kGateWidth, 2.4f});
+    for (const glm::vec3& gate : kGates)
+        BuildDefenseArea(m_Scene, gate + glm::vec3(0, 0, 0.8f), 0, {kGateWidth, 2.4f});
 }
 
 void ProtoBuilder::OffenseLayout(MapLayout& layout)
 {
-    // Clockwise round the ground from the compound: the hangars, the container yard, the
-    // vehicle range, and the tower with the gallery last. Each barrier stands in the one way
-    // on, the next area's gateway just past it.
+    // Out of the compound's middle gate to the tower and the gallery, then clockwise round
+    // the ground: the hangars, the container yard, and the vehicle range last. Each barrier stands in the one
+    // way on, the next area's gateway just past it.
     const float c = kCompound;
     struct Group
     {
@@ -1118,8 +1118,8 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
     };
     const Group groups[] = {
         {{{14.5f, 0, 13.5f}, {14, 0, -14.5f}, {-14, 0, -14.5f}}, {}, 16, 100, 2.0f, 5.0f, 10, 12, 100, 30, 1},
-        {{{48, 0, 47}, {30, 0, 48}, {48, 0, -12}, {46, 0, 16}},
-         {{47, 0, 30}, {47, 0, 40}},
+        {{{-16, 0, 42}, {-22, 0, 49}, {-46, 0, 40.6f}, {-12, 0, 47}},
+         {{-47, 0, 42}, {-18, 0, 44}},
          24,
          115,
          2.2f,
@@ -1129,8 +1129,8 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
          150,
          12,
          1},
-        {{{-12, 0, -49}, {-14, 0, -46}, {8, 0, -49}, {24, 0, -50}},
-         {{-4, 0, -50}, {-13, 0, -28}},
+        {{{48, 0, -12}, {46, 0, 16}, {47, 0, 4}, {40, 0, -13}},
+         {{48, 0, 26}, {44, 0, -6}},
          28,
          130,
          2.4f,
@@ -1140,8 +1140,8 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
          200,
          10,
          1},
-        {{{-48, 0, 12}, {-30, 0, 13}, {-48, 0, -4}, {-38, 0, 12}},
-         {{-46, 0, 10}, {-36, 0, 12}},
+        {{{-12, 0, -49}, {-14, 0, -46}, {8, 0, -49}, {24, 0, -50}},
+         {{-4, 0, -50}, {-13, 0, -28}},
          32,
          150,
          2.6f,
@@ -1151,8 +1151,8 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
          250,
          8,
          1.1f},
-        {{{-16, 0, 42}, {-8, 0, 48}, {-31, 0, 42}, {-27, 0, 47}},
-         {{-29, 0, 45}, {-14, 0, 44}},
+        {{{-48, 0, 12}, {-30, 0, 13}, {-48, 0, -4}, {-38, 0, 12}},
+         {{-46, 0, 10}, {-36, 0, 12}},
          40,
          170,
          2.8f,
@@ -1170,10 +1170,10 @@ void ProtoBuilder::OffenseLayout(MapLayout& layout)
         float yaw, width;
         glm::vec3 ahead;
     };
-    const Way ways[] = {{{c, 0, 0}, 90, kGateWidth + 0.4f, {1, 0, 0}},
+    const Way ways[] = {{kGates[1], 0, kGateWidth + 0.4f, {0, 0, 1}},
+                        {{c, 0, 44}, 90, 5.4f, {1, 0, 0}},
                         {{44, 0, -c}, 180, 5.4f, {0, 0, -1}},
-                        {{-c, 0, -44}, -90, 5.4f, {-1, 0, 0}},
-                        {{-44, 0, c}, 0, 5.4f, {0, 0, 1}}};
+                        {{-c, 0, -44}, -90, 5.4f, {-1, 0, 0}}};
     std::vector<glm::vec3> entries = {layout.playerStart};
     for (int i = 0; i < 5; ++i)
     {
