@@ -238,6 +238,18 @@ TEST_F(ProtoMapTest, OffenseAreasAreFoughtInOrderBehindTheirBarriers)
         Eng().Destroy(*groups[i].offenseBlock);
         Frames(2);
         EXPECT_TRUE(Reaches(groups[i + 1].enemySpawners.front()->Position(), entries[i]));
+        if (i == 0)
+        {
+            // Every gun is sold within the first two areas, in reach once the first is won.
+            for (ShopBase* shop : Active().FindObjectsOfType<ShopBase>())
+            {
+                if (shop->Type() == ShopType::Ammo || shop->Type() == ShopType::Sentry)
+                    continue;
+                const Transform& t = shop->GetTransform();
+                EXPECT_TRUE(Reaches(layout.playerStart, t.Position() + t.Forward() * 1.3f))
+                    << "locker at " << t.Position().x << ", " << t.Position().z;
+            }
+        }
     }
 }
 

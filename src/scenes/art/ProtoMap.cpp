@@ -1071,7 +1071,8 @@ void ProtoBuilder::SpawnPoints(MatchMode mode)
 {
     // At the fence all round, each behind what stands in its part of the ground; the mutants
     // come from three far corners. Defense spawns one zombie at every point each pass, so it
-    // uses seven of them, spread round the ground.
+    // uses six of them, none in the north: every zombie walks the long way round through the
+    // spokes' gaps to the gates, in sight of the square for the last stretch.
     auto point = [&](glm::vec3 p, SpawnType type)
     {
         auto& object = m_Scene.CreateObject(type == SpawnType::Normal ? "SpawnPoint" : "MutantSpawnPoint");
@@ -1084,14 +1085,15 @@ void ProtoBuilder::SpawnPoints(MatchMode mode)
         glm::vec3 at;
         bool defense;
     };
-    for (const Place& p : {Place{{-22, 0, 48}, true}, Place{{-47, 0, 47}, false}, Place{{48, 0, 47}, true},
-                           Place{{48, 0, -12}, true}, Place{{47, 0, -50}, false}, Place{{-12, 0, -49}, true},
+    for (const Place& p : {Place{{-22, 0, 48}, false}, Place{{-47, 0, 47}, false}, Place{{48, 0, 47}, true},
+                           Place{{48, 0, -12}, true}, Place{{47, 0, -50}, true}, Place{{-12, 0, -49}, true},
                            Place{{-48, 0, -48}, true}, Place{{-48, 0, 12}, true}, Place{{-48, 0, 24}, false},
-                           Place{{28, 0, -50}, true}})
+                           Place{{28, 0, -50}, false}})
         if (p.defense || mode != MatchMode::Defense)
             point(p.at, SpawnType::Normal);
-    for (const glm::vec3& p : {glm::vec3(-18, 0, 49), glm::vec3(48, 0, 26), glm::vec3(-48, 0, -24)})
-        point(p, SpawnType::Mutant);
+    for (const glm::vec3& p : {glm::vec3(48, 0, 26), glm::vec3(-48, 0, -24), glm::vec3(-18, 0, 49)})
+        if (mode != MatchMode::Defense || p.z < 40)
+            point(p, SpawnType::Mutant);
 }
 
 void ProtoBuilder::DefenseLayout()
@@ -1233,33 +1235,42 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     Visual("BlastWalls", m_Walls, m_Concrete, 30);
 
     // The compound holds the ammunition, the pistols, the sub-machine guns and the two
-    // sentry places; the bigger guns wait out on the ground: the shotguns in the south
-    // hangar, the rifles by the tank, the explosives in the container yard, the marksman
-    // rifles at the tower's foot and the sniper rifles on the firing line. A second crate
-    // stands in the north hangar.
-    Shop(ShopType::Ammo, {-5, 0, -9.8f}, 0);
-    Shop(ShopType::Handgun, {5, 0, -9.8f}, 0);
-    // Defense keeps the sub-machine guns and the rifles in the compound too, beside the
-    // headquarters, so that a better gun is bought without leaving the held ground.
-    if (mode == MatchMode::Defense)
+    // sentry places in every mode. Survival puts the bigger guns out on the ground: the
+    // shotguns in the south hangar, the rifles by the tank, the explosives in the container
+    // yard, the marksman rifles at the tower's foot and the sniper rifles on the firing line,
+    // and a second crate in the north hangar. Defense keeps the sub-machine guns and the
+    // rifles beside the headquarters, so that a better gun is bought without leaving the held
+    // ground. Offense sells every gun by the end of its second area (a locker further on could
+    // not be reached yet) and puts its crates along the way.
+    struct Stand
     {
-        Shop(ShopType::SMG, {-9, 0, -6.5f}, 60);
-        Shop(ShopType::Rifle, {9, 0, -6.5f}, -60);
-    }
+        ShopType type;
+        glm::vec3 at;
+        float yaw;
+    };
+    std::vector<Stand> stands = {
+        {ShopType::Ammo, {-5, 0, -9.8f}, 0},   {ShopType::Handgun, {5, 0, -9.8f}, 0},
+        {ShopType::Sentry, {-7, 0, 3}, 0},     {ShopType::Sentry, {7, 0, 3}, 0},
+        {ShopType::DMR, {-36, 0, 31.8f}, 180}, {ShopType::SniperRifle, {8.6f, 0, 24}, -90},
+        {ShopType::Ammo, {28.6f, 0, 30}, 90}};
+    if (mode == MatchMode::Survival)
+        stands.insert(stands.end(), {{ShopType::SMG, {-14.6f, 0, 6}, 90},
+                                     {ShopType::Rifle, {-22, 0, -12}, 90},
+                                     {ShopType::Shotgun, {39.6f, 0, -2}, -90},
+                                     {ShopType::Explosive, {20, 0, -27.4f}, 180}});
+    else if (mode == MatchMode::Defense)
+        stands.insert(stands.end(), {{ShopType::SMG, {-9, 0, -6.5f}, 60},
+                                     {ShopType::Rifle, {9, 0, -6.5f}, -60},
+                                     {ShopType::Shotgun, {39.6f, 0, -2}, -90},
+                                     {ShopType::Explosive, {20, 0, -27.4f}, 180}});
     else
-    {
-        Shop(ShopType::SMG, {-14.6f, 0, 6}, 90);
-        Shop(ShopType::Rifle, {-22, 0, -12}, 90);
-    }
-    Shop(ShopType::Sentry, {-7, 0, 3}, 0);
-    Shop(ShopType::Sentry, {7, 0, 3}, 0);
-    Shop(ShopType::Shotgun, {39.6f, 0, -2}, -90);
-    Shop(ShopType::Ammo, {28.6f, 0, 30}, 90);
-    Shop(ShopType::Explosive, {20, 0, -27.4f}, 180);
-    Shop(ShopType::DMR, {-36, 0, 31.8f}, 180);
-    Shop(ShopType::SniperRifle, {8.6f, 0, 24}, -90);
-    if (mode == MatchMode::Offense)
-        Shop(ShopType::Ammo, {-30, 0, -46}, 0); // for the last two areas, far from the others
+        stands.insert(stands.end(), {{ShopType::SMG, {-14.6f, 0, 6}, 90},
+                                     {ShopType::Rifle, {9, 0, -6.5f}, -60},
+                                     {ShopType::Shotgun, {-6.5f, 0, 19.3f}, 0},
+                                     {ShopType::Explosive, {-14, 0, 24}, 90},
+                                     {ShopType::Ammo, {-11, 0, -42}, 90}});
+    for (const Stand& stand : stands)
+        Shop(stand.type, stand.at, stand.yaw);
 
     MapLayout layout;
     layout.playerStart = {0, 0, 0};
