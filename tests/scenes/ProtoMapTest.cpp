@@ -4,6 +4,7 @@
 #include "combatants/Player.h"
 #include "foundation/GlobalData.h"
 #include "match/DefenseGameMode.h"
+#include "match/EnemySpawner.h"
 #include "match/GameManager.h"
 #include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
@@ -315,4 +316,39 @@ TEST_F(GameTest, TheProvingGroundsModesTakeTheirLayouts)
     for (std::size_t i = 0; i + 1 < offense->offenseGroup.size(); ++i)
         EXPECT_TRUE(offense->offenseGroup[i].offenseBlock) << i;
     EXPECT_EQ(Eng().FindObjectsOfType<OffenseEntry>().size(), 4u);
+}
+
+/// Zombies from every spawn point walk the whole way round to the player in the compound: the
+/// long ways through the spokes' gaps are found and followed by the crowd, not only planned.
+TEST_F(ProtoMapTest, ZombiesFromEverySpawnPointWalkToThePlayer)
+{
+    const MapLayout layout = Proto(MatchMode::Survival);
+    Pools();
+    Health& target = Target(layout.playerStart + glm::vec3(0, 1, 0));
+    Eng().BeginBuild();
+    auto& spawner = Active().CreateObject("Spawner").AddComponent<EnemySpawner>();
+    spawner.player = &target.Owner();
+    Eng().EndBuild();
+    Frames(1);
+    std::vector<Enemy*> zombies;
+    for (std::size_t i = 0; i < Points(SpawnType::Normal).size(); ++i)
+        zombies.push_back(spawner.SpawnRandomZombie(static_cast<int>(i)).GetComponent<Enemy>());
+    std::vector<float> nearest(zombies.size(), 1e9f);
+    for (int frame = 0; frame < 60 * 150; ++frame)
+    {
+        Frames(1);
+        bool all = true;
+        for (std::size_t i = 0; i < zombies.size(); ++i)
+        {
+            nearest[i] =
+                std::min(nearest[i], Flat(zombies[i]->GetTransform().Position(), layout.playerStart));
+            all = all && nearest[i] < 3;
+        }
+        if (all)
+            break;
+    }
+    for (std::size_t i = 0; i < zombies.size(); ++i)
+        EXPECT_LT(nearest[i], 3) << "zombie " << i << " stopped at "
+                                 << zombies[i]->GetTransform().Position().x << ", "
+                                 << zombies[i]->GetTransform().Position().z;
 }

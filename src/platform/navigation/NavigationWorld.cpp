@@ -39,6 +39,8 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxObstacleUpdates = 64;
 /// How far off the mesh a destination or an agent may be and still be placed on it.
 const float kPlaceExtents[3] = {2, 4, 2};
+/// How far a destination may move and still be carried along the path already found (m).
+constexpr float kTargetCarry = 2;
 
 dtQueryFilter& Filter()
 {
@@ -257,6 +259,28 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
         m_Crowd->resetMoveTarget(agent.m_Index);
         return false;
     }
+    // A chaser sets its destination every frame. A new request each time would throw away the
+    // crowd's full path for the few steps of its quick search, and round a long detour that
+    // quick search ends against the nearest wall. So a target that moved a little is carried
+    // along the path already found; a path that stops short is left for the crowd to replan
+    // (it does near the path's end), and one still being searched for is left to the search.
+    dtCrowdAgent* crowdAgent = m_Crowd->getEditableAgent(agent.m_Index);
+    const float moved = dtVdist2D(crowdAgent->targetPos, &nearest.x);
+    if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && moved < kTargetCarry)
+    {
+        if (crowdAgent->corridor.getLastPoly() != crowdAgent->targetRef)
+            return true;
+        if (crowdAgent->corridor.moveTargetPosition(&nearest.x, m_Query, &Filter()))
+        {
+            dtVcopy(crowdAgent->targetPos, crowdAgent->corridor.getTarget());
+            crowdAgent->targetRef = crowdAgent->corridor.getLastPoly();
+            return true;
+        }
+    }
+    if ((crowdAgent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         crowdAgent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) &&
+        moved < kTargetCarry / 2)
+        return true;
     return m_Crowd->requestMoveTarget(agent.m_Index, ref, &nearest.x);
 }
 
