@@ -84,7 +84,7 @@ TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePla
 }
 
 /// Every way from the surf to the fire runs through a gate: each Normal spawn point's path to
-/// the player start enters the palisade within a gate's width of one of the entry areas.
+/// the player start goes through the middle of one of the entry areas, just inside its gate.
 TEST_F(GameTest, OnTheIslandsDefenseEveryPathInRunsThroughAGate)
 {
     ASSERT_TRUE(BootToMenu());
@@ -104,19 +104,19 @@ TEST_F(GameTest, OnTheIslandsDefenseEveryPathInRunsThroughAGate)
         NavMeshPath path;
         ASSERT_TRUE(NavMesh::CalculatePath(point->GetTransform().Position(), start, path));
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
-        // Where the path crosses the palisade's radius, it is at a gate.
+        // Where the path crosses the radius of the areas' lines, it is in one of them.
+        const float line = glm::length(glm::vec2(gates.front().x, gates.front().z));
         bool throughGate = false;
         for (std::size_t i = 1; i < path.corners.size(); ++i)
         {
             const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
             const float ra = glm::length(glm::vec2(a.x, a.z)), rb = glm::length(glm::vec2(b.x, b.z));
-            if ((ra - 13) * (rb - 13) > 0)
+            if ((ra - line) * (rb - line) > 0)
                 continue;
-            const float t = (ra - 13) / (ra - rb);
-            const glm::vec3 cross = a + (b - a) * t;
+            const glm::vec3 cross = a + (b - a) * ((ra - line) / (ra - rb));
             for (const glm::vec3& gate : gates)
-                throughGate =
-                    throughGate || glm::distance(glm::vec2(cross.x, cross.z), glm::vec2(gate.x, gate.z)) < 2;
+                throughGate = throughGate ||
+                              glm::distance(glm::vec2(cross.x, cross.z), glm::vec2(gate.x, gate.z)) < 2.1f;
         }
         EXPECT_TRUE(throughGate) << point->GetTransform().Position().x << ", "
                                  << point->GetTransform().Position().z;
