@@ -1238,7 +1238,7 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     // sentry places in every mode. Survival puts the bigger guns out on the ground: the
     // shotguns in the south hangar, the rifles by the tank, the explosives in the container
     // yard, the marksman rifles at the tower's foot and the sniper rifles on the firing line,
-    // and a second crate in the north hangar. Defense keeps the sub-machine guns and the
+    // and a second crate on the apron between the hangars. Defense keeps the sub-machine guns and the
     // rifles beside the headquarters, so that a better gun is bought without leaving the held
     // ground. Offense sells every gun by the end of its second area (a locker further on could
     // not be reached yet) and puts its crates along the way.
@@ -1252,7 +1252,7 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
         {ShopType::Ammo, {-5, 0, -9.8f}, 0},   {ShopType::Handgun, {5, 0, -9.8f}, 0},
         {ShopType::Sentry, {-7, 0, 3}, 0},     {ShopType::Sentry, {7, 0, 3}, 0},
         {ShopType::DMR, {-36, 0, 31.8f}, 180}, {ShopType::SniperRifle, {8.6f, 0, 24}, -90},
-        {ShopType::Ammo, {28.6f, 0, 30}, 90}};
+        {ShopType::Ammo, {40.5f, 0, 14}, -90}};
     if (mode == MatchMode::Survival)
         stands.insert(stands.end(), {{ShopType::SMG, {-14.6f, 0, 6}, 90},
                                      {ShopType::Rifle, {-22, 0, -12}, 90},
