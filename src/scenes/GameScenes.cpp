@@ -23,6 +23,7 @@
 #include "scenes/ResultScene.h"
 #include "scenes/art/IslandMap.h"
 #include "scenes/art/LabsMap.h"
+#include "scenes/art/ProtoMap.h"
 #include "services/PlayGamesManager.h"
 #include <filesystem>
 
@@ -126,7 +127,7 @@ void RegisterGameScenes(engine::Engine& engine)
         const char* name;
         MapBuilder build;
     };
-    for (const Map& map : {Map{"island", BuildIslandMap}, Map{"labs", BuildLabsMap}})
+    for (const Map& map : {Map{"island", BuildIslandMap}, Map{"proto", BuildProtoMap}, Map{"labs", BuildLabsMap}})
         for (const auto& [prefix, mode] :
              {std::pair{"sv_", MatchMode::Survival}, std::pair{"df_", MatchMode::Defense},
               std::pair{"of_", MatchMode::Offense}})

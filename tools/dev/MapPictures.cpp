@@ -12,6 +12,7 @@
 #include "scenes/ZombieTemplates.h"
 #include "scenes/art/IslandMap.h"
 #include "scenes/art/LabsMap.h"
+#include "scenes/art/ProtoMap.h"
 #include "scenes/art/ZombieLook.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -90,6 +91,15 @@ int WriteMapPictures(const std::string& dir)
            {-24, 5.5f, -22},
            {0, 1.5f, 2},
            {{-13, 0, -12}, {-9, 0, -15}, {-16, 0, -8}, {-6, 0, -10}, {-11, 0, -18}, {-4, 0, -5}}},
+          dir);
+    // The proving ground from above the compound's east gate: the hangars, the tower over
+    // the blast walls, the dead coming across the apron.
+    Shoot(window,
+          {"MapProto.png",
+           [](Scene& scene) { BuildProtoMap(scene); },
+           {12, 6.5f, -6},
+           {32, 2.5f, 16},
+           {{22, 0, 6}, {26, 0, 10}, {20, 0, 12}, {28, 0, 4}, {24, 0, 15}, {30, 0, 9}}},
           dir);
     // The lab's yard at dusk: the research building with its lit door, the dead coming round it.
     Shoot(window,

@@ -39,6 +39,10 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxObstacleUpdates = 64;
 /// How far off the mesh a destination or an agent may be and still be placed on it.
 const float kPlaceExtents[3] = {2, 4, 2};
+/// How far a destination may move and still be carried along the path already found (m).
+constexpr float kTargetCarry = 2;
+/// Beyond this distance from its target an agent keeps the path it has (m).
+constexpr float kTargetCarryFrom = 20;
 
 dtQueryFilter& Filter()
 {
@@ -257,26 +261,31 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
         m_Crowd->resetMoveTarget(agent.m_Index);
         return false;
     }
-    // A target that only drifted keeps the path found for it: a new request starts with a
-    // short search, and one made every few frames (a chase) would never get past it to a way
-    // round a long wall. The path's end follows the target instead.
-    constexpr float kKeepPath = 1.5f;
-    dtCrowdAgent* a = m_Crowd->getEditableAgent(agent.m_Index);
-    const bool searching = a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-                           a->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
-    if ((searching || a->targetState == DT_CROWDAGENT_TARGET_VALID) &&
-        dtVdist2DSqr(a->targetPos, &nearest.x) < kKeepPath * kKeepPath &&
-        std::abs(a->targetPos[1] - nearest.y) < 1)
+    // A chaser sets its destination every frame. A new request each time would throw away the
+    // crowd's full path for the few steps of its quick search, and round a long detour that
+    // quick search ends against the nearest wall. So a target that moved a little is carried
+    // along the path already found; a path that stops short is left for the crowd to replan
+    // (it does near the path's end), and one still being searched for is left to the search.
+    // Near the target a fresh request costs nothing and follows it closely, as before.
+    dtCrowdAgent* crowdAgent = m_Crowd->getEditableAgent(agent.m_Index);
+    const float moved = dtVdist2D(crowdAgent->targetPos, &nearest.x);
+    if (dtVdist2D(crowdAgent->npos, &nearest.x) < kTargetCarryFrom)
+        return m_Crowd->requestMoveTarget(agent.m_Index, ref, &nearest.x);
+    if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && moved < kTargetCarry)
     {
-        if (searching)
+        if (crowdAgent->corridor.getLastPoly() != crowdAgent->targetRef)
             return true;
-        if (a->corridor.moveTargetPosition(&nearest.x, m_Query, &Filter()))
+        if (crowdAgent->corridor.moveTargetPosition(&nearest.x, m_Query, &Filter()))
         {
-            dtVcopy(a->targetPos, a->corridor.getTarget());
-            a->targetRef = a->corridor.getLastPoly();
+            dtVcopy(crowdAgent->targetPos, crowdAgent->corridor.getTarget());
+            crowdAgent->targetRef = crowdAgent->corridor.getLastPoly();
             return true;
         }
     }
+    if ((crowdAgent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         crowdAgent->targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) &&
+        moved < kTargetCarry / 2)
+        return true;
     return m_Crowd->requestMoveTarget(agent.m_Index, ref, &nearest.x);
 }
 
