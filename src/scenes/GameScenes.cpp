@@ -22,6 +22,7 @@
 #include "scenes/MenuScenes.h"
 #include "scenes/ResultScene.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/art/UrbanMap.h"
 #include "services/PlayGamesManager.h"
 #include <filesystem>
 
@@ -125,7 +126,7 @@ void RegisterGameScenes(engine::Engine& engine)
         const char* name;
         MapBuilder build;
     };
-    for (const Map& map : {Map{"island", BuildIslandMap}})
+    for (const Map& map : {Map{"island", BuildIslandMap}, Map{"urban", BuildUrbanMap}})
         for (const auto& [prefix, mode] :
              {std::pair{"sv_", MatchMode::Survival}, std::pair{"df_", MatchMode::Defense},
               std::pair{"of_", MatchMode::Offense}})
