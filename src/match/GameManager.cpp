@@ -12,10 +12,12 @@
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
 #include "foundation/SpriteManager.h"
+#include "match/DefenseGameMode.h"
 #include "match/EnemySpawner.h"
 #include "match/GameModeBase.h"
 #include "match/InGameLayoutManager.h"
 #include "match/MatchHooks.h"
+#include "match/OffenseGameMode.h"
 #include "match/PauseGame.h"
 #include "match/PointSystem.h"
 #include "match/SandboxGameMode.h"
@@ -374,11 +376,22 @@ MatchReward::Outcome GameManager::Outcome() const
     outcome.clear = mode->Clear();
     outcome.difficulty = GlobalData::Difficulty;
     outcome.veteran = m_HasVeteranAbility;
-    // The Defense and Offense modes join this table when they land.
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(mode))
     {
         outcome.mode = MatchReward::ModeKind::Survival;
         outcome.waves = survival->Waves();
+        return outcome;
+    }
+    if (auto* defense = dynamic_cast<DefenseGameMode*>(mode))
+    {
+        outcome.mode = MatchReward::ModeKind::Defense;
+        outcome.defended = defense->defended;
+        return outcome;
+    }
+    if (auto* offense = dynamic_cast<OffenseGameMode*>(mode))
+    {
+        outcome.mode = MatchReward::ModeKind::Offense;
+        outcome.secured = offense->secured;
         return outcome;
     }
     throw engine::Exception("Invalid Game Mode: " + mode->Owner().Name());

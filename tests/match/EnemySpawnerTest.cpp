@@ -142,3 +142,36 @@ TEST_F(EnemySpawnerTest, ADeadZombieLeavesTheListAndItsNextLifeGetsTheNewValues)
     // The reward is the mode's to set; until then it stays.
     EXPECT_EQ(zombie.Owner().GetComponent<KillReward>()->points, 33);
 }
+
+/// A zombie handed back to its pool alive (the lab's elevator ride) leaves the live list, its
+/// death listeners and its stun behind: its next life is counted once and moves.
+TEST_F(EnemySpawnerTest, AZombieHandedBackAliveLeavesEverythingOfThatLifeBehind)
+{
+    Level();
+    Enemy& zombie = *m_Spawner->SpawnRandomZombie(0).GetComponent<Enemy>();
+    int deaths = 0;
+    zombie.OnDead().AddListener([&](Enemy&) { ++deaths; });
+    Frames(1);
+    zombie.Stun(30);
+    ASSERT_TRUE(zombie.Stunned());
+    PoolManager::Instance()->Return(zombie.Owner());
+    Frames(1);
+    EXPECT_TRUE(m_Spawner->zombies.empty());
+    EXPECT_EQ(zombie.OnDead().ListenerCount(), 0u);
+    EXPECT_FALSE(zombie.Stunned());
+
+    GameObject* again = nullptr;
+    for (int tries = 0; tries < 100 && again != &zombie.Owner(); ++tries)
+    {
+        if (again)
+            PoolManager::Instance()->Return(*again);
+        again = &m_Spawner->SpawnRandomZombie(0);
+    }
+    ASSERT_EQ(again, &zombie.Owner());
+    EXPECT_EQ(m_Spawner->zombies.size(), 1u);
+    EXPECT_EQ(zombie.OnDead().ListenerCount(), 1u); // the spawner's own, of this life
+    zombie.MainHealth()->Kill();
+    Frames(1);
+    EXPECT_EQ(deaths, 0);
+    EXPECT_TRUE(m_Spawner->zombies.empty());
+}

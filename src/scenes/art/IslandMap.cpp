@@ -19,6 +19,7 @@
 #include "platform/render/Skybox.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/MapKit.h"
+#include "scenes/art/ModeProps.h"
 #include "scenes/art/ShopArt.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -123,6 +124,15 @@ private:
     void Shoreline();
     void SpawnPoints();
     void Shop(ShopType type, glm::vec3 at);
+    void Palisade(glm::vec3 from, glm::vec3 to);
+    void GatePosts(glm::vec3 left, glm::vec3 right);
+    void DefenseCompound();
+    void OffenseWalls();
+    void OffenseAreas(MapLayout& layout);
+    /// In the Offense layout, props give way to the walls between the areas.
+    bool Free(glm::vec3 at, float margin = 1.6f) const;
+
+    MatchMode m_Mode = MatchMode::Survival;
 
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
 };
@@ -793,9 +803,244 @@ void IslandBuilder::SpawnPoints()
     point(270, SpawnType::Mutant);
 }
 
+namespace
+{
+/// Defense: the palisade's radius round the clearing and its three gates (degrees), all on the
+/// landward north side, so that one spot by the south wall sees every one of them.
+constexpr float kCompoundRadius = 13;
+constexpr float kGateAngles[] = {40, 90, 140};
+constexpr float kGateWidth = 3.6f;
+
+/// Offense: the walls run out from the clearing at these angles (degrees) to the shore and
+/// part the island into four areas fought anticlockwise from the camp: north-east, north-west,
+/// south-west, south-east. The barriers stand in the second to fourth walls.
+constexpr float kWallAngles[] = {10, 95, 180, 290};
+constexpr float kBarrierFrom = 8, kBarrierTo = 13;
+
+glm::vec3 Polar(float degrees, float r)
+{
+    const float a = glm::radians(degrees);
+    return {r * std::cos(a), 0, r * std::sin(a)};
+}
+
+/// Degrees about +Y that turn local +Z to point along (x, z).
+float YawOf(glm::vec3 d)
+{
+    return glm::degrees(std::atan2(d.x, d.z));
+}
+} // namespace
+
+bool IslandBuilder::Free(glm::vec3 at, float margin) const
+{
+    if (m_Mode != MatchMode::Offense)
+        return true;
+    for (float angle : kWallAngles)
+    {
+        const glm::vec3 dir = Polar(angle, 1);
+        const float along = at.x * dir.x + at.z * dir.z;
+        const float across = std::abs(at.x * dir.z - at.z * dir.x);
+        if (along > -margin && across < margin)
+            return false;
+    }
+    return true;
+}
+
+void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to)
+{
+    // Sharpened logs side by side, bound by two rails on the inside: too tall to vault.
+    const glm::vec3 d = to - from;
+    const float length = glm::length(glm::vec2(d.x, d.z));
+    if (length < 0.1f)
+        return;
+    const float yaw = YawOf(d);
+    MeshBuilder b;
+    Scatter s{static_cast<std::uint32_t>(std::abs(from.x * 131 + from.z * 17)) + 5};
+    const int logs = std::max(1, static_cast<int>(length / 0.34f));
+    for (int i = 0; i < logs; ++i)
+    {
+        const glm::vec3 p = from + d * ((static_cast<float>(i) + 0.5f) / static_cast<float>(logs));
+        const float ground = GroundHeight(p.x, p.z);
+        const float height = s.Range(2.5f, 2.9f);
+        b.SetColor(engine::Lerp(kDarkTimber, kTimber, s.Next()));
+        b.PushTransform(
+            MeshBuilder::Pose({p.x, ground - 0.3f + (height + 0.3f) / 2, p.z}, {0, s.Range(0, 90), 0}));
+        b.Cylinder(0.17f, height + 0.3f, 7);
+        b.PopTransform();
+        b.SetColor(kDarkTimber);
+        b.PushTransform(MeshBuilder::Pose({p.x, ground + height + 0.2f, p.z}));
+        b.Cone(0.17f, 0.02f, 0.4f, 7);
+        b.PopTransform();
+    }
+    const glm::vec3 mid = (from + to) * 0.5f;
+    const float ground = GroundHeight(mid.x, mid.z);
+    b.SetColor(kBamboo);
+    for (float y : {0.7f, 1.9f})
+    {
+        b.PushTransform(MeshBuilder::Pose({mid.x, ground + y, mid.z}, {90, yaw, 0}));
+        b.Cylinder(0.06f, length, 6);
+        b.PopTransform();
+    }
+    Solid({mid.x, ground + 1.5f, mid.z}, {0.42f, 3.6f, length + 0.1f}, yaw, "Palisade");
+    Visual("Palisade", b, m_Wood, 40);
+}
+
+void IslandBuilder::GatePosts(glm::vec3 left, glm::vec3 right)
+{
+    // Two tall posts with a lintel and a hanging lamp frame a way in.
+    MeshBuilder b;
+    for (glm::vec3 p : {left, right})
+    {
+        const float ground = GroundHeight(p.x, p.z);
+        b.SetColor(kDarkTimber);
+        b.PushTransform(MeshBuilder::Pose({p.x, ground + 1.7f, p.z}));
+        b.Cylinder(0.24f, 3.4f, 8);
+        b.PopTransform();
+    }
+    const glm::vec3 mid = (left + right) * 0.5f;
+    const glm::vec3 d = right - left;
+    b.SetColor(kTimber);
+    b.PushTransform(MeshBuilder::Pose({mid.x, GroundHeight(mid.x, mid.z) + 3.3f, mid.z}, {90, YawOf(d), 0}));
+    b.Cylinder(0.16f, glm::length(d) + 0.6f, 8);
+    b.PopTransform();
+    for (glm::vec3 p : {left, right})
+        Solid({p.x, GroundHeight(p.x, p.z) + 1.7f, p.z}, {0.48f, 3.4f, 0.48f}, 0, "GatePost");
+    Visual("Gate", b, m_Wood, 40);
+}
+
+void IslandBuilder::DefenseCompound()
+{
+    // A ring of palisade round the clearing with three gates; each gate is an entry area. The
+    // dead come from the surf all round, so every way to the fire runs through a gate.
+    const float halfGate = glm::degrees(kGateWidth / 2 / kCompoundRadius);
+    const int segments = 48;
+    for (int i = 0; i < segments; ++i)
+    {
+        const float a0 = 360.0f * static_cast<float>(i) / segments,
+                    a1 = 360.0f * static_cast<float>(i + 1) / segments;
+        float from = a0, to = a1;
+        for (float gate : kGateAngles)
+        {
+            // Cut the part of this piece that lies in the gate.
+            if (to <= gate - halfGate || from >= gate + halfGate)
+                continue;
+            if (from < gate - halfGate)
+                Palisade(Polar(from, kCompoundRadius), Polar(gate - halfGate, kCompoundRadius));
+            if (to > gate + halfGate)
+                Palisade(Polar(gate + halfGate, kCompoundRadius), Polar(to, kCompoundRadius));
+            from = to; // done
+        }
+        if (from < to)
+            Palisade(Polar(from, kCompoundRadius), Polar(to, kCompoundRadius));
+    }
+    for (float gate : kGateAngles)
+    {
+        GatePosts(Polar(gate - halfGate - 0.8f, kCompoundRadius + 0.1f),
+                  Polar(gate + halfGate + 0.8f, kCompoundRadius + 0.1f));
+        glm::vec3 at = Polar(gate, kCompoundRadius);
+        at.y = GroundHeight(at.x, at.z);
+        // Its front faces the fire, where the player holds.
+        BuildDefenseArea(m_Scene, at, YawOf(Polar(gate, 1)), {kGateWidth, 1.4f});
+    }
+}
+
+void IslandBuilder::OffenseWalls()
+{
+    for (std::size_t w = 0; w < std::size(kWallAngles); ++w)
+    {
+        const float angle = kWallAngles[w];
+        const float end = ShoreRadius(glm::radians(angle)) + 8.5f;
+        // Past the shore's invisible ring, where nobody walks but paths still run, an unseen
+        // wall out to the map's edge keeps the areas apart for the zombies too.
+        const float far = 115;
+        Solid(Polar(angle, (end + far) / 2) + glm::vec3(0, 1, 0), {0.5f, 6, far - end + 0.5f},
+              YawOf(Polar(angle, 1)), "AreaWall");
+        if (w == 0)
+        {
+            Palisade(Polar(angle, 0.3f), Polar(angle, end));
+            continue;
+        }
+        Palisade(Polar(angle, 0.3f), Polar(angle, kBarrierFrom));
+        Palisade(Polar(angle, kBarrierTo), Polar(angle, end));
+        GatePosts(Polar(angle, kBarrierFrom - 0.1f), Polar(angle, kBarrierTo + 0.1f));
+    }
+    // The hub where the walls meet.
+    MeshBuilder b;
+    b.SetColor(kDarkTimber);
+    b.PushTransform(MeshBuilder::Pose({0, 1.8f, 0}));
+    b.Cylinder(0.5f, 3.6f, 10);
+    b.PopTransform();
+    Solid({0, 1.8f, 0}, {1, 3.6f, 1}, 0, "Hub");
+    Visual("Hub", b, m_Wood, 40);
+}
+
+void IslandBuilder::OffenseAreas(MapLayout& layout)
+{
+    struct Area
+    {
+        float from, to; // the sector's angles
+        int zombies;
+        float hp, speed, maxSpeed;
+        int reward, interval, clear, mutantEvery;
+        float mutantRate;
+    };
+    // Each area bigger, tougher and better paid than the last; mutants from the second on.
+    const Area areas[] = {{10, 95, 14, 100, 2.0f, 5.0f, 10, 12, 100, 0, 1},
+                          {95, 180, 22, 115, 2.3f, 5.4f, 12, 12, 150, 11, 0.6f},
+                          {180, 290, 30, 130, 2.6f, 5.8f, 14, 11, 200, 10, 0.8f},
+                          {290, 370, 40, 150, 2.9f, 6.2f, 16, 10, 300, 8, 1.0f}};
+    for (std::size_t k = 0; k < std::size(areas); ++k)
+    {
+        const Area& a = areas[k];
+        OffenseGroup group;
+        group.zombiesToKill = a.zombies;
+        group.zombieHP = a.hp;
+        group.zombieSpeed = a.speed;
+        group.zombieMaxSpeed = a.maxSpeed;
+        group.killReward = a.reward;
+        group.respawnDuration = a.interval;
+        group.clearReward = a.clear;
+        group.mutantSpawnCount = a.mutantEvery > 0 ? a.mutantEvery : 30;
+        group.mutantHPRate = a.mutantRate;
+        // The dead wade in from the surf of their own area, away from its walls.
+        const int places = 4;
+        for (int i = 0; i < places; ++i)
+        {
+            const float angle = a.from + (a.to - a.from) * (static_cast<float>(i) + 0.7f) / (places + 0.4f);
+            const float r = ShoreRadius(glm::radians(angle)) + 4.5f;
+            glm::vec3 at = Polar(angle, r);
+            at.y = GroundHeight(at.x, at.z);
+            group.enemySpawners.push_back(&BuildSpawnPlace(m_Scene, "AreaSpawn", at, YawOf(-at)));
+        }
+        if (a.mutantEvery > 0)
+            for (float f : {0.5f, 0.25f})
+            {
+                const float angle = a.from + (a.to - a.from) * f;
+                glm::vec3 at = Polar(angle, ShoreRadius(glm::radians(angle)) + 4.5f);
+                at.y = GroundHeight(at.x, at.z);
+                group.mutantEnemySpawners.push_back(
+                    &BuildSpawnPlace(m_Scene, "AreaMutantSpawn", at, YawOf(-at)));
+            }
+        if (k + 1 < std::size(areas))
+        {
+            // The barrier in the wall to the next area, and that area's entry just past it.
+            const float wall = a.to;
+            glm::vec3 at = Polar(wall, (kBarrierFrom + kBarrierTo) / 2);
+            at.y = GroundHeight(at.x, at.z);
+            const glm::vec3 along = Polar(wall, 1);
+            const glm::vec3 into = Polar(wall + 90, 1); // toward the next area
+            group.offenseBlock = engine::Ref<engine::GameObject>(
+                BuildOffenseBlock(m_Scene, at, YawOf(along) + 90, kBarrierTo - kBarrierFrom));
+            glm::vec3 entry = at + into * 3.2f;
+            entry.y = GroundHeight(entry.x, entry.z);
+            BuildOffenseEntry(m_Scene, entry, YawOf(into), {kBarrierTo - kBarrierFrom, 1.6f});
+        }
+        layout.offenseGroups.push_back(group);
+    }
+}
+
 MapLayout IslandBuilder::Build(MatchMode mode)
 {
-    (void)mode;
+    m_Mode = mode;
     Environment();
     Terrain();
     Campfire({3.5f, 0, 5});
@@ -821,12 +1066,17 @@ MapLayout IslandBuilder::Build(MatchMode mode)
                                {27, 0, 14},  {-28, 0, -14}, {20, 0, -22}, {-17, 0, 26},
                                {31, 0, -15}, {3, 0, 33},    {-33, 0, -2}, {16, 0, 28}};
     for (const auto& p : palms)
-        Palm(p, s.Range(5.5f, 8), glm::degrees(std::atan2(p.x, p.z)), s);
+    {
+        const float height = s.Range(5.5f, 8);
+        if (Free(p))
+            Palm(p, height, glm::degrees(std::atan2(p.x, p.z)), s);
+    }
     const std::pair<glm::vec3, float> rocks[] = {
         {{-30, 0, 20}, 1.3f}, {{-36, 0, -18}, 1.6f}, {{34, 0, 22}, 1.2f},  {{8, 0, -35}, 1.5f},
         {{-4, 0, 36}, 1.1f},  {{-20, 0, -28}, 1.0f}, {{26, 0, -28}, 1.4f}, {{-8, 0, 5}, 0.7f}};
     for (const auto& [p, size] : rocks)
-        Rock(p, size, s);
+        if (Free(p, size + 1.5f))
+            Rock(p, size, s);
 
     Driftwood(100, 3.2f);
     Driftwood(215, 3.8f);
@@ -836,43 +1086,78 @@ MapLayout IslandBuilder::Build(MatchMode mode)
     Grass(clear);
 
     // Cover in the clearing and round the huts.
-    Crates({-6, 0, -6}, 20, 3);
-    Crates({8, 0, -5}, -35, 2);
-    Crates({-8, 0, 24}, 10, 4);
-    Crates({26, 0, 2}, 80, 3);
+    const std::tuple<glm::vec3, float, int> crates[] = {
+        {{-6, 0, -6}, 20, 3}, {{8, 0, -5}, -35, 2}, {{-8, 0, 24}, 10, 4}, {{26, 0, 2}, 80, 3}};
+    for (const auto& [p, yaw, count] : crates)
+        if (Free(p, 2.2f))
+            Crates(p, yaw, count);
     for (const auto& b : {glm::vec3(-11, 0, 6), glm::vec3(-10.2f, 0, 6.6f), glm::vec3(10, 0, 10),
                           glm::vec3(17, 0, -8), glm::vec3(-3, 0, -17), glm::vec3(27.5f, 0, -1.8f)})
-        Barrel(b);
-    Fence({-4, 0, 10}, {2, 0, 12});
-    Fence({-20, 0, -4}, {-19, 0, 4});
-    Fence({6, 0, -16}, {12, 0, -18});
-    Fence({18, 0, 8}, {21, 0, 13});
-    Fence({-9, 0, -20}, {-14, 0, -17});
-    // The ammunition, the pistols and the SMGs stand at the clearing's edge in sight of the
-    // start, facing the fire; the bigger guns wait beside the huts (clear of their doors),
-    // nearer the surf the dead come from, and the sniper rifles at the foot of the lookout. Two sentry places
-    // guard the clearing, and a second crate serves the south.
-    Shop(ShopType::Ammo, {-4.6f, 0, 4.2f});
-    Shop(ShopType::SMG, {-5.4f, 0, 1.4f});
-    Shop(ShopType::Handgun, {5.4f, 0, 2.6f});
-    Shop(ShopType::Shotgun, {-9.5f, 0, 13.6f});
-    Shop(ShopType::Rifle, {14.7f, 0, 11.5f});
-    Shop(ShopType::DMR, {10.3f, 0, -15.5f});
-    Shop(ShopType::Explosive, {-11.7f, 0, -13.9f});
-    Shop(ShopType::SniperRifle, {-18.2f, 0, 19.6f});
-    Shop(ShopType::Ammo, {1.6f, 0, -17.6f});
-    Shop(ShopType::Sentry, {-2.2f, 0, 8.6f});
-    Shop(ShopType::Sentry, {4.2f, 0, -8.4f});
-    Shoreline();
-    SpawnPoints();
-
-    // Occlusion between everything that stands on the island, sand included; then the paths.
-    Finish("sv_island");
+        if (Free(b))
+            Barrel(b);
+    const std::pair<glm::vec3, glm::vec3> fences[] = {{{-4, 0, 10}, {2, 0, 12}},
+                                                      {{-20, 0, -4}, {-19, 0, 4}},
+                                                      {{6, 0, -16}, {12, 0, -18}},
+                                                      {{18, 0, 8}, {21, 0, 13}},
+                                                      {{-9, 0, -20}, {-14, 0, -17}}};
+    for (const auto& [from, to] : fences)
+        if (Free(from) && Free(to) && Free((from + to) * 0.5f))
+            Fence(from, to);
 
     MapLayout layout;
     layout.playerStart = {0, GroundHeight(0, 0), 0};
     layout.playerYaw = 0;
     layout.pickupPlaces = {{-13, 0.2f, 11}, {12, 0.2f, 15}, {14, 0.2f, -13}, {-2, 0.2f, -22}, {36, 0.35f, 0}};
+
+    if (mode == MatchMode::Offense)
+    {
+        // The camp's quarter first, then round the island to the pier. A shop or two in each
+        // area, so that every kind is on the way.
+        OffenseWalls();
+        Shop(ShopType::Ammo, {6.5f, 0, 2.6f});
+        Shop(ShopType::Handgun, {2.6f, 0, 9.8f});
+        Shop(ShopType::SMG, {9.6f, 0, 7.8f});
+        Shop(ShopType::Sentry, {15.5f, 0, 6.2f});
+        Shop(ShopType::Shotgun, {-7.4f, 0, 14.6f});
+        Shop(ShopType::Rifle, {-16.4f, 0, 6.2f});
+        Shop(ShopType::Sentry, {-4.5f, 0, 5.0f});
+        Shop(ShopType::DMR, {-9.0f, 0, -3.2f});
+        Shop(ShopType::Explosive, {-11.7f, 0, -13.9f});
+        Shop(ShopType::Ammo, {-6.5f, 0, -12.0f});
+        Shop(ShopType::SniperRifle, {17.5f, 0, -4.6f});
+        OffenseAreas(layout);
+        layout.playerStart = {7, GroundHeight(7, 6), 6};
+        layout.playerYaw = 50;
+        layout.pickupPlaces = {
+            {12, 0.2f, 15}, {-13, 0.2f, 11}, {-2, 0.2f, -22}, {14, 0.2f, -13}, {36, 0.35f, 0}};
+    }
+    else
+    {
+        if (mode == MatchMode::Defense)
+            DefenseCompound();
+        // The ammunition, the pistols and the SMGs stand at the clearing's edge in sight of the
+        // start, facing the fire; the bigger guns wait beside the huts (clear of their doors),
+        // nearer the surf the dead come from (outside the palisade in Defense), and the sniper
+        // rifles at the foot of the lookout. Two sentry places guard the clearing, and a second
+        // crate serves the south.
+        Shop(ShopType::Ammo, {-4.6f, 0, 4.2f});
+        Shop(ShopType::SMG, {-5.4f, 0, 1.4f});
+        Shop(ShopType::Handgun, {5.4f, 0, 2.6f});
+        Shop(ShopType::Shotgun, {-9.5f, 0, 13.6f});
+        Shop(ShopType::Rifle, {14.7f, 0, 11.5f});
+        Shop(ShopType::DMR, {10.3f, 0, -15.5f});
+        Shop(ShopType::Explosive, {-11.7f, 0, -13.9f});
+        Shop(ShopType::SniperRifle, {-18.2f, 0, 19.6f});
+        Shop(ShopType::Ammo, {1.6f, 0, -17.6f});
+        Shop(ShopType::Sentry, {-2.2f, 0, 8.6f});
+        Shop(ShopType::Sentry, {4.2f, 0, -8.4f});
+        SpawnPoints();
+    }
+    Shoreline();
+
+    // Occlusion between everything that stands on the island, sand included; then the paths.
+    Finish(mode == MatchMode::Defense ? "df_island" : mode == MatchMode::Offense ? "of_island" : "sv_island");
+
     for (auto& p : layout.pickupPlaces)
         p.y += std::max(GroundHeight(p.x, p.z), 0.0f);
     return layout;

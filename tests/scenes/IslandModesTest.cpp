@@ -1,0 +1,189 @@
+#include "support/GameFixture.h"
+
+#include "combatants/Enemy.h"
+#include "combatants/Health.h"
+#include "combatants/Player.h"
+#include "foundation/GlobalData.h"
+#include "match/DefenseGameMode.h"
+#include "match/EnemySpawner.h"
+#include "match/GameManager.h"
+#include "match/OffenseGameMode.h"
+#include "match/SpawnPoint.h"
+#include "match/UIManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/ui/Text.h"
+#include "profile/GameResultData.h"
+#include "profile/PlayerDataManager.h"
+
+#include <glm/glm.hpp>
+
+using namespace engine;
+
+namespace
+{
+/// Walks `zombie` straight into `at` (the agent's own place too, or it would pull it back).
+void Put(Enemy& zombie, glm::vec3 at)
+{
+    if (auto* agent = zombie.Owner().GetComponent<NavMeshAgent>())
+        agent->Warp(at);
+    zombie.GetTransform().SetPosition(at);
+}
+
+Enemy* LiveZombie()
+{
+    for (auto& ref : EnemySpawner::Instance()->zombies)
+        if (ref && !ref->Dead())
+            return ref.Get();
+    return nullptr;
+}
+} // namespace
+
+/// The island's Defense: three gates in the palisade, each an entry area. A zombie that walks
+/// into one breaches it; the first two breaches say so and lower the count, the third kills
+/// the player, and the uncleared match pays nothing for the areas.
+TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePlayer)
+{
+    ASSERT_TRUE(BootToMenu());
+    GlobalData::Mode = TessarokGame::Mode::Defense;
+    Eng().LoadScene("df_island");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    auto* mode = Eng().FindObjectOfType<DefenseGameMode>();
+    ASSERT_TRUE(mode);
+    ASSERT_TRUE(RunUntil([&] { return mode->defendAreas == 3; }, 2));
+    EXPECT_EQ(mode->defended, 3);
+    ASSERT_TRUE(RunUntil([] { return LiveZombie() != nullptr; }, 20));
+
+    for (int k = 0; k < 3; ++k)
+    {
+        SCOPED_TRACE(k);
+        auto entries = Eng().FindObjectsOfType<DefenseEntry>();
+        ASSERT_EQ(entries.size(), static_cast<std::size_t>(3 - k));
+        Enemy* zombie = LiveZombie();
+        ASSERT_TRUE(zombie);
+        GameObject& area = entries.front()->GetTransform().Parent()->Owner();
+        Put(*zombie, entries.front()->GetTransform().Position() - glm::vec3(0, 1.5f, 0));
+        ASSERT_TRUE(RunUntil([&] { return mode->breached == k + 1; }, 1));
+        Frames(1);
+        EXPECT_TRUE(area.IsDestroyed() ||
+                    Eng().FindObjectsOfType<DefenseEntry>().size() == static_cast<std::size_t>(2 - k));
+        if (k < 2)
+        {
+            EXPECT_EQ(mode->defended, 2 - k);
+            EXPECT_EQ(UIManager::Instance()->infoText->text, "An entry point has been breached!");
+            EXPECT_FALSE(Player::Instance()->GetHealth()->isDead);
+        }
+    }
+    EXPECT_EQ(mode->defended, 1); // the last area is not counted off
+    EXPECT_TRUE(Player::Instance()->GetHealth()->isDead);
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "GameResult"; }, 30));
+    ASSERT_TRUE(GlobalData::GameResultData);
+    EXPECT_FALSE(GlobalData::GameResultData->Cleared);
+}
+
+/// Every way from the surf to the fire runs through a gate: each Normal spawn point's path to
+/// the player start enters the palisade within a gate's width of one of the entry areas.
+TEST_F(GameTest, OnTheIslandsDefenseEveryPathInRunsThroughAGate)
+{
+    ASSERT_TRUE(BootToMenu());
+    Eng().LoadScene("df_island");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    const glm::vec3 start = Player::Instance()->GetTransform().Position();
+    std::vector<glm::vec3> gates;
+    for (auto* entry : Eng().FindObjectsOfType<DefenseEntry>())
+        gates.push_back(entry->GetTransform().Position());
+    ASSERT_EQ(gates.size(), 3u);
+    int points = 0;
+    for (auto* point : Eng().FindObjectsOfType<SpawnPoint>())
+    {
+        if (point->spawnType != SpawnType::Normal)
+            continue;
+        ++points;
+        NavMeshPath path;
+        ASSERT_TRUE(NavMesh::CalculatePath(point->GetTransform().Position(), start, path));
+        EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
+        // Where the path crosses the palisade's radius, it is at a gate.
+        bool throughGate = false;
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+        {
+            const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+            const float ra = glm::length(glm::vec2(a.x, a.z)), rb = glm::length(glm::vec2(b.x, b.z));
+            if ((ra - 13) * (rb - 13) > 0)
+                continue;
+            const float t = (ra - 13) / (ra - rb);
+            const glm::vec3 cross = a + (b - a) * t;
+            for (const glm::vec3& gate : gates)
+                throughGate =
+                    throughGate || glm::distance(glm::vec2(cross.x, cross.z), glm::vec2(gate.x, gate.z)) < 2;
+        }
+        EXPECT_TRUE(throughGate) << point->GetTransform().Position().x << ", "
+                                 << point->GetTransform().Position().z;
+    }
+    EXPECT_GE(points, 6);
+}
+
+/// The island's Offense: four areas in order. While a barrier stands no path leads from the
+/// next area's spawn places to the player; when its area is cleared the barrier goes, the way
+/// opens, and walking into the next area's entry lets that area start.
+TEST_F(GameTest, OnTheIslandsOffenseABarrierHoldsUntilItsAreaIsClearedAndTheEntryStartsTheNext)
+{
+    ASSERT_TRUE(BootToMenu());
+    GlobalData::Mode = TessarokGame::Mode::Offense;
+    Eng().LoadScene("of_island");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    auto* mode = Eng().FindObjectOfType<OffenseGameMode>();
+    ASSERT_TRUE(mode);
+    ASSERT_GE(mode->offenseGroup.size(), 4u);
+    EXPECT_FALSE(mode->offenseGroup.back().offenseBlock);
+    const glm::vec3 start = Player::Instance()->GetTransform().Position();
+    auto reaches = [&](Transform* from)
+    {
+        NavMeshPath path;
+        return NavMesh::CalculatePath(from->Position(), start, path) &&
+               path.status == NavMeshPathStatus::PathComplete;
+    };
+    Frames(2); // the barriers cut the mesh at the next physics step
+    for (Transform* place : mode->offenseGroup[0].enemySpawners)
+        EXPECT_TRUE(reaches(place));
+    for (std::size_t k = 1; k < mode->offenseGroup.size(); ++k)
+        for (Transform* place : mode->offenseGroup[k].enemySpawners)
+            EXPECT_FALSE(reaches(place)) << "area " << k;
+
+    // Clear the first area by killing its zombies as they come.
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            for (auto& ref : std::vector<Ref<Enemy>>(EnemySpawner::Instance()->zombies))
+                if (ref && !ref->Dead())
+                    ref->MainHealth()->TakeDamage(1e6f, DamageType::BallisticPistol);
+            return mode->allKilled;
+        },
+        300));
+    GameObject* barrier = mode->offenseGroup[0].offenseBlock.Get();
+    ASSERT_TRUE(barrier);
+    const glm::vec3 barrierAt = barrier->GetTransform().Position();
+    ASSERT_TRUE(RunUntil([&] { return !mode->offenseGroup[0].offenseBlock || barrier->IsDestroyed(); }, 2));
+    Frames(3);
+    for (Transform* place : mode->offenseGroup[1].enemySpawners)
+        EXPECT_TRUE(reaches(place));
+    for (Transform* place : mode->offenseGroup[2].enemySpawners)
+        EXPECT_FALSE(reaches(place));
+
+    // The player walks into the next area's entry, just past the fallen barrier.
+    auto entries = Eng().FindObjectsOfType<OffenseEntry>();
+    ASSERT_EQ(entries.size(), 3u);
+    OffenseEntry* nearest = entries.front();
+    for (OffenseEntry* e : entries)
+        if (glm::distance(e->GetTransform().Position(), barrierAt) <
+            glm::distance(nearest->GetTransform().Position(), barrierAt))
+            nearest = e;
+    EXPECT_LT(glm::distance(nearest->GetTransform().Position(), barrierAt), 5);
+    Player::Instance()->GetTransform().SetPosition(nearest->GetTransform().Position() -
+                                                   glm::vec3(0, 0.6f, 0));
+    ASSERT_TRUE(RunUntil([&] { return mode->isInOffensePosition; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return mode->progressed == 1; }, 8));
+    EXPECT_EQ(mode->secured, 1);
+    EXPECT_EQ(Eng().FindObjectsOfType<OffenseEntry>().size(), 2u);
+}
