@@ -74,10 +74,12 @@ protected:
         int normal = 0, mutant = 0;
         for (SpawnPoint* point : Active().FindObjectsOfType<SpawnPoint>())
         {
-            (point->spawnType == SpawnType::Normal ? normal : mutant) += 1;
             const glm::vec3 from = point->GetTransform().Position();
             SCOPED_TRACE(testing::Message() << "spawn point at " << from.x << ", " << from.z);
-            EXPECT_GT(Flat(from, layout.playerStart), 45) << "at the map's edge";
+            // Those counted lie at the map's edge, in the lanes or the ring's corners.
+            if (Flat(from, layout.playerStart) > 45)
+                (point->spawnType == SpawnType::Normal ? normal : mutant) += 1;
+            EXPECT_GT(Flat(from, layout.playerStart), 30) << "well away from the plaza";
             EXPECT_FALSE(Path(from, layout.playerStart).empty());
         }
         EXPECT_GE(normal, normals);

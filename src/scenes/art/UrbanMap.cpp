@@ -456,7 +456,7 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, boo
             m_Walls.Box({(x0 + door - 0.2f) / 2, 0.25f, 0.08f}, {door - 0.2f - x0, 0.5f, 0.16f});
             if (lit)
             {
-                m_Glow.SetColor(s.Next() < 0.5f ? Color::Rgb(0xFFD49A) : Color::Rgb(0xD8E8FF));
+                m_Glow.SetColor(s.Next() < 0.5f ? Color::Rgb(0xC8985A) : Color::Rgb(0x8AA2B8));
                 quad(m_Glow, x0, door - 0.2f, 0.5f, 2.8f, 0.05f);
             }
             else
@@ -527,11 +527,16 @@ void UrbanBuilder::Building(Rect r, float height, Color wall, int faces, int sho
     m_Walls.Box(r.Center(height / 2), {size.x, height, size.y});
     // The roof: a parapet and, on some, a water tank or the boxes of the air conditioning.
     m_Walls.SetColor(engine::Lerp(wall, Color::Black(), 0.25f));
-    m_Walls.Box(r.Center(height + 0.3f), {size.x + 0.3f, 0.6f, size.y + 0.3f});
+    const glm::vec3 mid = r.Center(height + 0.3f);
+    for (float side : {-1.0f, 1.0f})
+    {
+        m_Walls.Box(mid + glm::vec3(side * (size.x / 2 - 0.025f), 0, 0), {0.35f, 0.6f, size.y + 0.3f});
+        m_Walls.Box(mid + glm::vec3(0, 0, side * (size.y / 2 - 0.025f)), {size.x - 0.3f, 0.6f, 0.35f});
+    }
     m_Walls.SetColor(Color::Rgb(0x2E2C2C));
-    m_Walls.Box(r.Center(height + 0.55f), {size.x - 0.5f, 0.1f, size.y - 0.5f});
+    m_Walls.Box(r.Center(height + 0.025f), {size.x - 0.4f, 0.05f, size.y - 0.4f});
     const float roll = s.Next();
-    const glm::vec3 roof = r.Center(height + 0.6f) +
+    const glm::vec3 roof = r.Center(height + 0.05f) +
                            glm::vec3(s.Range(-0.25f, 0.25f) * size.x, 0, s.Range(-0.25f, 0.25f) * size.y);
     if (roll < 0.35f)
     {
@@ -771,8 +776,8 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
         b.Box({0, 0.62f, -1.6f}, {1.82f, 0.5f, 1.0f}, 0.06f);
     }
     b.SetColor(kDarkGlass);
-    b.Box({0, 1.22f, -0.25f}, {1.58f, 0.34f, 2.0f}, 0.05f);
-    b.Box({0, 1.2f, -0.25f}, {1.4f, 0.3f, 2.24f}, 0.05f);
+    b.Box({0, 1.16f, -0.25f}, {1.58f, 0.26f, 1.9f}, 0.03f);
+    b.Box({0, 1.14f, -0.25f}, {1.3f, 0.24f, 2.24f}, 0.03f);
     b.SetColor(Color::Rgb(0x141414));
     for (float x : {-0.82f, 0.82f})
         for (float z : {-1.35f, 1.35f})
@@ -1187,12 +1192,12 @@ glm::vec3 Corner(int q)
 
 void UrbanBuilder::Survival(MapLayout& layout)
 {
-    // The dead come in by the eight lanes and round the ring's corners, out of sight of the
-    // plaza; the mutants from the other two corners.
+    // The dead come in by the eight lanes, out of sight of the plaza, and out of the depths of
+    // the four alleys, nearer; the mutants round two of the ring's corners.
     for (const glm::vec3& lane : Lanes())
         Spawn(lane, SpawnType::Normal);
-    Spawn(Corner(0), SpawnType::Normal);
-    Spawn(Corner(2), SpawnType::Normal);
+    for (int q = 0; q < 4; ++q)
+        Spawn(Quarter(q, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
     Spawn(Corner(1), SpawnType::Mutant);
     Spawn(Corner(3), SpawnType::Mutant);
     // The rounds and the small guns at the plaza's edge; the bigger guns out along the avenues
