@@ -741,7 +741,7 @@ void UrbanBuilder::Lamp(glm::vec3 at, float yaw)
     auto& renderer = Visual("LampPool", pool, glow, 0, false);
     (void)renderer;
     m_Meshes.pop_back();
-    Solid(at + glm::vec3(0, 3.3f, 0), {0.3f, 6.6f, 0.3f}, yaw, "LampPost", "Metal");
+    Solid(at + glm::vec3(0, 3.3f, 0), {0.3f, 6.6f, 0.3f}, yaw, "LampPost");
 }
 
 void UrbanBuilder::Lamps()
@@ -804,7 +804,7 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
         m_Glow.Box({0.35f, 1.52f, -0.2f}, {0.6f, 0.14f, 0.28f});
     }
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.5f}, yaw, "Car", "Metal");
+    Solid(at + glm::vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.5f}, yaw, "Car");
 }
 
 void UrbanBuilder::Bus(glm::vec3 at, float yaw)
@@ -836,7 +836,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     m_Glow.SetColor(Color::Rgb(0x7A5A2A));
     m_Glow.Box({1.1f, 2.4f, -2.0f}, {0.05f, 0.7f, 1.4f});
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus", "Metal");
+    Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus");
 }
 
 void UrbanBuilder::Monument()
@@ -959,9 +959,9 @@ void UrbanBuilder::Shelter(glm::vec3 at, float yaw)
     m_Glow.SetColor(Color::Rgb(0xD8E4F0));
     m_Glow.Box({1.9f, 1.35f, 0}, {0.1f, 1.8f, 1.1f});
     m_Glow.PopTransform();
-    Solid(at + Turned(yaw, {0, 1.25f, -0.62f}), {3.9f, 2.5f, 0.2f}, yaw, "Shelter", "Metal");
-    Solid(at + Turned(yaw, {1.9f, 1.25f, 0}), {0.3f, 2.5f, 1.3f}, yaw, "Shelter", "Metal");
-    Solid(at + Turned(yaw, {0, 0.3f, -0.35f}), {3.2f, 0.6f, 0.45f}, yaw, "ShelterSeat", "Metal");
+    Solid(at + Turned(yaw, {0, 1.25f, -0.62f}), {3.9f, 2.5f, 0.2f}, yaw, "Shelter");
+    Solid(at + Turned(yaw, {1.9f, 1.25f, 0}), {0.3f, 2.5f, 1.3f}, yaw, "Shelter");
+    Solid(at + Turned(yaw, {0, 0.3f, -0.35f}), {3.2f, 0.6f, 0.45f}, yaw, "ShelterSeat");
 }
 
 void UrbanBuilder::Kiosk(glm::vec3 at, float yaw)
@@ -983,7 +983,7 @@ void UrbanBuilder::Kiosk(glm::vec3 at, float yaw)
     m_Glow.SetColor(Color::Rgb(0xFFD49A));
     m_Glow.Box({0, 1.7f, 0.79f}, {1.7f, 0.8f, 0.04f});
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 1.2f, 0), {2.2f, 2.4f, 1.6f}, yaw, "Kiosk", "Metal");
+    Solid(at + glm::vec3(0, 1.2f, 0), {2.2f, 2.4f, 1.6f}, yaw, "Kiosk");
 }
 
 void UrbanBuilder::Dumpster(glm::vec3 at, float yaw, Color paint)
@@ -1001,7 +1001,7 @@ void UrbanBuilder::Dumpster(glm::vec3 at, float yaw, Color paint)
         for (float z : {-0.4f, 0.4f})
             b.Box({x, 0.06f, z}, {0.1f, 0.12f, 0.1f});
     b.PopTransform();
-    Solid(at + glm::vec3(0, 0.65f, 0), {1.9f, 1.3f, 1.1f}, yaw, "Dumpster", "Metal");
+    Solid(at + glm::vec3(0, 0.65f, 0), {1.9f, 1.3f, 1.1f}, yaw, "Dumpster");
 }
 
 void UrbanBuilder::Crates(glm::vec3 at, float yaw)
@@ -1162,7 +1162,7 @@ void UrbanBuilder::Shop(ShopType type, glm::vec3 at, float yaw)
     BuildShopStand(m_Scene, type, at, yaw);
     const glm::vec3 size = ShopStandSize(type);
     Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand",
-          type == ShopType::Sentry ? "Concrete" : "Metal");
+          type == ShopType::Sentry ? "Concrete" : nullptr);
 }
 
 engine::Transform& UrbanBuilder::Spawn(glm::vec3 at, SpawnType type)
