@@ -292,7 +292,10 @@ WeaponBase& ArmoryView::GetWeaponBaseByName(std::string_view weaponName)
             engine::GameObject& copy = engine::Instantiate(prefab);
             auto* weapon = copy.GetComponent<WeaponBase>();
             if (!weapon)
+            {
+                engine::Destroy(copy);
                 throw engine::MissingReference(fmt::format("The template of {} holds no weapon", weaponName));
+            }
             weapon->Init();
             copy.SetActive(false);
             m_WeaponInstance = &copy;

@@ -442,6 +442,10 @@ TEST_F(ArmoryViewTest, UpgradeSlotsAreBoughtFittedAndRemoved)
     armory.ShowUpgrades();
     EXPECT_TRUE(armory.upgrade1->ActiveSelf());
     EXPECT_FALSE(armory.upgrade2->ActiveSelf());
+    Frames(1);
+    // Nor does the second slot's card stand there empty.
+    EXPECT_FALSE(armory.upgrade2->GetTransform().Parent()->Owner().ActiveSelf());
+    EXPECT_TRUE(armory.upgrade1->GetTransform().Parent()->Owner().ActiveSelf());
 }
 
 TEST_F(ArmoryViewTest, TheEightySeventhUpgradeBoughtCollectsThemAll)
@@ -458,6 +462,19 @@ TEST_F(ArmoryViewTest, TheEightySeventhUpgradeBoughtCollectsThemAll)
         Frames(2);
         EXPECT_EQ(Profile().weaponsUpgraded, upgraded + 1);
         EXPECT_EQ(IsUnlocked("UpgradeCollector"), upgraded + 1 == 87) << "purchase " << upgraded + 1;
+    }
+    // Spending past 9,999 CP in all is an achievement of its own: the long barrel costs 25.
+    for (int spent : {9974, 9975})
+    {
+        Profile().spentCash = spent;
+        Profile().cash = 100;
+        for (WeaponUpgrade& slot : Profile().GetWeapon("M36").Upgrades)
+            slot.Has = slot.Attached = false;
+        ForgetAchievements();
+        armory.PurchaseUpgrade("M36", Profile().GetWeaponUpgrade("M36", "LongBarrel"));
+        Frames(2);
+        EXPECT_EQ(Profile().spentCash, spent + 25);
+        EXPECT_EQ(IsUnlocked("BigSpender"), spent + 25 > 9999) << spent + 25;
     }
 }
 

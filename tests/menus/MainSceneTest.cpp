@@ -55,6 +55,9 @@ protected:
         ASSERT_TRUE(RunUntil([] { return DependencyController::IsLoaded(PlayerDataManager::kClassName); }));
         PlayerData copy = PlayerDataManager::SavedData();
         copy.cash = 777;
+        // An old layout: a profile from before medikits were owned, which the migration mends.
+        copy.equipment.ownedMedikits.clear();
+        copy.equipment.medikit.reset();
         if (cloud == Cloud::Older)
             copy.totalPlayTime = 0;
         else if (cloud == Cloud::Newer || cloud == Cloud::PlainJsonNewer)
@@ -109,6 +112,9 @@ TEST_F(MainSceneTest, EveryCloudStateOpensTheMenuWithTheRightProfile)
         RunMenu();
         EXPECT_EQ(PlayerDataManager::SavedData().cash, c.expectedCash);
         EXPECT_EQ(engine::FromJson<PlayerData>(LocalJson()).cash, c.expectedCash); // and saved to the file
+        // Whichever copy won, the profile in use and on disk is in the current layout.
+        EXPECT_FALSE(PlayerDataManager::SavedData().equipment.ownedMedikits.empty());
+        EXPECT_FALSE(engine::FromJson<PlayerData>(LocalJson()).equipment.ownedMedikits.empty());
         if (c.cloudHoldsLocal)
         {
             EXPECT_EQ(CloudCash(), 0);

@@ -331,9 +331,33 @@ TEST_F(ViewFrameworkTest, SelectorsStepWrapOnlyWhenCircularAndRefreshWithoutRais
     Widget& broken = CreateWidget(canvas.GetTransform(), "Broken");
     auto& missing = broken.Owner().AddComponent<HorizontalSelector>();
     missing.data = {"x"};
+    // A "Text" or "Image" child that is no text or picture: the selector says which it lacks.
+    Widget& plain = CreateWidget(canvas.GetTransform(), "Plain");
+    CreateWidget(plain.GetTransform(), "Text");
+    CreateWidget(plain.GetTransform(), "Image");
+    auto& noText = plain.Owner().AddComponent<HorizontalSelector>();
+    noText.data = {"x"};
+    Widget& plainImage = CreateWidget(canvas.GetTransform(), "PlainImage");
+    CreateWidget(plainImage.GetTransform(), "Image");
+    auto& noImage = plainImage.Owner().AddComponent<TessarokGame::CustomUI::HorizontalImageSelector>();
+    noImage.data = {nullptr};
     Eng().EndBuild();
     selector.Initialize();
     EXPECT_THROW(missing.Initialize(), engine::MissingReference);
+    auto message = [](auto& broken)
+    {
+        try
+        {
+            broken.Initialize();
+        }
+        catch (const engine::MissingReference& e)
+        {
+            return std::string(e.what());
+        }
+        return std::string("no fault");
+    };
+    EXPECT_NE(message(noText).find("Text is Missing!"), std::string::npos);
+    EXPECT_NE(message(noImage).find("Image is Missing!"), std::string::npos);
     Text& label = *row.GetTransform().Find("Text")->Owner().GetComponent<Text>();
     int changes = 0;
     selector.onChanged.AddListener([&] { ++changes; });

@@ -9,6 +9,8 @@
 #include "foundation/DependencyController.h"
 #include "foundation/GameTypes.h"
 #include "foundation/GlobalData.h"
+#include "match/DefenseGameMode.h"
+#include "match/OffenseGameMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
@@ -122,6 +124,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     }
     std::string endScene;
     int errors = 0;
+    bool missionCleared = false;
+    int defended = 0, secured = 0;
     double gameSeconds = 0;
     RunStats stats;
     {
@@ -203,6 +207,10 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             }
             double inScene = engine::Time::GameTime() - arrivedAt;
             stats.Sample(inScene);
+            if (auto* defense = engine.FindObjectOfType<DefenseGameMode>())
+                missionCleared = missionCleared || defense->Clear(), defended = defense->defended;
+            if (auto* offense = engine.FindObjectOfType<OffenseGameMode>())
+                missionCleared = missionCleared || offense->Clear(), secured = offense->secured;
             if (drawing && inScene >= shot * 10.0)
             {
                 drawing->scene.SaveScreenshot((std::filesystem::path(options.shots) /
@@ -231,7 +239,10 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     result.gunsBought = stats.GunsBought();
     result.ammoBought = stats.AmmoBought();
     result.wave = stats.Wave();
-    result.cleared = stats.Wave() > 0 ? stats.Wave() - 1 : 0;
+    result.wavesCleared = stats.Wave() > 0 ? stats.Wave() - 1 : 0;
+    result.cleared = missionCleared;
+    result.defended = defended;
+    result.secured = secured;
     result.rssMb = RunStats::PeakRssMb();
     result.stateHash = stats.Hash();
     return result;
@@ -240,10 +251,11 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
 std::string AutoplayResult::Json() const
 {
     return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
-                       "\"wave\": {}, \"cleared\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
+                       "\"wave\": {}, \"waves_cleared\": {}, \"cleared\": {}, \"defended\": {}, "
+                       "\"secured\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
                        "\"restarts\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
-                       JsonString(endScene), errors, gameSeconds, kills, wave, cleared, gunsBought,
-                       ammoBought, restarts, rssMb, stateHash);
+                       JsonString(endScene), errors, gameSeconds, kills, wave, wavesCleared, cleared,
+                       defended, secured, gunsBought, ammoBought, restarts, rssMb, stateHash);
 }
 
 int RunAutoplay(const AutoplayOptions& options)

@@ -31,9 +31,14 @@ struct AutoplayResult
     int kills = 0;
     int gunsBought = 0;
     int ammoBought = 0;
-    /// The wave reached (in progress at the end) and the waves cleared.
+    /// Survival: the wave reached (in progress at the end) and the waves cleared.
     int wave = 0;
-    int cleared = 0;
+    int wavesCleared = 0;
+    /// Defense and Offense: the mission was completed.
+    bool cleared = false;
+    /// Defense: entry areas still standing at the end; Offense: areas secured.
+    int defended = 0;
+    int secured = 0;
     double rssMb = 0;
     /// Times the game was started again after a quit (monkey runs).
     int restarts = 0;

@@ -6,7 +6,9 @@
 #include "combatants/Health.h"
 #include "combatants/Player.h"
 #include "foundation/EventBase.h"
+#include "match/DefenseGameMode.h"
 #include "match/GameManager.h"
+#include "match/OffenseGameMode.h"
 #include "match/PointSystem.h"
 #include "match/ShopBase.h"
 #include "match/Tutorial.h"
@@ -73,6 +75,35 @@ Target Nearest(const glm::vec3& from)
     }
     return best;
 }
+/// Defense: the living zombie within 35 m that is nearest to an entry area still standing,
+/// aimed as `Nearest` aims; none outside Defense.
+Target NearestToAnEntry(const glm::vec3& from)
+{
+    Target best;
+    const auto entries = engine::Engine::Current().FindObjectsOfType<DefenseEntry>();
+    if (entries.empty())
+        return best;
+    float bestGap = 1e9f;
+    for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
+    {
+        Health* health = zombie->MainHealth();
+        if (!health || health->isDead)
+            continue;
+        const glm::vec3 at = zombie->GetTransform().Position();
+        const float distance = glm::length(at - from);
+        if (distance > 35)
+            continue;
+        for (DefenseEntry* entry : entries)
+            if (float gap = glm::length(entry->GetTransform().Position() - at); gap < bestGap)
+            {
+                bestGap = gap;
+                // Over the palisade: the head and shoulders.
+                best = {at + glm::vec3(0, 1.5f, 0), distance, true};
+            }
+    }
+    return best;
+}
+
 /// The nearest ammunition box lying about, aimed at its foot.
 Target NearestAmmo(const glm::vec3& from)
 {
@@ -133,6 +164,9 @@ void MatchBot::Act(float dt)
     m_LastPitch = pitch;
 
     Target target = Nearest(eye.Position());
+    // Holding entry areas, the one to shoot first is the one nearest to breaking through.
+    if (Target threat = NearestToAnEntry(eye.Position()); threat.found)
+        target = threat;
     // Dry guns and nobody at arm's length: go for the nearest box of rounds.
     if (GunsDry() && (!target.found || target.distance > 6))
         if (Target box = NearestAmmo(position); box.found)
@@ -152,6 +186,12 @@ void MatchBot::Act(float dt)
     }
     // In the tutorial, with nobody to fight: on to the next volume or marker.
     if (glm::vec3 step; !target.found && TutorialGoal(position, eye.Position().y, step))
+    {
+        target = {step, glm::length(step - eye.Position()), true};
+        m_GoingForAmmo = true;
+    }
+    // In Offense, with the area cleared: on through the fallen barrier into the next area.
+    if (glm::vec3 step; !m_GoingForAmmo && OffenseGoal(position, eye.Position().y, step))
     {
         target = {step, glm::length(step - eye.Position()), true};
         m_GoingForAmmo = true;
@@ -235,6 +275,31 @@ void MatchBot::Act(float dt)
         m_Detour = std::uniform_int_distribution<int>(0, 1)(m_Random) ? 1.0f : -1.0f;
         m_DetourUntil = m_Clock + 1.2f;
     }
+    // In Defense it holds its ground: whatever it fights, it steps back to where it started.
+    if (DefenseGameMode* defense = engine::Engine::Current().FindObjectOfType<DefenseGameMode>();
+        defense && !m_ShopGoal)
+    {
+        if (!m_HoldSet)
+            m_Hold = position, m_HoldSet = true;
+        glm::vec3 to = m_Hold - position;
+        to.y = 0;
+        engine::NavMeshPath path;
+        if (glm::length(to) > 1 && engine::NavMesh::CalculatePath(position, m_Hold, path) &&
+            path.corners.size() > 1)
+            to = path.corners[1] - position, to.y = 0;
+        const float away = glm::length(glm::vec2(m_Hold.x - position.x, m_Hold.z - position.z));
+        if (away > 2.5f)
+        {
+            const float yawRad = glm::radians(yaw);
+            const glm::vec3 forward{std::sin(yawRad), 0, std::cos(yawRad)},
+                right{std::cos(yawRad), 0, -std::sin(yawRad)};
+            const glm::vec3 d = glm::normalize(to);
+            move = {glm::dot(d, right), glm::dot(d, forward)};
+            run = away > 6;
+        }
+        else
+            move = {move.x * 0.4f, 0};
+    }
     Move(move, run);
     Fire(fire);
     ChooseWeapon();
@@ -261,7 +326,7 @@ void MatchBot::PlanShopping(float nearestZombie)
         float bestDistance = 1e9f;
         const glm::vec3 from = manager->GetTransform().Position();
         for (ShopBase* shop : shops)
-            if (shop->Type() == type)
+            if (shop->Type() == type && WithinHold(shop->GetTransform().Position()))
                 if (float d = glm::length(shop->GetTransform().Position() - from); d < bestDistance)
                     best = shop, bestDistance = d;
         return best;
@@ -346,6 +411,49 @@ bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec
             return false;
     }
     destination.y = 0;
+    goal = {destination.x, eyeHeight, destination.z};
+    engine::NavMeshPath path;
+    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
+    {
+        glm::vec3 next = path.corners[1];
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+            path.corners.size() > 2)
+            next = path.corners[2];
+        goal = {next.x, eyeHeight, next.z};
+    }
+    return true;
+}
+
+bool MatchBot::WithinHold(const glm::vec3& at) const
+{
+    // Defense: only the shops within the held ground are worth the walk.
+    return !m_HoldSet || !engine::Engine::Current().FindObjectOfType<DefenseGameMode>() ||
+           glm::length(glm::vec2(at.x - m_Hold.x, at.z - m_Hold.z)) < 12;
+}
+
+bool MatchBot::OffenseGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const
+{
+    OffenseGameMode* mode = engine::Engine::Current().FindObjectOfType<OffenseGameMode>();
+    if (!mode || !mode->allKilled || mode->isInOffensePosition || mode->Clear())
+        return false;
+    // The nearest entry that a path reaches: the one past the barrier that just fell.
+    float best = 1e9f;
+    glm::vec3 destination{0};
+    for (OffenseEntry* entry : engine::Engine::Current().FindObjectsOfType<OffenseEntry>())
+    {
+        const glm::vec3 at = entry->GetTransform().Position();
+        engine::NavMeshPath path;
+        if (!engine::NavMesh::CalculatePath(position, at, path) ||
+            path.status != engine::NavMeshPathStatus::PathComplete)
+            continue;
+        float length = 0;
+        for (std::size_t i = 1; i < path.corners.size(); ++i)
+            length += glm::length(path.corners[i] - path.corners[i - 1]);
+        if (length < best)
+            best = length, destination = at;
+    }
+    if (best > 1e8f)
+        return false;
     goal = {destination.x, eyeHeight, destination.z};
     engine::NavMeshPath path;
     if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)

@@ -53,6 +53,10 @@ private:
     /// point at eye height on the walkable path; false outside the tutorial or in a fight.
     bool TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const;
     void PlanShopping(float nearestZombie);
+    /// Offense: the next area's entry as a point on the path, once its area is cleared.
+    bool OffenseGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const;
+    /// Defense: whether a place lies within the ground it holds (always, in other modes).
+    bool WithinHold(const glm::vec3& at) const;
     /// A click (or a tap) on a widget of the display; false when it is not shown.
     bool Press(const engine::ui::Widget* widget);
     bool GunsDry() const;
@@ -81,6 +85,9 @@ private:
     float m_NextSwitch = 0;
     float m_NextHeal = 0;
     bool m_GoingForAmmo = false;
+    // Defense: where it holds, the place it started from.
+    glm::vec3 m_Hold{0};
+    bool m_HoldSet = false;
     // Shopping: the shop it walks to, the gun it means to buy there (none for rounds), the
     // step of the purchase and when it gives up.
     engine::Ref<ShopBase> m_ShopGoal;

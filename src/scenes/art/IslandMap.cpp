@@ -124,7 +124,7 @@ private:
     void Shoreline();
     void SpawnPoints();
     void Shop(ShopType type, glm::vec3 at);
-    void Palisade(glm::vec3 from, glm::vec3 to);
+    void Palisade(glm::vec3 from, glm::vec3 to, float height = 2.7f);
     void GatePosts(glm::vec3 left, glm::vec3 right);
     void DefenseCompound();
     void OffenseWalls();
@@ -797,8 +797,16 @@ void IslandBuilder::SpawnPoints()
         object.GetTransform().SetEulerAngles({0, glm::degrees(std::atan2(-p.x, -p.z)), 0});
         object.AddComponent<SpawnPoint>().spawnType = type;
     };
-    for (int i = 0; i < 10; ++i)
-        point(18 + 36.0f * static_cast<float>(i), SpawnType::Normal);
+    if (m_Mode == MatchMode::Defense)
+    {
+        // Six ways in for the compound, four of them facing its gates: a pass is one zombie
+        // per point, and those from the south walk round the palisade in the player's sight.
+        for (float angle : {25.0f, 70.0f, 110.0f, 155.0f, 235.0f, 305.0f})
+            point(angle, SpawnType::Normal);
+    }
+    else
+        for (int i = 0; i < 10; ++i)
+            point(18 + 36.0f * static_cast<float>(i), SpawnType::Normal);
     point(180, SpawnType::Mutant);
     point(270, SpawnType::Mutant);
 }
@@ -810,6 +818,8 @@ namespace
 constexpr float kCompoundRadius = 13;
 constexpr float kGateAngles[] = {40, 90, 140};
 constexpr float kGateWidth = 3.6f;
+/// Chest high: the player shoots over it at the dead on their way round to the gates.
+constexpr float kCompoundWall = 1.2f;
 
 /// Offense: the walls run out from the clearing at these angles (degrees) to the shore and
 /// part the island into four areas fought anticlockwise from the camp: north-east, north-west,
@@ -845,9 +855,11 @@ bool IslandBuilder::Free(glm::vec3 at, float margin) const
     return true;
 }
 
-void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to)
+void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to, float tall)
 {
-    // Sharpened logs side by side, bound by two rails on the inside: too tall to vault.
+    // Sharpened logs side by side, bound by rails; `tall` about their height. Nobody climbs
+    // or jumps, so even a chest-high one keeps the dead to the gates while the player shoots
+    // over it.
     const glm::vec3 d = to - from;
     const float length = glm::length(glm::vec2(d.x, d.z));
     if (length < 0.1f)
@@ -860,7 +872,7 @@ void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to)
     {
         const glm::vec3 p = from + d * ((static_cast<float>(i) + 0.5f) / static_cast<float>(logs));
         const float ground = GroundHeight(p.x, p.z);
-        const float height = s.Range(2.5f, 2.9f);
+        const float height = tall * s.Range(0.93f, 1.07f);
         b.SetColor(engine::Lerp(kDarkTimber, kTimber, s.Next()));
         b.PushTransform(
             MeshBuilder::Pose({p.x, ground - 0.3f + (height + 0.3f) / 2, p.z}, {0, s.Range(0, 90), 0}));
@@ -874,13 +886,14 @@ void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to)
     const glm::vec3 mid = (from + to) * 0.5f;
     const float ground = GroundHeight(mid.x, mid.z);
     b.SetColor(kBamboo);
-    for (float y : {0.7f, 1.9f})
+    for (float y : {0.26f * tall, 0.7f * tall})
     {
         b.PushTransform(MeshBuilder::Pose({mid.x, ground + y, mid.z}, {90, yaw, 0}));
         b.Cylinder(0.06f, length, 6);
         b.PopTransform();
     }
-    Solid({mid.x, ground + 1.5f, mid.z}, {0.42f, 3.6f, length + 0.1f}, yaw, "Palisade");
+    // Solid to the logs' shoulders: a shot that clears them flies on.
+    Solid({mid.x, ground + tall / 2 - 0.15f, mid.z}, {0.42f, tall + 0.3f, length + 0.1f}, yaw, "Palisade");
     Visual("Palisade", b, m_Wood, 40);
 }
 
@@ -924,13 +937,14 @@ void IslandBuilder::DefenseCompound()
             if (to <= gate - halfGate || from >= gate + halfGate)
                 continue;
             if (from < gate - halfGate)
-                Palisade(Polar(from, kCompoundRadius), Polar(gate - halfGate, kCompoundRadius));
+                Palisade(Polar(from, kCompoundRadius), Polar(gate - halfGate, kCompoundRadius),
+                         kCompoundWall);
             if (to > gate + halfGate)
-                Palisade(Polar(gate + halfGate, kCompoundRadius), Polar(to, kCompoundRadius));
+                Palisade(Polar(gate + halfGate, kCompoundRadius), Polar(to, kCompoundRadius), kCompoundWall);
             from = to; // done
         }
         if (from < to)
-            Palisade(Polar(from, kCompoundRadius), Polar(to, kCompoundRadius));
+            Palisade(Polar(from, kCompoundRadius), Polar(to, kCompoundRadius), kCompoundWall);
     }
     for (float gate : kGateAngles)
     {

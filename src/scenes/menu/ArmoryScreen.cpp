@@ -5,6 +5,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/models/MeshBuilder.h"
@@ -30,6 +31,8 @@
 
 #include <filesystem>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 using namespace engine::ui;
 using namespace engine::ui::style;
@@ -286,6 +289,21 @@ Pill& Marker(Transform& parent, const char* name, glm::vec2 position, float widt
     return pill;
 }
 
+/// Shows a slot's raised row only while the screen shows its place: a weapon with one slot
+/// leaves the second place off, and its empty card would stay otherwise.
+class SlotRows : public engine::Component
+{
+public:
+    std::vector<std::pair<engine::Ref<GameObject>, engine::Ref<GameObject>>> rows; // row, place
+
+    void OnLateFrame() override
+    {
+        for (auto& [row, place] : rows)
+            if (row && place && row->ActiveSelf() != place->ActiveSelf())
+                row->SetActive(place->ActiveSelf());
+    }
+};
+
 /// One upgrade slot place on its row: the picture (an image on the place), its name and
 /// description, and the buy, fit and remove buttons.
 GameObject& SlotPlace(Transform& panel, const char* name, float y)
@@ -428,6 +446,10 @@ void BuildArmoryScreen(MenuScreens& screens)
     view.UpgradesText->color = kText;
     view.upgrade1 = &SlotPlace(u, "Upgrade1", 136);
     view.upgrade2 = &SlotPlace(u, "Upgrade2", 136 + 320 + kSpace3);
+    auto& rows = upgrades.Owner().AddComponent<SlotRows>();
+    for (GameObject* place : {view.upgrade1, view.upgrade2})
+        rows.rows.emplace_back(engine::Ref<GameObject>(place->GetTransform().Parent()->Owner()),
+                               engine::Ref<GameObject>(*place));
     upgrades.Owner().SetActive(false);
     // Hidden from the start, so that the stand never takes the camp's camera before the screen
     // is first shown.
