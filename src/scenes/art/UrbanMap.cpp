@@ -351,9 +351,7 @@ void UrbanBuilder::Markings()
             kerbs.Box(a, q % 2 == 0 ? glm::vec3(length, 0.06f, 0.22f) : glm::vec3(0.22f, 0.06f, length));
         }
     }
-    auto& markings =
-        Visual("RoadMarkings", paint, Surfaced("RoadPaint", engine::Surface::Concrete, 0.6f, 0.5f), 0, false);
-    (void)markings;
+    Visual("RoadMarkings", paint, Surfaced("RoadPaint", engine::Surface::Concrete, 0.6f, 0.5f), 0, false);
     m_Meshes.pop_back(); // paint lies flat on the road: nothing to darken
     Visual("Kerbs", kerbs, m_Stone, 30, false);
 }
@@ -709,37 +707,27 @@ void UrbanBuilder::Lamp(glm::vec3 at, float yaw)
     light.range = 12;
     light.intensity = 1.5f;
     light.shadows = false;
-    // The warm pool on the ground, brightest under the head.
+    // The warm pool on the ground, brightest under the head: an inner disc and a ring that
+    // fades out (each triangle takes one colour, so the steps are kept few and soft).
     MeshBuilder pool;
     constexpr int kSides = 16;
     const glm::vec3 c{head.x, 0.02f, head.z};
+    auto rim = [&](float r, int k)
+    {
+        const float a = 2 * kPi * static_cast<float>(k) / kSides;
+        return c + glm::vec3(r * std::cos(a), 0, r * std::sin(a));
+    };
     for (int k = 0; k < kSides; ++k)
     {
-        const float a0 = 2 * kPi * static_cast<float>(k) / kSides,
-                    a1 = 2 * kPi * static_cast<float>(k + 1) / kSides;
-        for (auto [r0, r1, c0, c1] : {std::tuple{0.0f, 2.2f, Color::Rgb(0x6A4018), Color::Rgb(0x3A220C)},
-                                      std::tuple{2.2f, 5.0f, Color::Rgb(0x3A220C), Color::Black()}})
-        {
-            auto p = [&](float r, float a) { return c + glm::vec3(r * std::cos(a), 0, r * std::sin(a)); };
-            pool.SetColor(c0);
-            if (r0 == 0)
-            {
-                // The fan's corners take one colour per triangle: the centre's, then the rim's.
-                pool.SetColor(engine::Lerp(c0, c1, 0.5f));
-                pool.Triangle(c, p(r1, a1), p(r1, a0));
-            }
-            else
-            {
-                pool.SetColor(engine::Lerp(c0, c1, 0.5f));
-                pool.Quad(p(r0, a0), p(r0, a1), p(r1, a1), p(r1, a0));
-            }
-        }
+        pool.SetColor(Color::Rgb(0x52311A));
+        pool.Triangle(c, rim(2.2f, k + 1), rim(2.2f, k));
+        pool.SetColor(Color::Rgb(0x1E1206));
+        pool.Quad(rim(2.2f, k), rim(2.2f, k + 1), rim(5.0f, k + 1), rim(5.0f, k));
     }
     auto glow = Material::Make("LampPool", Color::White());
     glow->blend = engine::BlendMode::Additive;
     glow->unlit = true;
-    auto& renderer = Visual("LampPool", pool, glow, 0, false);
-    (void)renderer;
+    Visual("LampPool", pool, glow, 0, false);
     m_Meshes.pop_back();
     Solid(at + glm::vec3(0, 3.3f, 0), {0.3f, 6.6f, 0.3f}, yaw, "LampPost");
 }
@@ -1237,7 +1225,7 @@ void UrbanBuilder::Defense(MapLayout& layout)
     // Inside: the rounds, the small guns, the rifles and both sentry places. Outside, up the
     // avenues and on the ring: more rounds and the long guns.
     Shop(ShopType::Ammo, {-13.5f, 0, 15.4f}, 180);
-    Shop(ShopType::Ammo, {13.5f, 0, -15.4f}, 0);
+    Shop(ShopType::Ammo, {8, 0, -12}, 0);
     Shop(ShopType::Handgun, {-15.4f, 0, -10}, 90);
     Shop(ShopType::SMG, {15.4f, 0, 10}, -90);
     Shop(ShopType::Shotgun, {-15.4f, 0, 10}, 90);
@@ -1248,6 +1236,10 @@ void UrbanBuilder::Defense(MapLayout& layout)
     Shop(ShopType::SniperRifle, {30, 0, 6.4f}, 180);
     Shop(ShopType::Explosive, {-30, 0, -6.4f}, 0);
     layout.pickupPlaces = {{-9, 0.2f, -9}, {9, 0.2f, 9}, {20, 0.2f, 28}, {-28, 0.2f, 20}};
+    // The player starts off the column's shoulder, where the sight lines run up all three
+    // avenues past it.
+    layout.playerStart = {4, 0, -4};
+    layout.playerYaw = -30;
 }
 
 void UrbanBuilder::Offense(MapLayout& layout)
