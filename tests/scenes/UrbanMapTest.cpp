@@ -112,16 +112,15 @@ TEST_F(UrbanMapTest, EverySurvivalSpawnPointShopAndPickupIsJoinedToThePlaza)
     SpawnsShopsAndPickupsReach(Urban(MatchMode::Survival), 8, 2);
 }
 
-/// Defense: the same from the points outside the held plaza.
-TEST_F(UrbanMapTest, EveryDefenseSpawnPointShopAndPickupIsJoinedToThePlaza)
+/// Defense: the same from the points outside the held ground.
+TEST_F(UrbanMapTest, EveryDefenseSpawnPointShopAndPickupIsJoinedToTheHeldGround)
 {
     SpawnsShopsAndPickupsReach(Urban(MatchMode::Defense), 6, 1);
 }
 
-/// Defense holds the plaza: three entry areas, and the way of every zombie from every spawn
-/// point to the plaza runs through one of them (the bus and its barricade shut the fourth
-/// avenue).
-TEST_F(UrbanMapTest, EveryDefensePathIntoThePlazaCrossesAnEntryArea)
+/// Defense holds the top of the north avenue: three entry areas, and the way of every zombie
+/// from every spawn point to wherever the player stands there runs through one of them.
+TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
 {
     const MapLayout layout = Urban(MatchMode::Defense);
     std::vector<const BoxCollider*> zones;
@@ -133,9 +132,10 @@ TEST_F(UrbanMapTest, EveryDefensePathIntoThePlazaCrossesAnEntryArea)
     {
         const glm::vec3 from = point->GetTransform().Position();
         SCOPED_TRACE(testing::Message() << "spawn point at " << from.x << ", " << from.z);
-        // To the middle and to the plaza's corners: wherever the player stands inside.
-        for (const glm::vec3& to : {layout.playerStart, glm::vec3(12, 0, 12), glm::vec3(-12, 0, -12),
-                                    glm::vec3(12, 0, -12), glm::vec3(-12, 0, 12)})
+        // To the middle and toward the corners: wherever the player stands inside.
+        const glm::vec3 at = layout.playerStart;
+        for (const glm::vec3& to : {at, at + glm::vec3(7, 0, -4), at + glm::vec3(-7, 0, -4),
+                                    at + glm::vec3(7, 0, 6), at + glm::vec3(-7, 0, 6)})
         {
             const std::vector<glm::vec3> path = Path(from, to);
             ASSERT_FALSE(path.empty()) << "to " << to.x << ", " << to.z;

@@ -206,6 +206,8 @@ private:
     void Props();
     /// A barricade of jersey barriers and a fence from `a` to `b`, solid and cut out of the paths.
     void Barricade(glm::vec3 a, glm::vec3 b);
+    /// `count` jersey barriers in a row across `yaw`, waist high: cover.
+    void CoverBlocks(glm::vec3 at, float yaw, int count);
     void Shop(ShopType type, glm::vec3 at, float yaw);
     engine::Transform& Spawn(glm::vec3 at, SpawnType type);
 
@@ -1207,39 +1209,69 @@ void UrbanBuilder::Survival(MapLayout& layout)
 
 void UrbanBuilder::Defense(MapLayout& layout)
 {
-    // The plaza is held: the bus and a barricade shut the south avenue, and the three other
-    // avenues come in through the hold lines, with sandbag walls against the facades.
-    Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f});
-    for (int q : {0, 1, 3})
+    // The player holds the top of the north avenue where it meets the ring: the ring comes in
+    // from the west and the east and the avenue from the plaza, each through a hold line with
+    // sandbag walls against the facades. From the middle the lines are a few strides off and
+    // the ways to them run straight and long in sight: the ring to its corners, the avenue
+    // down to the clock column.
+    const glm::vec3 hold{0, 0, 45};
+    struct Line
     {
-        const glm::vec3 at = Quarter(q, glm::vec3{0, 0, kPlaza + 2.2f});
-        BuildDefenseArea(m_Scene, at, 90.0f * static_cast<float>(q), {11, 3});
+        glm::vec3 at;
+        float yaw;
+    };
+    for (const Line& line : {Line{{-10, 0, 45}, -90}, Line{{10, 0, 45}, 90}, Line{{0, 0, 35}, 180}})
+    {
+        BuildDefenseArea(m_Scene, line.at, line.yaw, {11, 3});
         for (float side : {-1.0f, 1.0f})
-            Solid(at + Turned(90.0f * static_cast<float>(q), {side * 6.05f, 0.45f, 0.3f}), {2.0f, 0.9f, 0.5f},
-                  90.0f * static_cast<float>(q), "Sandbags", "Sand");
+            Solid(line.at + Turned(line.yaw, {side * 6.05f, 0.45f, 0.3f}), {2.0f, 0.9f, 0.5f}, line.yaw,
+                  "Sandbags", "Sand");
     }
-    for (const glm::vec3& lane : Lanes())
-        Spawn(lane, SpawnType::Normal);
+    // Low concrete barriers inside to crouch behind, clear of the sight lines.
+    CoverBlocks({-4.5f, 0, 40.5f}, 90, 2);
+    CoverBlocks({4.5f, 0, 49}, 90, 2);
+    // The dead come by the lanes of the east, west and south and the southern alleys, the
+    // mutants round the southern corners: every way in is long.
+    const std::vector<glm::vec3> lanes = Lanes();
+    for (const glm::vec3& lane : lanes)
+        if (lane.z < kRingOut)
+            Spawn(lane, SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
+    Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
     Spawn(Corner(1), SpawnType::Mutant);
-    Spawn(Corner(3), SpawnType::Mutant);
-    // Inside: the rounds, the small guns, the rifles and both sentry places. Outside, up the
-    // avenues and on the ring: more rounds and the long guns.
+    Spawn(Corner(2), SpawnType::Mutant);
+    // Inside: rounds, the small guns, the rifles and both sentry places against the outer
+    // facade. Outside, down the avenue, in the plaza and round the ring: more rounds and the
+    // long guns.
+    Shop(ShopType::Ammo, {-2.5f, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Rifle, {2.5f, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::SMG, {-6, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Handgun, {6, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Sentry, {-3, 0, 44}, 90);
+    Shop(ShopType::Sentry, {3, 0, 41}, -90);
+    Shop(ShopType::Shotgun, {-kAvenue + 0.6f, 0, 27}, 90);
     Shop(ShopType::Ammo, {-13.5f, 0, 15.4f}, 180);
-    Shop(ShopType::Ammo, {8, 0, -12}, 0);
-    Shop(ShopType::Handgun, {-15.4f, 0, -10}, 90);
-    Shop(ShopType::SMG, {15.4f, 0, 10}, -90);
-    Shop(ShopType::Shotgun, {-15.4f, 0, 10}, 90);
-    Shop(ShopType::Rifle, {13.5f, 0, 15.4f}, 180);
-    Shop(ShopType::Sentry, {0, 0, 9}, 180);
-    Shop(ShopType::Sentry, {7, 0, -3}, -90);
-    Shop(ShopType::DMR, {-6.4f, 0, 30}, 90);
-    Shop(ShopType::SniperRifle, {30, 0, 6.4f}, 180);
-    Shop(ShopType::Explosive, {-30, 0, -6.4f}, 0);
-    layout.pickupPlaces = {{-9, 0.2f, -9}, {9, 0.2f, 9}, {20, 0.2f, 28}, {-28, 0.2f, 20}};
-    // The player starts off the column's shoulder, where the sight lines run up all three
-    // avenues past it.
-    layout.playerStart = {4, 0, -4};
-    layout.playerYaw = -30;
+    Shop(ShopType::DMR, {-30, 0, kRingIn + 0.4f}, 0);
+    Shop(ShopType::SniperRifle, {30, 0, kRingIn + 0.4f}, 0);
+    Shop(ShopType::Explosive, {13.5f, 0, -15.4f}, 0);
+    layout.pickupPlaces = {{-6, 0.2f, 47}, {6, 0.2f, 42}, {20, 0.2f, 28}, {-28, 0.2f, 20}, {9, 0.2f, 9}};
+    layout.playerStart = hold;
+    layout.playerYaw = 180;
+}
+
+void UrbanBuilder::CoverBlocks(glm::vec3 at, float yaw, int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        const glm::vec3 p = at + Turned(yaw, {(static_cast<float>(i) - (count - 1) / 2.0f) * 2.0f, 0, 0});
+        m_Props.PushTransform(MeshBuilder::Pose(p, {0, yaw + (i % 2 == 0 ? 3.0f : -4.0f), 0}));
+        m_Props.SetColor(i % 2 == 0 ? kConcrete : engine::Lerp(kConcrete, Color::Rgb(0xC8B060), 0.25f));
+        m_Props.Box({0, 0.2f, 0}, {1.94f, 0.4f, 0.7f}, 0.03f);
+        m_Props.Box({0, 0.62f, 0}, {1.94f, 0.45f, 0.36f}, 0.03f);
+        m_Props.PopTransform();
+    }
+    Solid(at + glm::vec3(0, 0.43f, 0), {2.0f * static_cast<float>(count), 0.85f, 0.72f}, yaw, "Barrier",
+          "Concrete");
 }
 
 void UrbanBuilder::Offense(MapLayout& layout)
