@@ -1085,12 +1085,16 @@ void UrbanBuilder::Props()
     for (int q = 0; q < 4; ++q)
     {
         auto next = [&] { return kCarPaint[paint++ % 7]; };
+        // Pushed up onto the pavements and against the facades, the middle of each road left
+        // clear to see and shoot down (and the gap beside the bus open).
+        const float turn = 90.0f * static_cast<float>(q);
+        Car(Quarter(q, glm::vec3{4.6f, 0, 28}), turn + 8, next());
         if (q != 2)
-            Car(Quarter(q, glm::vec3{1.8f, 0, 29}), 90.0f * static_cast<float>(q) + 12, next());
-        Car(Quarter(q, glm::vec3{-2.2f, 0, 24}), 90.0f * static_cast<float>(q) + 170, next());
-        Car(Quarter(q, glm::vec3{44.5f, 0, 27}), 90.0f * static_cast<float>(q) + 8, next());
-        Car(Quarter(q, glm::vec3{24, 0, 46.5f}), 90.0f * static_cast<float>(q) + 100, next(), false, 0);
-        Car(Quarter(q, glm::vec3{-30, 0, 43.5f}), 90.0f * static_cast<float>(q) + 64, next());
+            Car(Quarter(q, glm::vec3{-5.0f, 0, 24}), turn + 172, next());
+        Car(Quarter(q, glm::vec3{49.5f, 0, 27}), turn + 8, next());
+        if (q != 2)
+            Car(Quarter(q, glm::vec3{30, 0, 40.6f}), turn + 95, next());
+        Car(Quarter(q, glm::vec3{-34, 0, 49.8f}), turn + 85, next());
         // The alley: a dumpster and crates against its walls, a buzzing sign at its mouth.
         Dumpster(Quarter(q, glm::vec3{16, 0, kAlleyLo + 0.7f}), 90.0f * static_cast<float>(q),
                  Color::Rgb(0x2E5A3A));
@@ -1109,7 +1113,7 @@ void UrbanBuilder::Props()
         m_MetalParts.PopTransform();
     }
     Bus({-1.4f, 0, -21}, 78);
-    BurningCar({-40, 0, 47.5f}, 80);
+    BurningCar({-45, 0, 50}, 92);
 }
 
 void UrbanBuilder::Barricade(glm::vec3 a, glm::vec3 b)
@@ -1249,10 +1253,10 @@ void UrbanBuilder::Defense(MapLayout& layout)
     Shop(ShopType::Handgun, {6, 0, kRingOut - 0.4f}, 180);
     Shop(ShopType::Sentry, {-3, 0, 44}, 90);
     Shop(ShopType::Sentry, {3, 0, 41}, -90);
-    Shop(ShopType::Shotgun, {-kAvenue + 0.6f, 0, 27}, 90);
+    Shop(ShopType::Shotgun, {-kAvenue + 0.6f, 0, 29}, 90);
     Shop(ShopType::Ammo, {-13.5f, 0, 15.4f}, 180);
     Shop(ShopType::DMR, {-30, 0, kRingIn + 0.4f}, 0);
-    Shop(ShopType::SniperRifle, {30, 0, kRingIn + 0.4f}, 0);
+    Shop(ShopType::SniperRifle, {20, 0, kRingIn + 0.4f}, 0);
     Shop(ShopType::Explosive, {13.5f, 0, -15.4f}, 0);
     layout.pickupPlaces = {{-6, 0.2f, 47}, {6, 0.2f, 42}, {20, 0.2f, 28}, {-28, 0.2f, 20}, {9, 0.2f, 9}};
     layout.playerStart = hold;
