@@ -1088,13 +1088,13 @@ void UrbanBuilder::Props()
         // Pushed up onto the pavements and against the facades, the middle of each road left
         // clear to see and shoot down (and the gap beside the bus open).
         const float turn = 90.0f * static_cast<float>(q);
-        Car(Quarter(q, glm::vec3{4.6f, 0, 28}), turn + 8, next());
+        // Each is close against its facade, too close for anyone to get behind it.
         if (q != 2)
-            Car(Quarter(q, glm::vec3{-5.0f, 0, 24}), turn + 172, next());
-        Car(Quarter(q, glm::vec3{49.5f, 0, 27}), turn + 8, next());
+            Car(Quarter(q, glm::vec3{-kAvenue + 1.5f, 0, 24}), turn + 178, next());
+        Car(Quarter(q, glm::vec3{kRingOut - 1.5f, 0, 27}), turn + 2, next());
         if (q != 2)
-            Car(Quarter(q, glm::vec3{30, 0, 40.6f}), turn + 95, next());
-        Car(Quarter(q, glm::vec3{-34, 0, 49.8f}), turn + 85, next());
+            Car(Quarter(q, glm::vec3{30, 0, kRingIn + 1.5f}), turn + 92, next());
+        Car(Quarter(q, glm::vec3{-34, 0, kRingOut - 1.5f}), turn + 88, next());
         // The alley: a dumpster and crates against its walls, a buzzing sign at its mouth.
         Dumpster(Quarter(q, glm::vec3{16, 0, kAlleyLo + 0.7f}), 90.0f * static_cast<float>(q),
                  Color::Rgb(0x2E5A3A));
@@ -1112,8 +1112,8 @@ void UrbanBuilder::Props()
         m_MetalParts.Box({-0.5f, -0.9f, 0.18f}, {1.0f, 0.06f, 0.06f});
         m_MetalParts.PopTransform();
     }
-    Bus({-1.4f, 0, -21}, 78);
-    BurningCar({-45, 0, 50}, 92);
+    Bus({-1.25f, 0, -21}, 78);
+    BurningCar({-45, 0, kRingOut - 1.5f}, 92);
 }
 
 void UrbanBuilder::Barricade(glm::vec3 a, glm::vec3 b)
@@ -1206,7 +1206,7 @@ void UrbanBuilder::Survival(MapLayout& layout)
     Shop(ShopType::DMR, {-30, 0, -6.4f}, 0);
     Shop(ShopType::SniperRifle, {kRingOut - 0.4f, 0, 8}, -90);
     Shop(ShopType::Explosive, {-kRingOut + 0.4f, 0, -30}, 90);
-    Shop(ShopType::Ammo, {8, 0, -kRingOut + 0.4f}, 0);
+    Shop(ShopType::Ammo, {11, 0, -kRingOut + 0.4f}, 0);
     layout.pickupPlaces = {{20, 0.2f, 28},  {-28, 0.2f, 20}, {-20, 0.2f, -28},
                            {28, 0.2f, -20}, {45, 0.2f, 0},   {-45, 0.2f, -10}};
 }
@@ -1234,16 +1234,17 @@ void UrbanBuilder::Defense(MapLayout& layout)
     // Low concrete barriers inside to crouch behind, clear of the sight lines.
     CoverBlocks({-4.5f, 0, 40.5f}, 90, 2);
     CoverBlocks({4.5f, 0, 49}, 90, 2);
-    // The dead come by the lanes of the east, west and south and the southern alleys, the
-    // mutants round the southern corners: every way in is long.
-    const std::vector<glm::vec3> lanes = Lanes();
-    for (const glm::vec3& lane : lanes)
+    // The dead come by the lanes of the east, the west and the south and round the ring's
+    // southern corners, the mutants out of the southern alleys: up the ring to the side lines
+    // or through the plaza to the avenue's. Every way is long, so that the crowd that may be
+    // about at once is strung out along it.
+    for (const glm::vec3& lane : Lanes())
         if (lane.z < kRingOut)
             Spawn(lane, SpawnType::Normal);
-    Spawn(Quarter(1, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
-    Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
-    Spawn(Corner(1), SpawnType::Mutant);
-    Spawn(Corner(2), SpawnType::Mutant);
+    Spawn(Corner(1), SpawnType::Normal);
+    Spawn(Corner(2), SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
+    Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     // Inside: rounds, the small guns, the rifles and both sentry places against the outer
     // facade. Outside, down the avenue, in the plaza and round the ring: more rounds and the
     // long guns.
@@ -1374,7 +1375,11 @@ void UrbanBuilder::Offense(MapLayout& layout)
     Shop(ShopType::DMR, {-kRingOut + 0.4f, 0, -6}, 90);
     Shop(ShopType::Sentry, {-44, 0, -20}, 90);
     Shop(ShopType::SniperRifle, {-8, 0, -kRingOut + 0.4f}, 0);
-    Shop(ShopType::Explosive, {8, 0, -kRingOut + 0.4f}, 0);
+    Shop(ShopType::Explosive, {11, 0, -kRingOut + 0.4f}, 0);
+    // The last area has its own rifles and marksman rifles just past its entry, so that the
+    // way back to the first ones is not the only way to a better gun.
+    Shop(ShopType::Rifle, {-25, 0, -kRingOut + 0.4f}, 0);
+    Shop(ShopType::DMR, {-21.6f, 0, -kRingOut + 0.4f}, 0);
     Shop(ShopType::Ammo, {-kAvenue + 0.4f, 0, -34}, 90);
     layout.pickupPlaces = {{12, 0.2f, 28}, {-28, 0.2f, 30}, {-45, 0.2f, -30}, {-10, 0.2f, -45}};
 }
