@@ -1224,9 +1224,9 @@ void UrbanBuilder::Defense(MapLayout& layout)
         glm::vec3 at;
         float yaw;
     };
-    for (const Line& line : {Line{{-10, 0, 45}, -90}, Line{{10, 0, 45}, 90}, Line{{0, 0, 35}, 180}})
+    for (const Line& line : {Line{{-9, 0, 45}, -90}, Line{{9, 0, 45}, 90}, Line{{0, 0, 36.5f}, 180}})
     {
-        BuildDefenseArea(m_Scene, line.at, line.yaw, {11, 3});
+        BuildDefenseArea(m_Scene, line.at, line.yaw, {11, 2});
         for (float side : {-1.0f, 1.0f})
             Solid(line.at + Turned(line.yaw, {side * 6.05f, 0.45f, 0.3f}), {2.0f, 0.9f, 0.5f}, line.yaw,
                   "Sandbags", "Sand");
