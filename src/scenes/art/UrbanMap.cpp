@@ -1234,12 +1234,15 @@ void UrbanBuilder::Defense(MapLayout& layout)
     // Low concrete barriers inside to crouch behind, clear of the sight lines.
     CoverBlocks({-4.5f, 0, 40.5f}, 90, 2);
     CoverBlocks({4.5f, 0, 49}, 90, 2);
-    // The dead come by the lanes of the east, the west and the south and round the ring's
-    // southern corners, the mutants out of the southern alleys: up the ring to the side lines
-    // or through the plaza to the avenue's. Every way is long, so that the crowd that may be
+    // The east and west avenues are barricaded where they meet the ring. The dead come from the
+    // south half of the city, by its lanes and round the ring's southern corners, the mutants
+    // out of the southern alleys: up the ring to the side lines, or through the plaza to the
+    // avenue's. Every way is long and runs toward the lines, so that the crowd that may be
     // about at once is strung out along it.
+    Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
+    Barricade({-kRingIn + 1, 0, -kAvenue}, {-kRingIn + 1, 0, kAvenue});
     for (const glm::vec3& lane : Lanes())
-        if (lane.z < kRingOut)
+        if (lane.z < 0)
             Spawn(lane, SpawnType::Normal);
     Spawn(Corner(1), SpawnType::Normal);
     Spawn(Corner(2), SpawnType::Normal);
