@@ -107,10 +107,12 @@ int DefenseGameMode::MutantReward(ZombieKind kind, int upgrades, const std::stri
 
 void DefenseGameMode::BeforeStart()
 {
-    defenseEntries = Owner().GetScene().FindObjectsOfType<DefenseEntry>();
+    defenseEntries.clear();
+    for (DefenseEntry* entry : Owner().GetScene().FindObjectsOfType<DefenseEntry>())
+        defenseEntries.emplace_back(*entry);
     defendAreas = static_cast<int>(defenseEntries.size());
     engine::Ref<DefenseGameMode> self(*this);
-    for (DefenseEntry* entry : defenseEntries)
+    for (auto& entry : defenseEntries)
         entry->OnBreached = [self]
         {
             if (self)

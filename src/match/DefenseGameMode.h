@@ -40,7 +40,8 @@ public:
     engine::AudioClipPtr breachedSound;
     /// Kept for the scene; the mission's end plays the audio manager's music instead.
     engine::AudioClipPtr completeSound;
-    std::vector<DefenseEntry*> defenseEntries;
+    /// Found at start; an entry breached is gone, and its reference empty.
+    std::vector<engine::Ref<DefenseEntry>> defenseEntries;
     int defendAreas = 0;
     int breached = 0;
     int totalSpawned = 0;

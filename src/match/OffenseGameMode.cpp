@@ -180,7 +180,7 @@ engine::Routine OffenseGameMode::CoManageGame()
             }
         }
 
-        if (!m_Area->offenseBlock)
+        if (m_LastArea)
         {
             SetClear(true);
             ShowWaveText(Text(&LanguageSchemeInGame::OffenseCompleted));
@@ -201,7 +201,8 @@ engine::Routine OffenseGameMode::CoManageGame()
             co_return;
         }
 
-        engine::Engine::Current().Destroy(*m_Area->offenseBlock);
+        if (m_Area->offenseBlock)
+            engine::Engine::Current().Destroy(*m_Area->offenseBlock);
         ShowWaveText(Text(&LanguageSchemeInGame::AreaSecured));
         isInOffensePosition = false;
         const int reward = ClearReward(m_Area->clearReward, m_Difficulty);
@@ -225,6 +226,7 @@ void OffenseGameMode::StartArea()
 {
     OffenseGroup& a = offenseGroup[static_cast<std::size_t>(progressed)];
     m_Area = &a;
+    m_LastArea = !a.offenseBlock;
     const float f = 0.005f * static_cast<float>(PlayerDataManager::SavedData().level);
     respawnDuration = a.respawnDuration;
     a.zombieSpeed += f * a.zombieSpeed;

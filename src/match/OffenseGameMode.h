@@ -98,5 +98,7 @@ private:
 
     EnemySpawner* m_Spawner = nullptr;
     OffenseGroup* m_Area = nullptr;
+    /// Whether the current area had no barrier when it started: the last one.
+    bool m_LastArea = false;
     TessarokGame::Difficulty m_Difficulty = TessarokGame::Difficulty::Standard;
 };

@@ -159,11 +159,19 @@ engine::Routine SurvivalLabsEvents::CoMoveElevator()
         elevatorAudioSource->loop = true;
         elevatorAudioSource->Play();
     }
-    Player* player = Player::Instance();
-    engine::Transform* body = player ? &player->Owner().GetTransform() : nullptr;
-    engine::Transform* parent = body ? body->Parent() : nullptr;
+    // The player rides as a child of the car; its own parent (kept by reference, the ride
+    // takes seconds) comes back on arrival.
+    engine::Ref<engine::GameObject> body;
+    engine::Ref<engine::GameObject> parent;
+    if (Player* player = Player::Instance())
+    {
+        body = engine::Ref<engine::GameObject>(player->Owner());
+        if (engine::Transform* above = player->GetTransform().Parent())
+            parent = engine::Ref<engine::GameObject>(above->Owner());
+    }
+    const bool hadParent = parent.Get() != nullptr;
     if (body && elevator)
-        body->SetParent(&elevator->GetTransform());
+        body->GetTransform().SetParent(&elevator->GetTransform());
 
     if (elevator)
     {
@@ -177,8 +185,8 @@ engine::Routine SurvivalLabsEvents::CoMoveElevator()
         const glm::vec3 p = car.Position();
         car.SetPosition({p.x, labFloorHeight, p.z});
     }
-    if (body && Player::Instance() == player)
-        body->SetParent(parent);
+    if (body)
+        body->GetTransform().SetParent(hadParent && parent ? &parent.Get()->GetTransform() : nullptr);
     if (defaultLight)
         defaultLight->SetActive(false);
     if (labLight)

@@ -26,6 +26,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
+#include "platform/core/Errors.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
@@ -113,6 +114,8 @@ GameModeBase& AddMode(Scene& scene, const MapLayout& map, MatchHud& hud, ModeKin
 /// and the building's trigger and the elevator's buttons bound to it.
 void AddLabsOpening(GameModeBase& mode, const LabsOpening& labs)
 {
+    if (!labs.elevator)
+        throw Exception("The lab map's opening needs its elevator car.");
     mode.autoStart = false;
     auto& script = mode.Owner().AddComponent<SurvivalLabsEvents>();
     script.elevator = Ref<GameObject>(*labs.elevator);
@@ -146,7 +149,10 @@ void AddLabsOpening(GameModeBase& mode, const LabsOpening& labs)
     };
     if (labs.buildingTrigger)
     {
-        auto& event = labs.buildingTrigger->GetComponent<ColliderEvent>()->onTriggered;
+        auto* volume = labs.buildingTrigger->GetComponent<ColliderEvent>();
+        if (!volume)
+            throw Exception("The lab's building trigger needs its collider event.");
+        auto& event = volume->onTriggered;
         if (!event)
             event = std::make_shared<Event<>>();
         event->AddListener(call(&SurvivalLabsEvents::OnHandlePlayerEnteredBuilding));

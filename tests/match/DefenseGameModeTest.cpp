@@ -168,3 +168,23 @@ TEST_F(DefenseGameModeTest, MutantFigures)
     EXPECT_EQ(DefenseGameMode::MutantReward(ZombieKind::Commando, 1, "Commando"), 72);
     EXPECT_THROW(DefenseGameMode::MutantHP(ZombieKind::Plain, "Zombie1"), engine::Exception);
 }
+
+/// A pass spawns nothing at a point while the cap on the living is reached, and the growth per
+/// upgrade rises with the player's level: b = 0.125 + 0.125 x 0.005 x level.
+TEST_F(DefenseGameModeTest, TheCapHoldsAPassAndTheLevelRaisesTheGrowth)
+{
+    PlayerDataManager::SavedData().level = 20;
+    auto& mode = StartMode<DefenseGameMode>(10, Difficulty::Standard,
+                                            [](DefenseGameMode& m) { m.maxZombieSpawns = 3; });
+    RunTo(60);
+    EXPECT_EQ(Alive(), 3);
+    EXPECT_EQ(mode.totalSpawned, 3);
+    while (mode.zombiesUpgraded < 1 && Elapsed() < 600)
+    {
+        Frames(1);
+        KillAll();
+    }
+    ASSERT_EQ(mode.zombiesUpgraded, 1);
+    EXPECT_FLOAT_EQ(m_Spawner->zombieSpeed, 2 + 0.1375f);
+    EXPECT_FLOAT_EQ(m_Spawner->zombieMaxSpeed, 5 + 0.1375f);
+}

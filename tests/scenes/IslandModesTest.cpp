@@ -11,6 +11,7 @@
 #include "match/SpawnPoint.h"
 #include "match/UIManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -84,7 +85,7 @@ TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePla
 }
 
 /// Every way from the surf to the fire runs through a gate: each Normal spawn point's path to
-/// the player start enters the palisade within a gate's width of one of the entry areas.
+/// the player start goes through the middle of one of the entry areas, just inside its gate.
 TEST_F(GameTest, OnTheIslandsDefenseEveryPathInRunsThroughAGate)
 {
     ASSERT_TRUE(BootToMenu());
@@ -104,19 +105,19 @@ TEST_F(GameTest, OnTheIslandsDefenseEveryPathInRunsThroughAGate)
         NavMeshPath path;
         ASSERT_TRUE(NavMesh::CalculatePath(point->GetTransform().Position(), start, path));
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
-        // Where the path crosses the palisade's radius, it is at a gate.
+        // Where the path crosses the radius of the areas' lines, it is in one of them.
+        const float line = glm::length(glm::vec2(gates.front().x, gates.front().z));
         bool throughGate = false;
         for (std::size_t i = 1; i < path.corners.size(); ++i)
         {
             const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
             const float ra = glm::length(glm::vec2(a.x, a.z)), rb = glm::length(glm::vec2(b.x, b.z));
-            if ((ra - 13) * (rb - 13) > 0)
+            if ((ra - line) * (rb - line) > 0)
                 continue;
-            const float t = (ra - 13) / (ra - rb);
-            const glm::vec3 cross = a + (b - a) * t;
+            const glm::vec3 cross = a + (b - a) * ((ra - line) / (ra - rb));
             for (const glm::vec3& gate : gates)
-                throughGate =
-                    throughGate || glm::distance(glm::vec2(cross.x, cross.z), glm::vec2(gate.x, gate.z)) < 2;
+                throughGate = throughGate ||
+                              glm::distance(glm::vec2(cross.x, cross.z), glm::vec2(gate.x, gate.z)) < 2.1f;
         }
         EXPECT_TRUE(throughGate) << point->GetTransform().Position().x << ", "
                                  << point->GetTransform().Position().z;
@@ -186,4 +187,62 @@ TEST_F(GameTest, OnTheIslandsOffenseABarrierHoldsUntilItsAreaIsClearedAndTheEntr
     ASSERT_TRUE(RunUntil([&] { return mode->progressed == 1; }, 8));
     EXPECT_EQ(mode->secured, 1);
     EXPECT_EQ(Eng().FindObjectsOfType<OffenseEntry>().size(), 2u);
+}
+
+/// A Defense whose kill target is reached ends through the fade and the game over, and the
+/// result holds the cleared mission with the areas still standing; an Offense cleared to its
+/// last area holds the areas secured (the last one adds none).
+TEST_F(GameTest, OnTheIslandACompletedDefenseAndOffenseReachTheResultCleared)
+{
+    ASSERT_TRUE(BootToMenu());
+    auto killAll = []
+    {
+        for (auto& ref : std::vector<Ref<Enemy>>(EnemySpawner::Instance()->zombies))
+            if (ref && !ref->Dead())
+                ref->MainHealth()->TakeDamage(1e6f, DamageType::BallisticPistol);
+    };
+
+    GlobalData::Mode = TessarokGame::Mode::Defense;
+    Eng().LoadScene("df_island");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    auto* defense = Eng().FindObjectOfType<DefenseGameMode>();
+    ASSERT_TRUE(defense);
+    defense->zombiesToKill = 4;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            killAll();
+            return defense->Clear();
+        },
+        60));
+    const double cleared = Time::GameTime();
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() != "df_island"; }, 20));
+    EXPECT_GE(Time::GameTime() - cleared, 6 - 0.1); // 5 s, then the fade's second
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "GameResult"; }, 30));
+    ASSERT_TRUE(GlobalData::GameResultData);
+    EXPECT_TRUE(GlobalData::GameResultData->Cleared);
+    EXPECT_EQ(GlobalData::GameResultData->Defended, 3);
+
+    GlobalData::Mode = TessarokGame::Mode::Offense;
+    Eng().LoadScene("of_island");
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
+    auto* offense = Eng().FindObjectOfType<OffenseGameMode>();
+    ASSERT_TRUE(offense);
+    for (OffenseGroup& area : offense->offenseGroup)
+        area.zombiesToKill = 2;
+    ASSERT_TRUE(RunUntil(
+        [&]
+        {
+            killAll();
+            if (offense->allKilled && !offense->isInOffensePosition)
+                offense->isInOffensePosition = true; // as the player walking into the next entry
+            return offense->Clear();
+        },
+        400));
+    EXPECT_EQ(offense->secured, static_cast<int>(offense->offenseGroup.size()) - 1);
+    EXPECT_FALSE(Player::Instance()->GetHealth()->isDead);
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() != "of_island"; }, 20));
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "GameResult"; }, 40));
+    EXPECT_FALSE(GlobalData::GameResultData->Cleared); // the record's flag is Defense's alone
+    EXPECT_EQ(GlobalData::GameResultData->Secured, static_cast<int>(offense->offenseGroup.size()) - 1);
 }

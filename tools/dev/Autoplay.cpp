@@ -20,6 +20,8 @@
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/EventSystem.h"
+#include "profile/PlayerDataManager.h"
+#include "profile/WeaponNames.h"
 #include "scenes/GameBootstrap.h"
 
 #include <fmt/format.h>
@@ -64,6 +66,24 @@ TessarokGame::Difficulty ParseDifficulty(const std::string& name)
 }
 
 /// A match scene's name says its mode and map ("sv_island"); the menu would have set both.
+/// A veteran's profile: everything owned and upgraded, a strong loadout.
+void EquipFully()
+{
+    PlayerData& profile = PlayerDataManager::SavedData();
+    profile.level = 30;
+    for (std::string_view name : WeaponNames::ProfileWeapons())
+        if (profile.IsWeaponDataExists(name))
+        {
+            Weapon& weapon = profile.GetWeapon(name);
+            weapon.Owned = true;
+            for (WeaponUpgrade& slot : weapon.Upgrades)
+                slot.Has = slot.Attached = true;
+        }
+    profile.equipment.primaryWeapon = std::string(WeaponNames::MK18MOD1);
+    profile.equipment.secondaryWeapon = std::string(WeaponNames::USP);
+    PlayerDataManager::Instance()->Save();
+}
+
 void SelectMatch(const std::string& scene)
 {
     using namespace TessarokGame;
@@ -176,6 +196,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             if (!requested && active == "Main" && DependencyController::IsLoaded("PlayerDataManager"))
             {
                 GlobalData::Difficulty = difficulty;
+                if (options.profile == "equipped")
+                    EquipFully();
                 SelectMatch(options.scene);
                 if (options.scene == "ShootingRange")
                 {

@@ -53,10 +53,13 @@ struct Target
     glm::vec3 aimAt{0};
     float distance = 1e9f;
     bool found = false;
+    const Enemy* zombie = nullptr;
 };
 
-/// The nearest living zombie, aimed at the chest (the head when close enough to hit it).
-Target Nearest(const glm::vec3& from)
+/// The nearest living zombie, aimed at the head when close enough to hit it and at the chest
+/// otherwise; `chest` aims at the chest whatever the distance (one that a head shot did not
+/// stop: it may have lost its head).
+Target Nearest(const glm::vec3& from, bool chest = false)
 {
     Target best;
     for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
@@ -69,8 +72,9 @@ Target Nearest(const glm::vec3& from)
         if (distance < best.distance)
         {
             best.distance = distance;
-            best.aimAt = at + glm::vec3(0, distance < 12 ? 1.55f : 1.2f, 0);
+            best.aimAt = at + glm::vec3(0, distance < 12 && !chest ? 1.55f : 1.2f, 0);
             best.found = true;
+            best.zombie = zombie;
         }
     }
     return best;
@@ -163,9 +167,15 @@ void MatchBot::Act(float dt)
     m_LastYaw = yaw;
     m_LastPitch = pitch;
 
-    Target target = Nearest(eye.Position());
-    // Holding entry areas, the one to shoot first is the one nearest to breaking through.
-    if (Target threat = NearestToAnEntry(eye.Position()); threat.found)
+    // One that keeps standing under fire at the head gets the chest for a while: it may have
+    // lost its head.
+    Target target = Nearest(eye.Position(), std::fmod(m_SameTargetFor, 5.0f) > 3);
+    m_SameTargetFor = target.zombie && target.zombie == m_LastTarget ? m_SameTargetFor + dt : 0;
+    m_LastTarget = target.zombie;
+    // Holding entry areas, the one to shoot first is the one nearest to breaking through,
+    // unless one is already at arm's reach.
+    if (Target threat = NearestToAnEntry(eye.Position());
+        threat.found && (!target.found || target.distance > 7))
         target = threat;
     // Dry guns and nobody at arm's length: go for the nearest box of rounds.
     if (GunsDry() && (!target.found || target.distance > 6))

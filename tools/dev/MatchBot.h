@@ -85,6 +85,8 @@ private:
     float m_NextSwitch = 0;
     float m_NextHeal = 0;
     bool m_GoingForAmmo = false;
+    const void* m_LastTarget = nullptr;
+    float m_SameTargetFor = 0;
     // Defense: where it holds, the place it started from.
     glm::vec3 m_Hold{0};
     bool m_HoldSet = false;

@@ -32,6 +32,9 @@ int main(int argc, char** argv)
     play->add_option("--fps", autoplay.fps, "Frames per game second")->check(CLI::Range(10.0f, 1000.0f));
     play->add_option("--shots", autoplay.shots, "Folder for a picture every ten game seconds");
     play->add_option("--weapon", autoplay.weapon, "The weapon to try in the shooting range");
+    play->add_option("--profile", autoplay.profile,
+                     "new (a first run's) or equipped (everything owned and upgraded)")
+        ->check(CLI::IsMember({"new", "equipped"}));
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
 

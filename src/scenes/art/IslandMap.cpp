@@ -818,6 +818,8 @@ namespace
 constexpr float kCompoundRadius = 13;
 constexpr float kGateAngles[] = {40, 90, 140};
 constexpr float kGateWidth = 3.6f;
+/// How deep an entry area reaches in from its gate.
+constexpr float kAreaDepth = 3;
 /// Chest high: the player shoots over it at the dead on their way round to the gates.
 constexpr float kCompoundWall = 1.2f;
 
@@ -842,6 +844,19 @@ float YawOf(glm::vec3 d)
 
 bool IslandBuilder::Free(glm::vec3 at, float margin) const
 {
+    if (m_Mode == MatchMode::Defense)
+    {
+        // The ways in from the gates stay open to the fire.
+        for (float gate : kGateAngles)
+        {
+            const glm::vec3 dir = Polar(gate, 1);
+            const float along = at.x * dir.x + at.z * dir.z;
+            const float across = std::abs(at.x * dir.z - at.z * dir.x);
+            if (along > 0 && along < kCompoundRadius + 1 && across < kGateWidth / 2 + margin)
+                return false;
+        }
+        return true;
+    }
     if (m_Mode != MatchMode::Offense)
         return true;
     for (float angle : kWallAngles)
@@ -950,10 +965,11 @@ void IslandBuilder::DefenseCompound()
     {
         GatePosts(Polar(gate - halfGate - 0.8f, kCompoundRadius + 0.1f),
                   Polar(gate + halfGate + 0.8f, kCompoundRadius + 0.1f));
-        glm::vec3 at = Polar(gate, kCompoundRadius);
+        // The area fills the way in from just inside the gate: nobody gets through the gate
+        // but through it. Its front faces the fire, where the player holds.
+        glm::vec3 at = Polar(gate, kCompoundRadius - 0.5f - kAreaDepth / 2);
         at.y = GroundHeight(at.x, at.z);
-        // Its front faces the fire, where the player holds.
-        BuildDefenseArea(m_Scene, at, YawOf(Polar(gate, 1)), {kGateWidth, 1.4f});
+        BuildDefenseArea(m_Scene, at, YawOf(Polar(gate, 1)), {kGateWidth + 0.8f, kAreaDepth});
     }
 }
 
@@ -1154,11 +1170,13 @@ MapLayout IslandBuilder::Build(MatchMode mode)
         // nearer the surf the dead come from (outside the palisade in Defense), and the sniper
         // rifles at the foot of the lookout. Two sentry places guard the clearing, and a second
         // crate serves the south.
+        // In Defense the rifles wait inside the palisade and the SMGs outside it.
+        const bool defense = mode == MatchMode::Defense;
         Shop(ShopType::Ammo, {-4.6f, 0, 4.2f});
-        Shop(ShopType::SMG, {-5.4f, 0, 1.4f});
+        Shop(defense ? ShopType::Rifle : ShopType::SMG, {-5.4f, 0, 1.4f});
         Shop(ShopType::Handgun, {5.4f, 0, 2.6f});
         Shop(ShopType::Shotgun, {-9.5f, 0, 13.6f});
-        Shop(ShopType::Rifle, {14.7f, 0, 11.5f});
+        Shop(defense ? ShopType::SMG : ShopType::Rifle, {14.7f, 0, 11.5f});
         Shop(ShopType::DMR, {10.3f, 0, -15.5f});
         Shop(ShopType::Explosive, {-11.7f, 0, -13.9f});
         Shop(ShopType::SniperRifle, {-18.2f, 0, 19.6f});
