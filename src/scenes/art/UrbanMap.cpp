@@ -1285,11 +1285,13 @@ void UrbanBuilder::CoverBlocks(glm::vec3 at, float yaw, int count)
 void UrbanBuilder::Offense(MapLayout& layout)
 {
     // Four areas round the north, west and south of the ring, fought in turn: the plaza with
-    // the north avenue; the north ring; the west ring with its avenue; the south ring. The
-    // other ways out are shut by barricades; the way on by the barrier the mode opens.
+    // its avenues; the north ring; the west ring; the south ring. The other ways out are shut
+    // by barricades; the way on by the barrier the mode opens.
     Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f}); // beside the bus
-    Barricade({kPlaza + 1, 0, -kAvenue}, {kPlaza + 1, 0, kAvenue});
-    Barricade({-kPlaza - 1, 0, -kAvenue}, {-kPlaza - 1, 0, kAvenue});
+    // The side avenues are shut where they meet the ring, not at the plaza: a zombie of a
+    // later area never waits behind a barricade with the plaza's shops on its other side.
+    Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
+    Barricade({-kRingIn + 1, 0, -kAvenue}, {-kRingIn + 1, 0, kAvenue});
     Barricade({20, 0, kAlleyLo}, {20, 0, kAlleyHi});                       // the north-east alley
     Barricade({14, 0, kRingIn}, {14, 0, kRingOut});                        // the north ring, east
     Barricade({-kAlleyHi, 0, 9}, {-kAlleyLo, 0, 9});                       // the north-west alley
