@@ -1292,9 +1292,9 @@ void UrbanBuilder::Offense(MapLayout& layout)
     // later area never waits behind a barricade with the plaza's shops on its other side.
     Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
     Barricade({-kRingIn + 1, 0, -kAvenue}, {-kRingIn + 1, 0, kAvenue});
-    Barricade({20, 0, kAlleyLo}, {20, 0, kAlleyHi});                       // the north-east alley
-    Barricade({14, 0, kRingIn}, {14, 0, kRingOut});                        // the north ring, east
-    Barricade({-kAlleyHi, 0, 9}, {-kAlleyLo, 0, 9});                       // the north-west alley
+    Barricade({20, 0, kAlleyLo}, {20, 0, kAlleyHi});                     // the north-east alley
+    Barricade({14, 0, kRingIn}, {14, 0, kRingOut});                      // the north ring, east
+    Barricade({-kAlleyHi, 0, kRingIn - 1}, {-kAlleyLo, 0, kRingIn - 1}); // the north-west alley, at the ring
     Barricade({-kAvenue - 2, 0, -kAlleyHi}, {-kAvenue - 2, 0, -kAlleyLo}); // the south-west alley
     Barricade({24, 0, -kRingOut}, {24, 0, -kRingIn});                      // the south ring, east
 
@@ -1326,8 +1326,8 @@ void UrbanBuilder::Offense(MapLayout& layout)
     OffenseGroup north;
     north.offenseBlock = engine::Ref<engine::GameObject>(second);
     north.enemySpawners = places(
-        "NorthSpawn", {{-kLane, 0, kRingOut + 4}, {-28, 0, 16}, {-28, 0, 24}, {-kRingOut - 4, 0, kLane}});
-    north.mutantEnemySpawners = places("NorthMutant", {{-28, 0, 12}});
+        "NorthSpawn", {{-kLane, 0, kRingOut + 4}, {-50, 0, 30}, {-46, 0, 24}, {-kRingOut - 4, 0, kLane}});
+    north.mutantEnemySpawners = places("NorthMutant", {{-kLane, 0, kRingOut + 5.5f}});
     north.zombiesToKill = 30;
     north.zombieHP = 130;
     north.zombieSpeed = 2.4f;
