@@ -24,6 +24,7 @@
 #include "scenes/art/IslandMap.h"
 #include "scenes/art/LabsMap.h"
 #include "scenes/art/ProtoMap.h"
+#include "scenes/art/UrbanMap.h"
 #include "services/PlayGamesManager.h"
 #include <filesystem>
 
@@ -127,7 +128,8 @@ void RegisterGameScenes(engine::Engine& engine)
         const char* name;
         MapBuilder build;
     };
-    for (const Map& map : {Map{"island", BuildIslandMap}, Map{"proto", BuildProtoMap}, Map{"labs", BuildLabsMap}})
+    for (const Map& map : {Map{"island", BuildIslandMap}, Map{"urban", BuildUrbanMap},
+                           Map{"proto", BuildProtoMap}, Map{"labs", BuildLabsMap}})
         for (const auto& [prefix, mode] :
              {std::pair{"sv_", MatchMode::Survival}, std::pair{"df_", MatchMode::Defense},
               std::pair{"of_", MatchMode::Offense}})

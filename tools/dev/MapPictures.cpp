@@ -13,6 +13,7 @@
 #include "scenes/art/IslandMap.h"
 #include "scenes/art/LabsMap.h"
 #include "scenes/art/ProtoMap.h"
+#include "scenes/art/UrbanMap.h"
 #include "scenes/art/ZombieLook.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -91,6 +92,15 @@ int WriteMapPictures(const std::string& dir)
            {-24, 5.5f, -22},
            {0, 1.5f, 2},
            {{-13, 0, -12}, {-9, 0, -15}, {-16, 0, -8}, {-6, 0, -10}, {-11, 0, -18}, {-4, 0, -5}}},
+          dir);
+    // Downtown from the north avenue's pavement, down past the wrecks to the clock column and
+    // the lit fronts of the plaza, the dead coming up the road.
+    Shoot(window,
+          {"MapUrban.png",
+           [](Scene& scene) { BuildUrbanMap(scene); },
+           {4.5f, 2.6f, 36},
+           {-1, 2.5f, 4},
+           {{-1, 0, 24}, {2.5f, 0, 21}, {-3.5f, 0, 19}, {0.5f, 0, 16.5f}, {-2, 0, 28}, {3.5f, 0, 26}}},
           dir);
     // The proving ground from above the compound's east gate: the hangars, the tower over
     // the blast walls, the dead coming across the apron.
