@@ -44,8 +44,7 @@ TEST_P(MapContentTest, SpawnPlacesShopsAndEdgesHold)
 {
     const std::string scene = GetParam();
     ASSERT_TRUE(BootToMenu());
-    if (!Eng().HasScene(scene))
-        GTEST_SKIP() << scene << " is not built yet";
+    ASSERT_TRUE(Eng().HasScene(scene));
     Eng().LoadScene(scene);
     ASSERT_TRUE(RunUntil([] { return GameManager::Instance() && GameManager::Instance()->Started(); }));
     Frames(2);

@@ -393,8 +393,11 @@ void MatchBot::PlanShopping(float nearestZombie)
     for (const auto& item : match->Catalogue().items)
     {
         const auto category = ShopCatalogue::CategoryOf(item.category);
+        // Not the gun already in the other hand: the shop refuses it.
+        WeaponBase* secondary = manager->SecondaryWeaponBase();
         if (!category || item.price + spare > points->Points() || (have && item.price <= have->price) ||
-            (best && item.price <= best->price) || !nearestOf(*category) || !hud)
+            (best && item.price <= best->price) || !nearestOf(*category) || !hud ||
+            (secondary && item.name == secondary->WeaponName()))
             continue;
         auto group = hud->toggleGroups.find(*category);
         engine::Transform* card = group == hud->toggleGroups.end() || !group->second
