@@ -96,9 +96,9 @@ TEST_F(OffenseGameModeTest, AreasRunInOrderAndTheLastOneCompletesTheMission)
     for (int i = 0; i < 3; ++i)
         EXPECT_NEAR(spawned[static_cast<std::size_t>(10 + i)].at.x, -15 + 3 * i, 0.3);
 
+    Ref<GameObject> barrier(*block);
     Seconds(1.05);
-    EXPECT_TRUE(block->IsDestroyed() ||
-                !Active().FindObjectOfType<OffenseGameMode>()->offenseGroup[0].offenseBlock);
+    EXPECT_FALSE(barrier) << "the barrier is gone";
     EXPECT_EQ(hud.texts.back(), "Area secured! Move on to the next area.");
     EXPECT_EQ(PointSystem::Instance()->Points(), 100);
     EXPECT_EQ(hud.pointInfos, std::vector<std::string>{"Area cleared +100"});

@@ -64,12 +64,12 @@ TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePla
         ASSERT_EQ(entries.size(), static_cast<std::size_t>(3 - k));
         Enemy* zombie = LiveZombie();
         ASSERT_TRUE(zombie);
-        GameObject& area = entries.front()->GetTransform().Parent()->Owner();
+        Ref<GameObject> area(entries.front()->GetTransform().Parent()->Owner());
         Put(*zombie, entries.front()->GetTransform().Position() - glm::vec3(0, 1.5f, 0));
         ASSERT_TRUE(RunUntil([&] { return mode->breached == k + 1; }, 1));
         Frames(1);
-        EXPECT_TRUE(area.IsDestroyed() ||
-                    Eng().FindObjectsOfType<DefenseEntry>().size() == static_cast<std::size_t>(2 - k));
+        EXPECT_FALSE(area) << "the area went with its sign";
+        EXPECT_EQ(Eng().FindObjectsOfType<DefenseEntry>().size(), static_cast<std::size_t>(2 - k));
         if (k < 2)
         {
             EXPECT_EQ(mode->defended, 2 - k);
@@ -230,6 +230,7 @@ TEST_F(GameTest, OnTheIslandACompletedDefenseAndOffenseReachTheResultCleared)
     ASSERT_TRUE(offense);
     for (OffenseGroup& area : offense->offenseGroup)
         area.zombiesToKill = 2;
+    const int areas = static_cast<int>(offense->offenseGroup.size());
     ASSERT_TRUE(RunUntil(
         [&]
         {
@@ -239,10 +240,10 @@ TEST_F(GameTest, OnTheIslandACompletedDefenseAndOffenseReachTheResultCleared)
             return offense->Clear();
         },
         400));
-    EXPECT_EQ(offense->secured, static_cast<int>(offense->offenseGroup.size()) - 1);
+    EXPECT_EQ(offense->secured, areas - 1);
     EXPECT_FALSE(Player::Instance()->GetHealth()->isDead);
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() != "of_island"; }, 20));
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "GameResult"; }, 40));
     EXPECT_FALSE(GlobalData::GameResultData->Cleared); // the record's flag is Defense's alone
-    EXPECT_EQ(GlobalData::GameResultData->Secured, static_cast<int>(offense->offenseGroup.size()) - 1);
+    EXPECT_EQ(GlobalData::GameResultData->Secured, areas - 1);
 }

@@ -2,6 +2,7 @@
 
 #include "combatants/Health.h"
 #include "combatants/Player.h"
+#include "match/DefenseGameMode.h"
 #include "match/GameManager.h"
 #include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
@@ -93,10 +94,15 @@ TEST_P(MapContentTest, SpawnPlacesShopsAndEdgesHold)
     }
     EXPECT_GE(shops, 11) << "two crates of rounds, seven weapon lockers and two sentry places";
 
-    // Off in eight directions for ten seconds each, from the start.
+    // Off in eight directions for ten seconds each, from the start; no breach ends the match
+    // meanwhile.
+    for (DefenseEntry* entry : Eng().FindObjectsOfType<DefenseEntry>())
+        Eng().Destroy(entry->Owner());
+    Frames(1);
     for (int d = 0; d < 8; ++d)
     {
         SCOPED_TRACE(d);
+        ASSERT_EQ(Player::Instance(), player) << "the player is still in the match";
         player->GetTransform().SetPosition(start);
         player->GetTransform().SetEulerAngles({0, 45.0f * static_cast<float>(d), 0});
         Frames(2);
