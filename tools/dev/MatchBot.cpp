@@ -182,6 +182,14 @@ void MatchBot::Act(float dt)
     if (GunsDry() && (!target.found || target.distance > 6))
         if (Target box = NearestAmmo(position); box.found)
             target = box, m_GoingForAmmo = true;
+    // A buy menu left open with nothing to buy there (the plan was given up): close it, or
+    // the player stands frozen behind it.
+    if (UIManager* hud = UIManager::Instance();
+        hud && hud->ShopOpened() && !m_ShopGoal && m_Clock > m_NextShopPress)
+    {
+        Press(hud->closeBuyMenuButton.Get());
+        m_NextShopPress = m_Clock + 0.5f;
+    }
     // Or to a shop, when there are points to spend and a moment to spend them.
     if (glm::vec3 shop = eye.Position();
         !m_GoingForAmmo && Shop(position, target.found ? target.distance : 1e9f, shop))
@@ -268,7 +276,9 @@ void MatchBot::Act(float dt)
         move = {m_Strafe * (target.distance < 12 ? 1.0f : 0.4f), forward};
         run = target.distance < 4;
         // Not at a shop or a waypoint: what stands there is no zombie.
-        if (!m_GoingForAmmo && !m_InMelee && target.distance < 2.2f && m_Clock > m_NextMelee)
+        // The dead stop a little short of the player; with both guns dry the blade goes to them.
+        if (!m_GoingForAmmo && !m_InMelee && target.distance < (GunsDry() ? 3.2f : 2.2f) &&
+            m_Clock > m_NextMelee)
         {
             Tap(Key::Alpha3); // the knife for the one at arm's length
             m_InMelee = true;
@@ -304,7 +314,7 @@ void MatchBot::Act(float dt)
     }
     // In Defense it holds its ground: whatever it fights, it steps back to where it started.
     if (DefenseGameMode* defense = engine::Engine::Current().FindObjectOfType<DefenseGameMode>();
-        defense && !m_ShopGoal)
+        defense && !m_ShopGoal && (!m_InMelee || !m_HoldSet))
     {
         if (!m_HoldSet)
             m_Hold = position, m_HoldSet = true;
