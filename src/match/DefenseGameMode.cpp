@@ -39,6 +39,14 @@ constexpr double kCompletedPause = 5;
 constexpr float kBreachTextTime = 5;
 } // namespace
 
+void WriteParentSign(engine::Transform& trigger, const std::string& text)
+{
+    engine::Transform* prop = trigger.Parent();
+    engine::Transform* sign = prop ? prop->Find("New Text") : nullptr;
+    if (auto* mesh = sign ? sign->Owner().GetComponent<engine::TextMesh>() : nullptr)
+        mesh->text = text;
+}
+
 void DefenseEntry::OnStart()
 {
     StartRoutine(CoStart());
@@ -47,10 +55,7 @@ void DefenseEntry::OnStart()
 engine::Routine DefenseEntry::CoStart()
 {
     co_await DependencyController::WaitUntilDependenciesLoadedOf<LanguageManager>();
-    engine::Transform* area = GetTransform().Parent();
-    engine::Transform* sign = area ? area->Find("New Text") : nullptr;
-    if (auto* text = sign ? sign->Owner().GetComponent<engine::TextMesh>() : nullptr)
-        text->text = LanguageManager::Data().InGame.DefenseArea;
+    WriteParentSign(GetTransform(), LanguageManager::Data().InGame.DefenseArea);
 }
 
 void DefenseEntry::OnTriggerEnter(engine::Collider& other)
@@ -68,21 +73,7 @@ void DefenseEntry::OnTriggerEnter(engine::Collider& other)
 
 float DefenseGameMode::MutantHP(ZombieKind kind, const std::string& className)
 {
-    switch (kind)
-    {
-    case ZombieKind::Brute:
-        return GameSettings::DefaultBruteHP / 2;
-    case ZombieKind::Bomber:
-        return GameSettings::DefaultBomberHP / 2;
-    case ZombieKind::Swat:
-        return GameSettings::DefaultSwatHP / 2;
-    case ZombieKind::Hunter:
-        return GameSettings::DefaultHunterHP / 2;
-    case ZombieKind::Commando:
-        return GameSettings::DefaultCommandoHP / 2;
-    default:
-        throw engine::Exception("Invalid Mutant Zombie Type " + className);
-    }
+    return MutantDefaultHP(kind, className) / 2;
 }
 
 int DefenseGameMode::MutantReward(ZombieKind kind, int upgrades, const std::string& className)
@@ -266,13 +257,7 @@ void DefenseGameMode::SpawnZombie(int& i)
     }
 
     SetKillReward(*zombie, reward);
-    auto listener = std::make_shared<engine::ListenerId>();
-    *listener = zombie->OnDead().AddListener(*this,
-                                             [this, listener](Enemy& dead)
-                                             {
-                                                 dead.OnDead().RemoveListener(*listener);
-                                                 HandleEnemyDead(dead);
-                                             });
+    OnceDead(*zombie, [this](Enemy& dead) { HandleEnemyDead(dead); });
     if (Clear())
         return;
     ShowZombieCount();

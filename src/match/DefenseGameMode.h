@@ -12,6 +12,9 @@ class EnemySpawner;
 struct LanguageSchemeInGame;
 class WaveHud;
 
+/// Writes `text` on the sign of a mode prop: the child "New Text" of the trigger's parent.
+void WriteParentSign(engine::Transform& trigger, const std::string& text);
+
 /// An entry area's trigger volume: the first zombie to reach it breaches the area. Lies on a
 /// child of the area's object, whose child "New Text" is the area's sign.
 class DefenseEntry : public engine::Component

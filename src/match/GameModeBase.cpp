@@ -1,5 +1,7 @@
 #include "match/GameModeBase.h"
 
+#include "foundation/GameSettings.h"
+
 #include "combatants/Enemy.h"
 #include "foundation/DependencyController.h"
 #include "foundation/GlobalData.h"
@@ -57,4 +59,34 @@ void GameModeBase::SetKillReward(Enemy& zombie, int points)
     if (!reward)
         throw engine::Exception("Target Enemy doesn't have KillReward Component.");
     reward->points = KillReward::ForDifficulty(points, GlobalData::Difficulty);
+}
+
+float GameModeBase::MutantDefaultHP(ZombieKind kind, const std::string& className)
+{
+    switch (kind)
+    {
+    case ZombieKind::Brute:
+        return GameSettings::DefaultBruteHP;
+    case ZombieKind::Bomber:
+        return GameSettings::DefaultBomberHP;
+    case ZombieKind::Swat:
+        return GameSettings::DefaultSwatHP;
+    case ZombieKind::Hunter:
+        return GameSettings::DefaultHunterHP;
+    case ZombieKind::Commando:
+        return GameSettings::DefaultCommandoHP;
+    default:
+        throw engine::Exception("Invalid Mutant Zombie Type " + className);
+    }
+}
+
+void GameModeBase::OnceDead(Enemy& zombie, std::function<void(Enemy&)> handler)
+{
+    auto listener = std::make_shared<engine::ListenerId>();
+    *listener = zombie.OnDead().AddListener(*this,
+                                            [listener, handler = std::move(handler)](Enemy& dead)
+                                            {
+                                                dead.OnDead().RemoveListener(*listener);
+                                                handler(dead);
+                                            });
 }

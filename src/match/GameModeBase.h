@@ -1,9 +1,12 @@
 #pragma once
 
+#include "combatants/Enemy.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -51,6 +54,11 @@ public:
     /// Sets a spawned zombie's reward, raised for the match's difficulty. A zombie without a
     /// `KillReward` is a content fault and raises an error.
     static void SetKillReward(Enemy& zombie, int points);
+    /// A mutant kind's default hit points; a kind that is no mutant raises "Invalid Mutant
+    /// Zombie Type " with `className`.
+    static float MutantDefaultHP(ZombieKind kind, const std::string& className);
+    /// Runs `handler` at the zombie's next death, once: the listener removes itself.
+    void OnceDead(Enemy& zombie, std::function<void(Enemy&)> handler);
 
     void OnCreate() override;
     void OnStart() override;

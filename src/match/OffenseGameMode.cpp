@@ -1,5 +1,7 @@
 #include "match/OffenseGameMode.h"
 
+#include "match/DefenseGameMode.h"
+
 #include "combatants/Health.h"
 #include "foundation/AudioManager.h"
 #include "foundation/DependencyController.h"
@@ -34,25 +36,6 @@ namespace
 /// Seconds from the entry to the area's first pass, and from the last area's clear to the fade.
 constexpr double kEntryPause = 5;
 constexpr double kCompletedPause = 5;
-
-float DefaultHP(ZombieKind kind, const std::string& className)
-{
-    switch (kind)
-    {
-    case ZombieKind::Brute:
-        return GameSettings::DefaultBruteHP;
-    case ZombieKind::Bomber:
-        return GameSettings::DefaultBomberHP;
-    case ZombieKind::Swat:
-        return GameSettings::DefaultSwatHP;
-    case ZombieKind::Hunter:
-        return GameSettings::DefaultHunterHP;
-    case ZombieKind::Commando:
-        return GameSettings::DefaultCommandoHP;
-    default:
-        throw engine::Exception("Invalid Mutant Zombie Type " + className);
-    }
-}
 } // namespace
 
 void OffenseEntry::OnStart()
@@ -63,10 +46,7 @@ void OffenseEntry::OnStart()
 engine::Routine OffenseEntry::CoStart()
 {
     co_await DependencyController::WaitUntilDependenciesLoadedOf<LanguageManager>();
-    engine::Transform* marker = GetTransform().Parent();
-    engine::Transform* sign = marker ? marker->Find("New Text") : nullptr;
-    if (auto* text = sign ? sign->Owner().GetComponent<engine::TextMesh>() : nullptr)
-        text->text = LanguageManager::Data().InGame.EnteringCombatZone;
+    WriteParentSign(GetTransform(), LanguageManager::Data().InGame.EnteringCombatZone);
 }
 
 void OffenseEntry::OnTriggerEnter(engine::Collider& other)
@@ -280,7 +260,7 @@ void OffenseGameMode::SpawnZombie(int& i)
                 .GetComponent<Enemy>();
         i -= 1;
         const std::string className = zombie->TypeName();
-        const float hp = DefaultHP(zombie->Kind(), className) * a.mutantHPRate;
+        const float hp = MutantDefaultHP(zombie->Kind(), className) * a.mutantHPRate;
         Health* health = zombie->MainHealth();
         health->SetMaxValue(hp);
         health->SetValue(hp);
@@ -294,13 +274,7 @@ void OffenseGameMode::SpawnZombie(int& i)
     }
 
     SetKillReward(*zombie, reward);
-    auto listener = std::make_shared<engine::ListenerId>();
-    *listener = zombie->OnDead().AddListener(*this,
-                                             [this, listener](Enemy& dead)
-                                             {
-                                                 dead.OnDead().RemoveListener(*listener);
-                                                 HandleEnemyDead(dead);
-                                             });
+    OnceDead(*zombie, [this](Enemy& dead) { HandleEnemyDead(dead); });
     ShowZombieCount();
 }
 

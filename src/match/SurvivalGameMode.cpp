@@ -56,27 +56,7 @@ int SurvivalGameMode::WaveBonus(int wave, Difficulty difficulty)
 
 float SurvivalGameMode::MutantHP(ZombieKind kind, int wave, const std::string& className)
 {
-    float h = 0;
-    switch (kind)
-    {
-    case ZombieKind::Brute:
-        h = GameSettings::DefaultBruteHP;
-        break;
-    case ZombieKind::Bomber:
-        h = GameSettings::DefaultBomberHP;
-        break;
-    case ZombieKind::Swat:
-        h = GameSettings::DefaultSwatHP;
-        break;
-    case ZombieKind::Hunter:
-        h = GameSettings::DefaultHunterHP;
-        break;
-    case ZombieKind::Commando:
-        h = GameSettings::DefaultCommandoHP;
-        break;
-    default:
-        throw engine::Exception("Invalid Mutant Zombie Type " + className);
-    }
+    const float h = MutantDefaultHP(kind, className);
     return h + h * static_cast<float>(wave - 5) * 0.05f;
 }
 
@@ -266,13 +246,7 @@ void SurvivalGameMode::SpawnZombie()
     }
 
     SetKillReward(*zombie, reward);
-    auto listener = std::make_shared<engine::ListenerId>();
-    *listener = zombie->OnDead().AddListener(*this,
-                                             [this, listener](Enemy& dead)
-                                             {
-                                                 dead.OnDead().RemoveListener(*listener);
-                                                 HandleEnemyDead(dead);
-                                             });
+    OnceDead(*zombie, [this](Enemy& dead) { HandleEnemyDead(dead); });
     ShowZombieCount();
 }
 

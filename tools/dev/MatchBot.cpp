@@ -109,6 +109,22 @@ Target NearestToAnEntry(const glm::vec3& from)
     return best;
 }
 
+/// The next corner of the walkable path from `position` to `destination`, at eye height;
+/// the destination itself when no path is found. A corner already reached gives the one after.
+glm::vec3 NextCorner(const glm::vec3& position, const glm::vec3& destination, float eyeHeight)
+{
+    glm::vec3 next = destination;
+    engine::NavMeshPath path;
+    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
+    {
+        next = path.corners[1];
+        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
+            path.corners.size() > 2)
+            next = path.corners[2];
+    }
+    return {next.x, eyeHeight, next.z};
+}
+
 /// The nearest ammunition box lying about, aimed at its foot.
 Target NearestAmmo(const glm::vec3& from)
 {
@@ -451,16 +467,7 @@ bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec
             return false;
     }
     destination.y = 0;
-    goal = {destination.x, eyeHeight, destination.z};
-    engine::NavMeshPath path;
-    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
-    {
-        glm::vec3 next = path.corners[1];
-        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
-            path.corners.size() > 2)
-            next = path.corners[2];
-        goal = {next.x, eyeHeight, next.z};
-    }
+    goal = NextCorner(position, destination, eyeHeight);
     return true;
 }
 
@@ -508,16 +515,7 @@ bool MatchBot::LabsGoal(const glm::vec3& position, float eyeHeight, glm::vec3& g
                 return true;
             }
     }
-    goal = {centre.x, eyeHeight, centre.z};
-    engine::NavMeshPath path;
-    if (engine::NavMesh::CalculatePath(position, centre, path) && path.corners.size() > 1)
-    {
-        glm::vec3 next = path.corners[1];
-        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
-            path.corners.size() > 2)
-            next = path.corners[2];
-        goal = {next.x, eyeHeight, next.z};
-    }
+    goal = NextCorner(position, centre, eyeHeight);
     return true;
 }
 
@@ -551,16 +549,7 @@ bool MatchBot::OffenseGoal(const glm::vec3& position, float eyeHeight, glm::vec3
     }
     if (best > 1e8f)
         return false;
-    goal = {destination.x, eyeHeight, destination.z};
-    engine::NavMeshPath path;
-    if (engine::NavMesh::CalculatePath(position, destination, path) && path.corners.size() > 1)
-    {
-        glm::vec3 next = path.corners[1];
-        if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
-            path.corners.size() > 2)
-            next = path.corners[2];
-        goal = {next.x, eyeHeight, next.z};
-    }
+    goal = NextCorner(position, destination, eyeHeight);
     return true;
 }
 
@@ -587,19 +576,7 @@ bool MatchBot::Shop(const glm::vec3& position, float nearestZombie, glm::vec3& g
     goal = stand.Position() + glm::vec3(0, 1.1f, 0);
     const float distance = glm::length(glm::vec2(goal.x - position.x, goal.z - position.z));
     if (distance > 2.2f)
-    {
-        engine::NavMeshPath path;
-        const glm::vec3 front = stand.Position() + stand.Forward() * 1.3f;
-        if (engine::NavMesh::CalculatePath(position, front, path) && path.corners.size() > 1)
-        {
-            glm::vec3 next = path.corners[1];
-            // Past a corner already reached, the one after it.
-            if (glm::length(glm::vec2(next.x - position.x, next.z - position.z)) < 0.5f &&
-                path.corners.size() > 2)
-                next = path.corners[2];
-            goal = {next.x, eyeHeight, next.z};
-        }
-    }
+        goal = NextCorner(position, stand.Position() + stand.Forward() * 1.3f, eyeHeight);
     if (m_Clock < m_NextShopPress)
         return true;
     if (!hud->ShopOpened())
