@@ -20,8 +20,11 @@ run: deps build
 test: deps build
 	@ctest --preset $(PRESET)
 
+# The software GL driver draws on worker threads that live until the process ends; the leak
+# checker stops every thread at exit and now and then crashes on one of them. Under the
+# sanitizers it draws on the test's own thread.
 asan:
-	@$(MAKE) --no-print-directory test PRESET=asan
+	@LP_NUM_THREADS=0 $(MAKE) --no-print-directory test PRESET=asan
 
 SOURCES = find src tests tools benchmarks -name '*.cpp' -o -name '*.h' 2>/dev/null
 
