@@ -98,6 +98,7 @@ void Tutorial::OnFrame()
         m_TextsForDesktop = DesktopInput();
         m_WriteTexts(m_TextsForDesktop);
     }
+    KeepPointsForTheGun();
 }
 
 bool Tutorial::DesktopInput()
@@ -253,17 +254,25 @@ void Tutorial::ShowBuyGun()
     Show(ui, &UIManager::tutorialCombat2, false);
     Show(m_BuyWeaponCanvas, true);
     Show(m_WeaponShop, true);
-    // Points spent on ammunition must not leave the gun out of reach.
+    // Points spent on ammunition, before this step or while it waits, must not leave the gun
+    // out of reach: they are kept at its price until it is bought.
     const ShopCatalogue catalogue = ShopCatalogue::Load();
-    if (PointSystem* points = PointSystem::Instance())
-        if (const ShopCatalogue::Item* gun = catalogue.Find(kGun))
-            points->SetPoints(std::max(points->Points(), gun->price));
+    if (const ShopCatalogue::Item* gun = catalogue.Find(kGun))
+        m_KeepPointsFor = gun->price;
+    KeepPointsForTheGun();
+}
+
+void Tutorial::KeepPointsForTheGun()
+{
+    if (PointSystem* points = PointSystem::Instance(); points && m_KeepPointsFor > points->Points())
+        points->SetPoints(m_KeepPointsFor);
 }
 
 void Tutorial::SpawnThirdZombies()
 {
     if (GameEventManager* events = GameEventManager::Instance())
         events->OnWeaponPurchased.RemoveAllListeners();
+    m_KeepPointsFor = 0;
     UIManager* ui = UIManager::Instance();
     Show(m_BuyWeaponCanvas, false);
     Show(ui, &UIManager::tutorialCombat3, true);

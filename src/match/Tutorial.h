@@ -58,6 +58,7 @@ public:
     void SpawnFirstZombies();
     void SpawnSecondZombies();
     void ShowBuyGun();
+    void KeepPointsForTheGun();
     void SpawnThirdZombies();
     void ShowMovePoint();
     void TutorialOver();
@@ -79,4 +80,6 @@ private:
     std::function<void(bool)> m_WriteTexts;
     bool m_TextsForDesktop = false;
     bool m_Over = false;
+    /// While the buy step waits: the gun's price, below which the points do not fall.
+    int m_KeepPointsFor = 0;
 };

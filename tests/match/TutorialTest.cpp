@@ -196,7 +196,7 @@ TEST_F(TutorialTest, StepsFollowTheTriggersKillsAndPurchase)
 
 // Until the buy step the locker is shut: a gun bought early would leave nothing to buy. The
 // step tops the points up to the gun's price when they were spent on ammunition.
-TEST_F(TutorialTest, TheLockerOpensAtTheBuyStepWithPointsForTheGun)
+TEST_F(TutorialTest, TheLockerOpensAtTheBuyStepWithPointsForTheGunThatSpendingCannotTake)
 {
     ASSERT_TRUE(BootToMenu());
     OpenTutorial();
@@ -215,6 +215,10 @@ TEST_F(TutorialTest, TheLockerOpensAtTheBuyStepWithPointsForTheGun)
     points->SetPoints(3);
     KillAll();
     ASSERT_TRUE(Shown(tutorial->m_WeaponShop));
+    EXPECT_EQ(points->Points(), 150);
+    // Rounds bought at the crate while the step waits do not put the gun out of reach.
+    points->SetPoints(20);
+    Frames(2);
     EXPECT_EQ(points->Points(), 150);
     BuyGun();
     EXPECT_TRUE(Shown(ui->tutorialCombat3));
@@ -243,6 +247,12 @@ TEST_F(TutorialTest, TheRewardIsPaidOnceAndTheGameReturnsToMain)
     EXPECT_EQ(ActiveScene(), "Tutorial");
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() != "Tutorial"; }, 1.5));
     ASSERT_TRUE(RunUntil([this] { return ActiveScene() == "Main" && MenuOpen(); }, 20));
+    // The reward was written to the profile's file: it is there after a restart, and a second
+    // completion then pays nothing.
+    Restart();
+    ASSERT_TRUE(RunUntil([this] { return MenuOpen(); }));
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, cash + 300);
+    EXPECT_EQ(PlayerDataManager::SavedData().tutorialPlayed, 1);
     // As the main screen does once it has shown the message.
     SettingsStore::Instance().DeleteKey("ShowTutorialReward");
 

@@ -7,10 +7,15 @@
 #include "UpgradePictures.h"
 #include "WeaponGallery.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 
+#include "scenes/GameBootstrap.h"
+
 #include <CLI/CLI.hpp>
+
+#include <filesystem>
 
 #include <iostream>
 
@@ -79,6 +84,11 @@ int main(int argc, char** argv)
     upgrades->add_option("dir", upgradeDir, "Folder to write into (default: content/pictures/upgrades)");
 
     CLI11_PARSE(app, argc, argv);
+    // The tools that draw or play content without booting the game find it where the game does,
+    // wherever they are started from.
+    const std::filesystem::path content = GameBootstrap::DefaultContentDir();
+    engine::Application::SetContentPath(content.string());
+    engine::Application::SetGeneratedPath((content.parent_path() / "generated").string());
     try
     {
         if (*play)

@@ -351,7 +351,9 @@ private:
     {
         m_Layout.rotateTrigger = &Trigger("RotateTrigger", {0, 1.2f, 8}, {2 * kLaneHalf, 2.4f, 1.2f});
         m_Layout.sprintTrigger = &Trigger("SprintTrigger", {0, 1.2f, 14}, {2 * kLaneHalf, 2.4f, 1.2f});
-        m_Layout.fightTrigger = &Trigger("FightTrigger", {0, 1.2f, kYardStart + 3}, {12, 2.4f, 1.5f});
+        // Across the whole yard: nobody walks round it into the yard.
+        m_Layout.fightTrigger =
+            &Trigger("FightTrigger", {0, 1.2f, kYardStart + 3}, {2 * kHalfWidth, 2.4f, 1.5f});
         // Not a source of the navigation mesh: the zombies never need to cross it.
         auto& wall = m_Scene.CreateObject("InvisibleWall");
         wall.GetTransform().SetPosition({0, 2.5f, kYardStart - 0.3f});
