@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "profile/PlayerDataManager.h"
 
 #include <algorithm>
@@ -85,7 +86,11 @@ void HealthManager::HandleHit(Health& health, DamageType, float)
         return; // the death handler deals with it
     if (AvengerLevel() > 0 && !m_IsAvengerSkillWorking && hp < m_SkillActivateHP)
         ActivateAvengerSkill();
-    PlayOneOfFirst(painSounds, 2);
+    if (const double now = engine::Time::GameTime(); now - m_LastPainAt >= kPainGap)
+    {
+        PlayOneOfFirst(painSounds, 2);
+        m_LastPainAt = now;
+    }
     if (m_HealthUIController)
         m_HealthUIController->ShowHit();
     if (!m_IsCloseDeath && hp <= kCloseDeathHP)

@@ -23,6 +23,8 @@ class HealthManager : public engine::Component
 {
 public:
     static constexpr float kCloseDeathHP = 50;
+    /// Seconds within which a further blow makes no further pain sound.
+    static constexpr double kPainGap = 0.3;
     static constexpr float kGameOverDelay = 5;
 
     /// Set by the scene: at least four, two and two clips.
@@ -67,4 +69,6 @@ private:
     engine::RoutineHandle m_CoBreathing;
     bool m_IsAvengerSkillWorking = false;
     float m_SkillActivateHP = 0;
+    /// Game time of the last pain sound: blows that land together make one cry, not a chord.
+    double m_LastPainAt = -1e9;
 };

@@ -25,6 +25,17 @@ std::filesystem::path GameBootstrap::DefaultDataDir()
     return std::filesystem::current_path() / "tessarok-data";
 }
 
+engine::AudioOptions GameBootstrap::AudioOptionsFor(engine::AudioMode mode)
+{
+    engine::AudioOptions audio;
+    audio.mode = mode;
+    // Every sound is made to peak at -3 dB. The world's voices together (a crowd of the dead,
+    // their blows, blasts) may reach a little under one sound at full gain, so that with the
+    // player's own gun and the ambience on top the mix stays under full scale.
+    audio.worldHeadroom = kWorldHeadroom;
+    return audio;
+}
+
 std::filesystem::path GameBootstrap::DefaultContentDir()
 {
     std::error_code error;
@@ -78,9 +89,8 @@ GameBootstrap::~GameBootstrap()
 void GameBootstrap::Start(engine::Engine& engine)
 {
     engine::Random::Seed(m_Options.seed);
-    engine::AudioOptions audio;
-    audio.mode = m_Options.silent ? engine::AudioMode::Silent : engine::AudioMode::Device;
-    engine::AudioSystem::Open(audio);
+    engine::AudioSystem::Open(
+        AudioOptionsFor(m_Options.silent ? engine::AudioMode::Silent : engine::AudioMode::Device));
     RegisterGameScenes(engine);
     engine.LoadScene("Boot");
 }

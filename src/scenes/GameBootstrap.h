@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/storage/FolderLock.h"
 
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     static std::filesystem::path DefaultDataDir();
     /// <folder of the executable>/../share/tessarok/content.
     static std::filesystem::path DefaultContentDir();
+    /// The audio system's options for the game, in the given mode.
+    static engine::AudioOptions AudioOptionsFor(engine::AudioMode mode);
+    static constexpr float kWorldHeadroom = 0.6f;
 
     /// Prepares the process; throws engine::Exception with a clear message when it cannot
     /// (no writable data folder, another copy of the game on the same data folder, missing or

@@ -1,6 +1,7 @@
 #include "scenes/WeaponAssembly.h"
 
 #include "foundation/MultiChannelAudioSource.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/ParticleSystem.h"
@@ -412,12 +413,23 @@ void WeaponAssembly::AssignSounds(WeaponBase& weapon, std::string_view name, con
     }
 }
 
+namespace
+{
+constexpr float kHeldWeaponVolume = 0.7f;
+} // namespace
+
 WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
                                      const std::filesystem::path& weapons)
 {
     const Parts parts(model, name);
     WeaponBase& weapon = AddModelClass(model, name);
-    model.AddComponent<MultiChannelAudioSource>().m_ChannelLength = 3;
+    auto& channels = model.AddComponent<MultiChannelAudioSource>();
+    channels.m_ChannelLength = 3;
+    // A shot in hand is the loudest thing the player hears, and the quick ones overlap: they
+    // play a little below full gain, leaving room for the ambience and the world.
+    channels.ForceInitialize();
+    for (int c = 0; c < channels.ChannelLength(); ++c)
+        channels.GetChannel(c)->volume = kHeldWeaponVolume;
     model.AddComponent<LookFollowRotator>();
     model.AddComponent<WeaponBobbingV2::BobStyle1>();
     model.AddComponent<WeaponSway>();

@@ -55,6 +55,8 @@ struct AudioSystem::Impl
         /// The hardware voice, or -1 while virtual.
         int hardware = -1;
         bool placed = false;
+        /// The gain before the world's headroom is shared out.
+        float raw = 0;
         float heard = 0;
         AudioDevice::VoiceParams params;
     };
@@ -69,6 +71,8 @@ struct AudioSystem::Impl
     std::vector<float> rendered;
     std::vector<float> scratch;
     double renderDebt = 0;
+    /// What every placed voice's gain is multiplied by to keep the world within its headroom.
+    float worldScale = 1;
     int phaseStep = -1;
     std::weak_ptr<EngineTie> tie;
     std::string silentName = "silent";
@@ -78,6 +82,9 @@ struct AudioSystem::Impl
     void Demote(Voice& v);
     void Release(std::size_t index);
     void Rank();
+    /// Shares the headroom out again over the placed voices and hands changed gains to the
+    /// hardware voices.
+    void Rescale();
     bool Outranks(const Voice& a, const Voice& b) const
     {
         return a.heard != b.heard ? a.heard > b.heard : a.order > b.order;
@@ -111,6 +118,9 @@ void AudioSystem::Impl::Compute(Voice& v) const
             direction = glm::normalize(blend * relative / distance + (1.0f - blend) * glm::vec3(0, 0, 1));
     }
     v.placed = blend > 0;
+    v.raw = gain;
+    if (v.placed)
+        gain *= worldScale;
     v.params.gain = gain;
     v.params.pitch = std::clamp(std::isnan(s.pitch) ? 1.0f : s.pitch, 0.01f, 10.0f) * v.pitchFactor;
     v.params.loop = !v.oneShot && s.loop;
@@ -143,6 +153,27 @@ void AudioSystem::Impl::Release(std::size_t index)
 {
     Demote(voices[index]);
     voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void AudioSystem::Impl::Rescale()
+{
+    float world = 0;
+    for (const auto& v : voices)
+        if (v.placed && !v.paused)
+            world += v.raw;
+    const float headroom = options.worldHeadroom;
+    const float scale = headroom > 0 && world > headroom ? headroom / world : 1.0f;
+    if (scale == worldScale)
+        return;
+    worldScale = scale;
+    for (auto& v : voices)
+        if (v.placed)
+        {
+            v.params.gain = v.raw * scale;
+            v.heard = v.paused ? 0.0f : v.params.gain;
+            if (v.hardware >= 0)
+                device->Apply(v.hardware, v.params, v.placed);
+        }
 }
 
 void AudioSystem::Impl::Rank()
@@ -282,6 +313,19 @@ int AudioSystem::AudibleVoiceCount() const
                                           [](auto& v) { return v.hardware >= 0 && !v.paused; }));
 }
 
+int AudioSystem::VoiceCount(const AudioSource& owner) const
+{
+    return static_cast<int>(std::count_if(m_Impl->voices.begin(), m_Impl->voices.end(),
+                                          [&](auto& v) { return v.owner == &owner; }));
+}
+
+int AudioSystem::AudibleVoiceCount(const AudioSource& owner) const
+{
+    return static_cast<int>(std::count_if(m_Impl->voices.begin(), m_Impl->voices.end(),
+                                          [&](auto& v)
+                                          { return v.owner == &owner && v.hardware >= 0 && !v.paused; }));
+}
+
 const std::vector<float>& AudioSystem::Rendered() const
 {
     return m_Impl->rendered;
@@ -301,6 +345,7 @@ void AudioSystem::Update(float realSeconds)
         if (v.hardware >= 0)
             impl.device->Apply(v.hardware, v.params, v.placed);
     }
+    impl.Rescale();
     impl.Rank();
 
     if (impl.mode == AudioMode::Loopback && realSeconds > 0)
@@ -371,6 +416,9 @@ void AudioSystem::StartVoice(AudioSource& owner, const AudioClipPtr& clip, bool 
     }
     impl.voices.push_back(std::move(voice));
     auto& added = impl.voices.back();
+    // A crowd's blows that start in one frame share the headroom from their first sample.
+    if (added.placed)
+        impl.Rescale();
     if (!impl.device)
         return;
     if (impl.freeHardware.empty())

@@ -29,6 +29,10 @@ struct AudioOptions
     int sampleRate = 48000;
     /// Voices heard at once; further voices are kept in time without being heard.
     int voiceLimit = 64;
+    /// The most that the voices placed in the world (3D) may add up to, as a sum of their
+    /// gains: past it they are all turned down together, so that a crowd never drowns or clips
+    /// what plays unplaced (the player's own sounds, the music). 0: no such bound.
+    float worldHeadroom = 0;
 };
 
 /// Owns the audio device and the voices that sources play. One at a time, for the current
@@ -65,6 +69,9 @@ public:
     int VoiceCount() const;
     /// Voices that are heard now.
     int AudibleVoiceCount() const;
+    /// The voices of one source that play (heard or virtual), and those of them heard now.
+    int VoiceCount(const AudioSource& owner) const;
+    int AudibleVoiceCount(const AudioSource& owner) const;
 
     /// Loopback mode: the mix rendered since opening or the last `ClearRendered`, as
     /// interleaved stereo float samples.

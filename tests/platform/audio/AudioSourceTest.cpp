@@ -223,6 +223,47 @@ TEST_F(AudioTest, PlacedSourceFallsOffWithDistanceAndPansToItsSide)
     EXPECT_NEAR(flatR, 0.3536, 0.004);
 }
 
+// With a world headroom of 1, a crowd of placed loops (each at full gain, at arm's length) is
+// turned down together to the level of one, while an unplaced loop keeps its own level; when
+// the crowd goes, the one left is heard at its full level again.
+TEST_F(AudioTest, PlacedVoicesShareTheWorldsHeadroomAndLeaveUnplacedOnesAlone)
+{
+    engine::AudioOptions options;
+    options.mode = AudioMode::Loopback;
+    options.sampleRate = kRate;
+    options.worldHeadroom = 1;
+    AudioSystem::Open(options);
+    Active().CreateObject("camera").AddComponent<AudioListener>();
+    auto loop = [&](const char* name, float hz, bool placed) -> AudioSource&
+    {
+        auto& source = Active().CreateObject(name).AddComponent<AudioSource>();
+        source.clip = Sine(hz, 0.25f, 1);
+        source.loop = true;
+        source.spatialBlend = placed ? 1.0f : 0.0f;
+        source.minDistance = 2;
+        source.GetTransform().SetPosition({0, 0, 1});
+        source.Play();
+        return source;
+    };
+    std::vector<AudioSource*> crowd;
+    for (int i = 0; i < 6; ++i)
+        crowd.push_back(&loop("zombie", 300.0f + 110.0f * static_cast<float>(i), true));
+    loop("gun", 2000, false);
+    Frames(2, kFrame);
+    auto heard = Listen(0.4f);
+    double crowdLevel = 0;
+    for (int i = 0; i < 6; ++i)
+        crowdLevel += Amplitude(heard, 0, 300.0 + 110.0 * i);
+    EXPECT_NEAR(Amplitude(heard, 0, 2000), 0.25, 0.01) << "the unplaced loop is not turned down";
+
+    for (std::size_t i = 1; i < crowd.size(); ++i)
+        crowd[i]->Stop();
+    Frames(2, kFrame);
+    const double alone = Amplitude(Listen(0.4f), 0, 300);
+    ASSERT_GT(alone, 0.1) << "alone it is heard at its own level";
+    EXPECT_NEAR(crowdLevel / alone, 1, 0.05) << "six at full gain were heard as much as one";
+}
+
 // With two voices, three loops: the quietest is not heard but keeps its place, and is heard
 // again once a louder one stops. A muted loop never gives up its clip.
 TEST_F(AudioTest, VoicesBeyondTheLimitGiveWayByLoudnessAndComeBack)
