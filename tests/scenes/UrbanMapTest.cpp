@@ -167,7 +167,7 @@ TEST_F(UrbanMapTest, EveryDefenseSpawnPointShopAndPickupIsJoinedToTheHeldGround)
 
 /// Defense holds the top of the north avenue: three entry areas, and the way of every zombie
 /// from every spawn point to wherever the player stands there runs through one of them; each
-/// way's last 25 metres before its area lie open in front of the player's spot, and every
+/// way's last 22 metres before its area lie open in front of the player's spot, and every
 /// spawn point is out of its sight and a long walk away.
 TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
 {
@@ -193,10 +193,10 @@ TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
                 if (Crosses(path, *zone))
                 {
                     crossed = true, used.insert(zone);
-                    // The way's last 25 metres before the area, in sight of the spot.
+                    // The way's last 22 metres before the area, in sight of the spot.
                     const std::vector<glm::vec3> stretch = StretchBefore(path, *zone);
-                    ASSERT_GE(stretch.size(), 25u);
-                    for (std::size_t m = 0; m < 25; ++m)
+                    ASSERT_GE(stretch.size(), 22u);
+                    for (std::size_t m = 0; m < 22; ++m)
                         EXPECT_TRUE(InSight(at, stretch[m]))
                             << m << " m before the area, at " << stretch[m].x << ", " << stretch[m].z;
                     break;

@@ -1090,8 +1090,10 @@ void UrbanBuilder::Props()
         // clear to see and shoot down (and the gap beside the bus open).
         const float turn = 90.0f * static_cast<float>(q);
         // Each is close against its facade, too close for anyone to get behind it.
-        if (q != 2)
-            Car(Quarter(q, glm::vec3{-kAvenue + 1.5f, 0, 24}), turn + 178, next());
+        // (In Defense the one up the held avenue would hide the dead behind it.)
+        if (const Color paint1 = q != 2 ? next() : Color::White();
+            q != 2 && (q != 0 || m_Mode != MatchMode::Defense))
+            Car(Quarter(q, glm::vec3{-kAvenue + 1.5f, 0, 24}), turn + 178, paint1);
         Car(Quarter(q, glm::vec3{kRingOut - 1.5f, 0, 27}), turn + 2, next());
         // (In Defense the one on the held ring's east arm would hide the dead behind it.)
         if (const Color paint3 = q != 2 ? next() : Color::White();
@@ -1237,22 +1239,26 @@ void UrbanBuilder::Defense(MapLayout& layout)
     // Low concrete barriers inside to crouch behind, waist high under the sight lines.
     CoverBlocks({-3.6f, 0, 41.4f}, 0, 2);
     CoverBlocks({3.6f, 0, 41.4f}, 0, 2);
-    // The side ways that would bring the dead up out of sight are shut: the alley off the
-    // avenue's east side at the avenue, the north-west alley and the west avenue at the ring,
-    // the east avenue at the plaza. So the dead from the south half of the city go all the way
-    // round the ring to its northern corners, or up the south avenue past the bus and straight
-    // across the plaza: every way is long, and the last of it runs straight at a line in sight,
-    // so that the crowd about at once is strung out along it.
+    // The side ways that would bring the dead up out of sight or by a short cut are shut: the
+    // alley off the avenue's east side at the avenue, the north-west alley at the ring, the east
+    // avenue at both ends and the south avenue beside the bus. The dead come from the south of
+    // the city: all the way round the ring to its northern corners, or up the west ring, along
+    // the west avenue and across the plaza, where a police line turns them up the avenue's
+    // middle. Every way is long, and the last of it runs straight at a line in sight, so that
+    // the crowd about at once is strung out along it.
     Barricade({kAvenue + 0.6f, 0, kAlleyLo}, {kAvenue + 0.6f, 0, kAlleyHi});
     Barricade({-kAlleyHi, 0, kRingIn - 0.6f}, {-kAlleyLo, 0, kRingIn - 0.6f});
-    Barricade({-kRingIn + 1, 0, -kAvenue}, {-kRingIn + 1, 0, kAvenue});
     Barricade({kPlaza + 0.6f, 0, -kAvenue}, {kPlaza + 0.6f, 0, kAvenue});
-    for (const glm::vec3& lane : Lanes())
-        if (lane.z < 0)
-            Spawn(lane, SpawnType::Normal);
-    Spawn(Corner(1), SpawnType::Normal);
-    Spawn(Corner(2), SpawnType::Normal);
-    Spawn(Quarter(1, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
+    Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
+    Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f}); // beside the bus
+    Barricade({-kPlaza, 0, 13.4f}, {-3.4f, 0, 13.4f});
+    for (float x : {-kLane, kLane})
+        Spawn({x, 0, -kRingOut - 4}, SpawnType::Normal);
+    Spawn({-2, 0, -30}, SpawnType::Normal);
+    Spawn({3, 0, -34}, SpawnType::Normal);
+    Spawn({12, 0, -47}, SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{30, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{24, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     // Inside: rounds, the small guns and the rifles against the outer facade, the sentry places
     // beside the hold. Outside, down the avenue, in the plaza and along the ring: more rounds and
