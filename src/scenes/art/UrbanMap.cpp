@@ -1252,14 +1252,12 @@ void UrbanBuilder::Defense(MapLayout& layout)
     Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
     Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f}); // beside the bus
     Barricade({-kPlaza, 0, 13.4f}, {-3.4f, 0, 13.4f});
-    // The spawner fills the points in this order, so that once the dead are many most come
-    // from the first: the shut east avenue, the farthest walk of all, round to the east arm.
-    Spawn({26, 0, 2}, SpawnType::Normal);
+    for (float x : {-kLane, kLane})
+        Spawn({x, 0, -kRingOut - 4}, SpawnType::Normal);
     Spawn({-2, 0, -30}, SpawnType::Normal);
-    Spawn({kLane, 0, -kRingOut - 4}, SpawnType::Normal);
     Spawn({3, 0, -34}, SpawnType::Normal);
     Spawn({12, 0, -47}, SpawnType::Normal);
-    Spawn({-kLane, 0, -kRingOut - 4}, SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{30, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
     Spawn(Quarter(1, glm::vec3{24, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     // Inside: rounds, the small guns and the rifles against the outer facade, the sentry places
