@@ -1218,11 +1218,11 @@ void UrbanBuilder::Survival(MapLayout& layout)
 
 void UrbanBuilder::Defense(MapLayout& layout)
 {
-    // The player holds the top of the north avenue where it meets the ring, backed against the
-    // outer facade: the ring comes in from the west and the east and the avenue from the plaza,
-    // each through a hold line with sandbag walls against the facades. The lines stand a few
-    // strides from the middle, and each way to them runs straight and open for thirty metres
-    // and more: the ring to its corners, the avenue down to the plaza.
+    // The player holds the top of the north avenue where it meets the ring, the outer facade at
+    // its back: the ring comes in from the west and the east and the avenue from the plaza, each
+    // through a hold line with sandbag walls against the facades. The lines stand a few strides
+    // from the spot, and the last twenty metres and more of each way to them run straight and
+    // open in front of it: the ring arms to their corners, the avenue down to the plaza.
     const glm::vec3 hold{0, 0, 48};
     struct Line
     {
