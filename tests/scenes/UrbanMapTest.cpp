@@ -11,6 +11,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "scenes/art/UrbanMap.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -87,6 +88,52 @@ protected:
         ShopsAndPickupsReach(layout, layout.playerStart);
     }
 
+    /// Whether a body at `to` can be seen from eye height at `from` (triggers aside).
+    static bool InSight(const glm::vec3& from, const glm::vec3& to)
+    {
+        const glm::vec3 eye = from + glm::vec3(0, 1.6f, 0), body = to + glm::vec3(0, 1.4f, 0);
+        return !Physics::Raycast(eye, glm::normalize(body - eye), glm::length(body - eye),
+                                 LayerMask::kEverything, QueryTriggerInteraction::Ignore);
+    }
+
+    /// The length of a path's corners.
+    static float Length(const std::vector<glm::vec3>& path)
+    {
+        float length = 0;
+        for (std::size_t i = 1; i < path.size(); ++i)
+            length += glm::distance(path[i - 1], path[i]);
+        return length;
+    }
+
+    /// Whether a point, flat, lies inside the trigger volume of an entry (in its own frame).
+    static bool Inside(const glm::vec3& at, const BoxCollider& zone)
+    {
+        const Transform& t = zone.GetTransform();
+        const glm::mat4 toLocal = glm::inverse(glm::rotate(glm::translate(glm::mat4(1), t.Position()),
+                                                           glm::radians(t.EulerAngles().y), {0, 1, 0}));
+        const glm::vec3 p = glm::vec3(toLocal * glm::vec4(at.x, t.Position().y, at.z, 1));
+        return std::abs(p.x) <= zone.size.x / 2 && std::abs(p.z) <= zone.size.z / 2;
+    }
+
+    /// The points every metre along a path up to where it first enters `zone`, nearest the
+    /// zone first; empty when it never does.
+    static std::vector<glm::vec3> StretchBefore(const std::vector<glm::vec3>& path, const BoxCollider& zone)
+    {
+        std::vector<glm::vec3> walked;
+        for (std::size_t i = 1; i < path.size(); ++i)
+        {
+            const int steps = std::max(1, static_cast<int>(glm::distance(path[i - 1], path[i])));
+            for (int k = 0; k < steps; ++k)
+            {
+                const glm::vec3 p = glm::mix(path[i - 1], path[i], static_cast<float>(k) / steps);
+                if (Inside(p, zone))
+                    return {walked.rbegin(), walked.rend()};
+                walked.push_back(p);
+            }
+        }
+        return {};
+    }
+
     /// Whether a path passes through the trigger volume of an entry (flat, in its own frame).
     static bool Crosses(const std::vector<glm::vec3>& path, const BoxCollider& zone)
     {
@@ -119,7 +166,9 @@ TEST_F(UrbanMapTest, EveryDefenseSpawnPointShopAndPickupIsJoinedToTheHeldGround)
 }
 
 /// Defense holds the top of the north avenue: three entry areas, and the way of every zombie
-/// from every spawn point to wherever the player stands there runs through one of them.
+/// from every spawn point to wherever the player stands there runs through one of them; each
+/// way's last 22 metres before its area lie open in front of the player's spot, and every
+/// spawn point is out of its sight and a long walk away.
 TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
 {
     const MapLayout layout = Urban(MatchMode::Defense);
@@ -134,17 +183,28 @@ TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
         SCOPED_TRACE(testing::Message() << "spawn point at " << from.x << ", " << from.z);
         // To the middle and toward the corners: wherever the player stands inside.
         const glm::vec3 at = layout.playerStart;
-        for (const glm::vec3& to : {at, at + glm::vec3(7, 0, -4), at + glm::vec3(-7, 0, -4),
-                                    at + glm::vec3(7, 0, 6), at + glm::vec3(-7, 0, 6)})
+        for (const glm::vec3& to : {at, at + glm::vec3(6, 0, -6), at + glm::vec3(-6, 0, -6),
+                                    at + glm::vec3(6, 0, 3), at + glm::vec3(-6, 0, 3)})
         {
             const std::vector<glm::vec3> path = Path(from, to);
             ASSERT_FALSE(path.empty()) << "to " << to.x << ", " << to.z;
             bool crossed = false;
             for (const BoxCollider* zone : zones)
                 if (Crosses(path, *zone))
+                {
                     crossed = true, used.insert(zone);
+                    // The way's last 22 metres before the area, in sight of the spot.
+                    const std::vector<glm::vec3> stretch = StretchBefore(path, *zone);
+                    ASSERT_GE(stretch.size(), 22u);
+                    for (std::size_t m = 0; m < 22; ++m)
+                        EXPECT_TRUE(InSight(at, stretch[m]))
+                            << m << " m before the area, at " << stretch[m].x << ", " << stretch[m].z;
+                    break;
+                }
             EXPECT_TRUE(crossed) << "to " << to.x << ", " << to.z;
         }
+        EXPECT_FALSE(InSight(layout.playerStart, from)) << "the dead come out of sight";
+        EXPECT_GT(Length(Path(from, layout.playerStart)), 100) << "and a long way off";
     }
     EXPECT_EQ(used.size(), 3u) << "every area is on some zombie's way";
 }
@@ -275,5 +335,44 @@ TEST_F(UrbanWalkTest, ThePlayerCannotLeaveTheCity)
         EXPECT_NEAR(at.y, 0.9f, 0.25f);
         NavMeshHit hit;
         EXPECT_TRUE(NavMesh::SamplePosition({at.x, 0, at.z}, hit, 1.2f)) << "where the dead can follow";
+    }
+}
+
+/// Offense: wherever the player fights in an area, the crate of rounds nearest as the crow
+/// flies is a short walk away, never one behind a barrier still standing nor one round half
+/// the city: the player stocks up where the area's dead can follow.
+TEST_F(UrbanMapTest, OffenseRoundsAreAtHandInEveryArea)
+{
+    const MapLayout layout = Urban(MatchMode::Offense);
+    const auto& groups = layout.offenseGroups;
+    std::vector<glm::vec3> crates;
+    for (ShopBase* shop : Active().FindObjectsOfType<ShopBase>())
+        if (shop->Type() == ShopType::Ammo)
+            crates.push_back(shop->GetTransform().Position() + shop->GetTransform().Forward() * 1.3f);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+    {
+        // The area's own ground: what its dead reach while the barrier before it stands.
+        const glm::vec3 from = i == 0 ? layout.playerStart : groups[i].enemySpawners.front()->Position();
+        std::vector<glm::vec3> ground;
+        for (float x = -kUrbanExtent; x <= kUrbanExtent; x += 3)
+            for (float z = -kUrbanExtent; z <= kUrbanExtent; z += 3)
+                if (NavMeshHit hit;
+                    NavMesh::SamplePosition({x, 0, z}, hit, 0.5f) && !Path(from, hit.position).empty())
+                    ground.push_back(hit.position);
+        ASSERT_GT(ground.size(), 20u);
+        if (i > 0)
+        {
+            Eng().Destroy(*groups[i - 1].offenseBlock.Get());
+            Frames(6);
+        }
+        for (const glm::vec3& at : ground)
+        {
+            const glm::vec3 crate = *std::min_element(
+                crates.begin(), crates.end(), [&](auto& a, auto& b) { return Flat(a, at) < Flat(b, at); });
+            const std::vector<glm::vec3> way = Path(at, crate);
+            EXPECT_FALSE(way.empty()) << "area " << i << " at " << at.x << ", " << at.z;
+            EXPECT_LT(Length(way), 2 * Flat(at, crate) + 10)
+                << "area " << i << " at " << at.x << ", " << at.z << " to " << crate.x << ", " << crate.z;
+        }
     }
 }

@@ -215,6 +215,7 @@ private:
     void Defense(MapLayout& layout);
     void Offense(MapLayout& layout);
 
+    MatchMode m_Mode = MatchMode::Survival;
     std::shared_ptr<Material> m_Stone, m_Ground, m_Metal, m_Wood, m_Leaves, m_Lit;
     MeshBuilder m_Walls, m_Glow, m_Props, m_MetalParts, m_Crates, m_Trees;
 };
@@ -1089,11 +1090,15 @@ void UrbanBuilder::Props()
         // clear to see and shoot down (and the gap beside the bus open).
         const float turn = 90.0f * static_cast<float>(q);
         // Each is close against its facade, too close for anyone to get behind it.
-        if (q != 2)
-            Car(Quarter(q, glm::vec3{-kAvenue + 1.5f, 0, 24}), turn + 178, next());
+        // (In Defense the one up the held avenue would hide the dead behind it.)
+        if (const Color paint1 = q != 2 ? next() : Color::White();
+            q != 2 && (q != 0 || m_Mode != MatchMode::Defense))
+            Car(Quarter(q, glm::vec3{-kAvenue + 1.5f, 0, 24}), turn + 178, paint1);
         Car(Quarter(q, glm::vec3{kRingOut - 1.5f, 0, 27}), turn + 2, next());
-        if (q != 2)
-            Car(Quarter(q, glm::vec3{30, 0, kRingIn + 1.5f}), turn + 92, next());
+        // (In Defense the one on the held ring's east arm would hide the dead behind it.)
+        if (const Color paint3 = q != 2 ? next() : Color::White();
+            q != 2 && (q != 0 || m_Mode != MatchMode::Defense))
+            Car(Quarter(q, glm::vec3{30, 0, kRingIn + 1.5f}), turn + 92, paint3);
         Car(Quarter(q, glm::vec3{-34, 0, kRingOut - 1.5f}), turn + 88, next());
         // The alley: a dumpster and crates against its walls, a buzzing sign at its mouth.
         Dumpster(Quarter(q, glm::vec3{16, 0, kAlleyLo + 0.7f}), 90.0f * static_cast<float>(q),
@@ -1213,56 +1218,63 @@ void UrbanBuilder::Survival(MapLayout& layout)
 
 void UrbanBuilder::Defense(MapLayout& layout)
 {
-    // The player holds the top of the north avenue where it meets the ring: the ring comes in
-    // from the west and the east and the avenue from the plaza, each through a hold line with
-    // sandbag walls against the facades. From the middle the lines are a few strides off and
-    // the ways to them run straight and long in sight: the ring to its corners, the avenue
-    // down to the clock column.
-    const glm::vec3 hold{0, 0, 45};
+    // The player holds the top of the north avenue where it meets the ring, the outer facade at
+    // its back: the ring comes in from the west and the east and the avenue from the plaza, each
+    // through a hold line with sandbag walls against the facades. The lines stand a few strides
+    // from the spot, and the last twenty metres and more of each way to them run straight and
+    // open in front of it: the ring arms to their corners, the avenue down to the plaza.
+    const glm::vec3 hold{0, 0, 48};
     struct Line
     {
         glm::vec3 at;
         float yaw;
     };
-    for (const Line& line : {Line{{-9, 0, 45}, -90}, Line{{9, 0, 45}, 90}, Line{{0, 0, 36.5f}, 180}})
+    for (const Line& line : {Line{{-7.6f, 0, 45}, -90}, Line{{7.6f, 0, 45}, 90}, Line{{0, 0, 37.2f}, 180}})
     {
         BuildDefenseArea(m_Scene, line.at, line.yaw, {11, 2});
         for (float side : {-1.0f, 1.0f})
             Solid(line.at + Turned(line.yaw, {side * 6.05f, 0.45f, 0.3f}), {2.0f, 0.9f, 0.5f}, line.yaw,
                   "Sandbags", "Sand");
     }
-    // Low concrete barriers inside to crouch behind, clear of the sight lines.
-    CoverBlocks({-4.5f, 0, 40.5f}, 90, 2);
-    CoverBlocks({4.5f, 0, 49}, 90, 2);
-    // The east and west avenues are barricaded where they meet the ring. The dead come from the
-    // south half of the city, by its lanes and round the ring's southern corners, the mutants
-    // out of the southern alleys: up the ring to the side lines, or through the plaza to the
-    // avenue's. Every way is long and runs toward the lines, so that the crowd that may be
-    // about at once is strung out along it.
+    // Low concrete barriers inside to crouch behind, waist high under the sight lines.
+    CoverBlocks({-3.6f, 0, 41.4f}, 0, 2);
+    CoverBlocks({3.6f, 0, 41.4f}, 0, 2);
+    // The side ways that would bring the dead up out of sight or by a short cut are shut: the
+    // alley off the avenue's east side at the avenue, the north-west alley at the ring, the east
+    // avenue at both ends and the south avenue beside the bus. The dead come from the south of
+    // the city: all the way round the ring to its northern corners, or up the west ring, along
+    // the west avenue and across the plaza, where a police line turns them up the avenue's
+    // middle. Every way is long, and the last of it runs straight at a line in sight, so that
+    // the crowd about at once is strung out along it.
+    Barricade({kAvenue + 0.6f, 0, kAlleyLo}, {kAvenue + 0.6f, 0, kAlleyHi});
+    Barricade({-kAlleyHi, 0, kRingIn - 0.6f}, {-kAlleyLo, 0, kRingIn - 0.6f});
+    Barricade({kPlaza + 0.6f, 0, -kAvenue}, {kPlaza + 0.6f, 0, kAvenue});
     Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
-    Barricade({-kRingIn + 1, 0, -kAvenue}, {-kRingIn + 1, 0, kAvenue});
-    for (const glm::vec3& lane : Lanes())
-        if (lane.z < 0)
-            Spawn(lane, SpawnType::Normal);
-    Spawn(Corner(1), SpawnType::Normal);
-    Spawn(Corner(2), SpawnType::Normal);
-    Spawn(Quarter(1, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
+    Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f}); // beside the bus
+    Barricade({-kPlaza, 0, 13.4f}, {-3.4f, 0, 13.4f});
+    for (float x : {-kLane, kLane})
+        Spawn({x, 0, -kRingOut - 4}, SpawnType::Normal);
+    Spawn({-2, 0, -30}, SpawnType::Normal);
+    Spawn({3, 0, -34}, SpawnType::Normal);
+    Spawn({12, 0, -47}, SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{30, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
+    Spawn(Quarter(1, glm::vec3{24, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
-    // Inside: rounds, the small guns, the rifles and both sentry places against the outer
-    // facade. Outside, down the avenue, in the plaza and round the ring: more rounds and the
-    // long guns.
+    // Inside: rounds, the small guns and the rifles against the outer facade, the sentry places
+    // beside the hold. Outside, down the avenue, in the plaza and along the ring: more rounds and
+    // the long guns.
     Shop(ShopType::Ammo, {-2.5f, 0, kRingOut - 0.4f}, 180);
     Shop(ShopType::Rifle, {2.5f, 0, kRingOut - 0.4f}, 180);
-    Shop(ShopType::SMG, {-6, 0, kRingOut - 0.4f}, 180);
-    Shop(ShopType::Handgun, {6, 0, kRingOut - 0.4f}, 180);
-    Shop(ShopType::Sentry, {-3, 0, 44}, 90);
-    Shop(ShopType::Sentry, {3, 0, 41}, -90);
+    Shop(ShopType::SMG, {-5.5f, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Handgun, {5.5f, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Sentry, {-4.5f, 0, 46}, 90);
+    Shop(ShopType::Sentry, {4.5f, 0, 46}, -90);
     Shop(ShopType::Shotgun, {-kAvenue + 0.6f, 0, 29}, 90);
     Shop(ShopType::Ammo, {-13.5f, 0, 15.4f}, 180);
-    Shop(ShopType::DMR, {-30, 0, kRingIn + 0.4f}, 0);
+    Shop(ShopType::DMR, {-34, 0, kRingIn + 0.4f}, 0);
     Shop(ShopType::SniperRifle, {20, 0, kRingIn + 0.4f}, 0);
     Shop(ShopType::Explosive, {13.5f, 0, -15.4f}, 0);
-    layout.pickupPlaces = {{-6, 0.2f, 47}, {6, 0.2f, 42}, {20, 0.2f, 28}, {-28, 0.2f, 20}, {9, 0.2f, 9}};
+    layout.pickupPlaces = {{-6, 0.2f, 49}, {6, 0.2f, 43}, {20, 0.2f, 28}, {-28, 0.2f, 20}, {9, 0.2f, 9}};
     layout.playerStart = hold;
     layout.playerYaw = 180;
 }
@@ -1295,8 +1307,11 @@ void UrbanBuilder::Offense(MapLayout& layout)
     Barricade({20, 0, kAlleyLo}, {20, 0, kAlleyHi});                     // the north-east alley
     Barricade({14, 0, kRingIn}, {14, 0, kRingOut});                      // the north ring, east
     Barricade({-kAlleyHi, 0, kRingIn - 1}, {-kAlleyLo, 0, kRingIn - 1}); // the north-west alley, at the ring
-    Barricade({-kAvenue - 2, 0, -kAlleyHi}, {-kAvenue - 2, 0, -kAlleyLo}); // the south-west alley
-    Barricade({24, 0, -kRingOut}, {24, 0, -kRingIn});                      // the south ring, east
+    Barricade({-kAlleyHi, 0, kAvenue + 0.6f}, {-kAlleyLo, 0, kAvenue + 0.6f});   // and at the west avenue
+    Barricade({-kAvenue - 2, 0, -kAlleyHi}, {-kAvenue - 2, 0, -kAlleyLo});       // the south-west alley
+    Barricade({-kRingIn + 0.6f, 0, -kAlleyHi}, {-kRingIn + 0.6f, 0, -kAlleyLo}); // at both ends
+    Barricade({24, 0, -kRingOut}, {24, 0, -kRingIn});                            // the south ring, east
+    Barricade({kAlleyLo, 0, -kAvenue - 0.6f}, {kAlleyHi, 0, -kAvenue - 0.6f});   // the south-east alley
 
     engine::GameObject& first = BuildOffenseBlock(m_Scene, {0, 0, kRingIn - 1}, 0, 2 * kAvenue);
     engine::GameObject& second = BuildOffenseBlock(m_Scene, {-45, 0, 10}, 180, kRingOut - kRingIn);
@@ -1340,9 +1355,10 @@ void UrbanBuilder::Offense(MapLayout& layout)
 
     OffenseGroup west;
     west.offenseBlock = engine::Ref<engine::GameObject>(third);
-    west.enemySpawners = places(
-        "WestSpawn", {{-kRingOut - 4, 0, -kLane}, {-16, 0, -28}, {-24, 0, -28}, {-kRingOut - 4, 0, -kLane}});
-    west.mutantEnemySpawners = places("WestMutant", {{-12, 0, -28}});
+    west.enemySpawners =
+        places("WestSpawn",
+               {{-kRingOut - 4, 0, -kLane}, {-40, 0, -49}, {-kRingOut - 5, 0, -kLane - 1.5f}, {-38, 0, -50}});
+    west.mutantEnemySpawners = places("WestMutant", {{-kRingOut - 3, 0, -kLane + 1.5f}});
     west.zombiesToKill = 40;
     west.zombieHP = 165;
     west.zombieSpeed = 2.8f;
@@ -1370,13 +1386,20 @@ void UrbanBuilder::Offense(MapLayout& layout)
 
     // Rounds and guns along the way: small guns in the plaza, then the rifles, the long guns
     // and the launchers as the areas grow harder.
+    // Each area has rounds of its own nearer than any other's, so that nobody stocking up walks
+    // off round half the city, or up against a barrier, with the area's dead left behind.
     Shop(ShopType::Ammo, {-13.5f, 0, 15.4f}, 180);
+    Shop(ShopType::Ammo, {kAvenue - 0.4f, 0, -17}, -90);
+    Shop(ShopType::Ammo, {-22, 0, kAvenue - 0.4f}, 180);
     Shop(ShopType::Handgun, {13.5f, 0, -15.4f}, 0);
     Shop(ShopType::SMG, {-15.4f, 0, -10}, 90);
     Shop(ShopType::Sentry, {5.5f, 0, -9.5f}, 0);
     Shop(ShopType::Shotgun, {-6.4f, 0, 30}, 90);
     Shop(ShopType::Rifle, {-4, 0, kRingOut - 0.4f}, 180);
     Shop(ShopType::Ammo, {-24, 0, kRingOut - 0.4f}, 180);
+    Shop(ShopType::Ammo, {-kRingOut + 0.4f, 0, 20}, 90);
+    Shop(ShopType::Ammo, {-kRingOut + 0.4f, 0, 2}, 90);
+    Shop(ShopType::Ammo, {-kRingOut + 0.4f, 0, -40}, 90);
     Shop(ShopType::DMR, {-kRingOut + 0.4f, 0, -6}, 90);
     Shop(ShopType::Sentry, {-44, 0, -20}, 90);
     Shop(ShopType::SniperRifle, {-8, 0, -kRingOut + 0.4f}, 0);
@@ -1385,12 +1408,13 @@ void UrbanBuilder::Offense(MapLayout& layout)
     // way back to the first ones is not the only way to a better gun.
     Shop(ShopType::Rifle, {-25, 0, -kRingOut + 0.4f}, 0);
     Shop(ShopType::DMR, {-21.6f, 0, -kRingOut + 0.4f}, 0);
-    Shop(ShopType::Ammo, {-kAvenue + 0.4f, 0, -34}, 90);
-    layout.pickupPlaces = {{12, 0.2f, 28}, {-28, 0.2f, 30}, {-45, 0.2f, -30}, {-10, 0.2f, -45}};
+    Shop(ShopType::Ammo, {kAvenue - 0.4f, 0, -24.5f}, -90); // the bus between it and the plaza's
+    layout.pickupPlaces = {{12, 0.2f, 28}, {-30, 0.2f, 45}, {-45, 0.2f, -30}, {-10, 0.2f, -45}};
 }
 
 MapLayout UrbanBuilder::Build(MatchMode mode)
 {
+    m_Mode = mode;
     Environment();
     Terrain();
     Markings();
