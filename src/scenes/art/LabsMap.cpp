@@ -1355,27 +1355,32 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
 
 void LabsBuilder::DefenseLayout(MapLayout& layout)
 {
-    // The hall is held from its north end, its side doorways shuttered. Shutters across the
-    // ring's east and west bands, level with where the hall's side walls drop to chest height,
-    // leave the dead one way round on each side: up the far side of the band, out of sight,
-    // then across the open north court in sight over the low walls to the three north doors,
-    // an entry area just inside each. The stair from the yard comes down at the court's far
-    // east end.
+    // The hall is held from its north end, its side doorways shuttered. Shutters keep the dead
+    // to the ring's outer lanes: in the tank room one runs down the room beside the far lane
+    // and turns across to the hall level with where its side walls drop to chest height; in
+    // the server room they fill the gaps of the third row of racks and close the two lanes
+    // nearer the hall. So the dead come up the far lanes out of sight, then cross the open
+    // north court in sight over the low walls to the three north doors, an entry area just
+    // inside each; the stair from the yard comes down at the court's far east end. What lies
+    // between the hall and the outer lanes is shut off, and no way to the hall passes there.
+    constexpr float kLaneEast = 23.5f, kRackWest = -21;
     Shutter(false, kHallWest, 9, 13);
     Shutter(false, kHallEast, 9, 13);
-    Shutter(true, kHallLow, kHallEast + 0.15f, kStairWest);
-    // In the server room the shutters close the lanes beside and between the nearer racks.
+    Shutter(true, kHallLow, kHallEast + 0.15f, kLaneEast + 0.15f);
+    Shutter(false, kLaneEast, kLabSouth, kHallLow - 0.15f);
     Shutter(true, kHallLow, -15.55f, kHallWest - 0.15f);
     Shutter(true, kHallLow, -20.55f, -16.45f);
+    Shutter(false, kRackWest, kLabSouth, -7);
+    Shutter(false, kRackWest, 1, 6);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
-    // The dead come from the far corners of the ring, behind the hall's solid walls, and down
-    // the stair from the yard.
-    for (glm::vec3 p :
-         {glm::vec3(-28, kLab, -8), glm::vec3(28, kLab, -8), glm::vec3(-20, kLab, -8),
-          glm::vec3(20, kLab, -8), glm::vec3(-28, kLab, 3), glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
+    // The dead come out in the outer lanes, behind the shutters and the racks, and down the
+    // stair from the yard.
+    for (glm::vec3 p : {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
+                        glm::vec3(-23.5f, kLab, 11), glm::vec3(26.5f, kLab, 2), glm::vec3(-28.2f, kLab, 3),
+                        glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
         Spawn(p, SpawnType::Normal);
-    Spawn({-24, kLab, -8}, SpawnType::Mutant);
+    Spawn({-23.5f, kLab, 4}, SpawnType::Mutant);
     Spawn({28, 0, 12}, SpawnType::Mutant);
     // Inside, within a few steps of the hold: rounds, the sentry places covering the doors, a
     // pistol and an SMG locker on the side walls; outside, the rest.
@@ -1388,12 +1393,15 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shop(ShopType::Shotgun, {-29.3f, kLab, 6}, 90);
     Shop(ShopType::Rifle, {29.3f, kLab, 0}, -90);
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
-    Shop(ShopType::DMR, {-8, kLab, kLabSouth + 0.6f}, 0);
-    Shop(ShopType::SniperRifle, {8, kLab, kLabSouth + 0.6f}, 0);
+    Shop(ShopType::DMR, {-13, kLab, kLabNorth - 0.6f}, 180);
+    Shop(ShopType::SniperRifle, {16, kLab, kLabNorth - 0.6f}, 180);
     layout.playerStart = {0, kLab, 15.5f};
     layout.playerYaw = 0;
-    layout.pickupPlaces = {
-        {-2, kLab + 0.2f, 13}, {3, kLab + 0.2f, 10}, {-24, kLab + 0.2f, 24}, {24, kLab + 0.2f, 10}};
+    // Supplies at the hold itself, and out in the court and the tank room.
+    layout.pickupPlaces = {{-1.2f, kLab + 0.2f, 15.8f},
+                           {1.3f, kLab + 0.2f, 15.1f},
+                           {-24, kLab + 0.2f, 24},
+                           {27.5f, kLab + 0.2f, 4}};
 }
 
 void LabsBuilder::OffenseLayout(MapLayout& layout)
