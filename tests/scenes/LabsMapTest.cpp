@@ -230,6 +230,11 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
     }
     EXPECT_GE(normal, 6);
     EXPECT_GE(mutant, 1);
+    // The blind ground beside the hall, behind its solid walls, is shut off: near the hold, a
+    // chaser's short search toward the player would end there against a wall.
+    for (glm::vec3 blind : {glm::vec3(15, kLabFloor, 8), glm::vec3(-13, kLabFloor, 8),
+                            glm::vec3(0, kLabFloor, -4), glm::vec3(-18.5f, kLabFloor, 10)})
+        EXPECT_FALSE(Reaches(blind, hold)) << blind.x << ", " << blind.z;
     for (ShopBase* shop : Active().FindObjectsOfType<ShopBase>())
         EXPECT_TRUE(Reaches(Front(*shop), hold)) << Front(*shop).x << ", " << Front(*shop).z;
     for (const glm::vec3& place : layout.pickupPlaces)

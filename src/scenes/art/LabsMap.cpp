@@ -136,6 +136,7 @@ private:
     void Fence();
     void YardProps();
     void Building();
+    void Floodlight(glm::vec3 at, float facing);
     void Elevator(MatchMode mode);
     void StairShaft(MatchMode mode);
     void LabShell();
@@ -228,9 +229,10 @@ void LabsBuilder::Lighting(MatchMode mode)
     sky.sunGlow = Color::Rgb(0xE86A40);
     sky.sunGlowStrength = 0.6f;
     sky.sunSize = 1.8f;
-    sky.ambientSky = Color::Rgb(0x4E5A96);
-    sky.ambientGround = Color::Rgb(0x4A4636);
-    sky.ambientIntensity = 0.95f;
+    // A strong blue fill from the afterglow: the dead stand out against the grass at 30 m.
+    sky.ambientSky = Color::Rgb(0x6470B0);
+    sky.ambientGround = Color::Rgb(0x5E5844);
+    sky.ambientIntensity = 1.2f;
     auto& sun = m_Scene.CreateObject("Sun", &m_Outside->GetTransform());
     sun.GetTransform().SetEulerAngles({11, 62, 0});
     auto& light = sun.AddComponent<engine::Light>();
@@ -561,6 +563,29 @@ void LabsBuilder::YardProps()
     }
 }
 
+void LabsBuilder::Floodlight(glm::vec3 at, float facing)
+{
+    // A floodlight on a wall bracket, tilted down over the yard; `at` is the bracket on the
+    // wall, `facing` the yaw that the lamp looks along.
+    const glm::vec3 out = Turned(facing, {0, 0, 1});
+    m_Metal.SetColor(kDarkSteel);
+    m_Metal.PushTransform(MeshBuilder::Pose(at, {0, facing, 0}));
+    m_Metal.Box({0, 0, 0.2f}, {0.08f, 0.08f, 0.4f});
+    m_Metal.Box({0, -0.05f, 0.45f}, {0.6f, 0.36f, 0.22f}, 0.03f);
+    m_Metal.PopTransform();
+    m_Glow.SetColor(Color::Rgb(0xFFE0B0));
+    m_Glow.PushTransform(MeshBuilder::Pose(at, {0, facing, 0}));
+    m_Glow.Box({0, -0.05f, 0.57f}, {0.5f, 0.28f, 0.02f});
+    m_Glow.PopTransform();
+    auto& lamp = m_Scene.CreateObject("Floodlight", &m_Outside->GetTransform());
+    lamp.GetTransform().SetPosition(at + out * 1.5f - glm::vec3(0, 0.8f, 0));
+    auto& l = lamp.AddComponent<engine::Light>();
+    l.type = engine::LightType::Point;
+    l.color = Color::Rgb(0xFFD2A0);
+    l.range = 16;
+    l.intensity = 0.9f;
+}
+
 void LabsBuilder::Building()
 {
     // The research building: x from -10 to 10, z from 24 to 38.3, two storeys, a glass door in
@@ -596,6 +621,9 @@ void LabsBuilder::Building()
             m_Glow.SetColor(Color::Rgb(0x1E2A34));
             m_Glow.Box({side * 10.02f, 5.2f, z}, {0.04f, 1.3f, 1.6f});
         }
+    // Floodlights under the upper windows light the apron and the yard before it.
+    for (float x : {-7.0f, 7.0f})
+        Floodlight({x, 4.3f, 23.95f}, 180);
     // The entrance: a canopy on two posts, the lab's sign over it.
     m_Concrete.SetColor(kFacade);
     m_Concrete.Box({0, 3.0f, 22.6f}, {5.6f, 0.25f, 3.0f});
@@ -892,6 +920,9 @@ void LabsBuilder::StairShaft(MatchMode mode)
     m_Glow.SetColor(Color::Rgb(0x4AE07A));
     m_Glow.Box({(topDoor0 + topDoor1) / 2, 2.95f, south - 0.17f}, {1.2f, 0.35f, 0.04f});
     m_Glow.Box({(lowDoor0 + lowDoor1) / 2, kLab + 2.85f, south - 0.17f}, {1.2f, 0.35f, 0.04f});
+
+    // A floodlight over the head's doors.
+    Floodlight({28.5f, 3.0f, south - 0.15f}, 180);
 
     // Landings and flights. Flight k runs from the landing at height -k·rise to the next; even
     // flights go north in lane A (west), odd ones south in lane B (east).
@@ -1374,11 +1405,12 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shutter(false, kRackWest, 1, 6);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
-    // The dead come out in the outer lanes, behind the shutters and the racks, and down the
-    // stair from the yard.
-    for (glm::vec3 p : {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
-                        glm::vec3(-23.5f, kLab, 11), glm::vec3(26.5f, kLab, 2), glm::vec3(-28.2f, kLab, 3),
-                        glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
+    // The dead come out in the outer lanes, behind the shutters and the racks, and from the
+    // yard, near and far, down the stair: a pass is one zombie per point, and those from the
+    // yard come in late and strung out.
+    for (glm::vec3 p :
+         {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(-23.5f, kLab, 11),
+          glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8), glm::vec3(-20, 0, -12)})
         Spawn(p, SpawnType::Normal);
     Spawn({-23.5f, kLab, 4}, SpawnType::Mutant);
     Spawn({28, 0, 12}, SpawnType::Mutant);
