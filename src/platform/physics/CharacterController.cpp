@@ -70,14 +70,22 @@ struct Penetration : btCollisionWorld::ContactResultCallback
         return Blocks(*world, *self, StateOfProxy(proxy));
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
-                             const btCollisionObjectWrapper*, int, int) override
+                             const btCollisionObjectWrapper* b, int, int) override
     {
         if (cp.getDistance() >= 0)
             return 0;
         // The normal points toward the first object.
         glm::vec3 n = ToGlm(cp.m_normalWorldOnB);
-        if (a->getCollisionObject() != self->object.get())
+        const bool selfFirst = a->getCollisionObject() == self->object.get();
+        if (!selfFirst)
             n = -n;
+        // Something moving that presses down from above (a crowd's arms, a falling body) pushes
+        // the capsule aside but never into the ground: the ground would hold it up, and a sheet
+        // of terrain, once the foot is through, would pull it under.
+        const auto* other =
+            static_cast<const ColliderState*>((selfFirst ? b : a)->getCollisionObject()->getUserPointer());
+        if (other && other->mover && n.y < 0)
+            n.y = 0;
         push += n * -cp.getDistance();
         return 0;
     }

@@ -187,3 +187,39 @@ TEST_F(ControllerTest, AFrameTimeOfZeroMovesNothing)
     EXPECT_NEAR(cc.GetTransform().Position().x, before.x + 0.5f, 1e-4f);
     EXPECT_EQ(cc.Velocity(), glm::vec3(0));
 }
+
+TEST_F(ControllerTest, WhatPressesFromAboveNeverPushesItThroughThinGround)
+{
+    // Terrain is one sheet of triangles: once the capsule's foot is through it, the contact
+    // turns round and pulls it under.
+    auto sheet = std::make_shared<TriangleMesh>();
+    sheet->vertices = {{-20, 0, -20}, {20, 0, -20}, {20, 0, 20}, {-20, 0, 20}};
+    sheet->indices = {0, 2, 1, 0, 3, 2};
+    Make<MeshCollider>("Terrain", {0, 0, 0}, [&](MeshCollider& m) { m.mesh = sheet; });
+    auto& cc = Player({0, 0.05f, 0}, {0, 0, 0});
+    Steps(10);
+    ASSERT_TRUE(cc.IsGrounded());
+
+    // A crowd's swinging arms: moving zones that press down into the capsule's top, deeper each
+    // step, while the player walks on the spot.
+    std::vector<Transform*> arms;
+    for (float x : {-0.3f, 0.0f, 0.3f})
+    {
+        auto& arm = Box("Arm", {x, 2.1f, 0}, {0.3f, 0.4f, 0.3f});
+        arm.queryOnly = true;
+        arms.push_back(&arm.GetTransform());
+    }
+    for (int i = 0; i < 60; ++i)
+    {
+        for (Transform* arm : arms)
+            arm->SetPosition(arm->Position() - glm::vec3(0, 0.03f, 0));
+        Steps(1);
+        ASSERT_GT(cc.GetTransform().Position().y, -0.05f) << "pressed under the ground at step " << i;
+    }
+    // The arms gone, it stands on the ground again.
+    for (Transform* arm : arms)
+        arm->SetPosition(arm->Position() + glm::vec3(0, 10, 0));
+    Steps(10);
+    EXPECT_TRUE(cc.IsGrounded());
+    EXPECT_NEAR(cc.GetTransform().Position().y, 0, 0.06f);
+}
