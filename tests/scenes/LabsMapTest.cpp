@@ -211,7 +211,7 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
         // Outside the hall, and out of its sight.
         EXPECT_TRUE(from.x < -10 || from.x > 10 || from.z < 2 || from.z > 20);
         EXPECT_FALSE(InSight(hold, from));
-        // The way in: the 18 m before the first area met are in view of the hold, but for up
+        // The way in: the 24 m before the first area met are in view of the hold, but for up
         // to two where it steps out past a rack or a tank, and the last 6 m all are.
         const std::vector<glm::vec3> way = Walk(from, hold);
         std::size_t at = way.size();
@@ -220,9 +220,9 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
                 if (Inside(way[i], *area))
                     at = i;
         ASSERT_LT(at, way.size());
-        ASSERT_GE(at, 36u) << "the way in is too short";
+        ASSERT_GE(at, 48u) << "the way in is too short";
         int hidden = 0;
-        for (std::size_t i = at - 36; i < at; ++i)
+        for (std::size_t i = at - 48; i < at; ++i)
             hidden += InSight(hold, way[i]) ? 0 : 1;
         EXPECT_LE(hidden, 4) << "hidden on the way in";
         for (std::size_t i = at - 12; i < at; ++i)

@@ -1392,7 +1392,8 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     // the server room they fill the gaps of the third row of racks and close the two lanes
     // nearer the hall. So the dead come up the far lanes out of sight, then cross the open
     // north court in sight over the low walls to the three north doors, an entry area just
-    // inside each; the stair from the yard comes down at the court's far east end. What lies
+    // inside each, round the benches lined up beside them; the stair from the yard comes down
+    // at the court's far east end. What lies
     // between the hall and the outer lanes is shut off, and no way to the hall passes there.
     constexpr float kLaneEast = 23.5f, kRackWest = -21;
     Shutter(false, kHallWest, 9, 13);
@@ -1403,6 +1404,11 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shutter(true, kHallLow, -20.55f, -16.45f);
     Shutter(false, kRackWest, kLabSouth, -7);
     Shutter(false, kRackWest, 1, 6);
+    // Benches pushed end to end run north from the hall's corners, waist high: the dead from
+    // either side walk round their far ends and back down to the doors, all the while in view.
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {21.8f, 25.2f})
+            LabBench({side * (kHallEast + 0.45f), kLab, z}, 90, 3.4f);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
     // The dead come out in the outer lanes, behind the shutters and the racks, and from the
