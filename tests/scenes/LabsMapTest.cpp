@@ -32,6 +32,8 @@ using namespace engine;
 namespace
 {
 constexpr float kLabFloor = -27.1f;
+/// North of this the hall's side walls are low and the court is open to the hold.
+constexpr float kHallLow = 14;
 
 bool Reaches(const glm::vec3& from, const glm::vec3& to, float slack = 0.6f)
 {
@@ -211,6 +213,13 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
         // Outside the hall, and out of its sight.
         EXPECT_TRUE(from.x < -10 || from.x > 10 || from.z < 2 || from.z > 20);
         EXPECT_FALSE(InSight(hold, from));
+        // Seen from above, the whole way keeps 21 m from the hold until it is in the court: a
+        // chaser nearer than that heads straight for the player, even from the yard overhead.
+        for (const glm::vec3& p : Walk(from, hold))
+            if (p.y > kLabFloor + 1 || p.z < kHallLow)
+            {
+                EXPECT_GT(Flat(p, hold), 21) << "drawn off the way at " << p.x << ", " << p.y << ", " << p.z;
+            }
         // The way in: the 24 m before the first area met are in view of the hold, but for up
         // to two where it steps out past a rack or a tank, and the last 6 m all are.
         const std::vector<glm::vec3> way = Walk(from, hold);
