@@ -1411,16 +1411,16 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
             LabBench({side * (kHallEast + 0.45f), kLab, z}, 90, 3.4f);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
-    // The dead come out at the far south ends of the outer lanes, behind the shutters and the
-    // racks, and from the yard's far east corners, down the stair: a pass is one zombie per
-    // point, and the long walks string each pass out, so that the dead reach the court one by
-    // one. Seen from above, every way to the stair keeps well clear of the hall below: a
-    // chaser near the player's spot on the map, even a storey apart, heads straight for it.
-    for (glm::vec3 p : {glm::vec3(27, kLab, -8), glm::vec3(-28.2f, kLab, -8), glm::vec3(-23.5f, kLab, -8),
-                        glm::vec3(33, 0, -26), glm::vec3(31, 0, -12), glm::vec3(33, 0, 42)})
+    // The dead come out in the outer lanes a few steps short of the court, behind the
+    // shutters and the racks: out of sight only for a moment, then in view the whole way in.
+    // A pass is one zombie per point. Every place keeps well clear of the hall: a chaser near
+    // the player's spot on the map heads straight for it, walls or no.
+    for (glm::vec3 p :
+         {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
+          glm::vec3(-23.5f, kLab, 11), glm::vec3(24.6f, kLab, 12), glm::vec3(-28.2f, kLab, 13.5f)})
         Spawn(p, SpawnType::Normal);
-    Spawn({-23.5f, kLab, -4}, SpawnType::Mutant);
-    Spawn({28, 0, 12}, SpawnType::Mutant);
+    Spawn({-23.5f, kLab, 8}, SpawnType::Mutant);
+    Spawn({27.5f, kLab, 6}, SpawnType::Mutant);
     // Inside, within a few steps of the hold: rounds, the sentry places covering the doors, a
     // pistol and an SMG locker on the side walls; outside, the rest.
     Shop(ShopType::Ammo, {-3, kLab, 11.5f}, 0);
