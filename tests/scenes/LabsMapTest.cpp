@@ -18,6 +18,8 @@
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "scenes/art/LabsMap.h"
 
 #include <functional>
@@ -30,6 +32,8 @@ using namespace engine;
 namespace
 {
 constexpr float kLabFloor = -27.1f;
+/// North of this the hall's side walls are low and the court is open to the hold.
+constexpr float kHallLow = 14;
 
 bool Reaches(const glm::vec3& from, const glm::vec3& to, float slack = 0.6f)
 {
@@ -56,6 +60,39 @@ glm::vec3 Front(const ShopBase& shop)
     const Transform& stand =
         shop.GetTransform().Parent() ? *shop.GetTransform().Parent() : shop.GetTransform();
     return stand.Position() + stand.Forward() * 1.3f;
+}
+
+/// Whether a body standing at `to` can be seen from eye height at `from` (triggers aside).
+bool InSight(const glm::vec3& from, const glm::vec3& to)
+{
+    const glm::vec3 eye = from + glm::vec3(0, 1.6f, 0), body = to + glm::vec3(0, 1.4f, 0);
+    return !Physics::Raycast(eye, glm::normalize(body - eye), glm::length(body - eye), LayerMask::kEverything,
+                             QueryTriggerInteraction::Ignore);
+}
+
+bool Inside(const glm::vec3& p, const BoxCollider& volume)
+{
+    const glm::mat4 inverse = glm::inverse(volume.GetTransform().LocalToWorld());
+    const glm::vec3 local = glm::vec3(inverse * glm::vec4(p + glm::vec3(0, 0.5f, 0), 1)) - volume.center;
+    return glm::all(glm::lessThanEqual(glm::abs(local), volume.size * 0.5f));
+}
+
+/// The points every half metre along the walkable path from `from` to `to`.
+std::vector<glm::vec3> Walk(const glm::vec3& from, const glm::vec3& to)
+{
+    std::vector<glm::vec3> out;
+    NavMeshPath path;
+    if (!NavMesh::CalculatePath(from, to, path))
+        return out;
+    for (std::size_t i = 1; i < path.corners.size(); ++i)
+    {
+        const glm::vec3 a = path.corners[i - 1], b = path.corners[i];
+        const int steps = std::max(1, static_cast<int>(glm::distance(a, b) / 0.5f));
+        for (int k = 0; k < steps; ++k)
+            out.push_back(glm::mix(a, b, static_cast<float>(k) / static_cast<float>(steps)));
+    }
+    out.push_back(to);
+    return out;
 }
 
 /// Whether the walkable path from `from` to `to` passes through the box of `volume`.
@@ -147,42 +184,75 @@ TEST_F(LabsMapTest, SurvivalSpawnsShopsAndPickupsAreJoinedAboveAndBelow)
     EXPECT_FALSE(Reaches(layout.playerStart, landing));
 }
 
-// Defense: the hall is held; each spawn point's way to it runs through one of the three entry
-// areas at its doorways; the shops and ammunition places are all reachable.
-TEST_F(LabsMapTest, DefensePathsFromEverySpawnPointCrossAnEntryArea)
+// Defense: the hall is held from one spot at its north end; each spawn point, out of sight of
+// it, has its way to it through one of the three entry areas at the north doors, and the last
+// stretch of that way before the area lies open to the hold's view, with no blind corner near
+// an area; the shops and ammunition places are all reachable.
+TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHold)
 {
     const MapLayout layout = Labs(MatchMode::Defense);
-    const glm::vec3 held{0, kLabFloor, 11};
-    EXPECT_TRUE(Reaches(layout.playerStart, held + glm::vec3(0, 0, -2.5f)));
+    const glm::vec3 hold = layout.playerStart;
+    EXPECT_TRUE(hold.x > -10 && hold.x < 10 && hold.z > 2 && hold.z < 20);
     std::vector<const BoxCollider*> areas;
     for (DefenseEntry* entry : Active().FindObjectsOfType<DefenseEntry>())
         areas.push_back(entry->Owner().GetComponent<BoxCollider>());
     ASSERT_EQ(areas.size(), 3u);
+    for (const BoxCollider* area : areas)
+        EXPECT_TRUE(InSight(hold, area->GetTransform().Position() - glm::vec3(0, 1.5f, 0)));
     int normal = 0, mutant = 0;
     for (SpawnPoint* point : Active().FindObjectsOfType<SpawnPoint>())
     {
         (point->spawnType == SpawnType::Normal ? normal : mutant) += 1;
         const glm::vec3 from = point->GetTransform().Position();
         SCOPED_TRACE(testing::Message() << "spawn point " << from.x << ", " << from.z);
-        EXPECT_TRUE(Reaches(from, layout.playerStart));
+        EXPECT_TRUE(Reaches(from, hold));
         bool crosses = false;
         for (const BoxCollider* area : areas)
-            crosses = crosses || Crosses(from, layout.playerStart, *area);
+            crosses = crosses || Crosses(from, hold, *area);
         EXPECT_TRUE(crosses);
-        // Outside the hall.
+        // Outside the hall, and out of its sight.
         EXPECT_TRUE(from.x < -10 || from.x > 10 || from.z < 2 || from.z > 20);
+        EXPECT_FALSE(InSight(hold, from));
+        // Seen from above, the whole way keeps 21 m from the hold until it is in the court: a
+        // chaser nearer than that heads straight for the player, even from the yard overhead.
+        for (const glm::vec3& p : Walk(from, hold))
+            if (p.y > kLabFloor + 1 || p.z < kHallLow)
+            {
+                EXPECT_GT(Flat(p, hold), 21) << "drawn off the way at " << p.x << ", " << p.y << ", " << p.z;
+            }
+        // The way in: the 24 m before the first area met are in view of the hold, but for up
+        // to two where it steps out past a rack or a tank, and the last 6 m all are.
+        const std::vector<glm::vec3> way = Walk(from, hold);
+        std::size_t at = way.size();
+        for (std::size_t i = 0; i < way.size() && at == way.size(); ++i)
+            for (const BoxCollider* area : areas)
+                if (Inside(way[i], *area))
+                    at = i;
+        ASSERT_LT(at, way.size());
+        ASSERT_GE(at, 48u) << "the way in is too short";
+        int hidden = 0;
+        for (std::size_t i = at - 48; i < at; ++i)
+            hidden += InSight(hold, way[i]) ? 0 : 1;
+        EXPECT_LE(hidden, 4) << "hidden on the way in";
+        for (std::size_t i = at - 12; i < at; ++i)
+            EXPECT_TRUE(InSight(hold, way[i])) << "a blind corner at " << way[i].x << ", " << way[i].z;
     }
     EXPECT_GE(normal, 6);
     EXPECT_GE(mutant, 1);
+    // The blind ground beside the hall, behind its solid walls, is shut off: near the hold, a
+    // chaser's short search toward the player would end there against a wall.
+    for (glm::vec3 blind : {glm::vec3(15, kLabFloor, 8), glm::vec3(-13, kLabFloor, 8),
+                            glm::vec3(0, kLabFloor, -4), glm::vec3(-18.5f, kLabFloor, 10)})
+        EXPECT_FALSE(Reaches(blind, hold)) << blind.x << ", " << blind.z;
     for (ShopBase* shop : Active().FindObjectsOfType<ShopBase>())
-        EXPECT_TRUE(Reaches(Front(*shop), layout.playerStart)) << Front(*shop).x << ", " << Front(*shop).z;
+        EXPECT_TRUE(Reaches(Front(*shop), hold)) << Front(*shop).x << ", " << Front(*shop).z;
     for (const glm::vec3& place : layout.pickupPlaces)
-        EXPECT_TRUE(Reaches(place, layout.playerStart)) << place.x << ", " << place.z;
+        EXPECT_TRUE(Reaches(place, hold)) << place.x << ", " << place.z;
 }
 
 // Offense: each area's places reach the ground where its fight is (the start, then each
-// entry) with the barriers standing, and none reaches back into the area before it; the
-// areas grow harder; once the barriers are down, every shop and pickup can be walked to.
+// entry) with the barriers standing, out of sight of it, and none reaches back into the area
+// before it; the areas grow harder; once the barriers are down, every shop and pickup can be walked to.
 TEST_F(LabsMapTest, OffenseAreasAreShutByTheirBarriersAndGrowHarder)
 {
     const MapLayout layout = Labs(MatchMode::Offense);
@@ -206,6 +276,11 @@ TEST_F(LabsMapTest, OffenseAreasAreShutByTheirBarriersAndGrowHarder)
             SCOPED_TRACE(testing::Message()
                          << "place " << place->Position().x << ", " << place->Position().z);
             EXPECT_TRUE(Reaches(place->Position(), grounds[i]));
+            // Out of sight of the way in, unless the yard's haze hides it.
+            if (Flat(place->Position(), grounds[i]) < 45)
+            {
+                EXPECT_FALSE(InSight(grounds[i], place->Position())) << "in sight of the way in";
+            }
             if (i > 0)
             {
                 EXPECT_FALSE(Reaches(place->Position(), grounds[i - 1])) << "past the barrier";

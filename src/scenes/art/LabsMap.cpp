@@ -46,6 +46,8 @@ constexpr float kLabHeight = 4.2f;
 /// The lab's outline (x from -30 to 30, z from -10 to 34) and the hall in its middle.
 constexpr float kLabWest = -30, kLabEast = 30, kLabSouth = -10, kLabNorth = 34;
 constexpr float kHallWest = -10, kHallEast = 10, kHallSouth = 2, kHallNorth = 20;
+/// North of this the hall's side walls are chest high.
+constexpr float kHallLow = 14;
 /// The elevator: the car's middle, and the half-width of the doorways.
 constexpr float kCarZ = 36;
 constexpr float kDoorHalf = 0.8f;
@@ -134,6 +136,7 @@ private:
     void Fence();
     void YardProps();
     void Building();
+    void Floodlight(glm::vec3 at, float facing);
     void Elevator(MatchMode mode);
     void StairShaft(MatchMode mode);
     void LabShell();
@@ -149,8 +152,9 @@ private:
     void Rack(glm::vec3 at, float length, bool alongZ);
     void LabBench(glm::vec3 at, float yaw, float length);
     void Crates(glm::vec3 at, float yaw, int count);
+    void ColdStore(float x, float z);
     void Tree(glm::vec3 at, float height, Scatter& s);
-    void Shutter(float x, float z0, float z1);
+    void Shutter(bool alongX, float at, float a, float b);
     void SurvivalLayout(MapLayout& layout);
     void DefenseLayout(MapLayout& layout);
     void OffenseLayout(MapLayout& layout);
@@ -225,9 +229,10 @@ void LabsBuilder::Lighting(MatchMode mode)
     sky.sunGlow = Color::Rgb(0xE86A40);
     sky.sunGlowStrength = 0.6f;
     sky.sunSize = 1.8f;
-    sky.ambientSky = Color::Rgb(0x4E5A96);
-    sky.ambientGround = Color::Rgb(0x4A4636);
-    sky.ambientIntensity = 0.95f;
+    // A strong blue fill from the afterglow: the dead stand out against the grass at 30 m.
+    sky.ambientSky = Color::Rgb(0x6470B0);
+    sky.ambientGround = Color::Rgb(0x5E5844);
+    sky.ambientIntensity = 1.2f;
     auto& sun = m_Scene.CreateObject("Sun", &m_Outside->GetTransform());
     sun.GetTransform().SetEulerAngles({11, 62, 0});
     auto& light = sun.AddComponent<engine::Light>();
@@ -558,6 +563,29 @@ void LabsBuilder::YardProps()
     }
 }
 
+void LabsBuilder::Floodlight(glm::vec3 at, float facing)
+{
+    // A floodlight on a wall bracket, tilted down over the yard; `at` is the bracket on the
+    // wall, `facing` the yaw that the lamp looks along.
+    const glm::vec3 out = Turned(facing, {0, 0, 1});
+    m_Metal.SetColor(kDarkSteel);
+    m_Metal.PushTransform(MeshBuilder::Pose(at, {0, facing, 0}));
+    m_Metal.Box({0, 0, 0.2f}, {0.08f, 0.08f, 0.4f});
+    m_Metal.Box({0, -0.05f, 0.45f}, {0.6f, 0.36f, 0.22f}, 0.03f);
+    m_Metal.PopTransform();
+    m_Glow.SetColor(Color::Rgb(0xFFE0B0));
+    m_Glow.PushTransform(MeshBuilder::Pose(at, {0, facing, 0}));
+    m_Glow.Box({0, -0.05f, 0.57f}, {0.5f, 0.28f, 0.02f});
+    m_Glow.PopTransform();
+    auto& lamp = m_Scene.CreateObject("Floodlight", &m_Outside->GetTransform());
+    lamp.GetTransform().SetPosition(at + out * 1.5f - glm::vec3(0, 0.8f, 0));
+    auto& l = lamp.AddComponent<engine::Light>();
+    l.type = engine::LightType::Point;
+    l.color = Color::Rgb(0xFFD2A0);
+    l.range = 16;
+    l.intensity = 0.9f;
+}
+
 void LabsBuilder::Building()
 {
     // The research building: x from -10 to 10, z from 24 to 38.3, two storeys, a glass door in
@@ -593,6 +621,9 @@ void LabsBuilder::Building()
             m_Glow.SetColor(Color::Rgb(0x1E2A34));
             m_Glow.Box({side * 10.02f, 5.2f, z}, {0.04f, 1.3f, 1.6f});
         }
+    // Floodlights under the upper windows light the apron and the yard before it.
+    for (float x : {-7.0f, 7.0f})
+        Floodlight({x, 4.3f, 23.95f}, 180);
     // The entrance: a canopy on two posts, the lab's sign over it.
     m_Concrete.SetColor(kFacade);
     m_Concrete.Box({0, 3.0f, 22.6f}, {5.6f, 0.25f, 3.0f});
@@ -890,6 +921,9 @@ void LabsBuilder::StairShaft(MatchMode mode)
     m_Glow.Box({(topDoor0 + topDoor1) / 2, 2.95f, south - 0.17f}, {1.2f, 0.35f, 0.04f});
     m_Glow.Box({(lowDoor0 + lowDoor1) / 2, kLab + 2.85f, south - 0.17f}, {1.2f, 0.35f, 0.04f});
 
+    // A floodlight over the head's doors.
+    Floodlight({28.5f, 3.0f, south - 0.15f}, 180);
+
     // Landings and flights. Flight k runs from the landing at height -k·rise to the next; even
     // flights go north in lane A (west), odd ones south in lane B (east).
     const float laneA = kStairWest + 1.5f, laneB = kStairEast - 1.5f;
@@ -994,14 +1028,13 @@ void LabsBuilder::LabShell()
             "Rock");
     // The hall.
     // Its sides: full height with a doorway, then chest high with a rail towards the north.
-    constexpr float kLow = 14;
     for (float x : {kHallWest, kHallEast})
     {
-        Wall(m_Tile, false, x, kHallSouth, kLow, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite, kWallBand);
-        Wall(m_Tile, false, x, kLow, kHallNorth - 0.15f, kLab, 1.1f, 0.3f, {}, 0, kWallWhite, kWallBand);
+        Wall(m_Tile, false, x, kHallSouth, kHallLow, kLab, h, 0.3f, {{9, 13}}, 2.8f, kWallWhite, kWallBand);
+        Wall(m_Tile, false, x, kHallLow, kHallNorth - 0.15f, kLab, 1.1f, 0.3f, {}, 0, kWallWhite, kWallBand);
         m_Metal.SetColor(kSteel);
-        m_Metal.Box({x, kLab + 1.14f, (kLow + kHallNorth) / 2}, {0.36f, 0.08f, kHallNorth - kLow});
-        m_Metal.Box({x, kLab + kLabHeight / 2, (kLow + kHallNorth) / 2}, {0.14f, kLabHeight, 0.14f});
+        m_Metal.Box({x, kLab + 1.14f, (kHallLow + kHallNorth) / 2}, {0.36f, 0.08f, kHallNorth - kHallLow});
+        m_Metal.Box({x, kLab + kLabHeight / 2, (kHallLow + kHallNorth) / 2}, {0.14f, kLabHeight, 0.14f});
     }
     // The north side is a chest-high wall with a rail, open above: from the hall one sees the
     // landing and shoots over it, and the way in is through its three gaps.
@@ -1231,17 +1264,25 @@ void LabsBuilder::BenchLabs()
     }
 }
 
+/// A cold-storage cabinet, 2.6 m wide and 2.2 m tall, its doors and read-out to the south.
+void LabsBuilder::ColdStore(float x, float z)
+{
+    m_Metal.SetColor(Color::Rgb(0xD0D8DC));
+    m_Metal.Box({x, kLab + 1.1f, z}, {2.6f, 2.2f, 1.0f}, 0.03f);
+    m_Metal.SetColor(Color::Rgb(0x9AA4AA));
+    m_Metal.Box({x, kLab + 1.1f, z - 0.51f}, {0.04f, 2.0f, 0.02f});
+    for (float side : {-0.2f, 0.2f})
+        m_Metal.Box({x + side, kLab + 1.15f, z - 0.53f}, {0.05f, 0.5f, 0.04f});
+    m_Glow.SetColor(Color::Rgb(0x7AD8FF));
+    m_Glow.Box({x, kLab + 1.7f, z - 0.51f}, {0.5f, 0.2f, 0.02f});
+    Solid({x, kLab + 1.1f, z}, {2.6f, 2.2f, 1.0f}, 0, "ColdStore");
+}
+
 void LabsBuilder::Landing()
 {
     // The elevator landing: cold-storage cabinets, a decontamination arch, crates.
     for (float x : {-20.0f, -16.0f})
-    {
-        m_Metal.SetColor(Color::Rgb(0xD0D8DC));
-        m_Metal.Box({x, kLab + 1.1f, kLabNorth - 0.5f}, {2.6f, 2.2f, 1.0f}, 0.03f);
-        m_Glow.SetColor(Color::Rgb(0x7AD8FF));
-        m_Glow.Box({x, kLab + 1.7f, kLabNorth - 1.01f}, {0.5f, 0.2f, 0.02f});
-        Solid({x, kLab + 1.1f, kLabNorth - 0.5f}, {2.6f, 2.2f, 1.0f}, 0, "ColdStore");
-    }
+        ColdStore(x, kLabNorth - 0.5f);
     // The arch stands over the way from the hall's north door (nothing solid but its posts).
     m_Metal.SetColor(Color::Rgb(0xC8D0D4));
     for (float x : {-2.4f, 2.4f})
@@ -1270,19 +1311,33 @@ void LabsBuilder::Spawn(glm::vec3 at, SpawnType type)
     object.AddComponent<SpawnPoint>().spawnType = type;
 }
 
-/// A steel shutter closing the lab's ring across x from z0 to z1, floor to ceiling.
-void LabsBuilder::Shutter(float x, float z0, float z1)
+/// A steel shutter from floor to ceiling, along x (at `z` = `at`) or along z (at `x` = `at`),
+/// from `a` to `b`.
+void LabsBuilder::Shutter(bool alongX, float at, float a, float b)
 {
+    const float mid = (a + b) / 2, length = b - a;
+    auto box = [&](float across, float y, float thick, float tall)
+    {
+        return std::pair{alongX ? glm::vec3(mid, y, at + across) : glm::vec3(at + across, y, mid),
+                         alongX ? glm::vec3(length, tall, thick) : glm::vec3(thick, tall, length)};
+    };
+    auto draw = [&](float across, float y, float thick, float tall)
+    {
+        auto [centre, size] = box(across, y, thick, tall);
+        m_Metal.Box(centre, size);
+    };
     m_Metal.SetColor(Color::Rgb(0x6A7278));
-    m_Metal.Box({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.2f, kLabHeight, z1 - z0});
+    draw(0, kLab + kLabHeight / 2, 0.2f, kLabHeight);
+    // Its slats and the warning stripe along its foot, on both faces.
     m_Metal.SetColor(Color::Rgb(0x50585E));
     for (float y = 0.5f; y < kLabHeight; y += 0.5f)
         for (float side : {-1.0f, 1.0f})
-            m_Metal.Box({x + side * 0.11f, kLab + y, (z0 + z1) / 2}, {0.03f, 0.05f, z1 - z0});
+            draw(side * 0.11f, kLab + y, 0.03f, 0.05f);
     m_Metal.SetColor(kWarning);
     for (float side : {-1.0f, 1.0f})
-        m_Metal.Box({x + side * 0.12f, kLab + 0.3f, (z0 + z1) / 2}, {0.02f, 0.3f, z1 - z0});
-    Solid({x, kLab + kLabHeight / 2, (z0 + z1) / 2}, {0.3f, kLabHeight, z1 - z0}, 0, "Shutter");
+        draw(side * 0.12f, kLab + 0.3f, 0.02f, 0.3f);
+    auto [centre, size] = box(0, kLab + kLabHeight / 2, 0.3f, kLabHeight);
+    Solid(centre, size, 0, "Shutter");
 }
 
 void LabsBuilder::SurvivalLayout(MapLayout& layout)
@@ -1331,43 +1386,70 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
 
 void LabsBuilder::DefenseLayout(MapLayout& layout)
 {
-    // The hall is held, its side doorways shuttered: the three ways in are its north doors, an
-    // entry area just inside each, all in sight from the middle of the hall.
-    Shutter(kHallWest, 9, 13);
-    Shutter(kHallEast, 9, 13);
+    // The hall is held from its north end, its side doorways shuttered. Shutters keep the dead
+    // to the ring's outer lanes: in the tank room one runs down the room beside the far lane
+    // and turns across to the hall level with where its side walls drop to chest height; in
+    // the server room they fill the gaps of the third row of racks and close the two lanes
+    // nearer the hall. So the dead come up the far lanes out of sight, then cross the open
+    // north court in sight over the low walls to the three north doors, an entry area just
+    // inside each, round the benches lined up beside them; the stair from the yard comes down
+    // at the court's far east end. What lies
+    // between the hall and the outer lanes is shut off, and no way to the hall passes there.
+    constexpr float kLaneEast = 23.5f, kRackWest = -21;
+    Shutter(false, kHallWest, 9, 13);
+    Shutter(false, kHallEast, 9, 13);
+    Shutter(true, kHallLow, kHallEast + 0.15f, kLaneEast + 0.15f);
+    Shutter(false, kLaneEast, kLabSouth, kHallLow - 0.15f);
+    Shutter(true, kHallLow, -15.55f, kHallWest - 0.15f);
+    Shutter(true, kHallLow, -20.55f, -16.45f);
+    Shutter(false, kRackWest, kLabSouth, -7);
+    Shutter(false, kRackWest, 1, 6);
+    // Benches pushed end to end run north from the hall's corners, waist high: the dead from
+    // either side walk round their far ends and back down to the doors, all the while in view.
+    for (float side : {-1.0f, 1.0f})
+        for (float z : {21.8f, 25.2f})
+            LabBench({side * (kHallEast + 0.45f), kLab, z}, 90, 3.4f);
     for (float x : {-6.0f, 0.0f, 6.0f})
-        BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 2.2f}, 0, {3.6f, 1.4f});
-    // The dead come round the ring from its far south and down the open stair from the yard.
-    for (glm::vec3 p : {glm::vec3(-28, kLab, -8), glm::vec3(28, kLab, -8), glm::vec3(0, kLab, -8),
-                        glm::vec3(-14, kLab, -8), glm::vec3(25.5f, 0, 16), glm::vec3(18, 0, 8)})
+        BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
+    // The dead come out in the outer lanes a few steps short of the court, behind the
+    // shutters and the racks: out of sight only for a moment, then in view the whole way in.
+    // A pass is one zombie per point. Every place keeps well clear of the hall: a chaser near
+    // the player's spot on the map heads straight for it, walls or no.
+    for (glm::vec3 p :
+         {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
+          glm::vec3(-23.5f, kLab, 11), glm::vec3(24.6f, kLab, 12), glm::vec3(-28.2f, kLab, 13.5f)})
         Spawn(p, SpawnType::Normal);
-    Spawn({-19, kLab, -8}, SpawnType::Mutant);
-    Spawn({28, 0, 12}, SpawnType::Mutant);
-    // Inside: rounds, pistols, SMGs and the sentry places; outside, the rest.
-    Shop(ShopType::Ammo, {-6, kLab, kHallSouth + 1.0f}, 0);
-    Shop(ShopType::Handgun, {6, kLab, kHallSouth + 1.0f}, 0);
-    Shop(ShopType::SMG, {-9.2f, kLab, 4}, 90);
-    Shop(ShopType::Sentry, {-3.5f, kLab, 10}, 0);
-    Shop(ShopType::Sentry, {3.5f, kLab, 10}, 0);
+    Spawn({-23.5f, kLab, 8}, SpawnType::Mutant);
+    Spawn({27.5f, kLab, 6}, SpawnType::Mutant);
+    // Inside, within a few steps of the hold: rounds, the sentry places covering the doors, a
+    // pistol and an SMG locker on the side walls; outside, the rest.
+    Shop(ShopType::Ammo, {-3, kLab, 11.5f}, 0);
+    Shop(ShopType::Sentry, {-4, kLab, 14.5f}, 0);
+    Shop(ShopType::Sentry, {4, kLab, 14.5f}, 0);
+    Shop(ShopType::Handgun, {kHallWest + 0.8f, kLab, 7}, 90);
+    Shop(ShopType::SMG, {kHallEast - 0.8f, kLab, 7}, -90);
     Shop(ShopType::Ammo, {-29.3f, kLab, 22}, 90);
     Shop(ShopType::Shotgun, {-29.3f, kLab, 6}, 90);
     Shop(ShopType::Rifle, {29.3f, kLab, 0}, -90);
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
-    Shop(ShopType::DMR, {-8, kLab, kLabSouth + 0.6f}, 0);
-    Shop(ShopType::SniperRifle, {8, kLab, kLabSouth + 0.6f}, 0);
-    layout.playerStart = {0, kLab, 11.5f};
+    Shop(ShopType::DMR, {-13, kLab, kLabNorth - 0.6f}, 180);
+    Shop(ShopType::SniperRifle, {16, kLab, kLabNorth - 0.6f}, 180);
+    layout.playerStart = {0, kLab, 15.5f};
     layout.playerYaw = 0;
-    layout.pickupPlaces = {
-        {-3, kLab + 0.2f, 17}, {3, kLab + 0.2f, 5}, {-24, kLab + 0.2f, 18}, {24, kLab + 0.2f, 10}};
+    // Supplies at the hold itself, and out in the court and the tank room.
+    layout.pickupPlaces = {{-1.2f, kLab + 0.2f, 15.8f},
+                           {1.3f, kLab + 0.2f, 15.1f},
+                           {-24, kLab + 0.2f, 24},
+                           {27.5f, kLab + 0.2f, 4}};
 }
 
 void LabsBuilder::OffenseLayout(MapLayout& layout)
 {
     // Shutters close the ring where the corners meet, so that the way runs yard → stair →
     // tank room → hall → server room.
-    Shutter(kHallEast, kHallNorth, kLabNorth);
-    Shutter(kHallEast, kLabSouth, kHallSouth);
-    Shutter(kHallWest, kHallNorth, kLabNorth);
+    Shutter(false, kHallEast, kHallNorth, kLabNorth);
+    Shutter(false, kHallEast, kLabSouth, kHallSouth);
+    Shutter(false, kHallWest, kHallNorth, kLabNorth);
 
     auto places = [&](std::initializer_list<glm::vec3> at, const char* name)
     {
@@ -1403,8 +1485,13 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     // 3: the hall and the landing. The barrier shuts the hall's west doorway.
     OffenseGroup hall;
     hall.offenseBlock = &BuildOffenseBlock(m_Scene, {kHallWest, kLab, 11}, -90, 4.4f, 2.8f);
-    hall.enemySpawners = places({{0, kLab, 32.5f}, {8.5f, kLab, 32}, {-8.5f, kLab, 24}}, "HallSpawn");
-    hall.mutantEnemySpawners = places({{-8.5f, kLab, 32}}, "HallMutantSpawn");
+    // Rows of cold stores screen the landing's far corners, where the dead of this area wait
+    // out of sight of the hall.
+    for (float x : {-8.55f, -5.95f, 5.95f, 8.55f})
+        ColdStore(x, 30.5f);
+    hall.enemySpawners =
+        places({{-8.6f, kLab, 32.7f}, {8.6f, kLab, 32.7f}, {7.2f, kLab, 33.3f}}, "HallSpawn");
+    hall.mutantEnemySpawners = places({{-7.4f, kLab, 33.3f}}, "HallMutantSpawn");
     hall.zombiesToKill = 32;
     hall.zombieHP = 160;
     hall.zombieSpeed = 2.6f;
@@ -1419,7 +1506,7 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     OffenseGroup servers;
     servers.enemySpawners = places(
         {{-28, kLab, 31}, {-28, kLab, -8}, {-2, kLab, -8}, {8, kLab, -8}, {-28, kLab, 4}}, "ServerSpawn");
-    servers.mutantEnemySpawners = places({{-20, kLab, 31}, {-20, kLab, -8}}, "ServerMutantSpawn");
+    servers.mutantEnemySpawners = places({{-23.5f, kLab, 32.5f}, {-20, kLab, -8}}, "ServerMutantSpawn");
     servers.zombiesToKill = 40;
     servers.zombieHP = 200;
     servers.zombieSpeed = 3;
@@ -1443,7 +1530,7 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     Shop(ShopType::Ammo, {12, kLab, -9.4f}, 0);
     Shop(ShopType::Rifle, {6, kLab, kHallSouth + 1.0f}, 0);
     Shop(ShopType::Sentry, {-9.2f, kLab, 16}, 90);
-    Shop(ShopType::DMR, {5, kLab, kLabNorth - 0.6f}, 180);
+    Shop(ShopType::DMR, {-3.4f, kLab, kLabNorth - 0.6f}, 180);
     Shop(ShopType::Ammo, {-29.3f, kLab, 22}, 90);
     Shop(ShopType::SniperRifle, {-29.3f, kLab, 6}, 90);
     Shop(ShopType::Explosive, {-8, kLab, kLabSouth + 0.6f}, 0);
