@@ -70,8 +70,9 @@ TEST(SurvivalPlay, WithGunsInTheArmoryTheBotBuysABetterGunAndRounds)
     }
     AutoplayOptions options;
     options.scene = "sv_island";
-    // Points come at about one a second, and rounds are bought first: ten minutes.
-    options.seconds = 600;
+    // Points come at about one a second, and a better gun is bought before rounds: a quarter
+    // of an hour.
+    options.seconds = 900;
     options.seed = 7;
     options.invulnerable = true;
     options.dataDir = data.string();

@@ -19,6 +19,9 @@
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/RaycastHit.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,8 +83,19 @@ Target Nearest(const glm::vec3& from, bool chest = false)
     }
     return best;
 }
-/// Defense: the living zombie within 35 m that is nearest to an entry area still standing,
-/// aimed as `Nearest` aims; none outside Defense.
+/// Whether the eye at `from` sees `at`: nothing but zombies stands between.
+bool InSight(const glm::vec3& from, const glm::vec3& at)
+{
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(from, at, hit, engine::LayerMask::kEverything,
+                                   engine::QueryTriggerInteraction::Ignore))
+        return true;
+    return hit.gameObject().GetComponentInParent<Enemy>() != nullptr;
+}
+
+/// Defense: the living zombie in sight within `kHoldRange` that is nearest to an entry area
+/// still standing, aimed at its head and shoulders; none outside Defense.
+constexpr float kHoldRange = 50;
 Target NearestToAnEntry(const glm::vec3& from)
 {
     Target best;
@@ -96,15 +110,18 @@ Target NearestToAnEntry(const glm::vec3& from)
             continue;
         const glm::vec3 at = zombie->GetTransform().Position();
         const float distance = glm::length(at - from);
-        if (distance > 35)
+        // Over the palisade: the head and shoulders.
+        const glm::vec3 aim = at + glm::vec3(0, 1.5f, 0);
+        if (distance > kHoldRange)
             continue;
+        float gap = 1e9f;
         for (DefenseEntry* entry : entries)
-            if (float gap = glm::length(entry->GetTransform().Position() - at); gap < bestGap)
-            {
-                bestGap = gap;
-                // Over the palisade: the head and shoulders.
-                best = {at + glm::vec3(0, 1.5f, 0), distance, true};
-            }
+            gap = std::min(gap, glm::length(entry->GetTransform().Position() - at));
+        if (gap < bestGap && InSight(from, aim))
+        {
+            bestGap = gap;
+            best = {aim, distance, true};
+        }
     }
     return best;
 }
@@ -191,9 +208,10 @@ void MatchBot::Act(float dt)
     m_LastTarget = target.zombie;
     // Holding entry areas, the one to shoot first is the one nearest to breaking through,
     // unless one is already at arm's reach.
+    bool holding = false;
     if (Target threat = NearestToAnEntry(eye.Position());
         threat.found && (!target.found || target.distance > 7))
-        target = threat;
+        target = threat, holding = true;
     // Dry guns and nobody at arm's length: go for the nearest box of rounds.
     if (GunsDry() && (!target.found || target.distance > 6))
         if (Target box = NearestAmmo(position); box.found)
@@ -260,8 +278,8 @@ void MatchBot::Act(float dt)
         Look(yawError, pitchError);
         // Fire once the sights cover the body: a torso is about half a metre across.
         float tolerance = std::max(0.6f, glm::degrees(std::atan2(0.22f, target.distance)));
-        fire =
-            std::abs(yawError) < tolerance && std::abs(pitchError) < 1.5f * tolerance && target.distance < 35;
+        fire = std::abs(yawError) < tolerance && std::abs(pitchError) < 1.5f * tolerance &&
+               target.distance < (holding ? kHoldRange : 35.0f);
 
         // Keep a gap: back off and strafe when they close in, step up when they are far.
         if (m_Clock > m_StrafeUntil)
@@ -370,44 +388,38 @@ void MatchBot::PlanShopping(float nearestZombie)
     PointSystem* points = PointSystem::Instance();
     WeaponManager* manager = WeaponManager::Instance();
     WeaponBase* inHand = manager ? manager->CurrentWeaponBase() : nullptr;
-    if (!match || !points || !manager || nearestZombie < 5)
+    // A moment to spend them: nobody close enough to catch up on the way (holding entry areas,
+    // the stands are a few steps off, and somebody is always near).
+    const float clear = engine::Engine::Current().FindObjectOfType<DefenseGameMode>() ? 5.0f : 12.0f;
+    if (!match || !points || !manager || nearestZombie < clear)
         return;
     const auto shops = engine::Engine::Current().FindObjectsOfType<ShopBase>();
     auto nearestOf = [&](ShopType type)
     {
         ShopBase* best = nullptr;
         float bestDistance = 1e9f;
+        // By the walk there, not as the crow flies: a stand behind a wall or a standing barrier
+        // may be near and out of reach.
         const glm::vec3 from = manager->GetTransform().Position();
         for (ShopBase* shop : shops)
-            if (shop->Type() == type && WithinHold(shop->GetTransform().Position()))
-                if (float d = glm::length(shop->GetTransform().Position() - from); d < bestDistance)
-                    best = shop, bestDistance = d;
+        {
+            const glm::vec3 at = shop->GetTransform().Position();
+            if (shop->Type() != type || !WithinHold(at) || glm::length(at - from) >= bestDistance)
+                continue;
+            // Reachable: the walk ends at the spot in front of the stand.
+            engine::NavMeshPath path;
+            const glm::vec3 spot = at + shop->GetTransform().Forward() * 1.3f;
+            if (!engine::NavMesh::CalculatePath(from, spot, path) || path.corners.empty() ||
+                glm::length(glm::vec2(path.corners.back().x - spot.x, path.corners.back().z - spot.z)) > 1.5f)
+                continue;
+            if (float d = path.Length(); d < bestDistance)
+                best = shop, bestDistance = d;
+        }
         return best;
     };
-    // Rounds, when a gun of the loadout is down to a third of its reserve and they can be paid
-    // (the crate fills the gun in hand, so that gun is taken in hand at the crate).
-    auto low = [&](WeaponBase* gun)
-    {
-        return gun && gun->weaponType != TessarokGame::Weapon::WeaponType::Melee &&
-               gun->bulletsLeft < gun->maxAmmo / 3 && gun->GetAmmoCost() > 0 &&
-               points->Points() >= std::min(gun->GetAmmoCost(), 30);
-    };
-    WeaponBase* dry = low(inHand)                           ? inHand
-                      : low(manager->SecondaryWeaponBase()) ? manager->SecondaryWeaponBase()
-                      : low(manager->PrimaryWeaponBase())   ? manager->PrimaryWeaponBase()
-                                                            : nullptr;
-    if (dry)
-        if (ShopBase* crate = nearestOf(ShopType::Ammo))
-        {
-            m_ShopGoal = crate;
-            m_WantGun.clear();
-            m_AmmoFor = dry;
-            m_ShopStep = 0;
-            m_ShopUntil = m_Clock + 25;
-            return;
-        }
-    // A better gun: the dearest that the points cover with some to spare, dearer than the
-    // primary weapon, sold by a locker of the map and listed in its page (owned).
+    // A better gun first (it comes with its rounds): the dearest that the points cover with
+    // some to spare, dearer than the primary weapon, sold by a locker of the map and listed in
+    // its page (owned).
     UIManager* hud = UIManager::Instance();
     WeaponBase* primary = manager->PrimaryWeaponBase();
     const ShopCatalogue::Item* have = primary ? match->Catalogue().Find(primary->WeaponName()) : nullptr;
@@ -438,7 +450,38 @@ void MatchBot::PlanShopping(float nearestZombie)
         m_WantGun = best->name;
         m_ShopStep = 0;
         m_ShopUntil = m_Clock + 30;
+        return;
     }
+    // Rounds, when a gun of the loadout is down to a third of its reserve and they can be paid
+    // (the crate fills the gun in hand, so that gun is taken in hand at the crate).
+    auto low = [&](WeaponBase* gun)
+    {
+        return gun && gun->weaponType != TessarokGame::Weapon::WeaponType::Melee &&
+               gun->bulletsLeft < gun->maxAmmo / 3 && gun->GetAmmoCost() > 0 &&
+               points->Points() >= std::min(gun->GetAmmoCost(), 30);
+    };
+    WeaponBase* dry = low(inHand)                           ? inHand
+                      : low(manager->SecondaryWeaponBase()) ? manager->SecondaryWeaponBase()
+                      : low(manager->PrimaryWeaponBase())   ? manager->PrimaryWeaponBase()
+                                                            : nullptr;
+    // While the other gun still has rounds, it saves up for a better gun rather than refill.
+    WeaponBase* other =
+        dry == manager->PrimaryWeaponBase() ? manager->SecondaryWeaponBase() : manager->PrimaryWeaponBase();
+    const bool otherFed = other && other != dry &&
+                          other->weaponType != TessarokGame::Weapon::WeaponType::Melee &&
+                          other->bulletsLeft >= other->maxAmmo / 3;
+    if (dry && otherFed && dry->GetAmmoCost() + 100 > points->Points())
+        dry = nullptr;
+    if (dry)
+        if (ShopBase* crate = nearestOf(ShopType::Ammo))
+        {
+            m_ShopGoal = crate;
+            m_WantGun.clear();
+            m_AmmoFor = dry;
+            m_ShopStep = 0;
+            m_ShopUntil = m_Clock + 25;
+            return;
+        }
 }
 
 bool MatchBot::TutorialGoal(const glm::vec3& position, float eyeHeight, glm::vec3& goal) const

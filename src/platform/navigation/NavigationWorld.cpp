@@ -41,8 +41,6 @@ constexpr int kMaxObstacleUpdates = 64;
 const float kPlaceExtents[3] = {2, 4, 2};
 /// How far a destination may move and still be carried along the path already found (m).
 constexpr float kTargetCarry = 2;
-/// Beyond this distance from its target an agent keeps the path it has (m).
-constexpr float kTargetCarryFrom = 20;
 
 dtQueryFilter& Filter()
 {
@@ -266,11 +264,10 @@ bool NavigationWorld::SetDestination(NavMeshAgent& agent, const glm::vec3& targe
     // quick search ends against the nearest wall. So a target that moved a little is carried
     // along the path already found; a path that stops short is left for the crowd to replan
     // (it does near the path's end), and one still being searched for is left to the search.
-    // Near the target a fresh request costs nothing and follows it closely, as before.
+    // That holds near the target too: a few metres from the player but behind a wall, a fresh
+    // request each time would press the chaser against the wall for good.
     dtCrowdAgent* crowdAgent = m_Crowd->getEditableAgent(agent.m_Index);
     const float moved = dtVdist2D(crowdAgent->targetPos, &nearest.x);
-    if (dtVdist2D(crowdAgent->npos, &nearest.x) < kTargetCarryFrom)
-        return m_Crowd->requestMoveTarget(agent.m_Index, ref, &nearest.x);
     if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_VALID && moved < kTargetCarry)
     {
         if (crowdAgent->corridor.getLastPoly() != crowdAgent->targetRef)

@@ -268,3 +268,54 @@ TEST(NavigationRestartTest, StaticResetLetsTheEngineStartAgain)
         EXPECT_NEAR(agentObject.GetTransform().Position().x, 3, 0.3f);
     }
 }
+
+// Chasers close to their target but behind a long wall, among pillars that cut the mesh into
+// many pieces, while the target shuffles about (a player a few metres away on the other side):
+// re-aimed every tenth of a second, they keep the way round that they found and get there,
+// instead of pressing against the wall on a fresh, cut-short path each time.
+TEST_F(NavigationTest, ChasersReAimedOftenNearTheirTargetStillGoRoundTheWall)
+{
+    Ground();
+    Box("Wall", {3, 1.5f, 0}, {0.6f, 3, 36});
+    for (float x = -14; x <= 14; x += 1.6f)
+        for (float z = -19; z <= 19; z += 1.6f)
+            if (std::abs(x - 3) > 1.2f && std::abs(z) > 1.2f)
+                Box("Pillar", {x, 1.5f, z}, {0.3f, 3, 0.3f});
+    Bake();
+
+    NavMeshPath way;
+    ASSERT_TRUE(NavMesh::CalculatePath({-1.5f, 0, 0}, {7, 0, 0}, way));
+    ASSERT_EQ(way.status, NavMeshPathStatus::PathComplete);
+    EXPECT_GT(way.Length(), 36) << "round an end of the wall";
+    std::vector<NavMeshAgent*> agents;
+    for (int k = 0; k < 8; ++k)
+    {
+        agents.push_back(&Agent("Zombie", {-1.5f, 0, -0.9f + 0.25f * static_cast<float>(k)}, 4));
+        ASSERT_TRUE(agents.back()->IsOnNavMesh());
+    }
+    const glm::vec3 target{7, 0, 0};
+    std::vector<float> nearest(agents.size(), 100);
+    std::vector<bool> over(agents.size(), false);
+    for (int i = 0; i < 60 * 30; ++i)
+    {
+        if (i % 6 == 0)
+            for (NavMeshAgent* agent : agents)
+            {
+                const float t = static_cast<float>(i);
+                ASSERT_TRUE(agent->SetDestination(
+                    target + glm::vec3(0.4f * std::sin(0.7f * t), 0, 0.4f * std::cos(0.3f * t))));
+            }
+        Steps(1);
+        for (std::size_t k = 0; k < agents.size(); ++k)
+        {
+            const glm::vec3 p = agents[k]->GetTransform().Position();
+            nearest[k] = std::min(nearest[k], Flat(p, target));
+            over[k] = over[k] || (p.x > 4 && std::abs(p.z) < 6);
+        }
+    }
+    for (std::size_t k = 0; k < agents.size(); ++k)
+    {
+        EXPECT_TRUE(over[k]) << "chaser " << k << " came round to the target's side";
+        EXPECT_LT(nearest[k], 3.5f) << "chaser " << k << " closed in (the others stand round the target)";
+    }
+}
