@@ -85,9 +85,15 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
 
 void Pose(Animator& animator, const std::string& state, float at)
 {
+    const bool running = state == "Run" || state == "Charge";
     const bool reaching =
-        state == "Walk" || state == "Run" || state.rfind("Attack", 0) == 0 || state.rfind("Hit", 0) == 0;
+        state == "Walk" || running || state.rfind("Attack", 0) == 0 || state.rfind("Hit", 0) == 0;
     animator.SetLayerWeight(1, reaching ? 1.0f : 0.0f);
+    // The arms as the game has them: down and swinging while running, reaching otherwise.
+    animator.SetBool("IsRunning", running);
+    if (running)
+        animator.SetFloat("GaitSpeed", std::max(animator.GetFloat("GaitSpeed"), MutantGaits::kRunSpeed));
+    animator.Play(running ? "RunReach" : "Reach", 1, 0);
     animator.Play(state, 0, at);
 }
 
