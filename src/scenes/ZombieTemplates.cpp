@@ -199,9 +199,11 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     root.SetTag("Enemy");
     auto& health = root.AddComponent<Health>();
     root.AddComponent<KillReward>();
+    const bool brute = parts.name == "Brute";
     auto& torso = root.AddComponent<engine::CapsuleCollider>();
     torso.queryOnly = true;
-    torso.center = {0, 1.1f * h, 0};
+    // The brute's trunk hunches forward over its feet, its hump and chest with it.
+    torso.center = {0, 1.1f * h, brute ? 0.15f : 0.0f};
     torso.radius = 0.25f * w;
     torso.height = 0.9f * h;
     // A flat box round the feet, on the root as well: an explosion looks for a body along the
@@ -232,11 +234,14 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
         for (const char* side : {"Left", "Right"})
         {
             const std::string s = side;
-            const glm::vec3 thick = glm::vec3(0.14f, 0, 0.14f) * w * (parts.name == "Brute" ? 1.35f : 1.0f);
+            const glm::vec3 thick = glm::vec3(0.14f, 0, 0.14f) * w * (brute ? 1.35f : 1.0f);
             BoxZone(scene, (s == "Left" ? "LeftUpperArm" : "RightUpperArm"), Joint(root, s + "Arm"),
                     {0, -0.15f * h, 0}, thick + glm::vec3(0, 0.3f * h, 0), health, parts.limbFactor);
+            // The brute's forearms are as thick as its upper arms and end in fists half as long.
+            const float fore = brute ? 0.42f : 0.34f;
             BoxZone(scene, (s == "Left" ? "LeftLowerArm" : "RightLowerArm"), Joint(root, s + "Forearm"),
-                    {0, -0.17f * h, 0}, thick * 0.9f + glm::vec3(0, 0.34f * h, 0), health, parts.limbFactor);
+                    {0, -fore / 2 * h, 0}, thick * (brute ? 1.0f : 0.9f) + glm::vec3(0, fore * h, 0), health,
+                    parts.limbFactor);
         }
     }
     else
