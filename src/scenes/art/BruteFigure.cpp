@@ -37,8 +37,8 @@ struct Skin
 };
 
 /// A squashed sphere: one muscle.
-void Blob(MeshBuilder& s, glm::vec3 at, glm::vec3 radii, glm::vec3 euler = glm::vec3(0), int segments = 9,
-          int rings = 6)
+void Blob(MeshBuilder& s, glm::vec3 at, glm::vec3 radii, glm::vec3 euler = glm::vec3(0), int segments = 8,
+          int rings = 5)
 {
     s.PushTransform(MeshBuilder::Pose(at, euler, radii));
     s.Sphere(1, segments, rings);
@@ -47,7 +47,7 @@ void Blob(MeshBuilder& s, glm::vec3 at, glm::vec3 radii, glm::vec3 euler = glm::
 
 /// A lathed limb hanging from y = 0 down `length`; `profile` is (radius, fraction of the length
 /// up from the bottom end), `squash` flattens it front to back.
-void Limb(MeshBuilder& s, float length, const std::vector<glm::vec2>& profile, float squash, int segments = 9)
+void Limb(MeshBuilder& s, float length, const std::vector<glm::vec2>& profile, float squash, int segments = 8)
 {
     std::vector<glm::vec2> points;
     for (glm::vec2 p : profile)
@@ -99,7 +99,7 @@ void Trunk(ModelPart& spine, const Skin& skin)
              {0.38f, 0.76f},
              {0.2f, 0.86f},
              {0, 0.88f}},
-            12);
+            10);
     s.PopTransform();
 
     // Chest and belly muscle on the front.
@@ -121,13 +121,13 @@ void Trunk(ModelPart& spine, const Skin& skin)
 
     // The hunch: the neck's muscle rises into a hump behind the head and falls to the shoulders.
     s.SetColor(skin.bulge);
-    Blob(s, {0, 0.66f, -0.08f}, {0.34f, 0.2f, 0.26f}, {-12, 0, 0}, 10, 6);
+    Blob(s, {0, 0.66f, -0.08f}, {0.34f, 0.2f, 0.26f}, {-12, 0, 0}, 9, 5);
     s.SetColor(skin.base);
     for (float side : {-1.0f, 1.0f})
         Blob(s, {side * 0.24f, 0.64f, 0.0f}, {0.2f, 0.13f, 0.2f}, {0, 0, side * -20});
     // A thick neck, jutting forward into the head.
-    s.PushTransform(MeshBuilder::Pose({0, 0.64f, 0.1f}, {26, 0, 0}));
-    s.Cone(0.17f, 0.13f, 0.24f, 8);
+    s.PushTransform(MeshBuilder::Pose({0, 0.66f, 0.11f}, {26, 0, 0}));
+    s.Cone(0.17f, 0.13f, 0.27f, 8);
     s.PopTransform();
 
     // Veins over the chest and up the neck.
@@ -175,9 +175,9 @@ void Trunk(ModelPart& spine, const Skin& skin)
 
     // The stump, hidden under the head until a killing head shot takes it off.
     s.SetColor(kWound);
-    s.Box({0, 0.76f, 0.16f}, {0.22f, 0.03f, 0.22f}, 0.01f);
+    s.Box({0, 0.79f, 0.17f}, {0.22f, 0.03f, 0.22f});
     s.SetColor(kBone);
-    s.Box({0, 0.78f, 0.15f}, {0.04f, 0.03f, 0.04f});
+    s.Box({0, 0.81f, 0.16f}, {0.04f, 0.03f, 0.04f});
 }
 
 void Head(ModelPart& head, const ZombieLook& look, const Skin& skin,
@@ -194,9 +194,9 @@ void Head(ModelPart& head, const ZombieLook& look, const Skin& skin,
         s.SetColor(skin.bulge);
         s.Box({side * 0.1f, 0.135f, 0.12f}, {0.08f, 0.05f, 0.07f}, 0.02f); // cheekbone
         s.SetColor(skin.crease);
-        s.Box({side * 0.152f, 0.16f, -0.01f}, {0.03f, 0.07f, 0.06f}, 0.01f); // ear, chewed
+        s.Box({side * 0.152f, 0.16f, -0.01f}, {0.03f, 0.07f, 0.06f}); // ear, chewed
         s.SetColor(kDark);
-        s.Box({side * 0.062f, 0.18f, 0.142f}, {0.085f, 0.045f, 0.03f}, 0.01f); // deep socket
+        s.Box({side * 0.062f, 0.18f, 0.142f}, {0.085f, 0.045f, 0.03f}); // deep socket
     }
     // The brow juts out over the eyes like a shelf; the nose is broken flat.
     s.SetColor(skin.crease);
@@ -213,7 +213,7 @@ void Head(ModelPart& head, const ZombieLook& look, const Skin& skin,
         if (t != 1)
             s.Box({-0.05f + 0.025f * static_cast<float>(t), 0.082f, 0.152f}, {0.018f, 0.024f, 0.014f});
     s.SetColor(kRaw);
-    s.Box({0.125f, 0.1f, 0.09f}, {0.05f, 0.06f, 0.09f}, 0.01f);
+    s.Box({0.125f, 0.1f, 0.09f}, {0.05f, 0.06f, 0.09f});
     // The scalp split and stapled over a bare patch of skull.
     s.SetColor(kBone);
     Blob(s, {0.07f, 0.275f, -0.02f}, {0.055f, 0.03f, 0.07f}, {0, 0, -18}, 6, 3);
@@ -260,7 +260,7 @@ void Arm(ModelPart& spine, const Skin& skin, bool left, float h)
     auto& a = arm.shapes;
     // The shoulder's cap, the upper arm, and the biceps and triceps over it.
     a.SetColor(skin.bulge);
-    Blob(a, {side * 0.03f, -0.04f, 0}, {0.18f, 0.17f, 0.18f}, {0, 0, 0}, 10, 6);
+    Blob(a, {side * 0.03f, -0.04f, 0}, {0.18f, 0.17f, 0.18f});
     a.SetColor(skin.base);
     Limb(a, upper, {{0, 0}, {0.12f, 0}, {0.14f, 0.25f}, {0.16f, 0.6f}, {0.15f, 0.9f}, {0, 1.05f}}, 0.95f);
     a.SetColor(skin.bulge);
@@ -271,7 +271,7 @@ void Arm(ModelPart& spine, const Skin& skin, bool left, float h)
     a.Box({side * -0.02f, -upper * 0.5f, 0.155f}, {0.014f, upper * 0.6f, 0.012f});
     // A bite torn out of the outer arm; bone spurs break out of the shoulders.
     a.SetColor(kRaw);
-    a.Box({side * 0.15f, -upper * 0.45f, 0.01f}, {0.03f, 0.1f, 0.09f}, 0.01f);
+    a.Box({side * 0.15f, -upper * 0.45f, 0.01f}, {0.03f, 0.1f, 0.09f});
     a.SetColor(kBone);
     a.Box({side * 0.162f, -upper * 0.45f, 0.01f}, {0.012f, 0.07f, 0.012f});
     Spur(a, {side * 0.08f, 0.1f, -0.06f}, {-30, 0, side * -35}, 0.15f, 0.034f);
@@ -298,10 +298,10 @@ void Arm(ModelPart& spine, const Skin& skin, bool left, float h)
     {
         const float x = -0.075f + 0.05f * static_cast<float>(k);
         f.SetColor(k % 2 == 0 ? kBlood : skin.bulge);
-        f.Box({x, wrist - 0.17f, 0.1f}, {0.046f, 0.06f, 0.06f}, 0.012f);
+        f.Box({x, wrist - 0.17f, 0.1f}, {0.046f, 0.06f, 0.06f});
     }
     f.SetColor(kRaw);
-    f.Box({0, -lower * 0.5f, side * 0.0f + 0.15f}, {0.09f, 0.05f, 0.02f}, 0.006f);
+    f.Box({0, -lower * 0.5f, side * 0.0f + 0.15f}, {0.09f, 0.05f, 0.02f});
     if (left)
     {
         // A broken shackle on the wrist, its chain swinging loose.
@@ -346,9 +346,9 @@ void Leg(ModelPart& hips, const ZombieLook& look, const Skin& skin, bool left, f
          1.0f);
     // Worn knees and a rent down the thigh, the skin and a wound showing through.
     l.SetColor(worn);
-    l.Box({side * 0.02f, -thigh * 0.85f, 0.14f}, {0.16f, 0.14f, 0.03f}, 0.01f);
+    l.Box({side * 0.02f, -thigh * 0.85f, 0.14f}, {0.16f, 0.14f, 0.03f});
     l.SetColor(skin.base);
-    l.Box({side * 0.09f, -thigh * 0.45f, 0.15f}, {0.08f, 0.2f, 0.04f}, 0.012f);
+    l.Box({side * 0.09f, -thigh * 0.45f, 0.15f}, {0.08f, 0.2f, 0.04f});
     l.SetColor(kRaw);
     l.Box({side * 0.09f, -thigh * 0.42f, 0.165f}, {0.04f, 0.09f, 0.02f});
 
@@ -377,7 +377,7 @@ void Leg(ModelPart& hips, const ZombieLook& look, const Skin& skin, bool left, f
     s.SetColor(skin.vein);
     s.Box({side * 0.06f, -shin * 0.5f, 0.09f}, {0.012f, 0.1f, 0.012f});
     s.SetColor(kWound);
-    s.Box({side * -0.05f, -shin * 0.58f, 0.095f}, {0.05f, 0.05f, 0.014f}, 0.005f);
+    s.Box({side * -0.05f, -shin * 0.58f, 0.095f}, {0.05f, 0.05f, 0.014f});
 
     // Work boots, unlaced, the right one split at the toe by the claws inside.
     const float sole = -shin - 0.08f;
@@ -387,10 +387,10 @@ void Leg(ModelPart& hips, const ZombieLook& look, const Skin& skin, bool left, f
     s.PopTransform();
     s.Box({0, sole + 0.06f, 0.07f}, {0.22f, 0.11f, 0.36f}, 0.035f);
     s.SetColor(Shade(look.shoes, 1.6f));
-    s.Box({0, sole + 0.06f, 0.22f}, {0.2f, 0.09f, 0.08f}, 0.03f);     // the toe cap
-    s.Box({0, sole + 0.215f, -0.005f}, {0.28f, 0.03f, 0.28f}, 0.01f); // the cuff, turned down
+    s.Box({0, sole + 0.06f, 0.22f}, {0.2f, 0.09f, 0.08f}, 0.03f); // the toe cap
+    s.Box({0, sole + 0.215f, -0.005f}, {0.28f, 0.03f, 0.28f});    // the cuff, turned down
     s.SetColor(kDark);
-    s.Box({0, sole + 0.015f, 0.07f}, {0.24f, 0.03f, 0.39f}, 0.008f); // sole
+    s.Box({0, sole + 0.015f, 0.07f}, {0.24f, 0.03f, 0.39f}); // sole
     s.SetColor(kRag);
     for (int i = 0; i < 2; ++i)
         s.Box({0, sole + 0.12f + 0.05f * static_cast<float>(i), 0.135f}, {0.09f, 0.012f, 0.012f});
@@ -417,7 +417,7 @@ void Hips(ModelPart& hips, const ZombieLook& look)
     s.SetColor(kLeather);
     s.Box({0, 0.1f, 0}, {0.62f, 0.07f, 0.44f}, 0.015f);
     s.SetColor(kIron);
-    s.Box({0, 0.1f, 0.225f}, {0.11f, 0.08f, 0.02f}, 0.008f);
+    s.Box({0, 0.1f, 0.225f}, {0.11f, 0.08f, 0.02f});
     s.SetColor(kRag);
     s.PushTransform(MeshBuilder::Pose({0.24f, -0.06f, 0.16f}, {0, 30, 6}));
     s.Box({0, 0, 0}, {0.1f, 0.24f, 0.02f});
@@ -438,7 +438,7 @@ void BruteFigure::Build(ModelPart& root, const ZombieLook& look,
     ModelPart& spine = waist.Add("Spine");
     Trunk(spine, skin);
     // The head is set low and forward, sunk between the shoulders under the hump.
-    ModelPart& neck = spine.Add("Neck", {0, 0.74f, 0.16f}, {-16, -4, -5});
+    ModelPart& neck = spine.Add("Neck", {0, 0.77f, 0.17f}, {-16, -4, -5});
     Head(neck.Add("HeadMesh"), look, skin, eyes);
     for (bool left : {true, false})
     {

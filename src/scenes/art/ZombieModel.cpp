@@ -21,7 +21,8 @@ const Color kBlood = Color::Rgb(0x4A0C0E);
 const Color kDark = Color::Rgb(0x1C1412);
 const Color kTeeth = Color::Rgb(0xC8BE96);
 const Color kBone = Color::Rgb(0xCFC4A4);
-const Color kWebbing = Color::Rgb(0xB09A66);
+const Color kWebbing = Color::Rgb(0xC0AA74);
+const Color kLightstick = Color::Rgb(0x8CFF5A);
 
 Color Shade(Color c, float f)
 {
@@ -236,6 +237,22 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             s.Box({x * w, tall * 0.56f, deep / 2 + 0.03f}, {0.055f, 0.1f, 0.04f}, 0.008f);
         break;
     }
+    }
+
+    if (look.topKind == Top::Camouflage)
+    {
+        // A lightstick taped to each brace, still glowing: the commando shows in the dark.
+        ModelPart& lights = spine.Add("Lightsticks");
+        lights.material = Glow("CommandoLightstick", kLightstick, 1.8f);
+        lights.castShadows = false;
+        lights.shapes.SetColor(kLightstick);
+        for (float z : {1.0f, -1.0f})
+        {
+            lights.shapes.PushTransform(
+                MeshBuilder::Pose({-0.1f * w, tall * 0.8f, z * (deep / 2 + 0.03f)}, {0, 0, -12}));
+            lights.shapes.Box({0, 0, 0}, {0.03f, 0.12f, 0.03f}, 0.008f);
+            lights.shapes.PopTransform();
+        }
     }
 
     // Neck, with a bite on it.
