@@ -175,6 +175,15 @@ void BoxZone(engine::Scene& scene, const char* name, engine::Transform& parent, 
     box.size = size;
 }
 
+/// The look of a pool name, or none for a body of zones alone.
+const ZombieLook* LookOf(const std::string& name)
+{
+    for (const auto& look : ZombieLooks::All())
+        if (look.name == name)
+            return &look;
+    return nullptr;
+}
+
 engine::Transform& Joint(engine::GameObject& root, const std::string& joint)
 {
     engine::Transform* t = &root.GetTransform();
@@ -199,10 +208,16 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     root.SetTag("Enemy");
     auto& health = root.AddComponent<Health>();
     root.AddComponent<KillReward>();
+    // The zones follow the build: the brute's hunched trunk and the bomber's belly sit forward
+    // of the feet, the hunter's clawed arms reach further, a skirt flares wider than the legs.
+    const ZombieLook* look = LookOf(parts.name);
+    const bool brute = parts.name == "Brute";
+    const bool bloated = look && look->glowingBelly, clawed = look && look->claws;
+    const bool skirt = look && look->topKind == ZombieLook::Top::Dress;
     auto& torso = root.AddComponent<engine::CapsuleCollider>();
     torso.queryOnly = true;
-    torso.center = {0, 1.1f * h, 0};
-    torso.radius = 0.25f * w;
+    torso.center = {0, 1.1f * h, brute ? 0.15f : bloated ? 0.12f : 0.0f};
+    torso.radius = 0.25f * w * (bloated ? 1.3f : 1.0f);
     torso.height = 0.9f * h;
     // A flat box round the feet, on the root as well: an explosion looks for a body along the
     // line to its object's place, which is at the feet, below the torso and between the legs.
@@ -214,7 +229,7 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
     // World heights of the zones at rest, for a 1.8 m man: the head's centre at 1.74 (above the
     // torso's top at 1.55), the legs from the feet to 0.65 (below its bottom).
     const glm::vec3 headAt{0, 1.74f * h, 0}, legsAt{0, 0.33f * h, 0};
-    const glm::vec3 legsSize{0.4f * w, 0.64f * h, 0.3f * w};
+    const glm::vec3 legsSize{(skirt ? 0.6f : 0.4f) * w, 0.64f * h, 0.3f * w};
     engine::GameObject* headMesh = nullptr;
     engine::GameObject* head = nullptr;
     engine::GameObject* legs = nullptr;
@@ -232,11 +247,17 @@ engine::GameObject& ZombieTemplates::Assemble(engine::Scene& scene, const Parts&
         for (const char* side : {"Left", "Right"})
         {
             const std::string s = side;
-            const glm::vec3 thick = glm::vec3(0.14f, 0, 0.14f) * w * (parts.name == "Brute" ? 1.35f : 1.0f);
+            const glm::vec3 thick = glm::vec3(0.14f, 0, 0.14f) * w * (brute ? 1.35f : 1.0f);
+            const float reach = clawed ? 1.15f : 1.0f;
             BoxZone(scene, (s == "Left" ? "LeftUpperArm" : "RightUpperArm"), Joint(root, s + "Arm"),
-                    {0, -0.15f * h, 0}, thick + glm::vec3(0, 0.3f * h, 0), health, parts.limbFactor);
+                    {0, -0.15f * reach * h, 0}, thick + glm::vec3(0, 0.3f * reach * h, 0), health,
+                    parts.limbFactor);
+            // The brute's forearms are as thick as its upper arms and end in fists half as long;
+            // the hunter's end in claws.
+            const float fore = brute ? 0.42f : clawed ? 0.34f * reach + 0.1f : 0.34f;
             BoxZone(scene, (s == "Left" ? "LeftLowerArm" : "RightLowerArm"), Joint(root, s + "Forearm"),
-                    {0, -0.17f * h, 0}, thick * 0.9f + glm::vec3(0, 0.34f * h, 0), health, parts.limbFactor);
+                    {0, -fore / 2 * h, 0}, thick * (brute ? 1.0f : 0.9f) + glm::vec3(0, fore * h, 0), health,
+                    parts.limbFactor);
         }
     }
     else

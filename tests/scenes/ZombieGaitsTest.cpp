@@ -112,11 +112,12 @@ TEST(ZombieGaitsTest, EveryKindsMachineHasTheStatesAndCuesTheRulesUse)
     EXPECT_EQ(walks.size(), 1u + EnemySpawner::m_MutantZombieNames.size());
 }
 
-/// A mutant's planted foot keeps pace with the ground that the zombie moves over, so it does
-/// not skate: the lower foot stays on the ground and, over a stride pair, sweeps back at the
-/// speed of its pace. Zombies start at 2, walk up to 4 and run from there; their limit is 5 at
-/// first, which a hit hunter and a raging brute go at, and later waves raise it.
-TEST(ZombieGaitsTest, TheMutantsPlantedFeetKeepPaceWithTheGround)
+/// A running zombie's and a mutant's planted foot keeps pace with the ground that the zombie
+/// moves over, so it does not skate: the lower foot stays on the ground and, over a stride
+/// pair, sweeps back at the speed of its pace. Zombies start at 2, walk up to 4 and run from
+/// there; their limit is 5 at first, which a hit hunter and a raging brute go at, and later
+/// waves raise it.
+TEST(ZombieGaitsTest, ThePlantedFeetKeepPaceWithTheGround)
 {
     const struct
     {
@@ -126,6 +127,7 @@ TEST(ZombieGaitsTest, TheMutantsPlantedFeetKeepPaceWithTheGround)
         /// How high both feet may leave the ground: a run has a moment in the air.
         float flight;
     } gaits[] = {
+        {"Zombie1", "Run", 3.6f, 4.4f, 0.1f},     {"Zombie1", "Run fast", 5.4f, 6.6f, 0.1f},
         {"Brute", "Walk", 1.8f, 2.2f, 0.025f},    {"Brute", "Walk fast", 3.5f, 4.1f, 0.025f},
         {"Brute", "Run", 3.6f, 4.4f, 0.1f},       {"Brute", "Run fast", 5.4f, 6.6f, 0.1f},
         {"Bomber", "Walk", 1.8f, 2.2f, 0.025f},   {"Bomber", "Walk fast", 3.5f, 4.1f, 0.025f},
@@ -212,4 +214,33 @@ TEST_F(WorldTest, AZombiesGaitFollowsTheSpeedItMovesAt)
     Animator& animator = *object.GetComponent<Animator>();
     EXPECT_EQ(animator.GetCurrentStateName(), "Walk");
     EXPECT_NEAR(animator.GetFloat("GaitSpeed"), 3, 0.2f);
+    EXPECT_EQ(animator.GetCurrentStateName(1), "Reach");
+}
+
+/// A running zombie swings its arms with its stride instead of holding them out, and reaches
+/// again when it slows to strike at its target.
+TEST_F(WorldTest, ARunningZombieReachesOnlyWhenItComesToStrike)
+{
+    Ground();
+    ASSERT_TRUE(NavMesh::Bake(NavMesh::CollectSources()));
+    PoolManager& pools = Pools();
+    Health& target = Target({0, 1, 16});
+    Frames(1);
+    auto& object = pools.Get("Zombie3", {0, 0, -16}, glm::quat(1, 0, 0, 0));
+    Enemy& zombie = *object.GetComponent<Enemy>();
+    zombie.speed = 5;
+    zombie.damage = 1;
+    zombie.SetTarget(&target.Owner());
+    Seconds(2);
+    Animator& animator = *object.GetComponent<Animator>();
+    EXPECT_EQ(animator.GetCurrentStateName(), "Run");
+    EXPECT_EQ(animator.GetCurrentStateName(1), "RunReach");
+    bool reachedToStrike = false;
+    for (int frame = 0; frame < 60 * 10 && !reachedToStrike; ++frame)
+    {
+        Frames(1);
+        reachedToStrike = animator.GetCurrentStateName().rfind("Attack", 0) == 0 &&
+                          animator.GetCurrentStateName(1) == "Reach";
+    }
+    EXPECT_TRUE(reachedToStrike);
 }

@@ -4,6 +4,9 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Errors.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -145,4 +148,53 @@ TEST_F(WorldTest, AZombieKindThatDoesNotExistIsAContentFault)
     }
     Application::SetContentPath(TESSAROK_CONTENT_DIR);
     std::filesystem::remove_all(folder);
+}
+
+/// A shot aimed at a zombie's figure hits one of its zones: rays from the front and from the
+/// side through seven in eight of each figure's corners, as it shambles, strike its torso, head
+/// or a limb. The brute's hunched trunk and fists, the bomber's belly, the hunter's claws and a
+/// skirt each need their zones fitted to pass; what is left out is mostly the striding shins
+/// and the crowns of the narrow builds' heads.
+TEST_F(WorldTest, AShotAtAnyZombiesFigureHitsOneOfItsZones)
+{
+    Ground();
+    ASSERT_TRUE(NavMesh::Bake(NavMesh::CollectSources()));
+    PoolManager& pools = Pools();
+    Frames(1);
+    std::vector<std::string> names(EnemySpawner::m_ZombieNames.begin(), EnemySpawner::m_ZombieNames.end());
+    names.insert(names.end(), EnemySpawner::m_MutantZombieNames.begin(),
+                 EnemySpawner::m_MutantZombieNames.end());
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        GameObject& zombie = pools.Get(names[i], {0, 0, 0}, glm::quat(1, 0, 0, 0));
+        Seconds(0.4);
+        auto ours = [&zombie](const Collider* collider)
+        {
+            for (const Transform* t = &collider->Owner().GetTransform(); t; t = t->Parent())
+                if (&t->Owner() == &zombie)
+                    return true;
+            return false;
+        };
+        int shots = 0, hits = 0;
+        for (MeshRenderer* part : zombie.GetComponentsInChildren<MeshRenderer>())
+        {
+            const Transform& t = part->GetTransform();
+            const auto& corners = part->mesh->positions;
+            for (std::size_t k = 0; k < corners.size(); k += 3)
+            {
+                const glm::vec3 corner = t.TransformPoint(corners[k]);
+                for (const glm::vec3 toward : {glm::vec3(0, 0, -1), glm::vec3(-1, 0, 0)})
+                {
+                    RaycastHit hit;
+                    ++shots;
+                    if (Physics::Raycast(corner - 3.0f * toward, toward, hit, 3.6f) && ours(hit.collider))
+                        ++hits;
+                }
+            }
+        }
+        ASSERT_GT(shots, 1000);
+        EXPECT_GE(static_cast<float>(hits) / static_cast<float>(shots), 0.875f) << hits << " of " << shots;
+        zombie.SetActive(false); // one figure in the way at a time
+    }
 }

@@ -85,9 +85,15 @@ Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
 
 void Pose(Animator& animator, const std::string& state, float at)
 {
+    const bool running = state == "Run" || state == "Charge";
     const bool reaching =
-        state == "Walk" || state == "Run" || state.rfind("Attack", 0) == 0 || state.rfind("Hit", 0) == 0;
+        state == "Walk" || running || state.rfind("Attack", 0) == 0 || state.rfind("Hit", 0) == 0;
     animator.SetLayerWeight(1, reaching ? 1.0f : 0.0f);
+    // The arms as the game has them: down and swinging while running, reaching otherwise.
+    animator.SetBool("IsRunning", running);
+    if (running)
+        animator.SetFloat("GaitSpeed", std::max(animator.GetFloat("GaitSpeed"), MutantGaits::kRunSpeed));
+    animator.Play(running ? "RunReach" : "Reach", 1, 0);
     animator.Play(state, 0, at);
 }
 
@@ -173,6 +179,42 @@ void ZombiePictures(Window& window, const std::string& dir)
                  dir + "/lineup_mutants_20m.png");
     PlaceCamera(camera, {0, 1.7f, 30}, {0, 1.1f, 0});
     studio.Shoot(engine, "At 30 m", dir + "/lineup_mutants_30m.png");
+    {
+        // The same line-up under the city's night sky and moon, where the mutants' markers
+        // must read as well as at dusk.
+        Skybox& sky = *scene.FindObjectOfType<Skybox>();
+        Light& sun = *scene.FindObjectOfType<Light>();
+        const Color dusk[] = {sky.zenith,     sky.horizon,       sky.ground, sky.sunGlow,
+                              sky.ambientSky, sky.ambientGround, sun.color};
+        const float glow = sky.sunGlowStrength, intensity = sun.intensity;
+        const glm::vec3 angles = sun.GetTransform().EulerAngles();
+        sky.zenith = Color::Rgb(0x080C20);
+        sky.horizon = Color::Rgb(0x3E3848);
+        sky.ground = Color::Rgb(0x18161A);
+        sky.sunGlow = Color::Rgb(0x9AAAD8);
+        sky.sunGlowStrength = 0.35f;
+        sky.ambientSky = Color::Rgb(0x4C5C8E);
+        sky.ambientGround = Color::Rgb(0x4A3A2C);
+        sun.GetTransform().SetEulerAngles({42, 35, 0});
+        sun.color = Color::Rgb(0xA8BCEC);
+        sun.intensity = 0.6f;
+        for (float distance : {20.0f, 30.0f})
+        {
+            PlaceCamera(camera, {0, 1.7f, distance}, {0, 1.1f, 0});
+            studio.Shoot(engine, fmt::format("At {:g} m by night", distance),
+                         fmt::format("{}/lineup_mutants_{:g}m_night.png", dir, distance));
+        }
+        sky.zenith = dusk[0];
+        sky.horizon = dusk[1];
+        sky.ground = dusk[2];
+        sky.sunGlow = dusk[3];
+        sky.ambientSky = dusk[4];
+        sky.ambientGround = dusk[5];
+        sun.color = dusk[6];
+        sky.sunGlowStrength = glow;
+        sun.intensity = intensity;
+        sun.GetTransform().SetEulerAngles(angles);
+    }
 
     // The gaits side by side, seen from the side at two moments of a stride pair and at the
     // slowest and fastest paces: a plain zombie (which has one pace), then the five mutants.

@@ -516,23 +516,26 @@ ClipPtr CommandoReach()
 std::optional<ZombieGait> MutantGaits::Of(std::string_view name)
 {
     using Clip = ClipPtr (*)(const char*, float);
-    auto gait = [](Clip walk, Clip run, ClipPtr reach)
+    auto gait = [](Clip walk, Clip run, ClipPtr reach, ClipPtr runReach)
     {
         return ZombieGait{
             {{walk("Walk", kWalkSpeed), kWalkSpeed}, {walk("Walk fast", kFastWalkSpeed), kFastWalkSpeed}},
             {{run("Run", kRunSpeed), kRunSpeed}, {run("Run fast", kFastRunSpeed), kFastRunSpeed}},
-            std::move(reach)};
+            std::move(reach),
+            std::move(runReach)};
     };
+    // While running, the arms come down from the reach and swing with the stride; the hunter
+    // keeps its claws further forward, the commando its hands up as if at a rifle.
     if (name == "Brute")
-        return gait(BruteWalk, BruteRun, BruteReach());
+        return gait(BruteWalk, BruteRun, BruteReach(), RunReach(-16, -12, -10, 10));
     if (name == "Bomber")
-        return gait(BomberWalk, BomberRun, BomberReach());
+        return gait(BomberWalk, BomberRun, BomberReach(), RunReach(-14, -10, -8, 0));
     if (name == "Hunter")
-        return gait(HunterWalk, HunterRun, HunterReach());
+        return gait(HunterWalk, HunterRun, HunterReach(), RunReach(-20, -26, -12, 2));
     if (name == "SWAT")
-        return gait(SwatWalk, SwatRun, SwatReach());
+        return gait(SwatWalk, SwatRun, SwatReach(), RunReach(-8, -6, -8, 0));
     if (name == "Commando")
-        return gait(CommandoWalk, CommandoRun, CommandoReach());
+        return gait(CommandoWalk, CommandoRun, CommandoReach(), RunReach(-22, -14, -10, -2));
     return std::nullopt;
 }
 
@@ -563,5 +566,53 @@ std::shared_ptr<AnimationClip> MutantGaits::Charge(const char* name, float pace)
     Cycle(*c, "RightArm", "x", 8, [](float p) { return 60 - 30 * Wave(p, 0.25f); });
     Hold(*c, "LeftForearm", "x", -40);
     Hold(*c, "RightForearm", "x", -40);
+    return c;
+}
+
+std::vector<ZombieGait::Pace> MutantGaits::PlainRun()
+{
+    auto run = [](const char* name, float pace)
+    {
+        // Long strides for a body that has forgotten how to run: the thighs swing far either
+        // way, the trailing shin kicks up high behind, and the body springs off each foot.
+        const Legs legs = Legs{.height = 1,
+                               .swing = 48,
+                               .knee = 14,
+                               .lift = 100,
+                               .snap = 0.8f,
+                               .speed = kRunSpeed,
+                               .top = 0.35f}
+                              .Paced(pace, kRunSpeed);
+        auto c = Stride(name, legs, Flight(0.045f));
+        // The trunk thrown forward and wrung against the legs, the head held up to see; one
+        // arm flails wider than the other, the jaw hangs open.
+        Cycle(*c, "Body", "px", 8, [](float p) { return -0.03f * Wave(p); });
+        Cycle(*c, "Spine", "x", 8, [](float p) { return 22 + 5 * Wave(2 * p, 0.1f); });
+        Cycle(*c, "Spine", "y", 8, [](float p) { return -15 * Cos(p); });
+        Cycle(*c, "Spine", "z", 8, [](float p) { return 5 * Wave(p); });
+        Cycle(*c, "Head", "x", 8, [](float p) { return -16 + 6 * Wave(2 * p, 0.25f); });
+        Cycle(*c, "Head", "z", 8, [](float p) { return -7 * Wave(p, 0.15f); });
+        Cycle(*c, "Head", "y", 8, [](float p) { return 8 * Cos(p); }); // kept on the target
+        Cycle(*c, "Jaw", "x", 8, [](float p) { return 30 + 8 * Wave(2 * p); });
+        ArmSwing(*c, -6, 46);
+        Cycle(*c, "LeftArm", "z", 8, [](float p) { return -10 + 4 * Wave(2 * p); });
+        Cycle(*c, "RightArm", "z", 8, [](float p) { return 16 + 8 * Wave(2 * p, 0.2f); });
+        Cycle(*c, "LeftForearm", "x", 8, [](float p) { return -50 + 22 * Cos(p); });
+        Cycle(*c, "RightForearm", "x", 8, [](float p) { return -44 - 26 * Cos(p); });
+        return c;
+    };
+    return {{run("Run", kRunSpeed), kRunSpeed}, {run("Run fast", kFastRunSpeed), kFastRunSpeed}};
+}
+
+std::shared_ptr<AnimationClip> MutantGaits::RunReach(float left, float right, float forearm, float roll)
+{
+    auto c = std::make_shared<AnimationClip>("RunReach", 2.4f, true);
+    Cycle(*c, "LeftArm", "x", 6, [=](float p) { return left + 4 * Wave(p); });
+    Cycle(*c, "RightArm", "x", 6, [=](float p) { return right + 4 * Wave(p, 0.4f); });
+    // Rolls are written about the arms' rest, 7° out.
+    Hold(*c, "LeftArm", "z", -7 - roll);
+    Hold(*c, "RightArm", "z", 7 + roll);
+    Cycle(*c, "LeftForearm", "x", 6, [=](float p) { return -8 + forearm + 4 * Wave(p, 0.1f); });
+    Cycle(*c, "RightForearm", "x", 6, [=](float p) { return -8 + forearm + 4 * Wave(p, 0.5f); });
     return c;
 }

@@ -24,6 +24,9 @@ struct ZombieGait
     /// at which the zombie moves, so that its stride and cadence follow that speed.
     std::vector<Pace> walk, run;
     std::shared_ptr<engine::AnimationClip> reach;
+    /// What the "Reach" layer plays instead while the zombie runs ("RunReach"): the arms only a
+    /// little forward, so that they pump with the stride instead of being held out stiff.
+    std::shared_ptr<engine::AnimationClip> runReach;
 };
 
 /// The gaits of the five mutants. Each stride is written for the ground speed at which the
@@ -56,6 +59,13 @@ public:
     static std::optional<ZombieGait> Of(std::string_view name);
     /// The raging brute's charge ("Charge"), head down, from the sprint speed up.
     static std::vector<ZombieGait::Pace> Charge();
+    /// The plain zombies' run ("Run", "Run fast"): a lurching sprint on long strides, the trunk
+    /// thrown forward, the knees kicked high behind and the arms flailing against the legs.
+    static std::vector<ZombieGait::Pace> PlainRun();
+    /// A running reach: the arms raised `left` and `right` degrees forward and rolled out by
+    /// `roll`, the elbows bent by `forearm`, wavering a little.
+    static std::shared_ptr<engine::AnimationClip> RunReach(float left, float right, float forearm,
+                                                           float roll);
 
 private:
     static std::shared_ptr<engine::AnimationClip> Charge(const char* name, float pace);

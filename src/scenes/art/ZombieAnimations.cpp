@@ -109,28 +109,6 @@ ClipPtr Walk()
     return c;
 }
 
-ClipPtr Run()
-{
-    // A lurching sprint: long strides, deep knees, the trunk thrown forward, arms flailing.
-    auto c = std::make_shared<AnimationClip>("Run", 0.66f, true);
-    Cycle(*c, "LeftLeg", "x", 8, [](float p) { return -8 - 40 * Wave(p, 0.25f); });
-    Cycle(*c, "RightLeg", "x", 8, [](float p) { return -8 + 40 * Wave(p, 0.25f); });
-    Cycle(*c, "LeftShin", "x", 8, [](float p) { return 14 + 60 * std::max(0.0f, Wave(p, -0.6f)); });
-    Cycle(*c, "RightShin", "x", 8, [](float p) { return 14 + 60 * std::max(0.0f, Wave(p, -0.1f)); });
-    Cycle(*c, "Body", "py", 8, [](float p) { return -0.06f + 0.06f * std::abs(Wave(p, 0.25f)); });
-    Cycle(*c, "Spine", "x", 4, [](float p) { return 26 + 4 * Wave(p * 2); });
-    Cycle(*c, "Spine", "y", 8, [](float p) { return -12 * Wave(p, 0.25f); });
-    Cycle(*c, "Spine", "z", 8, [](float p) { return 4 * Wave(p, 0.25f); });
-    Cycle(*c, "Head", "x", 4, [](float p) { return -14 + 5 * Wave(p * 2, 0.2f); });
-    Cycle(*c, "Jaw", "x", 4, [](float p) { return 32 + 6 * Wave(p * 2); });
-    Cycle(*c, "LeftArm", "x", 8, [](float p) { return 30 * Wave(p, 0.25f); });
-    Cycle(*c, "RightArm", "x", 8, [](float p) { return -30 * Wave(p, 0.25f); });
-    Cycle(*c, "LeftForearm", "x", 8, [](float p) { return -30 - 15 * Wave(p, 0.25f); });
-    Cycle(*c, "RightForearm", "x", 8, [](float p) { return -30 + 15 * Wave(p, 0.25f); });
-    c->AddEvent(0.1f, "Groan");
-    return c;
-}
-
 ClipPtr Reach()
 {
     // The additive layer: both arms out in front, the left higher, wavering.
@@ -383,7 +361,10 @@ struct Clips
             stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1), death2 = Death(2), death3 = Death(3),
             death4 = Death(4), roar = Roar();
     std::vector<ZombieGait::Pace> charge = MutantGaits::Charge();
-    ZombieGait shamble{{{Walk(), MutantGaits::kWalkSpeed}}, {{Run(), MutantGaits::kRunSpeed}}, Reach()};
+    ZombieGait shamble{{{Walk(), MutantGaits::kWalkSpeed}},
+                       MutantGaits::PlainRun(),
+                       Reach(),
+                       MutantGaits::RunReach(-28, -20, -12, 4)};
 };
 
 std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, const ZombieGait& gait,
@@ -447,7 +428,17 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, c
         base.AddTransition("Roar", "Walk").ExitTime(1).IfNot("Rage").Duration(0.2f);
         base.AddTransition("Charge", "Walk").IfNot("Rage").Duration(0.25f);
     }
-    controller->AddLayer("Reach", 1, engine::LayerBlending::Additive).AddState("Reach", gait.reach);
+    auto& reach = controller->AddLayer("Reach", 1, engine::LayerBlending::Additive);
+    reach.AddState("Reach", gait.reach);
+    if (gait.runReach)
+    {
+        // The arms come down to swing while the zombie runs, and go out again as it slows to
+        // strike or flinches, or stops running.
+        reach.AddState("RunReach", gait.runReach);
+        reach.AddTransition("Reach", "RunReach").If("IsRunning").Greater("GaitSpeed", 3).Duration(0.3f);
+        reach.AddTransition("RunReach", "Reach").Less("GaitSpeed", 2.5f).Duration(0.25f);
+        reach.AddTransition("RunReach", "Reach").IfNot("IsRunning").Duration(0.25f);
+    }
     controller->Build();
     return controller;
 }
@@ -487,6 +478,8 @@ const Kind& KindOf(std::string_view name)
         kind.clips.push_back(pace.clip);
     kind.clips.insert(kind.clips.end(), {c.attack1, c.attack2, c.hit1, c.hit2, c.stunned1, c.stunned2,
                                          c.dazed, c.death1, c.death2, c.death3, c.death4, gait.reach});
+    if (gait.runReach)
+        kind.clips.push_back(gait.runReach);
     if (name == "Brute")
     {
         kind.clips.push_back(c.roar);

@@ -22,7 +22,9 @@ class AnimationClip;
 /// "Groan" once a stride pair. "Walk", "Run" and the hits play at the float "PlaySpeed".
 ///
 /// Layer 1 ("Reach", additive): the arms held out in front, added over whatever layer 0
-/// does; the zombie weighs it 1 while it is alive and not stunned.
+/// does; the zombie weighs it 1 while it is alive and not stunned. While "IsRunning" holds and
+/// "GaitSpeed" is above 3 it plays "RunReach" instead, the arms only a little forward so that
+/// they swing with the run; below 2.5 (slowing to strike, flinching) the reach comes back.
 ///
 /// Every kind of zombie has this layout. The mutants walk, run and reach in their own way
 /// (`MutantGaits`): their "Walk", "Run" and "Charge" blend strides written for several ground
@@ -38,7 +40,7 @@ public:
     static std::shared_ptr<const engine::AnimatorController> Controller(std::string_view kind = "Zombie");
     /// The clips of that machine's states, in the order above (the paces of "Walk" and "Run",
     /// slowest first and named after their state, the attacks, hits, stuns, "Idle" of
-    /// "StunnedLoop", deaths, "Reach", then the brute's "Roar" and its charge's paces), for
+    /// "StunnedLoop", deaths, "Reach", "RunReach", then the brute's "Roar" and its charge's paces), for
     /// pictures and checks.
     static std::vector<std::shared_ptr<const engine::AnimationClip>> Clips(std::string_view kind = "Zombie");
     /// The path of a joint of the figure from the zombie's object ("Body/Hips/...").

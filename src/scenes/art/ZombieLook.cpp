@@ -113,17 +113,17 @@ std::vector<ZombieLook> MakeLooks()
          .skin = Color::Rgb(0x6A5A6E),
          .top = Color::Rgb(0x6A5A6E),
          .accent = Color::Rgb(0x8A2020),
-         .trousers = Color::Rgb(0x3A3028),
-         .shoes = Color::Rgb(0x6A5A6E),
+         .trousers = Color::Rgb(0x3E3228),
+         .shoes = Color::Rgb(0x2A1E16),
          .hair = Color::Rgb(0x1A1414),
          .topKind = Top::Bare,
-         .barefoot = true,
          .bald = true,
          .height = 1.42f,
          .width = 1.8f,
          .belly = 0.4f,
          .stoop = 24,
-         .eyes = Color::Rgb(0xFF4A2A)});
+         .eyes = Color::Rgb(0xFF4A2A),
+         .eyeGlow = 1.4f});
     add({.name = "Bomber",
          .skin = Color::Rgb(0x7E9A48),
          .top = Color::Rgb(0x7E9A48),
@@ -164,7 +164,9 @@ std::vector<ZombieLook> MakeLooks()
          .topKind = Top::Armour,
          .hat = Hat::Helmet,
          .width = 1.12f,
-         .eyes = Color::Rgb(0x9AE0FF)});
+         .eyes = Color::Rgb(0x4CC8FF),
+         .eyeGlow = 1.8f,
+         .marker = Color::Rgb(0xB4B8BE)});
     add({.name = "Commando",
          .skin = Color::Rgb(0x86906E),
          .top = Color::Rgb(0x56663A),
@@ -173,9 +175,10 @@ std::vector<ZombieLook> MakeLooks()
          .shoes = Color::Rgb(0x2E2618),
          .hair = Color::Rgb(0x2A2218),
          .topKind = Top::Camouflage,
-         .hat = Hat::Boonie,
+         .hat = Hat::Beret,
          .width = 1.08f,
-         .eyes = Color::Rgb(0xE8E05A)});
+         .eyes = Color::Rgb(0xE8E05A),
+         .marker = Color::Rgb(0xD42A20)});
     return looks;
 }
 } // namespace

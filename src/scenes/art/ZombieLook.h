@@ -32,7 +32,7 @@ struct ZombieLook
         ChefHat,
         SunHat,
         Helmet,
-        Boonie
+        Beret
     };
 
     std::string name;
@@ -63,6 +63,11 @@ struct ZombieLook
     /// Long clawed hands (the hunter).
     bool claws = false;
     engine::Color eyes = engine::Color::Rgb(0xE8D85A);
+    /// How brightly the eyes (or the visor) glow.
+    float eyeGlow = 0.9f;
+    /// The one colour that a mutant is told by across a dark street: the SWAT's armour plates,
+    /// the commando's beret.
+    engine::Color marker = engine::Color::Rgb(0xB8BCC0);
 };
 
 /// The looks of every zombie pool name: "Zombie1" to "Zombie8", then "Brute", "Bomber",

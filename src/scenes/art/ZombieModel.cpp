@@ -2,6 +2,7 @@
 
 #include "platform/core/StaticReset.h"
 #include "platform/models/Model.h"
+#include "scenes/art/BruteFigure.h"
 
 #include <map>
 #include <string>
@@ -20,6 +21,8 @@ const Color kBlood = Color::Rgb(0x4A0C0E);
 const Color kDark = Color::Rgb(0x1C1412);
 const Color kTeeth = Color::Rgb(0xC8BE96);
 const Color kBone = Color::Rgb(0xCFC4A4);
+const Color kWebbing = Color::Rgb(0xC0AA74);
+const Color kLightstick = Color::Rgb(0x8CFF5A);
 
 Color Shade(Color c, float f)
 {
@@ -192,18 +195,20 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
                   {0.02f, 0.02f, 0.01f});
         break;
     case Top::Armour:
-        // Plates over the trunk, a collar and shoulder guards: a square, heavy outline.
+        // A dark carrier over the trunk with light plates front and back, a collar and shoulder
+        // guards: a square, heavy outline, and pale plates on a dark body that read far off.
         s.SetColor(look.accent);
         s.Box({0, tall * 0.55f, 0}, {wide * 1.12f, tall * 0.75f, deep * 1.35f}, 0.04f);
-        s.SetColor(look.top);
-        s.Box({0, tall * 0.62f, deep * 0.68f}, {wide * 0.8f, tall * 0.42f, 0.04f}, 0.015f);
-        s.Box({0, tall * 0.62f, -deep * 0.68f}, {wide * 0.8f, tall * 0.42f, 0.04f}, 0.015f);
+        s.SetColor(look.marker);
+        s.Box({0, tall * 0.6f, deep * 0.68f}, {wide * 0.86f, tall * 0.5f, 0.04f}, 0.015f);
+        s.Box({0, tall * 0.6f, -deep * 0.68f}, {wide * 0.86f, tall * 0.5f, 0.04f}, 0.015f);
+        s.SetColor(look.accent);
         for (float x : {-0.08f, 0.0f, 0.08f})
             s.Box({x * w, tall * 0.28f, deep * 0.7f}, {0.06f, 0.1f, 0.05f}, 0.01f);
-        // A pale band across chest and back, where the unit's name would be: it reads at range.
-        s.SetColor(Color::Rgb(0xD8D8CC));
-        s.Box({0, tall * 0.74f, deep * 0.68f + 0.024f}, {wide * 0.8f, 0.05f, 0.012f});
-        s.Box({0, tall * 0.74f, -deep * 0.68f - 0.024f}, {wide * 0.8f, 0.05f, 0.012f});
+        // A dark band across the plates, where the unit's name would be.
+        s.SetColor(look.top);
+        s.Box({0, tall * 0.74f, deep * 0.68f + 0.022f}, {wide * 0.86f, 0.045f, 0.012f});
+        s.Box({0, tall * 0.74f, -deep * 0.68f - 0.022f}, {wide * 0.86f, 0.045f, 0.012f});
         break;
     case Top::Camouflage:
     {
@@ -216,15 +221,38 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             s.SetColor(blots[i % 3]);
             s.Box({x, y, z}, {0.09f, 0.06f + 0.02f * static_cast<float>(i % 2), 0.012f});
         }
-        // Webbing: a belt of pouches and two straps.
-        s.SetColor(Color::Rgb(0x3A3624));
-        s.Box({0, tall * 0.1f, 0}, {wide * 1.06f, 0.06f, deep * 1.1f}, 0.01f);
+        // Webbing in pale canvas over the dark camouflage: a belt of pouches, braces over the
+        // shoulders and a row of magazine pouches across the chest, an outline that reads far off.
+        s.SetColor(kWebbing);
+        s.Box({0, tall * 0.1f, 0}, {wide * 1.06f, 0.07f, deep * 1.1f}, 0.01f);
         for (float x : {-0.1f, 0.1f})
-            s.Box({x * w, tall * 0.6f, deep / 2 + 0.014f}, {0.04f, tall * 0.9f, 0.01f});
+        {
+            s.Box({x * w, tall * 0.6f, deep / 2 + 0.014f}, {0.055f, tall * 0.9f, 0.012f});
+            s.Box({x * w, tall * 0.6f, -deep / 2 - 0.014f}, {0.055f, tall * 0.9f, 0.012f});
+            s.Box({x * w, tall * 1.02f, 0}, {0.055f, 0.02f, deep * 1.06f});
+        }
         for (float x : {-0.14f, 0.0f, 0.14f})
             s.Box({x * w, tall * 0.1f, deep / 2 + 0.03f}, {0.07f, 0.08f, 0.05f}, 0.01f);
+        for (float x : {-0.1f, -0.035f, 0.035f, 0.1f})
+            s.Box({x * w, tall * 0.56f, deep / 2 + 0.03f}, {0.055f, 0.1f, 0.04f}, 0.008f);
         break;
     }
+    }
+
+    if (look.topKind == Top::Camouflage)
+    {
+        // A lightstick taped to each brace, still glowing: the commando shows in the dark.
+        ModelPart& lights = spine.Add("Lightsticks");
+        lights.material = Glow("CommandoLightstick", kLightstick, 1.8f);
+        lights.castShadows = false;
+        lights.shapes.SetColor(kLightstick);
+        for (float z : {1.0f, -1.0f})
+        {
+            lights.shapes.PushTransform(
+                MeshBuilder::Pose({-0.1f * w, tall * 0.8f, z * (deep / 2 + 0.03f)}, {0, 0, -12}));
+            lights.shapes.Box({0, 0, 0}, {0.03f, 0.12f, 0.03f}, 0.008f);
+            lights.shapes.PopTransform();
+        }
     }
 
     // Neck, with a bite on it.
@@ -347,11 +375,18 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
                 12);
         s.PopTransform();
         break;
-    case Hat::Boonie:
-        s.SetColor(Color::Rgb(0x5E6A3E));
-        s.PushTransform(MeshBuilder::Pose({0, 0.22f, 0}));
-        s.Lathe({{0, 0}, {0.2f, -0.02f}, {0.2f, -0.005f}, {0.12f, 0.02f}, {0.12f, 0.09f}, {0, 0.1f}}, 10);
+    case Hat::Beret:
+        // Pulled down to the right over a dark band, with a brass badge above the left eye.
+        s.SetColor(Shade(look.marker, 0.45f));
+        s.PushTransform(MeshBuilder::Pose({0, 0.225f, -0.005f}));
+        s.Cylinder(0.118f, 0.03f, 10);
         s.PopTransform();
+        s.SetColor(look.marker);
+        s.PushTransform(MeshBuilder::Pose({0.025f, 0.238f, -0.01f}, {4, 0, -16}, {1.1f, 1, 1.05f}));
+        s.Lathe({{0, 0}, {0.12f, 0}, {0.15f, 0.025f}, {0.145f, 0.05f}, {0.07f, 0.068f}, {0, 0.07f}}, 10);
+        s.PopTransform();
+        s.SetColor(Color::Rgb(0xD8B040));
+        s.Box({-0.055f, 0.245f, 0.118f}, {0.03f, 0.035f, 0.012f}, 0.004f);
         break;
     }
 
@@ -360,7 +395,7 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     glow.castShadows = false;
     glow.shapes.SetColor(look.eyes);
     if (armoured) // the visor glows across the face
-        glow.shapes.Box({0, 0.17f, 0.13f}, {0.17f, 0.04f, 0.012f});
+        glow.shapes.Box({0, 0.17f, 0.132f}, {0.19f, 0.05f, 0.012f});
     else
     {
         glow.shapes.Box({-0.05f, 0.168f, 0.116f}, {0.022f, 0.016f, 0.01f});
@@ -389,10 +424,9 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
 {
     const float side = left ? -1.0f : 1.0f;
     const float tall = 0.5f * h;
-    const float girth = look.name == "Brute" ? 1.35f : 1.0f;
     const float reach = look.claws ? 1.15f : 1.0f;
     const float upper = 0.29f * h * reach, lower = 0.26f * h * reach;
-    const glm::vec2 t = glm::vec2(0.11f, 0.11f) * w * girth;
+    const glm::vec2 t = glm::vec2(0.11f, 0.11f) * w;
     const Color sleeve = look.topKind == Top::Bare   ? look.skin
                          : look.topKind == Top::Vest ? Color::Rgb(0x6E6E6A)
                                                      : look.top;
@@ -408,7 +442,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
     }
     if (look.topKind == Top::Armour || look.topKind == Top::Camouflage)
     {
-        a.SetColor(look.accent);
+        a.SetColor(look.topKind == Top::Armour ? look.marker : look.accent);
         a.Box({side * 0.01f, -0.05f, 0}, {t.x * 1.5f, 0.12f, t.y * 1.4f}, 0.03f); // shoulder guard
     }
     a.SetColor(kWound);
@@ -416,7 +450,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
 
     ModelPart& fore = arm.Add(left ? "LeftForearm" : "RightForearm", {0, -upper, 0}, {-8, 0, 0});
     auto& f = fore.shapes;
-    const glm::vec2 ft = t * 0.88f * (look.name == "Brute" ? 1.15f : 1.0f);
+    const glm::vec2 ft = t * 0.88f;
     f.SetColor(LongSleeves(look.topKind) ? sleeve : look.skin);
     Hanging(f, lower, ft, 0.025f);
     if (LongSleeves(look.topKind))
@@ -471,7 +505,7 @@ void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float
     }
     if (look.topKind == Top::Armour || look.topKind == Top::Camouflage)
     {
-        s.SetColor(look.topKind == Top::Armour ? look.accent : Color::Rgb(0x3A3624));
+        s.SetColor(look.topKind == Top::Armour ? look.marker : kWebbing);
         s.Box({0, -0.04f, t.y * 0.42f}, {t.x * 0.95f, 0.1f, 0.05f}, 0.02f); // knee pad
     }
     if (look.name == "Zombie2") // sea boots to the knee
@@ -550,6 +584,16 @@ std::unique_ptr<Model> ZombieModel::Build(const ZombieLook& look)
     model->lowDetailDistance = 14;
     ModelPart& root = model->Root();
     root.creaseDegrees = 25;
+    if (look.name == "Brute")
+    {
+        // Mottled, bruised skin over the muscle.
+        model->material->texture = engine::Surface::Noise;
+        model->material->textureScale = 3;
+        model->material->textureStrength = 0.55f;
+        BruteFigure::Build(root, look, Glow("ZombieEyes" + look.name, look.eyes, look.eyeGlow));
+        model->Finish({.rays = 16, .distance = 0.3f, .strength = 0.8f, .ground = true});
+        return model;
+    }
 
     ModelPart& hips = root.Add("Hips", {0, kHips * h, 0});
     BuildHips(hips, look, h, w);
@@ -561,7 +605,7 @@ std::unique_ptr<Model> ZombieModel::Build(const ZombieLook& look)
     BuildBelly(spine, look, h);
     ModelPart& neck = spine.Add("Neck", {0, kNeck * h, 0.02f}, {8 - look.stoop * 0.7f, -6, -7});
     ModelPart& head = neck.Add("HeadMesh");
-    BuildHead(head, look, Glow("ZombieEyes" + look.name, look.eyes, 0.9f));
+    BuildHead(head, look, Glow("ZombieEyes" + look.name, look.eyes, look.eyeGlow));
     for (bool left : {true, false})
     {
         BuildArm(spine, look, left, h, w);
