@@ -182,8 +182,10 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     b.Box({0, 0.0f, -0.002f}, {0.024f, 0.08f, 0.074f}, 0.0095f);
     b.Box({-0.001f, -0.006f, -0.036f}, {0.021f, 0.062f, 0.03f}, 0.0095f); // the heel
     b.SetColor(palette.knuckles);
-    b.Box({0.004f, 0.0f, 0.032f}, {0.02f, 0.08f, 0.013f}, 0.006f);  // the knuckle ridge
-    b.Box({0.0105f, 0.0f, 0.0f}, {0.006f, 0.05f, 0.036f}, 0.0028f); // padding over the back
+    b.Box({0.004f, 0.0f, 0.032f}, {0.02f, 0.08f, 0.013f}, 0.006f); // the knuckle ridge
+    // The padding over the back of the hand, low and rounded into the palm.
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
+    b.Box({0.0085f, 0.0f, 0.002f}, {0.01f, 0.058f, 0.05f}, 0.0045f);
     b.PopTransform();
 
     // The thumb: from the web behind the index finger round the back of the handle to the far
