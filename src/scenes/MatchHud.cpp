@@ -223,14 +223,37 @@ void BuildOverlays(Transform& root, UIManager& ui, MatchHud& out)
                  {"DeathCloseEnd", {{0, 0.8f}, {0.6f, 0}}, false, "Idle"}});
     out.nearDeathOverlay = &closeAnimator;
 
-    Image& scopeLine = Overlay(root, "ScopeLine", Color::Rgb(0x000000, 0.85f), true);
-    Plain(scopeLine.GetTransform(), "Horizontal", Color::Rgb(0x000000, 0.8f))
-        .SetAnchors({0, 0.5f}, {1, 0.5f});
-    Plain(scopeLine.GetTransform(), "Vertical", Color::Rgb(0x000000, 0.8f)).SetAnchors({0.5f, 0}, {0.5f, 1});
-    for (auto* line : scopeLine.GetTransform().Children())
-        line->Owner().GetComponent<Image>()->sizeDelta = {3, 3};
-    scopeLine.Owner().GetTransform().Children()[0]->Owner().GetComponent<Image>()->sizeDelta = {0, 3};
-    scopeLine.Owner().GetTransform().Children()[1]->Owner().GetComponent<Image>()->sizeDelta = {3, 0};
+    // The view through a telescopic sight: the eyepiece as tall as the display, black beside
+    // it, and a reticle of thick posts that thin to a fine cross at the centre.
+    Image& scopeLine = Plain(root, "ScopeLine", Color::Rgb(0x000000, 0));
+    scopeLine.Fill();
+    const float lens = 1080;
+    Image& eyepiece = Plain(scopeLine.GetTransform(), "Eyepiece", Color::Black());
+    eyepiece.sprite = Icon("OverlayScope");
+    eyepiece.Place({0.5f, 0.5f}, {0, 0}, {lens, lens});
+    for (float side : {0.0f, 1.0f})
+    {
+        Image& dark = Plain(scopeLine.GetTransform(), side == 0 ? "Left" : "Right", Color::Black());
+        dark.SetAnchors({side * 0.5f, 0}, {0.5f + side * 0.5f, 1});
+        dark.pivot = {side, 0.5f};
+        dark.sizeDelta = {-lens * 0.5f + 2, 0};
+    }
+    const Color ink = Color::Rgb(0x000000, 0.92f);
+    Plain(scopeLine.GetTransform(), "Horizontal", ink).Place({0.5f, 0.5f}, {0, 0}, {lens, 2});
+    Plain(scopeLine.GetTransform(), "Vertical", ink).Place({0.5f, 0.5f}, {0, 0}, {2, lens});
+    const float post = lens * 0.5f - 110;
+    for (glm::vec2 dir : {glm::vec2{-1, 0}, glm::vec2{1, 0}, glm::vec2{0, 1}})
+    {
+        const glm::vec2 size = dir.x != 0 ? glm::vec2{post, 9} : glm::vec2{9, post};
+        Plain(scopeLine.GetTransform(), "Post", ink).Place({0.5f, 0.5f}, dir * (110 + post * 0.5f), size);
+    }
+    for (int mark = 1; mark <= 4; ++mark) // range marks down the fine cross
+    {
+        const float at = 22.0f * static_cast<float>(mark);
+        for (glm::vec2 dir : {glm::vec2{-1, 0}, glm::vec2{1, 0}, glm::vec2{0, 1}, glm::vec2{0, -1}})
+            Plain(scopeLine.GetTransform(), "Mark", ink)
+                .Place({0.5f, 0.5f}, dir * at, dir.x != 0 ? glm::vec2{2, 12} : glm::vec2{12, 2});
+    }
     scopeLine.Owner().SetActive(false);
     ui.scopeLine = &scopeLine.Owner();
 

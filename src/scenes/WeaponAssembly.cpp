@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "profile/PlayerDataManager.h"
 #include "profile/ProfileMigration.h"
@@ -466,6 +467,11 @@ WeaponBase& WeaponAssembly::Assemble(GameObject& model, std::string_view name,
                     AddUpgrade(model, slot.Name, parts);
 
     WeaponDefinition::Load(weapons, std::string(name)).ApplyTo(weapon);
+    // Through a telescopic sight the display's scope picture is all there is to see: the held
+    // gun and the hands go while it is up.
+    if (weapon.useScopeTexture || model.GetComponent<TelescopicScopeUpgrade>())
+        for (engine::MeshRenderer* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true))
+            weapon.hidingMeshesOnScoped.push_back(renderer);
     model.SetActive(false);
     return weapon;
 }

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,15 +20,32 @@ glm::vec3 Apply(const glm::mat4& m, glm::vec3 p)
     return glm::vec3(m * glm::vec4(p, 1));
 }
 
-/// One finger: `joints` points joined by tapering segments.
-void Finger(MeshBuilder& b, const std::vector<glm::vec3>& joints, float radius)
+/// A flat-sided joint from `a` to `c` (each end reaching a little past its point so that the
+/// joints meet), `width` along `up` and `depth` along `out`, its edges rounded by `round` of
+/// the smaller size.
+void Segment(MeshBuilder& b, glm::vec3 a, glm::vec3 c, glm::vec3 up, glm::vec3 out, float width, float depth,
+             float round)
 {
-    for (std::size_t i = 0; i + 1 < joints.size(); ++i)
-    {
-        float r0 = radius * (1.0f - 0.09f * static_cast<float>(i));
-        float r1 = radius * (1.0f - 0.09f * static_cast<float>(i + 1));
-        AddLimb(b, joints[i], joints[i + 1], r0, r1, 8);
-    }
+    glm::vec3 along = c - a;
+    const float length = glm::length(along);
+    if (length < 1e-6f)
+        return;
+    along /= length;
+    glm::vec3 y = up - along * glm::dot(up, along);
+    if (glm::dot(y, y) < 1e-8f)
+        y = glm::cross(along, out);
+    y = glm::normalize(y);
+    glm::vec3 z = glm::cross(along, y);
+    if (glm::dot(z, out) < 0)
+        z = -z;
+    glm::mat4 m(1);
+    m[0] = glm::vec4(along, 0);
+    m[1] = glm::vec4(y, 0);
+    m[2] = glm::vec4(z, 0);
+    m[3] = glm::vec4((a + c) * 0.5f, 1);
+    b.PushTransform(m);
+    b.Box({0, 0, 0}, {length + depth * 0.45f, width, depth}, std::min(width, depth) * round);
+    b.PopTransform();
 }
 } // namespace
 
@@ -73,103 +91,155 @@ void AddLimb(MeshBuilder& b, glm::vec3 a, glm::vec3 c, float ra, float rb, int s
     b.PopTransform();
 }
 
-glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& hand, const GlovePalette& palette)
+glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette& palette)
 {
+    // Built at the hand's own size in a frame scaled by `scale`, round a handle that the scale
+    // brings back to the true one.
+    GripHand hand = given;
+    const float size = std::max(given.scale, 0.1f);
+    hand.frame = given.frame * glm::scale(glm::mat4(1), glm::vec3(size));
+    hand.handleRadius = given.handleRadius / size;
+    hand.along = given.along / size;
+
     const float side = hand.left ? -1.0f : 1.0f;
     const float r = hand.handleRadius;
-    const float fingerRadius = 0.0088f;
-    const float ring = r + fingerRadius * 0.9f;
-    // A point on the circle round the handle: angle 0 on the palm's side, growing round the
-    // front (+Z); `y` along the handle.
+    const float thick = 0.0152f; // a finger's depth, radially
+    const float ring = r + thick * 0.5f;
+    // A point round the handle: angle 0 on the palm's side, growing round the front (+Z); `y`
+    // along the handle.
     auto round = [&](float angle, float y, float radius) {
         return Apply(hand.frame, {side * radius * std::cos(angle), y, radius * std::sin(angle)});
     };
+    auto radialAt = [&](float angle) {
+        return glm::normalize(
+            glm::vec3(hand.frame * glm::vec4(side * std::cos(angle), 0, std::sin(angle), 0)));
+    };
+    const glm::vec3 axis = glm::normalize(glm::vec3(hand.frame[1]));
 
-    // The four fingers, index first (highest on the handle), each wrapping from its knuckle.
+    // The four fingers, index first (highest on the handle), each of three flat-sided joints
+    // that wrap from the knuckle line round the front of the handle.
     const float spacing = 0.0205f;
-    const float lengths[4][3] = {
-        {0.046f, 0.027f, 0.023f}, {0.05f, 0.03f, 0.024f}, {0.047f, 0.028f, 0.023f}, {0.037f, 0.022f, 0.02f}};
+    const float widths[4] = {0.0185f, 0.0192f, 0.0182f, 0.0158f};
+    const float lengths[4][3] = {{0.044f, 0.027f, 0.022f},
+                                 {0.048f, 0.03f, 0.023f},
+                                 {0.045f, 0.028f, 0.022f},
+                                 {0.036f, 0.022f, 0.019f}};
     const float reach = 2 * kPi * hand.wrap;
+    const float knuckle = 0.1f; // the angle of the knuckle line, just ahead of the palm's side
     b.SetColor(palette.glove);
     for (int f = 0; f < 4; ++f)
     {
-        float y = hand.along + spacing * (1.5f - static_cast<float>(f));
-        float start = -0.25f;
+        const float y = hand.along + spacing * (1.5f - static_cast<float>(f));
         std::vector<glm::vec3> joints;
         if (f == 0 && hand.triggerFinger)
         {
-            // Straight along the side, curling a little at the tip onto the trigger.
-            glm::vec3 base = round(start + 0.55f, y, ring);
-            glm::vec3 dir = Apply(hand.frame, {0, -0.12f, 1}) - Apply(hand.frame, {0, 0, 0});
-            dir = glm::normalize(dir);
-            glm::vec3 mid = base + dir * lengths[0][0];
-            glm::vec3 tipDir = glm::normalize(dir - side * glm::vec3(hand.frame[0]) * 0.9f);
-            glm::vec3 tip = mid + dir * lengths[0][1] * 0.8f + tipDir * lengths[0][2];
-            joints = {base, mid, mid + dir * lengths[0][1] * 0.8f, tip};
+            // Straight along the side of the frame, its tip curled in onto the trigger.
+            const glm::vec3 base = round(knuckle + 0.35f, y, ring);
+            glm::vec3 dir = glm::normalize(glm::vec3(hand.frame * glm::vec4(-side * 0.22f, -0.12f, 1, 0)));
+            const glm::vec3 mid = base + dir * lengths[0][0] * 0.82f * size;
+            const glm::vec3 tipDir =
+                glm::normalize(glm::vec3(hand.frame * glm::vec4(-side * 1.2f, -0.5f, 0.45f, 0)));
+            joints = {base, mid, mid + tipDir * lengths[0][1] * size * 0.9f,
+                      mid + tipDir * lengths[0][1] * size * 0.9f + tipDir * lengths[0][2] * size * 0.8f};
         }
         else
         {
-            float total = lengths[f][0] + lengths[f][1] + lengths[f][2];
-            float scale = reach / (total / ring);
-            float angle = start + 0.2f;
+            const float total = lengths[f][0] + lengths[f][1] + lengths[f][2];
+            const float squeeze = std::min(reach / (total / ring), 1.0f);
+            float angle = knuckle;
             joints.push_back(round(angle, y, ring));
             for (int s = 0; s < 3; ++s)
             {
-                angle += lengths[f][s] / ring * std::min(scale, 1.0f);
-                joints.push_back(round(angle, y, ring * (s == 2 ? 0.97f : 1.0f)));
+                angle += lengths[f][s] / ring * squeeze;
+                joints.push_back(round(angle, y, ring));
             }
         }
-        Finger(b, joints, fingerRadius * (f == 3 ? 0.88f : 1.0f));
-        // Knuckle pad over the first joint.
-        b.SetColor(palette.knuckles);
-        glm::vec3 k = round(start + 0.05f, y, r + 0.02f);
-        AddLimb(b, k, round(start + 0.22f, y, r + 0.019f), 0.0075f, 0.0068f, 6);
-        b.SetColor(palette.glove);
+        for (std::size_t j = 0; j + 1 < joints.size(); ++j)
+        {
+            const float taper = 1.0f - 0.08f * static_cast<float>(j);
+            const glm::vec3 mid = (joints[j] + joints[j + 1]) * 0.5f;
+            const glm::vec3 out = glm::normalize(mid - Apply(hand.frame, {0, y, 0}));
+            Segment(b, joints[j], joints[j + 1], axis, out, widths[f] * taper * size, thick * taper * size,
+                    j + 2 == joints.size() ? 0.45f : 0.3f);
+        }
     }
 
-    // The palm: a rounded block on the palm side, from the knuckles back to the wrist.
-    const float palmCenterAngle = -0.85f;
-    glm::vec3 palmCenter = round(palmCenterAngle, hand.along, r + 0.016f);
-    glm::vec3 radial = glm::normalize(palmCenter - Apply(hand.frame, {0, hand.along, 0}));
-    glm::vec3 axis = glm::normalize(glm::vec3(hand.frame[1]));
-    glm::vec3 around = glm::normalize(glm::cross(axis, radial)) * side;
+    // The back of the hand: the palm, a block on the palm's side from the knuckle line back to
+    // the heel, a little wider at the knuckles, and the knuckle ridge across the four fingers.
+    const float palmAngle = -0.62f;
+    const glm::vec3 radial = radialAt(palmAngle);
+    const glm::vec3 around = glm::normalize(glm::cross(axis, radial)) * side; // toward the front
+    const glm::vec3 palmCenter = Apply(hand.frame, {0, hand.along, 0}) + radial * (r + 0.0125f) * size;
     glm::mat4 palmFrame(1);
     palmFrame[0] = glm::vec4(radial, 0);
     palmFrame[1] = glm::vec4(axis, 0);
-    palmFrame[2] = glm::vec4(glm::cross(radial, axis), 0);
+    palmFrame[2] = glm::vec4(around, 0);
     palmFrame[3] = glm::vec4(palmCenter, 1);
-    b.PushTransform(palmFrame);
-    b.Box({0, 0, 0}, {0.026f, 0.082f, 0.07f}, 0.012f);
-    b.SetColor(palette.knuckles);
-    b.Box({0.0115f, 0.0f, 0.01f}, {0.008f, 0.064f, 0.036f}, 0.0035f); // back-of-hand pad
-    b.SetColor(palette.stitching);
-    b.Box({0.0152f, 0.0f, 0.01f}, {0.002f, 0.048f, 0.003f}, 0.0f);
-    b.PopTransform();
+    b.PushTransform(palmFrame * glm::scale(glm::mat4(1), glm::vec3(size)));
     b.SetColor(palette.glove);
+    // From the knuckle line (+Z, toward the front of the handle) back to the heel over the
+    // wrist, as wide as the four fingers and rounded off like a padded glove.
+    b.Box({0, 0.0f, -0.002f}, {0.024f, 0.08f, 0.074f}, 0.0095f);
+    b.Box({-0.001f, -0.006f, -0.036f}, {0.021f, 0.062f, 0.03f}, 0.0095f); // the heel
+    b.SetColor(palette.knuckles);
+    b.Box({0.004f, 0.0f, 0.032f}, {0.02f, 0.08f, 0.013f}, 0.006f); // the knuckle ridge
+    // The padding over the back of the hand, low and rounded into the palm.
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
+    b.Box({0.0085f, 0.0f, 0.002f}, {0.01f, 0.058f, 0.05f}, 0.0045f);
+    b.PopTransform();
 
-    // The thumb: from the base of the palm round the back of the handle to the far side.
-    glm::vec3 thumbBase = round(-1.25f, hand.along + 0.035f, r + 0.012f);
-    float thumbEnd = -1.25f - 2 * kPi * hand.thumbWrap;
-    glm::vec3 thumbMid = round((-1.25f + thumbEnd) * 0.5f - 0.2f, hand.along + 0.05f, ring + 0.002f);
-    glm::vec3 thumbTip = round(thumbEnd, hand.along + 0.052f, ring);
-    AddLimb(b, thumbBase, thumbMid, 0.0125f, 0.0098f, 8);
-    AddLimb(b, thumbMid, thumbTip, 0.0098f, 0.0088f, 8);
+    // The thumb: from the web behind the index finger round the back of the handle to the far
+    // side, lying along it.
+    b.SetColor(palette.glove);
+    const float thumbStart = -1.2f;
+    const float thumbEnd = thumbStart - 2 * kPi * hand.thumbWrap;
+    const glm::vec3 thumbBase = round(thumbStart + 0.15f, hand.along + 0.03f, r + 0.013f);
+    // Held a little off the handle, so that it lies along a flat-sided frame instead of in it.
+    const glm::vec3 thumbMid =
+        round((thumbStart + thumbEnd) * 0.5f - 0.1f, hand.along + 0.046f, ring + 0.005f);
+    const glm::vec3 thumbTip = round(thumbEnd, hand.along + 0.05f, ring + 0.004f);
+    const glm::vec3 thumbOut = glm::normalize(thumbMid - Apply(hand.frame, {0, hand.along + 0.046f, 0}));
+    Segment(b, thumbBase, thumbMid, axis, thumbOut, 0.021f * size, 0.017f * size, 0.35f);
+    Segment(b, thumbMid, thumbTip, axis, thumbOut, 0.018f * size, 0.015f * size, 0.45f);
 
-    // The wrist lies behind the palm, along the way the palm runs away from the knuckles.
-    return palmCenter - around * 0.05f + radial * 0.002f;
+    // The wrist lies behind the heel of the palm.
+    return palmCenter - around * 0.052f * size - radial * 0.003f * size;
 }
 
 void AddForearm(MeshBuilder& b, glm::vec3 wrist, glm::vec3 elbow, const GlovePalette& palette)
 {
-    glm::vec3 d = glm::normalize(elbow - wrist);
-    glm::vec3 cuffEnd = wrist + d * 0.05f;
+    const glm::vec3 d = elbow - wrist;
+    const float length = glm::length(d);
+    if (length < 0.1f)
+        return;
+    // Lathed along the arm from the wrist (height 0) to the elbow: the glove's gauntlet flaring
+    // over the wrist, the sleeve's turned-back cuff over it, then the sleeve over a forearm that
+    // swells below the elbow. Eight sides keep it in the low-poly look of the guns.
+    b.PushTransform(AxisFrame(wrist, d, glm::vec3(0, 0, 1)));
     b.SetColor(palette.cuff);
-    AddLimb(b, wrist - d * 0.01f, cuffEnd, 0.029f, 0.033f, 10);
+    b.Lathe(
+        {{0, -0.024f}, {0.0195f, -0.024f}, {0.0215f, 0.0f}, {0.0255f, 0.036f}, {0.0282f, 0.05f}, {0, 0.05f}},
+        8);
     b.SetColor(palette.sleeveShade);
-    glm::vec3 rollEnd = cuffEnd + d * 0.035f;
-    AddLimb(b, cuffEnd - d * 0.004f, rollEnd, 0.04f, 0.041f, 10);
+    b.Lathe({{0, 0.044f}, {0.029f, 0.044f}, {0.0325f, 0.05f}, {0.0335f, 0.074f}, {0.031f, 0.08f}, {0, 0.08f}},
+            8, 22.5f);
     b.SetColor(palette.sleeve);
-    AddLimb(b, rollEnd - d * 0.01f, elbow, 0.037f, 0.048f, 10);
+    const float l = length;
+    b.Lathe({{0, 0.076f},
+             {0.0295f, 0.076f},
+             {0.0315f, 0.12f},
+             {0.0345f, l * 0.45f},
+             {0.0352f, l * 0.55f},
+             {0.0338f, l * 0.62f},
+             {0.0362f, l * 0.7f},
+             {0.0375f, l},
+             {0, l}},
+            8, 22.5f);
+    // A fold where the sleeve bunches.
+    b.SetColor(palette.sleeveShade);
+    b.Lathe({{0, l * 0.6f}, {0.0345f, l * 0.6f}, {0.0362f, l * 0.625f}, {0.0345f, l * 0.65f}, {0, l * 0.65f}},
+            8, 22.5f);
+    b.PopTransform();
 }
 
 engine::ModelPart& AddArm(engine::ModelPart& parent, const std::string& name, const GripHand& hand,

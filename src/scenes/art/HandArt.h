@@ -42,6 +42,9 @@ struct GripHand
     float thumbWrap = 0.3f;
     /// The palm's distance along the handle: 0 centres the four fingers on the origin.
     float along = 0;
+    /// The hand's size against a grown man's glove (a handgun's hands are drawn a little
+    /// smaller, so that they sit under the slide instead of round it).
+    float scale = 1;
 };
 
 /// Adds the hand to `b` and returns the middle of its wrist in `b`'s space.

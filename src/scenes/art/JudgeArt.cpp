@@ -168,7 +168,7 @@ WeaponArtEntry JudgeArt()
 {
     WeaponArtEntry e = GunArtEntry(
         "Judge", Build, Hands, States,
-        SightPose({0.105f, -0.1f, 0.43f}, {-3, -5, 0}, kSightY, -0.02f, kStrapTop + kDotHeight, -0.02f),
+        SightPose({0.105f, -0.1f, 0.43f}, {1, -1.5f, 0}, kSightY, -0.02f, kStrapTop + kDotHeight, -0.02f),
         1.8f);
     e.upgradeParts = {"Aimpoint", "LaserSight"};
     e.partNames = {{"HologramSight", "Aimpoint"}};

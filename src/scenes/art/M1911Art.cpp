@@ -150,7 +150,7 @@ WeaponArtEntry M1911Art()
 {
     WeaponArtEntry e = GunArtEntry(
         "M1911", Build, Hands, States,
-        SightPose({0.105f, -0.1f, 0.42f}, {-3, -5, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
+        SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
         0.9f);
     e.upgradeParts = {"Compensator", "HologramSight"};
     e.flashes.push_back({"CompensatorFlash", "Compensator/Muzzle"});

@@ -1,4 +1,5 @@
 #include "scenes/art/HandArt.h"
+#include "scenes/art/PistolKit.h"
 #include "scenes/art/SideShapes.h"
 #include "scenes/art/WeaponParts.h"
 
@@ -244,17 +245,19 @@ void AddM36Hands(ModelPart& pivot)
     grip.triggerFinger = true;
     grip.along = -0.01f;
     grip.wrap = 0.5f;
-    grip.thumbWrap = 0.14f;
+    grip.thumbWrap = 0.3f;
+    grip.scale = PistolKit::kHandgunHand;
     AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, glove);
 
     // The left hand cups the right one from the other side.
     GripHand support;
     support.left = true;
-    support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
+    support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.018f, 0.012f), axis, {0, 0, 1});
     support.handleRadius = 0.03f;
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
-    support.along = -0.03f;
+    support.along = -0.036f;
+    support.scale = PistolKit::kHandgunHand;
     AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);
 
     // The speedloader comes in from below during the reload; it rests out of sight.

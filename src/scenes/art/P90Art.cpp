@@ -140,6 +140,7 @@ std::vector<WeaponState> States(const ModelPart& pivot)
     m.magazines = {"Weapon/Magazine"};
     m.magOut = glm::normalize(glm::vec3(0, 1, -0.35f));
     m.magDrop = 0.35f;
+    m.handToMag = {-0.02f, 0.06f, -0.09f}; // the hand comes over the top to the magazine
     m.handle = "Weapon/ChargingHandle";
     m.handleTravel = 0.06f;
     m.handleReach = {-0.02f, 0.05f, -0.01f};

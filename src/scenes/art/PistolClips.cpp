@@ -6,6 +6,8 @@
 
 #include "platform/models/Model.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 // The clips of a gun whose slide (or bolt) locks back on an empty magazine.
@@ -16,14 +18,6 @@ namespace
 {
 using Clip = std::shared_ptr<AnimationClip>;
 using Keys = ClipMaker::Keys;
-
-Keys Scaled(const Keys& keys, float factor)
-{
-    Keys out;
-    for (const auto& [t, v] : keys)
-        out.push_back({t, v * factor});
-    return out;
-}
 
 /// The slide (every part on it) held back by `back` for the whole clip.
 void HoldSlide(ClipMaker& c, const SlideMotion& m, float back, float length)
@@ -72,79 +66,43 @@ Clip Reload(const ModelPart& pivot, const SlideMotion& m, const std::string& nam
     const float t = m.reloadLength + (empty ? 0.45f : 0);
     ClipMaker c(name, t, false, pivot);
     const float settle = t - 0.35f;
-    // Up and rolled so that the butt faces the support hand.
+    // Up and rolled so that the butt faces the support hand, within about 25 degrees.
     c.Move("", 'y',
            {{0, 0}, {0.25f, 0.03f}, {seat, 0.035f}, {seat + 0.05f, 0.028f}, {settle, 0.02f}, {t, 0}});
     c.Move("", 'x', {{0, 0}, {0.25f, -0.025f}, {settle, -0.02f}, {t, 0}});
     c.Turn("", 'z', {{0, 0}, {0.25f, -24}, {seat, -26}, {seat + 0.05f, -20}, {settle, -14}, {t, 0}});
     c.Turn("", 'x', {{0, 0}, {0.25f, -8}, {seat, -10}, {seat + 0.05f, -13}, {settle, -5}, {t, 0}});
     c.Turn("", 'y', {{0, 0}, {0.25f, 10}, {settle, 6}, {t, 0}});
-    // The catch is pressed, the magazine falls, the new one comes up the grip and is slapped home.
+    // The catch is pressed and the magazine falls; the support hand fetches the new one from
+    // below, brings it up the grip in its fingers and slaps it home; from empty its thumb then
+    // comes up over the slide and trips the catch.
     const float out = 0.3f;
-    const Keys drop = {{0, 0},
-                       {out, 0},
-                       {out + 0.03f, -0.012f},
-                       {out + 0.25f, -m.magDrop},
-                       {seat - 0.35f, -m.magDrop},
-                       {seat - 0.22f, -0.09f},
-                       {seat - 0.06f, -0.03f},
-                       {seat, 0},
-                       {t, 0}};
     const glm::vec3 up = m.grip.Up();
-    for (const auto& mag : m.magazines)
-    {
-        c.Move(mag, 'y', Scaled(drop, up.y));
-        c.Move(mag, 'z', Scaled(drop, up.z));
-    }
-    // The support hand lets go, fetches the magazine from below and pushes it in; from empty its
-    // thumb then comes up over the slide and trips the catch.
+    WeaponClipKit::MagazineCarry carry;
+    carry.magazines = m.magazines;
+    carry.handToMag = -up * 0.075f + glm::vec3(-0.006f, 0, 0);
+    carry.out = -up;
+    carry.drop = std::min(m.magDrop, 0.34f);
+    carry.leave = 0.04f;
+    carry.grasp = out - 0.02f;
+    carry.release = out + 0.02f;
+    carry.below = out + 0.28f;
+    carry.back = seat - 0.35f;
+    carry.seat = seat;
+    WeaponClipKit::Path hand = WeaponClipKit::CarryMagazine(c, carry);
     const float release = seat + 0.3f;
     const float back = empty ? release + 0.15f : settle;
-    Keys lift = {
-        {0, 0},         {0.2f, -0.04f}, {seat - 0.4f, -0.3f}, {seat - 0.22f, -0.13f}, {seat - 0.06f, -0.075f},
-        {seat, -0.052f}};
     const glm::vec3 reach = m.releaseReach;
     if (empty)
-        lift.insert(lift.end(), {{release - 0.12f, reach.y * 0.75f}, {release, reach.y}, {back, 0}, {t, 0}});
+        hand.insert(hand.end(), {{seat + 0.06f, hand.back().second},
+                                 {release - 0.12f, reach * 0.75f},
+                                 {release - 0.04f, reach},
+                                 {release, reach - glm::vec3(0, 0, m.pullToRelease ? m.travel : 0.0f)},
+                                 {back, glm::vec3(0)},
+                                 {t, glm::vec3(0)}});
     else
-        lift.insert(lift.end(), {{seat + 0.1f, -0.06f}, {back, 0}, {t, 0}});
-    c.Move("LeftArm", 'y', lift);
-    if (empty)
-    {
-        c.Move("LeftArm", 'z',
-               {{0, 0},
-                {0.2f, -0.02f},
-                {seat - 0.4f, -0.08f},
-                {seat - 0.1f, -0.03f},
-                {seat + 0.05f, -0.03f},
-                {release - 0.12f, reach.z},
-                {release - 0.04f, reach.z},
-                {release, reach.z - m.travel},
-                {back, 0},
-                {t, 0}});
-        c.Move("LeftArm", 'x',
-               {{0, 0},
-                {0.2f, -0.01f},
-                {seat, 0.005f},
-                {release - 0.12f, reach.x},
-                {release, reach.x},
-                {back, 0},
-                {t, 0}});
-    }
-    else
-    {
-        c.Move("LeftArm", 'z',
-               {{0, 0},
-                {0.2f, -0.02f},
-                {seat - 0.4f, -0.08f},
-                {seat - 0.1f, -0.03f},
-                {seat + 0.1f, -0.03f},
-                {back, 0},
-                {t, 0}});
-        c.Move("LeftArm", 'x', {{0, 0}, {0.2f, -0.01f}, {seat, 0.005f}, {back, 0}, {t, 0}});
-    }
-    c.Event(out + 0.02f, "OnMagOut");
-    c.Event(seat, "OnMagIn");
+        hand.insert(hand.end(), {{seat + 0.1f, hand.back().second}, {back, glm::vec3(0)}, {t, glm::vec3(0)}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     HammerAt(c, m, t);
     if (empty)
     {

@@ -144,17 +144,20 @@ void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float i
     grip.triggerFinger = true;
     grip.along = along;
     grip.wrap = 0.5f;
-    grip.thumbWrap = 0.14f;
+    grip.thumbWrap = 0.3f;
+    grip.scale = kHandgunHand;
     AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, GloveMaterial());
 
-    // The support hand closes round the fingers of the right one from the left.
+    // The support hand closes round the fingers of the right one from the left and below, clear
+    // of the slide.
     GripHand support;
     support.left = true;
-    support.frame = AxisFrame(middle + glm::vec3(0, -0.012f, 0.01f), axis, {0, 0, 1});
+    support.frame = AxisFrame(middle + glm::vec3(0, -0.018f, 0.012f), axis, {0, 0, 1});
     support.handleRadius = handleRadius * 1.9f;
     support.wrap = 0.3f;
     support.thumbWrap = 0.06f;
-    support.along = along - 0.022f;
+    support.along = along - 0.028f;
+    support.scale = kHandgunHand;
     AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, GloveMaterial());
 }
 } // namespace PistolKit

@@ -68,6 +68,10 @@ engine::ModelPart& Trigger(engine::ModelPart& weapon, glm::vec3 at, float length
 engine::ModelPart& RedDot(engine::ModelPart& weapon, const std::string& name, glm::vec3 base, float dotHeight,
                           float length);
 
+/// The size of the hands on a handgun against those on a long gun: a little smaller, so that
+/// they sit under and beside the grip and leave the slide and its rear sight in view.
+constexpr float kHandgunHand = 0.84f;
+
 /// The material of the gloves (shared by every gloved part).
 std::shared_ptr<engine::Material> GloveMaterial();
 /// Both hands on a handgun's grip: the right hand with its index finger on the trigger, the

@@ -167,19 +167,21 @@ Clip Reload(const ModelPart& pivot, const Motion& m)
     c.Move("", 'y',
            {{0, 0}, {0.3f, 0.04f}, {0.8f, 0.06f}, {1.2f, 0.05f}, {2.3f, 0.045f}, {2.95f, 0}, {t, 0}});
     c.Move("", 'z', {{0, 0}, {0.3f, 0.03f}, {2.6f, 0.03f}, {2.95f, 0}, {t, 0}});
+    // Muzzle up to dump the cases and rolled to show the open cylinder, each within about 20
+    // degrees so that the gun stays in the lower right.
     c.Turn("", 'x',
            {{0, 0},
-            {0.3f, -6},
-            {0.6f, -8},
-            {0.85f, -40},
-            {1.05f, -38},
-            {1.35f, 12},
-            {2.1f, 10},
+            {0.3f, -5},
+            {0.6f, -7},
+            {0.85f, -22},
+            {1.05f, -21},
+            {1.35f, 8},
+            {2.1f, 7},
             {2.35f, 2},
             {2.95f, 0},
             {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {2.35f, -26}, {2.95f, 0}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {2.35f, 10}, {2.95f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -20}, {2.35f, -17}, {2.95f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, 10}, {2.35f, 8}, {2.95f, 0}, {t, 0}});
     c.Turn("Weapon/Crane", 'z',
            {{0, 0}, {0.34f, 0}, {0.5f, kSwing + 4}, {0.56f, kSwing}, {2.2f, kSwing}, {2.32f, 0}, {t, 0}});
     const float rod = cyl.length * 0.45f;
@@ -201,43 +203,29 @@ Clip Reload(const ModelPart& pivot, const Motion& m)
            {{0, 0}, {0.9f, 0}, {1.3f, -0.45f}, {1.6f, -0.45f}, {1.61f, 0}, {t, 0}});
     const glm::vec2 open = OpenCentre(cyl);
     const float home = cyl.z - cyl.length * 0.5f + kLoaderBody - 0.0025f;
-    c.Move("Speedloader", 'x',
-           {{0, 0},
-            {1.2f, open.x - 0.004f},
-            {1.6f, open.x - 0.0015f},
-            {1.9f, open.x},
-            {2.2f, -0.1f},
-            {t, -0.1f}});
-    c.Move("Speedloader", 'y',
-           {{0, 0},
-            {1.2f, 0},
-            {1.6f, 0.6f + open.y + 0.0015f},
-            {1.74f, 0.6f + open.y},
-            {1.9f, 0.6f + open.y},
-            {2.05f, 0.56f},
-            {2.3f, 0},
-            {t, 0}});
-    c.Move("Speedloader", 'z',
-           {{0, 0},
-            {1.2f, -0.2f},
-            {1.6f, home - 0.08f},
-            {1.74f, home + seat},
-            {1.9f, home},
-            {1.98f, home},
-            {2.2f, -0.15f},
-            {t, -0.15f}});
-    c.Move("LeftArm", 'x', {{0, 0}, {0.3f, 0.03f}, {2.2f, 0.03f}, {2.5f, 0}, {t, 0}});
-    c.Move("LeftArm", 'y',
-           {{0, 0},
-            {0.3f, -0.12f},
-            {1.2f, -0.4f},
-            {1.65f, -0.13f},
-            {1.98f, -0.13f},
-            {2.25f, -0.4f},
-            {2.65f, 0},
-            {t, 0}});
-    c.Move("LeftArm", 'z',
-           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.1f}, {1.74f, -0.04f}, {2.25f, -0.05f}, {2.65f, 0}, {t, 0}});
+    // The speedloader rises from below the view in the left hand, is pushed onto the open
+    // cylinder, lets go of its rounds and is carried away again.
+    const glm::vec3 onCylinder{open.x, 0.6f + open.y, home};
+    const WeaponClipKit::Path loader = {{0, glm::vec3(0)},
+                                        {1.2f, {open.x - 0.004f, 0, -0.2f}},
+                                        {1.6f, {open.x - 0.0015f, 0.6f + open.y + 0.0015f, home - 0.08f}},
+                                        {1.74f, {open.x - 0.001f, 0.6f + open.y, home + seat}},
+                                        {1.9f, onCylinder},
+                                        {1.98f, onCylinder},
+                                        {2.05f, {open.x - 0.03f, 0.56f, home - 0.04f}},
+                                        {2.3f, {-0.1f, 0, -0.15f}},
+                                        {t, {-0.1f, 0, -0.15f}}};
+    WeaponClipKit::Along(c, "Speedloader", loader);
+    // The left hand lets go and drops below the view while the muzzle is up, comes back with
+    // the loader in its fingers, and takes the grip again once it has dropped the empty loader.
+    const glm::vec3 handAtLoader{-0.024f, 0.04f, -0.02f};
+    WeaponClipKit::Path hand = {
+        {0, glm::vec3(0)}, {0.3f, {0.03f, -0.12f, -0.02f}}, {0.9f, {0.0f, -0.4f, -0.1f}}};
+    for (const auto& [at, place] : loader)
+        if (at >= 1.2f && at <= 2.3f)
+            hand.push_back({at, place - onCylinder + handAtLoader});
+    hand.insert(hand.end(), {{2.65f, glm::vec3(0)}, {t, glm::vec3(0)}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(0.36f, "OnMagOut");
     c.Event(0.86f, "OnBulletsOut");
     c.Event(1.9f, "OnMagIn");

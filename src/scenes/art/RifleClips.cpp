@@ -21,51 +21,40 @@ void Away(ClipMaker& c, bool grip, float length)
         c.Move("LeftArm", 'y', {{0, kAway}, {length, kAway}});
 }
 
-/// Keys of one axis of the support hand through a magazine change, in the reload's own times:
-/// to the magazine, down out of view with it, up with a fresh one, seated at 1.3 s.
-Keys HandToMagazine(float rest, float at, float below)
+/// The support hand's magazine change, in the reload's own times: to the magazine, down out of
+/// view with it, up with a fresh one, seated at 1.3 s ("OnMagIn"); the old one leaves at 0.46 s
+/// ("OnMagOut"), rocking out of its well by `rock` degrees.
+WeaponClipKit::Path MagazineChange(ClipMaker& c, const RifleKit::MagazineMotion& m, float rest)
 {
-    return {{0, rest},      {0.12f, rest}, {0.38f, at}, {0.46f, at}, {0.72f, below},
-            {0.92f, below}, {1.05f, at},   {1.3f, at},  {1.42f, at}};
-}
-
-/// The magazines leave at 0.46 s ("OnMagOut") and the fresh one is seated at 1.3 s ("OnMagIn").
-void MagazineChange(ClipMaker& c, const std::vector<std::string>& magazines, float rock)
-{
-    for (const auto& mag : magazines)
-    {
-        const std::string path = "Weapon/" + mag;
-        c.Move(path, 'y',
+    WeaponClipKit::MagazineCarry carry;
+    for (const auto& mag : m.magazines)
+        carry.magazines.push_back("Weapon/" + mag);
+    carry.handToMag = m.handToMag;
+    carry.out = {0, -1, -0.12f};
+    carry.drop = 0.34f;
+    carry.rest = {0, rest, 0};
+    for (const auto& mag : carry.magazines)
+        c.Turn(mag, 'x',
                {{0, 0},
-                {0.44f, 0},
-                {0.48f, -0.012f},
-                {0.72f, -0.42f},
-                {0.92f, -0.42f},
-                {1.05f, -0.16f},
-                {1.2f, -0.02f},
+                {0.4f, 0},
+                {0.48f, m.magRock},
+                {0.72f, m.magRock + 8},
+                {1.05f, 6},
+                {1.2f, m.magRock},
                 {1.3f, 0}});
-        c.Move(path, 'z', {{0, 0}, {0.48f, 0}, {0.72f, -0.05f}, {0.92f, -0.06f}, {1.1f, -0.015f}, {1.3f, 0}});
-        c.Turn(path, 'x',
-               {{0, 0}, {0.4f, 0}, {0.48f, rock}, {0.72f, rock + 12}, {1.05f, 10}, {1.2f, rock}, {1.3f, 0}});
-    }
-    c.Event(0.46f, "OnMagOut");
-    c.Event(1.3f, "OnMagIn");
+    return WeaponClipKit::CarryMagazine(c, carry);
 }
 
 /// The gun lifted and rolled to show its magazine well, back at rest by `t`.
 void Roll(ClipMaker& c, float settle, float t)
 {
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.066f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.025f}, {settle, -0.025f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -20}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, -5}, {1.3f, -6}, {1.36f, -9}, {settle, -4}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -7}, {t, 0}});
-}
-
-void Append(Keys& keys, const Keys& more)
-{
-    keys.insert(keys.end(), more.begin(), more.end());
+    // Within about 20 degrees, so that the gun stays in the lower right of the view.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.035f}, {1.3f, 0.04f}, {1.36f, 0.034f}, {settle, 0.03f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.012f}, {settle, -0.012f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.015f}, {settle, -0.015f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -17}, {1.3f, -19}, {1.36f, -15}, {settle, -11}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -4}, {1.3f, -5}, {1.36f, -7}, {settle, -3}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -7}, {settle, -5}, {t, 0}});
 }
 
 void ForegripHandAway(ClipMaker& c, const RifleKit::MagazineMotion& m, float length, float to)
@@ -98,23 +87,21 @@ Clip MagazineReload(const ModelPart& pivot, const std::string& name, bool empty,
     c.TimeScale(t / base);
     const float settle = empty ? 2.55f : 1.85f;
     Roll(c, settle, base);
-    MagazineChange(c, m.magazines, m.magRock);
     const float rest = grip ? kAway : 0.0f;
-    Keys x = HandToMagazine(0, m.handToMag.x, m.handToMag.x - 0.02f);
-    Keys y = HandToMagazine(rest, m.handToMag.y, -0.38f);
-    Keys z = HandToMagazine(0, m.handToMag.z, m.handToMag.z - 0.03f);
+    WeaponClipKit::Path hand = MagazineChange(c, m, rest);
+    const glm::vec3 home{0, rest, 0};
     if (empty)
     {
         // Up to the handle, a sharp pull at 1.95 s, let go, back to the handguard.
         const glm::vec3 h = m.handToCharger;
-        Append(x, {{1.7f, h.x}, {1.84f, h.x}, {1.95f, h.x}, {2.05f, h.x}, {2.4f, 0}, {base, 0}});
-        Append(y, {{1.7f, h.y}, {1.84f, h.y}, {1.95f, h.y}, {2.05f, h.y}, {2.4f, rest}, {base, rest}});
-        Append(z, {{1.7f, h.z},
-                   {1.84f, h.z},
-                   {1.95f, h.z - m.chargerTravel},
-                   {2.05f, h.z - m.chargerTravel},
-                   {2.4f, 0},
-                   {base, 0}});
+        const glm::vec3 pulled = h - glm::vec3(0, 0, m.chargerTravel);
+        hand.insert(hand.end(), {{1.42f, hand.back().second},
+                                 {1.7f, h},
+                                 {1.84f, h},
+                                 {1.95f, pulled},
+                                 {2.05f, pulled},
+                                 {2.4f, home},
+                                 {base, home}});
         c.Move("Weapon/" + m.charger, 'z',
                {{0, 0}, {1.84f, 0}, {1.95f, -m.chargerTravel}, {1.99f, -m.chargerTravel}, {2.03f, 0}});
         if (m.bolt != m.charger)
@@ -123,15 +110,8 @@ Clip MagazineReload(const ModelPart& pivot, const std::string& name, bool empty,
         c.Event(1.97f, "OnBoltPulled");
     }
     else
-    {
-        Append(x, {{settle, 0}, {base, 0}});
-        Append(y, {{settle, rest}, {base, rest}});
-        Append(z, {{settle, 0}, {base, 0}});
-    }
-    c.Move("LeftArm", 'x', x);
-    c.Move("LeftArm", 'y', y);
-    c.Move("LeftArm", 'z', z);
-    c.Turn("LeftArm", 'x', {{0, 0}, {0.46f, -10}, {1.2f, -22}, {1.42f, -22}, {settle, 0}, {base, 0}});
+        hand.insert(hand.end(), {{1.42f, hand.back().second}, {settle, home}, {base, home}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(base - 0.15f, "OnReloadFinish");
     if (grip)
         ForegripHandAway(c, m, base, settle);
@@ -209,16 +189,12 @@ Clip BoltReload(const ModelPart& pivot, const std::string& name, bool empty, con
     c.TimeScale(t / base);
     const float settle = empty ? 2.75f : 1.85f;
     Roll(c, settle, base);
-    MagazineChange(c, m.magazines, 0);
-    Keys x = HandToMagazine(0, m.handToMag.x, m.handToMag.x - 0.02f);
-    Keys y = HandToMagazine(0, m.handToMag.y, -0.38f);
-    Keys z = HandToMagazine(0, m.handToMag.z, m.handToMag.z - 0.03f);
-    Append(x, {{1.75f, 0}, {base, 0}});
-    Append(y, {{1.75f, 0}, {base, 0}});
-    Append(z, {{1.75f, 0}, {base, 0}});
-    c.Move("LeftArm", 'x', x);
-    c.Move("LeftArm", 'y', y);
-    c.Move("LeftArm", 'z', z);
+    RifleKit::MagazineMotion magazine;
+    magazine.magazines = m.magazines;
+    magazine.handToMag = m.handToMag;
+    WeaponClipKit::Path hand = MagazineChange(c, magazine, 0);
+    hand.insert(hand.end(), {{1.42f, hand.back().second}, {1.75f, glm::vec3(0)}, {base, glm::vec3(0)}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     if (empty)
         WorkBolt(c, m, 1.75f, base, false);
     c.Event(base - 0.15f, "OnReloadFinish");

@@ -92,14 +92,6 @@ using Keys = ClipMaker::Keys;
 /// With the foregrip the handguard hand is out of sight below the view.
 constexpr float kAway = -0.5f;
 
-Keys Scaled(const Keys& keys, float factor)
-{
-    Keys out;
-    for (const auto& [t, v] : keys)
-        out.push_back({t, v * factor});
-    return out;
-}
-
 void GripHands(ClipMaker& c, bool grip, float length)
 {
     if (grip)
@@ -127,46 +119,44 @@ Clip Reload(const ModelPart& pivot, const Motion& m, const std::string& name, bo
     const float t = m.reloadLength + (empty ? 0.6f : 0);
     const float settle = t - 0.35f;
     ClipMaker c(name, t, false, pivot);
-    // The gun comes up and rolls its magazine well towards the eye.
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.07f}, {seat, 0.075f}, {seat + 0.06f, 0.067f}, {settle, 0.05f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -32}, {seat, -34}, {seat + 0.06f, -29}, {settle, -22}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {seat, -7}, {seat + 0.06f, -10}, {settle, -4}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -8}, {t, 0}});
+    // The gun comes up and turns its magazine well a little towards the eye, staying in the
+    // lower right of the view.
+    c.Move("", 'y',
+           {{0, 0}, {0.3f, 0.035f}, {seat, 0.04f}, {seat + 0.06f, 0.034f}, {settle, 0.025f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.01f}, {settle, -0.01f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.015f}, {settle, -0.015f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -18}, {seat, -20}, {seat + 0.06f, -16}, {settle, -11}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -4}, {seat, -5}, {seat + 0.06f, -7}, {settle, -3}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -8}, {settle, -5}, {t, 0}});
+    // The support hand leaves its place, pulls the magazine out and down, brings the fresh one
+    // up in the same grasp and seats it; from empty it then reaches the handle and pulls it.
     const float out = 0.4f;
-    const Keys drop = {{0, 0},
-                       {out, 0},
-                       {out + 0.04f, 0.012f},
-                       {out + 0.28f, m.magDrop},
-                       {seat - 0.4f, m.magDrop},
-                       {seat - 0.3f, 0.2f},
-                       {seat - 0.1f, 0.03f},
-                       {seat, 0},
-                       {t, 0}};
-    for (const auto& mag : m.magazines)
-    {
-        c.Move(mag, 'y', Scaled(drop, m.magOut.y));
-        c.Move(mag, 'z', Scaled(drop, m.magOut.z));
-    }
-    // The support hand leaves its place, fetches the magazine from below and seats it; from
-    // empty it then reaches the handle and pulls it.
-    const float rest = grip ? kAway : 0.0f;
-    const glm::vec3 r = m.handleReach;
-    const float pull = seat + 0.45f;
-    Keys y = {{0, rest},     {0.35f, rest}, {out + 0.3f, -0.32f}, {seat - 0.3f, -0.3f}, {seat - 0.1f, -0.2f},
-              {seat, -0.17f}};
-    Keys z = {{0, 0}, {0.35f, 0}, {out + 0.4f, -0.1f}, {seat, -0.08f}};
-    Keys x = {{0, 0}, {0.35f, 0}, {out + 0.4f, -0.02f}, {seat, -0.01f}};
+    WeaponClipKit::MagazineCarry carry;
+    carry.magazines = m.magazines;
+    carry.handToMag = m.handToMag;
+    carry.out = m.magOut;
+    carry.drop = m.magDrop;
+    carry.rest = {0, grip ? kAway : 0.0f, 0};
+    carry.leave = 0.1f;
+    carry.grasp = out - 0.04f;
+    carry.release = out + 0.02f;
+    carry.below = out + 0.3f;
+    carry.back = seat - 0.4f;
+    carry.seat = seat;
+    WeaponClipKit::Path hand = WeaponClipKit::CarryMagazine(c, carry);
+    const glm::vec3 home = carry.rest;
     if (empty)
     {
-        y.insert(y.end(), {{pull - 0.15f, r.y}, {pull + 0.15f, r.y}, {settle, rest}, {t, rest}});
-        z.insert(z.end(), {{pull - 0.15f, r.z},
-                           {pull - 0.02f, r.z},
-                           {pull + 0.08f, r.z - m.handleTravel},
-                           {settle, 0},
-                           {t, 0}});
-        x.insert(x.end(), {{pull - 0.15f, r.x}, {pull + 0.15f, r.x}, {settle, 0}, {t, 0}});
+        const float pull = seat + 0.45f;
+        const glm::vec3 r = m.handleReach;
+        const glm::vec3 pulled = r - glm::vec3(0, 0, m.handleTravel);
+        hand.insert(hand.end(), {{seat + 0.08f, hand.back().second},
+                                 {pull - 0.15f, r},
+                                 {pull - 0.02f, r},
+                                 {pull + 0.08f, pulled},
+                                 {pull + 0.15f, pulled},
+                                 {settle, home},
+                                 {t, home}});
         c.Move(m.handle, 'z',
                {{0, 0},
                 {pull, 0},
@@ -185,19 +175,11 @@ Clip Reload(const ModelPart& pivot, const Motion& m, const std::string& name, bo
         c.Event(pull + 0.15f, "OnBoltPulled");
     }
     else
-    {
-        y.insert(y.end(), {{seat + 0.15f, -0.15f}, {settle, rest}, {t, rest}});
-        z.insert(z.end(), {{seat + 0.15f, -0.06f}, {settle, 0}, {t, 0}});
-        x.insert(x.end(), {{settle, 0}, {t, 0}});
-    }
-    c.Move("LeftArm", 'y', y);
-    c.Move("LeftArm", 'z', z);
-    c.Move("LeftArm", 'x', x);
+        hand.insert(hand.end(), {{seat + 0.12f, hand.back().second}, {settle, home}, {t, home}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     if (grip)
         c.Move(m.foregripHand, 'y',
                {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
-    c.Event(out + 0.02f, "OnMagOut");
-    c.Event(seat, "OnMagIn");
     c.Event(t - 0.15f, "OnReloadFinish");
     return c.Finish();
 }

@@ -46,7 +46,9 @@ struct Motion
     /// Every magazine part (standard and extended), and the way it leaves the well.
     std::vector<std::string> magazines;
     glm::vec3 magOut{0, -1, 0};
-    float magDrop = 0.45f;
+    float magDrop = 0.34f;
+    /// Where the support hand holds the seated magazine, from its place on the gun.
+    glm::vec3 handToMag{0, -0.12f, -0.12f};
     /// The bolt (or its cover) that runs back at each shot; "" for none seen.
     std::string bolt;
     float boltTravel = 0.03f;

@@ -51,60 +51,50 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     const float t = empty ? 2.7f : 2.05f;
     ClipMaker c(name, t, false, pivot);
     const float settle = empty ? 2.35f : 1.7f;
-    // The gun comes up and rolls its magazine well towards the eye.
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.075f}, {1.3f, 0.08f}, {1.36f, 0.072f}, {settle, 0.06f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -34}, {1.3f, -36}, {1.36f, -31}, {settle, -24}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, -12}, {settle, -8}, {t, 0}});
-    // Out: the catch is pressed, the magazine drops away.
-    c.Move("Weapon/Magazine", 'y',
-           {{0, 0},
-            {0.42f, 0},
-            {0.46f, -0.012f},
-            {0.7f, -0.4f},
-            {0.9f, -0.4f},
-            {1.0f, -0.2f},
-            {1.2f, -0.03f},
-            {1.3f, 0},
-            {t, 0}});
-    c.Move("Weapon/Magazine", 'z',
-           {{0, 0}, {0.46f, 0}, {0.7f, -0.03f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
-    c.Turn("Weapon/Magazine", 'x', {{0, 0}, {0.5f, 0}, {0.7f, 12}, {1.0f, 10}, {1.2f, 0}, {t, 0}});
-    // The support hand leaves the handguard, fetches the new magazine and seats it; from empty
-    // it goes on to the charging handle (below).
-    const float rest = grip ? kAway : 0.0f;
-    ClipMaker::Keys handY = {{0, rest},      {0.35f, rest},  {0.7f, -0.32f},  {0.9f, -0.35f},
-                             {1.0f, -0.22f}, {1.2f, -0.24f}, {1.32f, -0.215f}};
-    ClipMaker::Keys handZ = {{0, 0}, {0.35f, 0}, {0.8f, -0.12f}, {1.2f, -0.13f}};
-    if (!empty)
-    {
-        handY.insert(handY.end(), {{1.45f, -0.22f}, {1.7f, rest}, {t, rest}});
-        handZ.insert(handZ.end(), {{1.45f, -0.13f}, {1.7f, 0}, {t, 0}});
-        c.Move("LeftArm", 'y', handY);
-        c.Move("LeftArm", 'z', handZ);
-    }
-    c.Move("LeftArm", 'x',
-           {{0, 0}, {0.35f, 0}, {0.8f, -0.02f}, {1.2f, -0.012f}, {1.45f, -0.012f}, {1.7f, 0}, {t, 0}});
-    c.Turn("LeftArm", 'x', {{0, 0}, {0.5f, -10}, {1.2f, -25}, {1.45f, -25}, {1.7f, 0}, {t, 0}});
-    c.Event(0.44f, "OnMagOut");
-    c.Event(1.3f, "OnMagIn");
+    // The gun comes up and turns its magazine well a little towards the eye, staying in the
+    // lower right of the view.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.04f}, {1.3f, 0.045f}, {1.36f, 0.038f}, {settle, 0.03f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.01f}, {settle, -0.01f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.015f}, {settle, -0.015f}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -18}, {1.3f, -20}, {1.36f, -16}, {settle, -12}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.3f, -4}, {1.3f, -5}, {1.36f, -7}, {settle, -3}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, -8}, {settle, -5}, {t, 0}});
+    // The support hand leaves the handguard, pulls the magazine out and down, brings the fresh
+    // one up in the same grasp and seats it; from empty it goes on to the charging handle.
+    WeaponClipKit::MagazineCarry carry;
+    carry.magazines = {"Weapon/Magazine"};
+    carry.handToMag = {-0.004f, -0.118f, -0.123f};
+    carry.out = {0, -1, -0.1f};
+    carry.drop = 0.34f;
+    carry.rest = {0, grip ? kAway : 0.0f, 0};
+    carry.leave = 0.1f;
+    carry.grasp = 0.36f;
+    carry.release = 0.44f;
+    carry.below = 0.7f;
+    carry.back = 0.9f;
+    carry.seat = 1.3f;
+    WeaponClipKit::Path hand = WeaponClipKit::CarryMagazine(c, carry);
+    const glm::vec3 home = carry.rest;
     if (empty)
     {
-        // The support hand reaches back over the receiver and pulls the charging handle.
-        handY.insert(handY.end(),
-                     {{1.45f, -0.2f}, {1.7f, 0.05f}, {1.85f, 0.06f}, {2.0f, 0.06f}, {2.3f, rest}, {t, rest}});
-        handZ.insert(handZ.end(),
-                     {{1.45f, -0.15f}, {1.75f, -0.27f}, {1.9f, -0.33f}, {2.02f, -0.33f}, {2.3f, 0}, {t, 0}});
-        c.Move("LeftArm", 'y', handY);
-        c.Move("LeftArm", 'z', handZ);
-        c.Move("Weapon/ChargingHandle", 'z',
-               {{0, 0}, {1.78f, 0}, {1.92f, -0.062f}, {1.96f, -0.062f}, {2.0f, 0}, {t, 0}});
+        // The support hand slaps the bolt catch on the left of the receiver, above the well,
+        // and the bolt runs home; the hand stays low, clear of the eye.
+        const glm::vec3 hit{-0.036f, 0.012f, -0.2f};
+        const glm::vec3 slapped = hit + glm::vec3(0.012f, 0.006f, 0);
+        hand.insert(hand.end(), {{1.42f, hand.back().second},
+                                 {1.78f, hit},
+                                 {1.86f, hit},
+                                 {1.92f, slapped},
+                                 {2.02f, slapped},
+                                 {2.3f, home},
+                                 {t, home}});
         c.Move("Weapon/Bolt", 'z',
-               {{0, 0}, {1.78f, 0}, {1.92f, -0.036f}, {1.96f, -0.036f}, {1.99f, 0}, {t, 0}});
+               {{0, 0}, {1.78f, 0}, {1.86f, -0.036f}, {1.92f, -0.036f}, {1.96f, 0}, {t, 0}});
         c.Event(1.97f, "OnBoltPulled");
     }
+    else
+        hand.insert(hand.end(), {{1.42f, hand.back().second}, {1.7f, home}, {t, home}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(t - 0.15f, "OnReloadFinish");
     ForegripHandAway(c, grip, t, 0.3f, empty ? 2.35f : 1.75f);
     return c.Finish();
@@ -177,17 +167,17 @@ Clip M36Reload(const ModelPart& pivot)
     c.Move("", 'z', {{0, 0}, {0.3f, 0.03f}, {2.7f, 0.03f}, {3.05f, 0}, {t, 0}});
     c.Turn("", 'x',
            {{0, 0},
-            {0.3f, -6},
-            {0.6f, -8},
-            {0.85f, -40},
-            {1.05f, -38},
-            {1.35f, 12},
-            {2.2f, 10},
+            {0.3f, -5},
+            {0.6f, -7},
+            {0.85f, -22},
+            {1.05f, -21},
+            {1.35f, 8},
+            {2.2f, 7},
             {2.45f, 2},
             {3.05f, 0},
             {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {2.45f, -26}, {3.05f, 0}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.3f, 12}, {2.45f, 10}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.3f, -20}, {2.45f, -17}, {3.05f, 0}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.3f, 10}, {2.45f, 8}, {3.05f, 0}, {t, 0}});
     c.Turn("Weapon/Hammer", 'x',
            {{0, kHammerCocked}, {0.15f, 0}, {2.8f, 0}, {2.92f, kHammerCocked}, {t, kHammerCocked}});
     c.Turn("Weapon/Crane", 'z',
@@ -208,40 +198,29 @@ Clip M36Reload(const ModelPart& pivot)
             {t, 0}});
     c.Move("Weapon/Crane/Cylinder/Cases", 'x',
            {{0, 0}, {0.9f, 0}, {1.3f, -0.45f}, {1.6f, -0.45f}, {1.61f, 0}, {t, 0}});
-    c.Move("Speedloader", 'x',
-           {{0, 0}, {1.2f, -0.02f}, {1.6f, -0.018f}, {1.95f, -0.0165f}, {2.3f, -0.1f}, {t, -0.1f}});
-    c.Move("Speedloader", 'y',
-           {{0, 0},
-            {1.2f, 0},
-            {1.6f, 0.575f},
-            {1.74f, 0.5735f},
-            {1.95f, 0.5735f},
-            {2.1f, 0.56f},
-            {2.35f, 0},
-            {t, 0}});
-    c.Move("Speedloader", 'z',
-           {{0, 0},
-            {1.2f, -0.2f},
-            {1.6f, -0.08f},
-            {1.74f, -0.0495f},
-            {1.92f, 0.0f},
-            {2.0f, 0.0f},
-            {2.3f, -0.15f},
-            {t, -0.15f}});
-    // The left hand lets go and drops below the view while the gun is rolled (its elbow would
-    // swing up across the eye), pushes the loader up from below, and takes the grip again.
-    c.Move("LeftArm", 'x', {{0, 0}, {0.3f, 0.03f}, {2.3f, 0.03f}, {2.6f, 0}, {t, 0}});
-    c.Move("LeftArm", 'y',
-           {{0, 0},
-            {0.3f, -0.12f},
-            {1.2f, -0.4f},
-            {1.65f, -0.13f},
-            {2.0f, -0.13f},
-            {2.3f, -0.4f},
-            {2.75f, 0},
-            {t, 0}});
-    c.Move("LeftArm", 'z',
-           {{0, 0}, {0.3f, -0.02f}, {1.2f, -0.1f}, {1.74f, -0.04f}, {2.3f, -0.05f}, {2.75f, 0}, {t, 0}});
+    // The speedloader rises from below the view in the left hand, is pushed onto the open
+    // cylinder, lets go of its rounds and is carried away again.
+    const glm::vec3 open{-0.0165f, 0.5735f, 0};
+    const WeaponClipKit::Path loader = {{0, glm::vec3(0)},
+                                        {1.2f, {-0.02f, 0, -0.2f}},
+                                        {1.6f, {-0.018f, 0.575f, -0.08f}},
+                                        {1.74f, {-0.0175f, 0.5735f, -0.0495f}},
+                                        {1.92f, open},
+                                        {2.0f, open},
+                                        {2.1f, {-0.04f, 0.56f, -0.04f}},
+                                        {2.35f, {-0.1f, 0, -0.15f}},
+                                        {t, {-0.1f, 0, -0.15f}}};
+    WeaponClipKit::Along(c, "Speedloader", loader);
+    // The left hand lets go and drops below the view while the muzzle is up, comes back with
+    // the loader in its fingers, and takes the grip again once it has dropped the empty loader.
+    const glm::vec3 handAtLoader{-0.017f, 0.058f, -0.015f};
+    WeaponClipKit::Path hand = {
+        {0, glm::vec3(0)}, {0.3f, {0.03f, -0.12f, -0.02f}}, {0.9f, {0.0f, -0.4f, -0.1f}}};
+    for (const auto& [at, place] : loader)
+        if (at >= 1.2f && at <= 2.35f)
+            hand.push_back({at, place - open + handAtLoader});
+    hand.insert(hand.end(), {{2.75f, glm::vec3(0)}, {t, glm::vec3(0)}});
+    WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(0.36f, "OnMagOut");
     c.Event(0.86f, "OnBulletsOut");
     c.Event(1.92f, "OnMagIn");

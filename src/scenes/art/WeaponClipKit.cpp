@@ -61,6 +61,35 @@ void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn)
     }
 }
 
+Path CarryMagazine(ClipMaker& c, const MagazineCarry& m)
+{
+    const glm::vec3 way = glm::normalize(m.out) * m.drop;
+    const glm::vec3 at = m.rest + m.handToMag;
+    // The magazine leaves with a short tug in the hand before the drop, and the fresh one rises
+    // the last few centimetres into the well.
+    const float pull = m.release + 0.04f;
+    const glm::vec3 tug = glm::normalize(m.out) * 0.012f;
+    const float enter = m.seat - (m.seat - m.back) * 0.35f;
+    const glm::vec3 start = glm::normalize(m.out) * 0.025f;
+    const Path mag = {{0, glm::vec3(0)},
+                      {m.release, glm::vec3(0)},
+                      {pull, tug},
+                      {m.below, way},
+                      {m.back, way},
+                      {enter, start},
+                      {m.seat, glm::vec3(0)},
+                      {m.seat + 0.02f, glm::vec3(0)}};
+    for (const auto& part : m.magazines)
+        Along(c, part, mag);
+    c.Event(m.release, "OnMagOut");
+    c.Event(m.seat, "OnMagIn");
+    Path hand = {{0, m.rest}, {m.leave, m.rest}, {m.grasp, at}};
+    for (const auto& [t, v] : mag)
+        if (t >= m.release)
+            hand.push_back({t, at + v});
+    return hand;
+}
+
 Clip Idle(const ModelPart& pivot, const std::string& name, const Hold& hold)
 {
     ClipMaker c(name, 3.2f, true, pivot);

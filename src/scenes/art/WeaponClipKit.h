@@ -51,6 +51,35 @@ using Path = std::vector<std::pair<float, glm::vec3>>;
 /// track.
 void Along(ClipMaker& c, const std::string& part, const Path& path, bool turn = false);
 
+/// A magazine change in the support hand: the hand goes from its place to the magazine, pulls it
+/// out of the well and down out of sight, comes back up with the fresh one in the same grasp and
+/// seats it. Offsets are from rest, in the pivot's space (the magazines hang straight under
+/// "Weapon", which sits at the pivot's origin).
+struct MagazineCarry
+{
+    /// Every magazine part (paths under the pivot) that rides in the hand.
+    std::vector<std::string> magazines;
+    /// Where the hand must be, from its own rest, to hold the seated magazine.
+    glm::vec3 handToMag{0, -0.14f, -0.13f};
+    /// The way out of the well and how far the hand takes it, which puts it out of sight.
+    glm::vec3 out{0, -1, 0};
+    float drop = 0.32f;
+    /// The hand's own rest (below the view when a foregrip holds the gun instead).
+    glm::vec3 rest{0};
+    /// Times: the hand leaves its place, closes on the magazine, the catch lets it go
+    /// ("OnMagOut"), it is out of sight, the fresh one comes back into the well and is seated
+    /// ("OnMagIn").
+    float leave = 0.12f;
+    float grasp = 0.38f;
+    float release = 0.46f;
+    float below = 0.72f;
+    float back = 0.92f;
+    float seat = 1.3f;
+};
+/// The hand's path from rest to the seated magazine, where the caller takes it on, and the
+/// magazines' keys, which follow the hand while it holds them. Fires "OnMagOut" and "OnMagIn".
+Path CarryMagazine(ClipMaker& c, const MagazineCarry& carry);
+
 /// The kick of one shot, `length` s: back by `kick` m and muzzle up by `climb` degrees.
 Clip Kick(const engine::ModelPart& pivot, const std::string& name, float length, float kick, float climb,
           const Hold& more);
