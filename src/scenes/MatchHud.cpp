@@ -312,8 +312,11 @@ void BuildWave(Transform& root, UIManager& ui)
         Label(panel.GetTransform(), "WaveText", 72, &Fonts::Display(), kAccent, HorizontalAlign::Center);
     wave.Place({0.5f, 0}, {0, kSpace2}, {388, 84});
     wave.pivot = {0.5f, 0};
+    // A wave's number fits on one line; a longer instruction goes on two rather than past the
+    // panel's edges.
+    wave.wrap = true;
     wave.bestFit = true;
-    wave.minFontSize = 36;
+    wave.minFontSize = 30;
     auto& waveAnimator = wave.Owner().AddComponent<Animator>();
     AttachAlpha(waveAnimator, AlphaOf(wave),
                 {{"Idle", {{0, 1}}}, {"WaveChange", {{0, 1}, {0.35f, 0.25f}, {0.7f, 1}}}});

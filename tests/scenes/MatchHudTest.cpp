@@ -253,3 +253,35 @@ TEST_F(MatchHudTest, TheDisplayOverTheIslandOnceTheMatchHasStarted)
     Frames(2);
     Shot("hud-island-1680x720.png");
 }
+
+// Every text the modes write into the wave panel stays inside it, in either language: the
+// wave's number on one line, a longer instruction shrunk onto two.
+TEST_F(MatchHudTest, TheWavePanelHoldsEveryModesText)
+{
+    Open();
+    Busy();
+    for (Language language : {Language::English, Language::Korean})
+    {
+        SCOPED_TRACE(static_cast<int>(language));
+        LanguageManager::SetLanguage(language);
+        Frames(2);
+        const auto& data = LanguageManager::Data();
+        const std::string texts[] = {fmt::format(fmt::runtime(data.InGame.Wave), 12),
+                                     data.InGame.DefenseStart,
+                                     fmt::format(fmt::runtime(data.InGame.ProtectArea), 3, 3),
+                                     data.InGame.DefenseCompleted,
+                                     data.SvLabs.Script1,
+                                     data.SvLabs.Script2};
+        engine::ui::Text& wave = *m_Hud.hud->waveText;
+        for (const std::string& text : texts)
+        {
+            SCOPED_TRACE(text);
+            m_Hud.hud->SetWaveText(text);
+            Frames(1);
+            const float scale = wave.GetCanvas()->ScaleFactor();
+            const glm::vec2 box = glm::vec2(wave.GetRect().Width(), wave.GetRect().Height()) * scale + 0.5f;
+            EXPECT_LE(wave.Layout().size.x, box.x);
+            EXPECT_LE(wave.Layout().size.y, box.y);
+        }
+    }
+}
