@@ -21,6 +21,7 @@
 #include "menus/MainView.h"
 #include "menus/ToastView.h"
 #include "menus/ViewManager.h"
+#include "menus/WeaponInfoViews.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -139,6 +140,9 @@ void WriteMenuScreens(GameRun& run, const fs::path& screens)
                 dynamic_cast<View::ToastView*>(view))
                 continue;
             View::ViewManager::SwitchView(*view);
+            // The limited weapons' notice is written by the armory for the weapon on its stand.
+            if (auto* limited = dynamic_cast<View::LimitedWeaponInfoView*>(view))
+                limited->SetText(LanguageManager::Data().Menu.LimitedWeaponInfo.BugKillerMK1);
             view->Show();
             run.Run(0.6);
             shot(view->Owner().Name(), view->Owner().Name());
