@@ -38,6 +38,7 @@ TEST_F(AmmoTest, TheRefillCostIsNothingWhenFullAndAtLeastOnePointWhenARoundIsMis
     PlayerDataManager::SavedData().skills[0].TradingSkills = 2;
     BuildAndInit();
     WeaponBase& gun = *m_Colt;
+    gun.ammoCostPerBullet = 1;
     EXPECT_EQ(gun.GetAmmoCost(), 0);
     gun.bulletsInClip -= 20;
     gun.bulletsLeft -= 30;

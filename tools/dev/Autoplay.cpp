@@ -209,6 +209,13 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
                 AsyncSceneLoader::LoadScene(options.scene);
                 requested = true;
             }
+            // The menu's new-game page takes its selectors' values once it is initialised, which
+            // may come after the request: the match's choice is given again until it arrives.
+            if (requested && !arrived && options.scene != "Main" && options.scene != "ShootingRange")
+            {
+                GlobalData::Difficulty = difficulty;
+                SelectMatch(options.scene);
+            }
             if (requested && !arrived && active == options.scene)
             {
                 arrived = true;
