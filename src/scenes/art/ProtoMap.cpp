@@ -440,11 +440,28 @@ void ProtoBuilder::Headquarters()
     }
     b.SetColor(kDarkSteel);
     b.Box(at + glm::vec3(0, 1.1f, size.z / 2 + 0.02f), {1.4f, 2.2f, 0.06f});
+    // The door's canopy: ribbed olive sheet on a steel frame, an orange fascia, two posts
+    // on footings and brackets back to the wall.
+    const glm::vec3 porch = at + glm::vec3(0, 0, size.z / 2);
     b.SetColor(kOlive);
-    b.Box(at + glm::vec3(0, 2.6f, size.z / 2 + 0.8f), {2.6f, 0.12f, 1.6f}, 0.02f);
-    b.SetColor(kSteel);
+    b.Box(porch + glm::vec3(0, 2.62f, 0.8f), {2.6f, 0.06f, 1.6f}, 0.01f);
+    b.SetColor(engine::Lerp(kOlive, kBlack, 0.2f));
+    for (float x = -1.2f; x <= 1.25f; x += 0.3f)
+        b.Box(porch + glm::vec3(x, 2.665f, 0.8f), {0.07f, 0.03f, 1.6f});
+    b.SetColor(kSignal);
+    b.Box(porch + glm::vec3(0, 2.6f, 1.61f), {2.64f, 0.18f, 0.04f});
+    for (float x : {-1.31f, 1.31f})
+        b.Box(porch + glm::vec3(x, 2.6f, 0.8f), {0.04f, 0.18f, 1.64f});
+    b.SetColor(kPaleSteel);
+    b.Box(porch + glm::vec3(0, 2.5f, 1.5f), {2.5f, 0.14f, 0.1f});
     for (float x : {-1.2f, 1.2f})
-        b.Box(at + glm::vec3(x, 1.3f, size.z / 2 + 1.5f), {0.08f, 2.6f, 0.08f});
+    {
+        b.Box(porch + glm::vec3(x, 1.25f, 1.5f), {0.1f, 2.4f, 0.1f});
+        b.Box(porch + glm::vec3(x, 2.5f, 0.75f), {0.08f, 0.12f, 1.5f});
+        b.SetColor(kConcreteDark);
+        b.Box(porch + glm::vec3(x, 0.04f, 1.5f), {0.22f, 0.08f, 0.2f}, 0.01f);
+        b.SetColor(kPaleSteel);
+    }
     // Air conditioners and the masts on the roof.
     b.SetColor(kWhite);
     b.Box(at + glm::vec3(-6, size.y + 0.7f, -0.5f), {1.4f, 0.8f, 1.0f}, 0.05f);
