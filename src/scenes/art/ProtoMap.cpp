@@ -53,6 +53,9 @@ const Color kSteel = Color::Rgb(0x6E767C);
 const Color kDarkSteel = Color::Rgb(0x3E4448);
 const Color kYellow = Color::Rgb(0xF0C030);
 const Color kBlack = Color::Rgb(0x25282B);
+const Color kPaleSteel = Color::Rgb(0x9EA6AA);
+const Color kField = Color::Rgb(0xA89A80);
+const Color kFieldDark = Color::Rgb(0x8E8068);
 
 constexpr float kWallHeight = 3.4f;
 constexpr float kJerseyHeight = 1.1f;
@@ -84,6 +87,9 @@ public:
         m_Metal = Surfaced("Steel", engine::Surface::Metal, 0.8f, 0.5f);
         m_Painted = Surfaced("Paint", engine::Surface::Noise, 1.0f, 0.3f);
         m_Canvas = Surfaced("Canvas", engine::Surface::Grain, 1.3f, 0.5f);
+        m_Wood = Surfaced("Timber", engine::Surface::Planks, 0.9f, 0.7f);
+        // The training ground's rolled surface: a survey grid of 8 m squares with 2 m lines.
+        m_Field = Surfaced("TrainingGround", engine::Surface::Grid, 0.125f, 0.55f);
         m_Glass = Material::Make("Glass", Color::Rgb(0x2A4A64));
         m_Glass->specular = 0.9f;
         m_Mesh = Material::Make("FenceMesh", Color::Rgb(0x9AA2A6, 0.55f));
@@ -134,7 +140,8 @@ private:
     /// Triangles that are both collider and walkable ground of the navigation mesh.
     void MeshGround(const char* name, std::shared_ptr<engine::TriangleMesh> mesh);
 
-    std::shared_ptr<Material> m_Earth, m_Grid, m_Concrete, m_Metal, m_Painted, m_Canvas, m_Glass, m_Mesh;
+    std::shared_ptr<Material> m_Earth, m_Grid, m_Concrete, m_Metal, m_Painted, m_Canvas, m_Wood, m_Field,
+        m_Glass, m_Mesh;
     MeshBuilder m_Walls; // every blast wall and barrier, drawn as one
 };
 
@@ -171,8 +178,9 @@ void ProtoBuilder::Environment()
 
 void ProtoBuilder::Ground()
 {
-    // The ground is flat and solid everywhere; its colour drifts in broad patches of darker,
-    // driven earth (per triangle, so the patches are large and soft).
+    // The ground is flat and solid everywhere: rolled gravel under a surveyed grid, its colour
+    // drifting in broad patches of darker, driven ground (per triangle, so the patches are
+    // large and soft).
     Solid({0, -0.5f, 0}, {2 * kFence + 10, 1, 2 * kFence + 10}, 0, "GroundSlab");
     constexpr float kHalf = 130, kCell = 4;
     constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
@@ -181,7 +189,7 @@ void ProtoBuilder::Ground()
     {
         const float n = 0.5f + 0.25f * std::sin(p.x * 0.11f + 1.3f) * std::sin(p.y * 0.09f) +
                         0.25f * std::sin(p.x * 0.05f - p.y * 0.07f);
-        return engine::Lerp(kEarth, kEarthDark, glm::clamp(n, 0.0f, 1.0f) * 0.7f);
+        return engine::Lerp(kField, kFieldDark, glm::clamp(n, 0.0f, 1.0f) * 0.6f);
     };
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j)
@@ -195,7 +203,7 @@ void ProtoBuilder::Ground()
             b.SetColor(tone({x0 + 3, z0 + 3}));
             b.Triangle(d, c, e);
         }
-    Visual("Ground", b, m_Earth, 60, false);
+    Visual("Ground", b, m_Field, 60, false);
 
     // Concrete aprons with their survey grid: the parade square, the hangar apron, the
     // container yard's hard standing and the firing line.
@@ -225,9 +233,28 @@ void ProtoBuilder::Ground()
     }
     for (float z = -10; z < 44; z += 3)
         paint.Box({34, 0.035f, z}, {0.25f, 0.01f, 1.6f});
+    // The shooting gallery's range: the firing line along the apron's edge just past the
+    // roof, white lane lines from it to the backstop, yellow distance lines across at each
+    // row of targets.
     paint.SetColor(kWhite);
+    paint.Box({-2.05f, 0.026f, 26.8f}, {17, 0.01f, 0.25f});
     for (int i = 0; i < 5; ++i)
-        paint.Box({-8 + 4.0f * static_cast<float>(i), 0.035f, 26}, {0.15f, 0.01f, 2});
+        paint.Box({-10.5f + 4.25f * static_cast<float>(i), 0.006f, 35.5f}, {0.15f, 0.01f, 17});
+    paint.SetColor(kYellow);
+    for (float z : {32.0f, 37.0f, 42.0f})
+        paint.Box({-2.05f, 0.008f, z}, {17, 0.01f, 0.2f});
+    // A walkway of white edge lines from the compound's middle gate to the firing line, and
+    // a signal-orange hatch where the gallery's ground begins.
+    for (float x : {-1.8f, 1.8f})
+        paint.Box({x, 0.006f, 19.0f}, {0.15f, 0.01f, 5.6f});
+    paint.SetColor(kSignal);
+    for (int i = 0; i < 9; ++i)
+    {
+        paint.PushTransform(
+            MeshBuilder::Pose({-10.5f + 2.2f * static_cast<float>(i), 0.026f, 21.4f}, {0, 45, 0}));
+        paint.Box({0, 0, 0}, {0.2f, 0.01f, 1.0f});
+        paint.PopTransform();
+    }
     Visual("Markings", paint, m_Painted, 30, false);
 }
 
@@ -277,9 +304,18 @@ void ProtoBuilder::Fence()
         for (float x : {-30.0f, 10.0f, 40.0f})
         {
             const glm::vec3 p = Turned(yaw, {x + 5 * static_cast<float>(side), 0, kFence + 7});
+            masts.SetColor(kConcreteDark);
+            masts.Box(p + glm::vec3(0, 0.25f, 0), {0.9f, 0.5f, 0.9f}, 0.05f);
+            masts.SetColor(kDarkSteel);
+            masts.Box(p + glm::vec3(0, 0.52f, 0), {0.56f, 0.04f, 0.56f});
             masts.SetColor(kSteel);
-            Pole(masts, p, 12, 0.22f, 0.12f, 6);
+            Pole(masts, p + glm::vec3(0, 0.5f, 0), 11.5f, 0.22f, 0.12f, 8);
             masts.PushTransform(MeshBuilder::Pose(p));
+            // The access hatch and the cable box low on the shaft.
+            masts.SetColor(kDarkSteel);
+            masts.Box({0, 1.4f, 0.2f}, {0.16f, 0.5f, 0.04f});
+            masts.SetColor(kSignal);
+            masts.Box({0, 2.0f, 0}, {0.46f, 0.08f, 0.46f});
             masts.SetColor(kDarkSteel);
             masts.Box({0, 12.2f, 0}, {1.6f, 0.5f, 0.3f}, 0.03f);
             masts.PopTransform();
@@ -404,11 +440,28 @@ void ProtoBuilder::Headquarters()
     }
     b.SetColor(kDarkSteel);
     b.Box(at + glm::vec3(0, 1.1f, size.z / 2 + 0.02f), {1.4f, 2.2f, 0.06f});
+    // The door's canopy: ribbed olive sheet on a steel frame, an orange fascia, two posts
+    // on footings and brackets back to the wall.
+    const glm::vec3 porch = at + glm::vec3(0, 0, size.z / 2);
     b.SetColor(kOlive);
-    b.Box(at + glm::vec3(0, 2.6f, size.z / 2 + 0.8f), {2.6f, 0.12f, 1.6f}, 0.02f);
-    b.SetColor(kSteel);
+    b.Box(porch + glm::vec3(0, 2.62f, 0.8f), {2.6f, 0.06f, 1.6f}, 0.01f);
+    b.SetColor(engine::Lerp(kOlive, kBlack, 0.2f));
+    for (float x = -1.2f; x <= 1.25f; x += 0.3f)
+        b.Box(porch + glm::vec3(x, 2.665f, 0.8f), {0.07f, 0.03f, 1.6f});
+    b.SetColor(kSignal);
+    b.Box(porch + glm::vec3(0, 2.6f, 1.61f), {2.64f, 0.18f, 0.04f});
+    for (float x : {-1.31f, 1.31f})
+        b.Box(porch + glm::vec3(x, 2.6f, 0.8f), {0.04f, 0.18f, 1.64f});
+    b.SetColor(kPaleSteel);
+    b.Box(porch + glm::vec3(0, 2.5f, 1.5f), {2.5f, 0.14f, 0.1f});
     for (float x : {-1.2f, 1.2f})
-        b.Box(at + glm::vec3(x, 1.3f, size.z / 2 + 1.5f), {0.08f, 2.6f, 0.08f});
+    {
+        b.Box(porch + glm::vec3(x, 1.25f, 1.5f), {0.1f, 2.4f, 0.1f});
+        b.Box(porch + glm::vec3(x, 2.5f, 0.75f), {0.08f, 0.12f, 1.5f});
+        b.SetColor(kConcreteDark);
+        b.Box(porch + glm::vec3(x, 0.04f, 1.5f), {0.22f, 0.08f, 0.2f}, 0.01f);
+        b.SetColor(kPaleSteel);
+    }
     // Air conditioners and the masts on the roof.
     b.SetColor(kWhite);
     b.Box(at + glm::vec3(-6, size.y + 0.7f, -0.5f), {1.4f, 0.8f, 1.0f}, 0.05f);
@@ -416,7 +469,10 @@ void ProtoBuilder::Headquarters()
     b.SetColor(kSteel);
     for (float x : {-9.0f, 3.0f})
     {
-        Pole(b, at + glm::vec3(x, size.y + 0.2f, -1), 6, 0.05f, 0.05f, 5);
+        b.SetColor(kDarkSteel);
+        b.Box(at + glm::vec3(x, size.y + 0.33f, -1), {0.4f, 0.06f, 0.4f});
+        b.SetColor(kSteel);
+        Pole(b, at + glm::vec3(x, size.y + 0.3f, -1), 6, 0.06f, 0.04f, 6);
     }
     Visual("Headquarters", b, m_Concrete, 30);
     Visual("HeadquartersGlass", glass, m_Glass, 30);
@@ -742,10 +798,15 @@ void ProtoBuilder::Tower(glm::vec3 at)
     Solid(at + glm::vec3(0, kHeight / 2, 0), {kShaft + 1.2f, kHeight, kShaft + 1.2f}, 0, "Tower");
 
     // A windsock on a mast beside it.
-    MeshBuilder sock;
+    MeshBuilder sock, mastParts;
     const glm::vec3 mast = at + glm::vec3(6, 0, -4);
-    sock.SetColor(kSteel);
-    Pole(sock, mast, 7, 0.07f, 0.07f, 6);
+    mastParts.SetColor(kConcreteDark);
+    mastParts.Box(mast + glm::vec3(0, 0.15f, 0), {0.5f, 0.3f, 0.5f}, 0.04f);
+    mastParts.SetColor(kSteel);
+    Pole(mastParts, mast + glm::vec3(0, 0.3f, 0), 6.7f, 0.08f, 0.06f, 8);
+    mastParts.SetColor(kSignal);
+    for (float y : {1.6f, 3.2f})
+        mastParts.Box(mast + glm::vec3(0, y, 0), {0.2f, 0.3f, 0.2f});
     for (int i = 0; i < 5; ++i)
     {
         sock.SetColor(i % 2 == 0 ? kSignal : kWhite);
@@ -757,42 +818,131 @@ void ProtoBuilder::Tower(glm::vec3 at)
         sock.PopTransform();
     }
     Visual("Windsock", sock, m_Canvas, 30);
+    Visual("WindsockMast", mastParts, m_Metal, 30);
     Solid(mast + glm::vec3(0, 1.5f, 0), {0.3f, 3, 0.3f}, 0, "WindsockMast");
 }
 
 void ProtoBuilder::Gallery(glm::vec3 at)
 {
-    // The shooting gallery: a roofed firing line facing north with counters between the
-    // lanes, steel targets down range at three distances, and an earth backstop.
-    MeshBuilder b, targets;
-    b.PushTransform(MeshBuilder::Pose(at));
-    b.SetColor(kOlive);
-    b.Box({0, 3.0f, 0}, {18, 0.15f, 4.4f}, 0.02f);
-    b.SetColor(kSteel);
+    // The shooting gallery: a roofed firing line facing north with shooting benches between
+    // the lanes, steel targets down range at three distances, and an earth backstop.
+    MeshBuilder frame, roof, b, wood, targets;
+    frame.PushTransform(MeshBuilder::Pose(at));
+    roof.PushTransform(MeshBuilder::Pose(at));
+    // The frame: steel posts on concrete footings, a beam along each row, rafters over the
+    // posts and knee braces where post meets beam.
     for (float x = -8.5f; x <= 8.6f; x += 4.25f)
         for (float z : {-2.0f, 2.0f})
         {
-            b.Box({x, 1.5f, z}, {0.14f, 3, 0.14f});
+            frame.SetColor(kConcreteDark);
+            frame.Box({x, 0.03f, z}, {0.3f, 0.06f, 0.3f}, 0.01f);
+            frame.SetColor(kDarkSteel);
+            frame.Box({x, 0.065f, z}, {0.22f, 0.012f, 0.22f});
+            frame.SetColor(kPaleSteel);
+            frame.Box({x, 1.47f, z}, {0.14f, 2.8f, 0.14f});
+            frame.Box({x, 1.47f, z}, {0.05f, 2.8f, 0.18f});
+            // A guard band of yellow and black at shoulder height, where a body turning
+            // with a gun meets the post.
+            for (int k = 0; k < 4; ++k)
+            {
+                frame.SetColor(k % 2 ? kBlack : kYellow);
+                frame.Box({x, 0.95f + 0.15f * static_cast<float>(k), z}, {0.16f, 0.15f, 0.2f});
+            }
+            for (float s : {-1.0f, 1.0f})
+                if (std::abs(x + s * 0.6f) < 8.8f)
+                {
+                    frame.PushTransform(MeshBuilder::Pose({x + s * 0.32f, 2.56f, z}, {0, 0, -s * 45}));
+                    frame.Box({0, 0, 0}, {0.07f, 0.8f, 0.07f});
+                    frame.PopTransform();
+                }
             Solid(at + glm::vec3(x, 1.5f, z), {0.2f, 3, 0.2f}, 0, "GalleryPost");
         }
-    b.PopTransform();
+    frame.SetColor(kPaleSteel);
+    for (float z : {-2.0f, 2.0f})
+        frame.Box({0, 2.97f, z}, {17.6f, 0.26f, 0.14f});
+    for (float x = -8.5f; x <= 8.6f; x += 4.25f)
+        frame.Box({x, 3.15f, 0}, {0.12f, 0.1f, 4.6f});
+    // Purlins along the roof under the sheets.
+    frame.SetColor(kDarkSteel);
+    for (float z = -2.1f; z <= 2.2f; z += 1.05f)
+        frame.Box({0, 3.23f, z}, {18.0f, 0.06f, 0.06f});
+    frame.PopTransform();
+    // The roof: corrugated olive sheets across the frame with their ridges, capped all round
+    // by a fascia board in the range's orange and white.
+    roof.SetColor(kOlive);
+    roof.Box({0, 3.28f, 0}, {18.4f, 0.04f, 4.8f});
+    roof.SetColor(engine::Lerp(kOlive, kBlack, 0.2f));
+    for (float x = -9.1f; x <= 9.15f; x += 0.3f)
+        roof.Box({x, 3.315f, 0}, {0.07f, 0.03f, 4.8f});
+    for (float z : {-2.42f, 2.42f})
+    {
+        for (int i = 0; i < 12; ++i)
+        {
+            roof.SetColor(i % 2 ? kWhite : kSignal);
+            roof.Box({-9.2f + 1.5333f * (static_cast<float>(i) + 0.5f), 3.25f, z}, {1.5333f, 0.26f, 0.05f});
+        }
+        roof.SetColor(kDarkSteel);
+        roof.Box({0, 3.39f, z}, {18.45f, 0.04f, 0.08f});
+    }
+    for (float x : {-9.22f, 9.22f})
+    {
+        roof.SetColor(kSignal);
+        roof.Box({x, 3.25f, 0}, {0.05f, 0.26f, 4.9f});
+    }
+    // A lane number board hung from the front beam over each lane: one to four white bars.
+    for (int lane = 0; lane < 4; ++lane)
+    {
+        const float x = -6.4f + 4.25f * static_cast<float>(lane);
+        roof.SetColor(kDarkSteel);
+        for (float s : {-0.35f, 0.35f})
+            roof.Box({x + s, 2.78f, -2.0f}, {0.03f, 0.14f, 0.03f});
+        roof.SetColor(kNavy);
+        roof.Box({x, 2.5f, -2.0f}, {1.0f, 0.42f, 0.04f}, 0.01f);
+        roof.SetColor(kWhite);
+        for (int k = 0; k <= lane; ++k)
+            roof.Box({x - 0.09f * static_cast<float>(lane) + 0.18f * static_cast<float>(k), 2.5f, -2.025f},
+                     {0.08f, 0.26f, 0.01f});
+    }
+    roof.PopTransform();
     for (int lane = 0; lane < 4; ++lane)
     {
         const float x = at.x - 6.4f + 4.25f * static_cast<float>(lane);
-        b.SetColor(kSand);
-        b.Box({x, 0.45f, at.z + 1.0f}, {2.6f, 0.9f, 0.7f}, 0.03f);
-        b.SetColor(kNavy);
-        b.Box({x, 0.93f, at.z + 1.0f}, {2.7f, 0.06f, 0.8f});
+        const glm::vec3 bench{x, 0, at.z + 1.0f};
+        // The shooting bench: a planked top on a welded steel frame, a shelf below with an
+        // ammunition box, and a rest for the gun on the top.
+        b.SetColor(kDarkSteel);
+        for (float sx : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f})
+                b.Box(bench + glm::vec3(sx * 1.2f, 0.44f, sz * 0.28f), {0.07f, 0.88f, 0.07f});
+        for (float sz : {-1.0f, 1.0f})
+        {
+            b.Box(bench + glm::vec3(0, 0.84f, sz * 0.28f), {2.47f, 0.07f, 0.05f});
+            b.Box(bench + glm::vec3(0, 0.22f, sz * 0.28f), {2.47f, 0.05f, 0.05f});
+        }
+        for (float sx : {-1.0f, 1.0f})
+            b.Box(bench + glm::vec3(sx * 1.2f, 0.22f, 0), {0.05f, 0.05f, 0.56f});
+        b.SetColor(Color::Rgb(0x4E5A3A));
+        b.Box(bench + glm::vec3(0.55f, 0.4f, 0), {0.5f, 0.26f, 0.26f}, 0.02f);
+        b.SetColor(kDarkSteel);
+        b.Box(bench + glm::vec3(0.55f, 0.54f, 0), {0.16f, 0.025f, 0.04f});
+        b.SetColor(kRed);
+        b.Box(bench + glm::vec3(-0.5f, 1.0f, 0.15f), {0.32f, 0.11f, 0.22f}, 0.04f);
+        wood.SetColor(Color::Rgb(0xB08A5C));
+        wood.Box(bench + glm::vec3(0, 0.905f, 0), {2.6f, 0.07f, 0.7f}, 0.01f);
+        wood.SetColor(Color::Rgb(0x9A7650));
+        wood.Box(bench + glm::vec3(0, 0.255f, 0), {2.42f, 0.03f, 0.5f});
         Solid({x, 0.45f, at.z + 1.0f}, {2.6f, 0.9f, 0.7f}, 0, "GalleryCounter");
-        b.SetColor(kWhite);
-        b.Box({x, 0.02f, at.z + 3}, {0.15f, 0.02f, 2});
-        // Down range: a silhouette plate at each distance, on a post.
+        // Down range: a silhouette plate at each distance, on a steel post in a footing.
         for (int d = 0; d < 3; ++d)
         {
             const glm::vec3 p{x + 0.8f * static_cast<float>(d % 2) - 0.4f, 0,
                               at.z + 9 + 5 * static_cast<float>(d)};
-            targets.SetColor(kDarkSteel);
-            targets.Box(p + glm::vec3(0, 0.5f, 0), {0.1f, 1.0f, 0.1f});
+            targets.SetColor(kConcreteDark);
+            targets.Box(p + glm::vec3(0, 0.06f, 0), {0.4f, 0.12f, 0.4f}, 0.02f);
+            targets.SetColor(kSteel);
+            targets.Box(p + glm::vec3(0, 0.56f, 0), {0.1f, 0.9f, 0.1f});
+            targets.SetColor(kYellow);
+            targets.Box(p + glm::vec3(0, 0.3f, 0), {0.11f, 0.12f, 0.11f});
             targets.SetColor(d == 1 ? kSignal : kWhite);
             targets.Box(p + glm::vec3(0, 1.35f, 0), {0.7f, 0.7f, 0.05f}, 0.05f);
             targets.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 1.9f, 0), {90, 0, 0}));
@@ -803,7 +953,10 @@ void ProtoBuilder::Gallery(glm::vec3 at)
             Solid(p + glm::vec3(0, 0.5f, 0), {0.3f, 1, 0.3f}, 0, "TargetPost");
         }
     }
-    Visual("Gallery", b, m_Painted, 30);
+    Visual("GalleryFrame", frame, m_Metal, 30);
+    Visual("GalleryRoof", roof, m_Metal, 30);
+    Visual("GalleryBenches", b, m_Metal, 30);
+    Visual("GalleryBenchTops", wood, m_Wood, 30);
     Visual("GalleryTargets", targets, m_Metal, 30);
     Berm(at + glm::vec3(0, 0, 24), 0, {22, 7}, 2.4f, 2.8f);
 }
@@ -983,7 +1136,7 @@ void ProtoBuilder::Crates(glm::vec3 at, float yaw, int count)
         b.SetColor(kDarkSteel);
         b.Box(c, {1.13f, 0.1f, 1.03f});
         b.SetColor(kWhite);
-        b.Box(c + glm::vec3(0, 0.2f, 0.51f), {0.6f, 0.2f, 0.01f});
+        b.Box(c + glm::vec3(0, 0.2f, 0.503f), {0.6f, 0.2f, 0.01f});
     }
     b.PopTransform();
     Visual("Crates", b, m_Canvas, 30);
