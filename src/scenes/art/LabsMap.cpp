@@ -962,7 +962,7 @@ void LabsBuilder::RoofLandmark()
     for (float y : {height * 0.5f, height, height + 2.0f})
     {
         m_Glow.SetColor(Color::Rgb(0xFF2A1A));
-        m_Glow.Box(base + glm::vec3(0, y + 0.1f, 0), {0.22f, 0.2f, 0.22f});
+        m_Glow.Box(base + glm::vec3(0, y + 0.15f, 0), {0.36f, 0.3f, 0.36f});
     }
     auto& beacon = m_Scene.CreateObject("MastBeacon", &m_Outside->GetTransform());
     beacon.GetTransform().SetPosition(base + glm::vec3(0, height + 1.6f, 0));
@@ -1239,7 +1239,7 @@ void LabsBuilder::Elevator(MatchMode mode)
             m_Glow.Triangle({ax - 0.06f, y + 2.76f - tip, gz}, {ax + 0.06f, y + 2.76f - tip, gz},
                             {ax, y + 2.76f + tip, gz});
         }
-        for (float bx : {0.04f, 0.1f, 0.16f})
+        for (float bx : {-0.05f, 0.0f, 0.05f})
             m_Glow.Box({bx, y + 2.76f, front - 0.212f}, {0.035f, 0.12f, 0.004f});
     }
     CallPanel({1.25f, 1.2f, front - 0.15f});
@@ -1303,7 +1303,9 @@ void LabsBuilder::Elevator(MatchMode mode)
                     OnFace(shell, *f, -0.9f, 1.7f, 2.27f, 0.38f, 0.012f);
                     continue;
                 }
-                shell.SetColor(f == &back && u == 0.0f ? Color::Rgb(0xD4E0E4) : Color::Rgb(0xB4BCC0));
+                shell.SetColor(f == &back && u == 0.0f ? Color::Rgb(0xD4E0E4)
+                               : u == 0.0f             ? Color::Rgb(0xA4ACB2)
+                                                       : Color::Rgb(0xB4BCC0));
                 OnFace(shell, *f, u, 0.33f, 2.27f, 0.99f, 0.012f);
             }
             shell.SetColor(Color::Rgb(0x50585E));
@@ -1385,7 +1387,7 @@ void LabsBuilder::Elevator(MatchMode mode)
         shell.Cylinder(0.04f, 0.02f, 12);
         shell.PopTransform();
     }
-    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.2f);
+    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.4f);
     auto& shellObject = m_Scene.CreateObject("CarShell", &car.GetTransform());
     shellObject.AddComponent<engine::MeshRenderer>(shell.Build(30), carMaterial);
     lamp.SetColor(Color::Rgb(0xF0F6FF));
