@@ -137,6 +137,11 @@ private:
     void YardProps();
     void Building();
     void Floodlight(glm::vec3 at, float facing);
+    void Facade();
+    void LobbyWalls();
+    void RoofLandmark();
+    void YardSigns();
+    void CallPanel(glm::vec3 at);
     void Elevator(MatchMode mode);
     void StairShaft(MatchMode mode);
     void LabShell();
@@ -586,6 +591,482 @@ void LabsBuilder::Floodlight(glm::vec3 at, float facing)
     l.intensity = 0.9f;
 }
 
+} // namespace
+
+namespace
+{
+/// A flat face of a wall: a point on it, the way along it and the way out of it.
+struct Face
+{
+    glm::vec3 origin, along, out;
+};
+
+/// A box on `face`: `u` along it, from `y0` to `y1`, `width` wide, standing `lift` off the face
+/// and `depth` deep.
+void OnFace(MeshBuilder& b, const Face& face, float u, float y0, float y1, float width, float depth,
+            float lift = 0)
+{
+    const glm::vec3 centre =
+        face.origin + face.along * u + glm::vec3(0, (y0 + y1) / 2, 0) + face.out * (lift + depth / 2);
+    b.Box(centre, glm::abs(face.along) * width + glm::vec3(0, y1 - y0, 0) + glm::abs(face.out) * depth);
+}
+
+/// A triangle seen from both sides.
+void TwoSided(MeshBuilder& b, glm::vec3 p, glm::vec3 q, glm::vec3 r)
+{
+    b.Triangle(p, q, r);
+    b.Triangle(p, r, q);
+}
+
+/// Yellow and black stripes slanted across a band on `face` (from `u0` to `u1`, `y0` to `y1`).
+void HazardBand(MeshBuilder& b, const Face& face, float u0, float u1, float y0, float y1, float lift)
+{
+    b.SetColor(kWarning);
+    OnFace(b, face, (u0 + u1) / 2, y0, y1, u1 - u0, 0.01f, lift);
+    b.SetColor(Color::Rgb(0x1C1C1A));
+    const float h = y1 - y0, w = 0.12f;
+    const float z = lift + 0.012f;
+    for (float u = u0 - h; u < u1; u += 2 * w)
+    {
+        // The stripe's corners, clipped to the band's ends.
+        const float a0 = glm::clamp(u, u0, u1), a1 = glm::clamp(u + w, u0, u1);
+        const float b0 = glm::clamp(u + h, u0, u1), b1 = glm::clamp(u + h + w, u0, u1);
+        if (a1 - a0 < 0.001f && b1 - b0 < 0.001f)
+            continue;
+        auto at = [&](float along, float y)
+        { return face.origin + face.along * along + glm::vec3(0, y, 0) + face.out * z; };
+        TwoSided(b, at(a0, y0), at(a1, y0), at(b1, y1));
+        TwoSided(b, at(a0, y0), at(b1, y1), at(b0, y1));
+    }
+}
+
+/// A warning placard: a yellow triangle with a black rim and an exclamation mark, on a white
+/// plate, centred at `u`, `y` on `face`.
+void Placard(MeshBuilder& b, MeshBuilder& glow, const Face& face, float u, float y, float size)
+{
+    b.SetColor(Color::Rgb(0xE8E6E0));
+    OnFace(b, face, u, y - size * 0.55f, y + size * 0.55f, size * 0.9f, 0.02f, 0.005f);
+    b.SetColor(Color::Rgb(0x30363C));
+    OnFace(b, face, u, y - size * 0.55f - 0.02f, y - size * 0.55f, size * 0.9f + 0.04f, 0.03f, 0.005f);
+    auto at = [&](float du, float dy, float z)
+    { return face.origin + face.along * (u + du) + glm::vec3(0, y + dy, 0) + face.out * z; };
+    const float r = size * 0.4f;
+    glow.SetColor(Color::Rgb(0x141414));
+    TwoSided(glow, at(-r, -r * 0.75f, 0.027f), at(r, -r * 0.75f, 0.027f), at(0, r, 0.027f));
+    glow.SetColor(kWarning);
+    const float q = r * 0.78f;
+    TwoSided(glow, at(-q, -q * 0.7f, 0.029f), at(q, -q * 0.7f, 0.029f), at(0, q * 0.9f, 0.029f));
+    b.SetColor(Color::Rgb(0x141414));
+    OnFace(b, face, u, y - r * 0.25f, y + r * 0.45f, r * 0.12f, 0.006f, 0.029f);
+    OnFace(b, face, u, y - r * 0.52f, y - r * 0.4f, r * 0.12f, 0.006f, 0.029f);
+}
+
+/// A round pipe from `a` to `b` (along one axis), `r` thick, with brackets every `step`.
+void Pipe(MeshBuilder& m, glm::vec3 a, glm::vec3 b, float r, Color c)
+{
+    const glm::vec3 d = b - a;
+    const float length = glm::length(d);
+    glm::vec3 euler{0};
+    if (std::abs(d.x) > 0.5f * length)
+        euler = {0, 0, 90};
+    else if (std::abs(d.z) > 0.5f * length)
+        euler = {90, 0, 0};
+    m.SetColor(c);
+    m.PushTransform(MeshBuilder::Pose((a + b) * 0.5f, euler));
+    m.Cylinder(r, length, 10);
+    // Flanges at the ends and along the run.
+    m.SetColor(Color::Rgb(0x3A4046));
+    for (float s = -length / 2 + 0.05f; s < length / 2; s += 2.0f)
+    {
+        m.PushTransform(MeshBuilder::Pose({0, s, 0}));
+        m.Cylinder(r * 1.35f, 0.06f, 10);
+        m.PopTransform();
+    }
+    m.PopTransform();
+}
+} // namespace
+
+namespace
+{
+void LabsBuilder::Facade()
+{
+    // The building's outer faces: panel seams, window frames and sills, rain stains below them,
+    // a plinth along the foot and a steel coping along the roof.
+    const Face south{{0, 0, 24.0f}, {1, 0, 0}, {0, 0, -1}};
+    const Face west{{-10.0f, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+    const Face east{{10.0f, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    const Face north{{0, 0, 38.3f}, {1, 0, 0}, {0, 0, 1}};
+    const Color seam = Color::Rgb(0x8E8A82), stain = Color::Rgb(0xA39D90), frame = Color::Rgb(0x3A4046);
+    Scatter s{913};
+    auto window = [&](const Face& f, float u, float y)
+    {
+        m_Metal.SetColor(frame);
+        OnFace(m_Metal, f, u, y - 0.72f, y + 0.72f, 0.08f, 0.07f);
+        OnFace(m_Metal, f, u - 0.84f, y - 0.72f, y + 0.72f, 0.08f, 0.07f);
+        OnFace(m_Metal, f, u + 0.84f, y - 0.72f, y + 0.72f, 0.08f, 0.07f);
+        OnFace(m_Metal, f, u, y + 0.65f, y + 0.73f, 1.76f, 0.07f);
+        // The mullion, the sill and the stains that run from its ends.
+        OnFace(m_Metal, f, u, y - 0.65f, y + 0.65f, 0.05f, 0.06f);
+        m_Concrete.SetColor(Color::Rgb(0xA8A296));
+        OnFace(m_Concrete, f, u, y - 0.8f, y - 0.68f, 1.96f, 0.14f);
+        const float floor = y < 3 ? 0.92f : 3.97f;
+        for (float side : {-0.75f, 0.7f, s.Range(-0.3f, 0.3f)})
+        {
+            const float h = s.Range(0.5f, 1.4f);
+            m_Concrete.SetColor(engine::Lerp(stain, kFacade, s.Range(0, 0.4f)));
+            OnFace(m_Concrete, f, u + side, std::max(floor, y - 0.8f - h), y - 0.8f, s.Range(0.07f, 0.2f),
+                   0.004f);
+        }
+    };
+    for (float x = -8.5f; x <= 8.6f; x += 2.4f)
+        for (float y : {1.6f, 5.2f})
+            if (y > 3 || std::abs(x) >= 3)
+                window(south, x, y);
+    for (float z = 26.5f; z <= 36.6f; z += 2.4f)
+    {
+        window(west, z, 5.2f);
+        window(east, z, 5.2f);
+    }
+    // Seams between the precast panels, and grime under the coping.
+    for (const Face* f : {&south, &west, &east, &north})
+    {
+        const bool front = f == &south;
+        const float u0 = f->along.x != 0 ? -10.0f : 24.0f, u1 = f->along.x != 0 ? 10.0f : 38.3f;
+        const float step = 2.4f;
+        const float first = front ? -7.3f : (f == &north ? -8.8f : 25.3f);
+        m_Concrete.SetColor(seam);
+        for (float u = first; u < u1 - 0.3f; u += step)
+        {
+            if (!(front && std::abs(u) < 3))
+                OnFace(m_Concrete, *f, u, 0.9f, 3.45f, 0.03f, 0.006f);
+            if (!(front && std::abs(std::abs(u) - 7.0f) < 0.5f))
+                OnFace(m_Concrete, *f, u, 3.95f, 7.1f, 0.03f, 0.006f);
+        }
+        for (float y : {2.55f, 6.15f})
+        {
+            if (front && y < 3)
+            {
+                OnFace(m_Concrete, *f, -6.35f, y, y + 0.03f, 7.3f, 0.006f);
+                OnFace(m_Concrete, *f, 6.35f, y, y + 0.03f, 7.3f, 0.006f);
+            }
+            else
+                OnFace(m_Concrete, *f, (u0 + u1) / 2, y, y + 0.03f, u1 - u0, 0.006f);
+        }
+        for (int i = 0; i < 7; ++i)
+        {
+            m_Concrete.SetColor(engine::Lerp(stain, kFacade, s.Range(0, 0.3f)));
+            OnFace(m_Concrete, *f, s.Range(u0 + 0.5f, u1 - 0.5f), s.Range(6.0f, 6.7f), 7.1f,
+                   s.Range(0.3f, 1.2f), 0.005f);
+        }
+        // The plinth and the coping.
+        m_Concrete.SetColor(Color::Rgb(0x5E5A54));
+        if (front)
+        {
+            OnFace(m_Concrete, *f, -5.8f, 0, 0.4f, 8.4f, 0.06f);
+            OnFace(m_Concrete, *f, 5.8f, 0, 0.4f, 8.4f, 0.06f);
+        }
+        else
+            OnFace(m_Concrete, *f, (u0 + u1) / 2, 0, 0.4f, u1 - u0 + 0.12f, 0.06f);
+        m_Metal.SetColor(Color::Rgb(0x6A7278));
+        OnFace(m_Metal, *f, (u0 + u1) / 2, 7.05f, 7.35f, u1 - u0 + 0.2f, 0.1f);
+    }
+    // Downpipes at the front corners, from the coping's gutter into the ground.
+    for (float x : {-9.62f, 9.62f})
+    {
+        Pipe(m_Metal, {x, 0.05f, 23.85f}, {x, 7.05f, 23.85f}, 0.07f, Color::Rgb(0x59626A));
+        m_Metal.SetColor(Color::Rgb(0x3A4046));
+        for (float y = 1.0f; y < 7; y += 1.6f)
+            m_Metal.Box({x, y, 23.94f}, {0.2f, 0.05f, 0.12f});
+    }
+    // Service pipes along the east face into a valve box, and a side door with its lamp.
+    Pipe(m_Metal, {10.22f, 2.9f, 24.6f}, {10.22f, 2.9f, 37.4f}, 0.09f, Color::Rgb(0xC8A030));
+    Pipe(m_Metal, {10.2f, 3.18f, 24.6f}, {10.2f, 3.18f, 37.4f}, 0.06f, Color::Rgb(0x6E7A80));
+    Pipe(m_Metal, {10.22f, 0.05f, 37.4f}, {10.22f, 2.9f, 37.4f}, 0.09f, Color::Rgb(0xC8A030));
+    Pipe(m_Metal, {10.0f, 2.9f, 24.6f}, {10.22f, 2.9f, 24.6f}, 0.09f, Color::Rgb(0xC8A030));
+    for (float z : {24.6f, 37.4f})
+        Pipe(m_Metal, {10.0f, 3.18f, z}, {10.2f, 3.18f, z}, 0.06f, Color::Rgb(0x6E7A80));
+    m_Metal.SetColor(Color::Rgb(0x3A4046));
+    for (float z = 25.5f; z < 37.4f; z += 1.5f)
+        m_Metal.Box({10.14f, 3.04f, z}, {0.28f, 0.5f, 0.06f});
+    m_Metal.SetColor(Color::Rgb(0x50585E));
+    m_Metal.Box({10.2f, 1.2f, 36.3f}, {0.4f, 0.9f, 0.7f}, 0.03f);
+    m_Metal.SetColor(kHazardRed);
+    m_Metal.PushTransform(MeshBuilder::Pose({10.44f, 1.4f, 36.3f}, {0, 0, 90}));
+    m_Metal.Cylinder(0.12f, 0.05f, 10);
+    m_Metal.PopTransform();
+    for (const Face* f : {&west, &east})
+    {
+        const float u = f == &west ? 31.0f : 30.0f;
+        m_Metal.SetColor(Color::Rgb(0x2E3338));
+        OnFace(m_Metal, *f, u, 0, 2.3f, 1.3f, 0.06f);
+        m_Metal.SetColor(Color::Rgb(0x5A6A74));
+        OnFace(m_Metal, *f, u, 0.02f, 2.2f, 1.1f, 0.03f, 0.06f);
+        m_Metal.SetColor(Color::Rgb(0x4A5860));
+        OnFace(m_Metal, *f, u, 1.2f, 2.0f, 0.8f, 0.01f, 0.09f);
+        OnFace(m_Metal, *f, u, 0.2f, 0.9f, 0.8f, 0.01f, 0.09f);
+        m_Metal.SetColor(Color::Rgb(0xB0B6BA));
+        OnFace(m_Metal, *f, u, 1.0f, 1.06f, 0.8f, 0.05f, 0.09f);
+        HazardBand(m_Concrete, *f, u - 0.75f, u + 0.75f, 2.32f, 2.52f, 0.0f);
+        Placard(m_Plain, m_Glow, *f, u + 1.2f, 1.6f, 0.5f);
+        m_Metal.SetColor(Color::Rgb(0x30363C));
+        OnFace(m_Metal, *f, u, 2.6f, 2.78f, 0.34f, 0.16f);
+        m_Glow.SetColor(Color::Rgb(0xFFD8A0));
+        OnFace(m_Glow, *f, u, 2.56f, 2.6f, 0.28f, 0.12f, 0.02f);
+    }
+    // At the entrance: a warning placard, the site plan, and a hazard band on the door's posts.
+    Placard(m_Plain, m_Glow, south, 2.2f, 1.7f, 0.6f);
+    m_Plain.SetColor(Color::Rgb(0x1E3C4A));
+    OnFace(m_Plain, south, -2.25f, 1.0f, 2.2f, 0.8f, 0.03f);
+    m_Plain.SetColor(Color::Rgb(0xD8DCD8));
+    OnFace(m_Plain, south, -2.25f, 1.1f, 1.9f, 0.66f, 0.01f, 0.03f);
+    m_Plain.SetColor(kAccent);
+    OnFace(m_Plain, south, -2.25f, 1.95f, 2.12f, 0.66f, 0.01f, 0.03f);
+    for (float du : {-0.2f, 0.05f, 0.22f})
+        for (float dy : {1.3f, 1.55f, 1.75f})
+        {
+            m_Plain.SetColor(Color::Rgb(0x8A9AA4));
+            OnFace(m_Plain, south, -2.25f + du, dy - 0.08f, dy, 0.14f, 0.004f, 0.04f);
+        }
+}
+
+void LabsBuilder::LobbyWalls()
+{
+    // Inside the lobby: a dark dado with a steel rail and skirting, panel seams above, and the
+    // elevator's surround clad in brushed steel with a hazard strip across its threshold.
+    const Face back{{0, 0, 38.0f}, {1, 0, 0}, {0, 0, -1}};
+    const Face front{{0, 0, 24.3f}, {1, 0, 0}, {0, 0, 1}};
+    const Face west{{-9.7f, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    const Face east{{9.7f, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+    const Face shaftWest{{-1.95f, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+    const Face shaftEast{{1.95f, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+    const Face shaftFront{{0, 0, 34.0f}, {1, 0, 0}, {0, 0, -1}};
+    struct Run
+    {
+        const Face* face;
+        float u0, u1;
+    };
+    const Run runs[] = {{&back, -9.7f, -1.95f},     {&back, 1.95f, 9.7f},      {&front, -9.7f, -1.62f},
+                        {&front, 1.62f, 9.7f},      {&west, 24.3f, 38.0f},     {&east, 24.3f, 38.0f},
+                        {&shaftWest, 34.0f, 38.0f}, {&shaftEast, 34.0f, 38.0f}};
+    for (const Run& r : runs)
+    {
+        const float mid = (r.u0 + r.u1) / 2, w = r.u1 - r.u0;
+        m_Plain.SetColor(Color::Rgb(0x4E5E68));
+        OnFace(m_Plain, *r.face, mid, 0.12f, 1.0f, w, 0.02f);
+        m_Plain.SetColor(Color::Rgb(0x2A3036));
+        OnFace(m_Plain, *r.face, mid, 0, 0.12f, w, 0.03f);
+        m_Metal.SetColor(Color::Rgb(0xA8B0B4));
+        OnFace(m_Metal, *r.face, mid, 1.0f, 1.06f, w, 0.04f);
+        m_Concrete.SetColor(Color::Rgb(0xA8A49A));
+        for (float u = r.u0 + 1.2f; u < r.u1 - 0.3f; u += 1.2f)
+        {
+            OnFace(m_Concrete, *r.face, u, 1.06f, 3.5f, 0.025f, 0.005f);
+            m_Plain.SetColor(Color::Rgb(0x404E58));
+            OnFace(m_Plain, *r.face, u, 0.2f, 0.95f, 0.02f, 0.004f, 0.02f);
+        }
+    }
+    // The elevator's surround.
+    const Color brushed = Color::Rgb(0xB8C0C4);
+    m_Metal.SetColor(brushed);
+    for (float side : {-1.0f, 1.0f})
+        OnFace(m_Metal, shaftFront, side * 1.435f, 0.12f, 3.45f, 1.03f, 0.012f);
+    OnFace(m_Metal, shaftFront, 0, 2.52f, 3.45f, 1.84f, 0.012f);
+    m_Metal.SetColor(Color::Rgb(0x6A7276));
+    for (float u : {-1.5f, 1.5f})
+        OnFace(m_Metal, shaftFront, u, 0.12f, 3.45f, 0.02f, 0.004f, 0.012f);
+    m_Metal.SetColor(Color::Rgb(0x2A3036));
+    OnFace(m_Metal, shaftFront, 0, 0, 0.12f, 3.9f, 0.03f);
+    // The threshold, in hazard stripes on the floor.
+    m_Plain.SetColor(kWarning);
+    m_Plain.Box({0, 0.008f, 33.84f}, {1.9f, 0.006f, 0.3f});
+    m_Plain.SetColor(Color::Rgb(0x1C1C1A));
+    for (float x = -0.95f; x < 0.9f; x += 0.24f)
+    {
+        const float a = std::max(x, -0.95f), b = std::min(x + 0.12f, 0.95f);
+        const float c = std::min(x + 0.3f, 0.95f), d = std::min(x + 0.42f, 0.95f);
+        if (c >= d)
+            continue;
+        TwoSided(m_Plain, {a, 0.012f, 33.99f}, {c, 0.012f, 33.69f}, {d, 0.012f, 33.69f});
+        TwoSided(m_Plain, {a, 0.012f, 33.99f}, {d, 0.012f, 33.69f}, {b, 0.012f, 33.99f});
+    }
+    // The lab's emblem on the back wall, left of the elevator: a lit ring of six bars round a
+    // green core, over a name bar.
+    m_Plain.SetColor(Color::Rgb(0x1E2A34));
+    OnFace(m_Plain, back, -5.8f, 1.5f, 3.1f, 4.2f, 0.04f);
+    m_Glow.SetColor(Color::Rgb(0x7AE0F0));
+    for (int i = 0; i < 6; ++i)
+    {
+        const float a = static_cast<float>(i) * 60.0f;
+        const glm::vec3 c{-7.1f + 0.42f * std::sin(glm::radians(a + 30)),
+                          2.3f + 0.42f * std::cos(glm::radians(a + 30)), 37.95f};
+        m_Glow.PushTransform(MeshBuilder::Pose(c, {0, 0, -a - 30}));
+        m_Glow.Box({0, 0, 0}, {0.46f, 0.07f, 0.02f});
+        m_Glow.PopTransform();
+    }
+    m_Glow.SetColor(kSpecimen);
+    m_Glow.Box({-7.1f, 2.3f, 37.95f}, {0.22f, 0.22f, 0.02f});
+    m_Glow.SetColor(Color::Rgb(0xDDE8EC));
+    m_Glow.Box({-5.2f, 2.45f, 37.95f}, {2.2f, 0.22f, 0.02f});
+    m_Glow.SetColor(Color::Rgb(0x7AE0F0));
+    m_Glow.Box({-5.5f, 2.1f, 37.95f}, {1.6f, 0.08f, 0.02f});
+    // To the right: a notice board and the fire hose's cabinet.
+    m_Plain.SetColor(Color::Rgb(0x7A6A52));
+    OnFace(m_Plain, back, 5.5f, 1.3f, 2.4f, 1.8f, 0.03f);
+    Scatter s{311};
+    for (int i = 0; i < 6; ++i)
+    {
+        m_Plain.SetColor(i % 3 == 0 ? Color::Rgb(0xE8E0C0) : Color::Rgb(0xF0F0EA));
+        const float y = s.Range(1.5f, 2.1f);
+        OnFace(m_Plain, back, 4.8f + 0.27f * static_cast<float>(i), y, y + s.Range(0.2f, 0.3f), 0.21f, 0.004f,
+               0.03f);
+    }
+    m_Metal.SetColor(kHazardRed);
+    OnFace(m_Metal, back, 8.3f, 0.6f, 1.6f, 0.7f, 0.16f);
+    m_Glass.SetColor(Color::White());
+    OnFace(m_Glass, back, 8.3f, 0.7f, 1.5f, 0.56f, 0.01f, 0.16f);
+    m_Metal.SetColor(Color::Rgb(0xD04030));
+    m_Metal.PushTransform(MeshBuilder::Pose({8.3f, 1.1f, 37.9f}, {90, 0, 0}));
+    m_Metal.Cylinder(0.2f, 0.08f, 14);
+    m_Metal.PopTransform();
+}
+
+void LabsBuilder::RoofLandmark()
+{
+    // Seen from the gate: a radio mast with red beacons over the roof's plant, and the lab's lit
+    // emblem on a frame along the roof's front edge.
+    constexpr float roof = 7.3f;
+    const glm::vec3 base{6.5f, roof, 35.0f};
+    constexpr float height = 14.0f;
+    m_Metal.SetColor(Color::Rgb(0xB8B0A4));
+    for (float dx : {-0.4f, 0.4f})
+        for (float dz : {-0.4f, 0.4f})
+            m_Metal.Box(base + glm::vec3(dx, height / 2, dz), {0.07f, height, 0.07f});
+    for (float y = 0.6f; y < height; y += 1.2f)
+    {
+        const bool red = static_cast<int>(y / 1.2f) % 4 == 1;
+        m_Metal.SetColor(red ? kHazardRed : Color::Rgb(0xD8D4CC));
+        for (float side : {-0.4f, 0.4f})
+        {
+            m_Metal.PushTransform(MeshBuilder::Pose(base + glm::vec3(0, y, side), {0, 0, 56}));
+            m_Metal.Box({0, 0, 0}, {1.35f, 0.04f, 0.04f});
+            m_Metal.PopTransform();
+            m_Metal.PushTransform(MeshBuilder::Pose(base + glm::vec3(side, y, 0), {56, 0, 0}));
+            m_Metal.Box({0, 0, 0}, {0.04f, 0.04f, 1.35f});
+            m_Metal.PopTransform();
+        }
+    }
+    m_Metal.SetColor(Color::Rgb(0x5E5A54));
+    m_Metal.Box(base + glm::vec3(0, 0.1f, 0), {1.3f, 0.2f, 1.3f});
+    m_Metal.SetColor(Color::Rgb(0xD8D4CC));
+    m_Metal.Box(base + glm::vec3(0, height + 1.0f, 0), {0.06f, 2.0f, 0.06f});
+    for (float y : {height * 0.5f, height, height + 2.0f})
+    {
+        m_Glow.SetColor(Color::Rgb(0xFF2A1A));
+        m_Glow.Box(base + glm::vec3(0, y + 0.15f, 0), {0.36f, 0.3f, 0.36f});
+    }
+    auto& beacon = m_Scene.CreateObject("MastBeacon", &m_Outside->GetTransform());
+    beacon.GetTransform().SetPosition(base + glm::vec3(0, height + 1.6f, 0));
+    auto& bl = beacon.AddComponent<engine::Light>();
+    bl.type = engine::LightType::Point;
+    bl.color = Color::Rgb(0xFF3020);
+    bl.range = 9;
+    bl.intensity = 1.4f;
+
+    // The emblem's frame: two legs with back struts, the board and its lit face.
+    const float sz = 25.2f, signY = roof + 2.4f;
+    m_Metal.SetColor(kDarkSteel);
+    for (float x : {-3.2f, 3.2f})
+    {
+        m_Metal.Box({x, roof + 1.1f, sz + 0.15f}, {0.14f, 2.2f, 0.14f});
+        m_Metal.PushTransform(MeshBuilder::Pose({x, roof + 0.75f, sz + 0.75f}, {-40, 0, 0}));
+        m_Metal.Box({0, 0, 0}, {0.1f, 0.1f, 1.9f});
+        m_Metal.PopTransform();
+        m_Metal.Box({x, roof + 0.05f, sz + 0.7f}, {0.4f, 0.1f, 1.8f});
+    }
+    m_Metal.SetColor(Color::Rgb(0x1A222A));
+    m_Metal.Box({0, signY, sz}, {8.0f, 2.0f, 0.2f}, 0.03f);
+    m_Metal.SetColor(Color::Rgb(0x8A9296));
+    m_Metal.Box({0, signY + 1.04f, sz}, {8.1f, 0.08f, 0.26f});
+    m_Metal.Box({0, signY - 1.04f, sz}, {8.1f, 0.08f, 0.26f});
+    const float face = sz - 0.11f;
+    m_Glow.SetColor(Color::Rgb(0x7AE0F0));
+    for (int i = 0; i < 6; ++i)
+    {
+        const float a = static_cast<float>(i) * 60.0f;
+        const glm::vec3 c{-2.9f + 0.62f * std::sin(glm::radians(a + 30)),
+                          signY + 0.62f * std::cos(glm::radians(a + 30)), face};
+        m_Glow.PushTransform(MeshBuilder::Pose(c, {0, 0, -a - 30}));
+        m_Glow.Box({0, 0, 0}, {0.68f, 0.12f, 0.02f});
+        m_Glow.PopTransform();
+    }
+    m_Glow.SetColor(kSpecimen);
+    m_Glow.Box({-2.9f, signY, face}, {0.34f, 0.34f, 0.02f});
+    // The name, as bold bars of light.
+    m_Glow.SetColor(Color::Rgb(0xE8F4F8));
+    m_Glow.Box({0.9f, signY + 0.3f, face}, {4.6f, 0.42f, 0.02f});
+    m_Glow.SetColor(Color::Rgb(0x7AE0F0));
+    m_Glow.Box({0.4f, signY - 0.38f, face}, {3.6f, 0.16f, 0.02f});
+    auto& signLight = m_Scene.CreateObject("RoofSignLight", &m_Outside->GetTransform());
+    signLight.GetTransform().SetPosition({0, signY, sz - 1.5f});
+    auto& sl = signLight.AddComponent<engine::Light>();
+    sl.type = engine::LightType::Point;
+    sl.color = Color::Rgb(0x7AE0F0);
+    sl.range = 8;
+    sl.intensity = 0.8f;
+}
+
+void LabsBuilder::YardSigns()
+{
+    // The stair head: hazard bands on its door posts' faces and over its door, a warning placard
+    // and a steel conduit up its side.
+    const Face head{{0, 0, kStairSouth - 0.3f}, {1, 0, 0}, {0, 0, -1}};
+    HazardBand(m_Concrete, head, 24.0f, 24.5f, 0.0f, 0.35f, 0.0f);
+    HazardBand(m_Concrete, head, 26.5f, 30.0f, 0.0f, 0.35f, 0.0f);
+    Placard(m_Plain, m_Glow, head, 27.0f, 1.6f, 0.6f);
+    HazardBand(m_Concrete, head, 24.4f, 26.6f, 2.6f, 2.75f, 0.0f);
+    Pipe(m_Metal, {29.8f, 0.35f, kStairSouth - 0.38f}, {29.8f, 3.4f, kStairSouth - 0.38f}, 0.05f,
+         Color::Rgb(0x6E7A80));
+    // The apron's edge in hazard paint before the entrance's posts.
+    for (float x : {-2.6f, 2.6f})
+    {
+        const Face post{{0, 0, 21.23f}, {1, 0, 0}, {0, 0, -1}};
+        HazardBand(m_Metal, post, x - 0.07f, x + 0.07f, 0.2f, 1.4f, 0.0f);
+    }
+}
+
+void LabsBuilder::CallPanel(glm::vec3 at)
+{
+    // The call panel: a brushed steel plate in a dark frame, two round buttons with lit arrows
+    // (up in cyan, down in amber) and a small floor lamp over them. `at` is on the wall's face.
+    const float z0 = at.z;
+    m_Metal.SetColor(Color::Rgb(0x2A3036));
+    m_Metal.Box({at.x, at.y, z0 - 0.02f}, {0.32f, 0.6f, 0.04f}, 0.008f);
+    m_Metal.SetColor(Color::Rgb(0xC8CED2));
+    m_Metal.Box({at.x, at.y, z0 - 0.045f}, {0.26f, 0.54f, 0.012f});
+    m_Metal.SetColor(Color::Rgb(0x30363C));
+    m_Metal.Box({at.x, at.y + 0.2f, z0 - 0.053f}, {0.18f, 0.07f, 0.006f});
+    m_Glow.SetColor(Color::Rgb(0xFF9A40));
+    m_Glow.Box({at.x, at.y + 0.2f, z0 - 0.057f}, {0.1f, 0.03f, 0.004f});
+    for (float up : {1.0f, -1.0f})
+    {
+        const float y = at.y + (up > 0 ? 0.02f : -0.16f);
+        const Color lit = up > 0 ? Color::Rgb(0x8AF0FF) : Color::Rgb(0xFFA040);
+        m_Metal.SetColor(Color::Rgb(0x8A9296));
+        m_Metal.PushTransform(MeshBuilder::Pose({at.x, y, z0 - 0.06f}, {90, 0, 0}));
+        m_Metal.Cylinder(0.058f, 0.018f, 16);
+        m_Metal.PopTransform();
+        m_Glow.SetColor(engine::Lerp(Color::Rgb(0x101418), lit, 0.35f));
+        m_Glow.PushTransform(MeshBuilder::Pose({at.x, y, z0 - 0.071f}, {90, 0, 0}));
+        m_Glow.Cylinder(0.044f, 0.006f, 16);
+        m_Glow.PopTransform();
+        m_Glow.SetColor(lit);
+        const float zf = z0 - 0.076f;
+        TwoSided(m_Glow, {at.x - 0.028f, y - up * 0.014f, zf}, {at.x + 0.028f, y - up * 0.014f, zf},
+                 {at.x, y + up * 0.026f, zf});
+        m_Glow.Box({at.x, y - up * 0.022f, zf}, {0.016f, 0.018f, 0.002f});
+    }
+}
+
 void LabsBuilder::Building()
 {
     // The research building: x from -10 to 10, z from 24 to 38.3, two storeys, a glass door in
@@ -738,13 +1219,30 @@ void LabsBuilder::Elevator(MatchMode mode)
         for (float x : {-kDoorHalf - 0.06f, kDoorHalf + 0.06f})
             m_Metal.Box({x, y + 1.2f, front - 0.17f}, {0.12f, 2.4f, 0.06f});
         m_Metal.Box({0, y + 2.46f, front - 0.17f}, {2 * kDoorHalf + 0.24f, 0.12f, 0.06f});
+        // The floor indicator: a dark housing with a lit arrow and the floor's bars.
+        m_Metal.SetColor(Color::Rgb(0x30363C));
+        m_Metal.Box({0, y + 2.76f, front - 0.18f}, {0.72f, 0.3f, 0.04f}, 0.01f);
+        m_Metal.SetColor(Color::Rgb(0xA8B0B4));
+        m_Metal.Box({0, y + 2.92f, front - 0.18f}, {0.76f, 0.03f, 0.05f});
+        m_Metal.Box({0, y + 2.6f, front - 0.18f}, {0.76f, 0.03f, 0.05f});
+        m_Glow.SetColor(Color::Rgb(0x1A0E08));
+        m_Glow.Box({0, y + 2.76f, front - 0.205f}, {0.6f, 0.2f, 0.01f});
         m_Glow.SetColor(Color::Rgb(0xFF8A3A));
-        m_Glow.Box({0, y + 2.75f, front - 0.16f}, {0.5f, 0.18f, 0.04f});
+        const float gz = front - 0.212f;
+        for (float w : {1.0f, -1.0f})
+        {
+            // Up on the left, down on the right.
+            const float ax = -0.17f * w;
+            const float tip = w * 0.07f;
+            m_Glow.Triangle({ax - 0.06f, y + 2.76f - tip, gz}, {ax, y + 2.76f + tip, gz},
+                            {ax + 0.06f, y + 2.76f - tip, gz});
+            m_Glow.Triangle({ax - 0.06f, y + 2.76f - tip, gz}, {ax + 0.06f, y + 2.76f - tip, gz},
+                            {ax, y + 2.76f + tip, gz});
+        }
+        for (float bx : {-0.05f, 0.0f, 0.05f})
+            m_Glow.Box({bx, y + 2.76f, front - 0.212f}, {0.035f, 0.12f, 0.004f});
     }
-    m_Metal.SetColor(kSteel);
-    m_Metal.Box({1.25f, 1.2f, front - 0.18f}, {0.22f, 0.36f, 0.05f});
-    m_Glow.SetColor(Color::Rgb(0x8AF0FF));
-    m_Glow.Box({1.25f, 1.2f, front - 0.21f}, {0.1f, 0.1f, 0.03f});
+    CallPanel({1.25f, 1.2f, front - 0.15f});
 
     // The car: its floor collider and walls travel with it; the doors are children of an
     // animated frame.
@@ -777,22 +1275,123 @@ void LabsBuilder::Elevator(MatchMode mode)
     shell.Box({1.2f, 1.3f, -1.58f}, {0.8f, 2.6f, 0.04f});
     shell.SetColor(Color::Rgb(0x5A6266));
     shell.Box({0, 2.62f, 0}, {3.2f, 0.04f, 3.2f});
-    shell.Box({0, 1.0f, 1.5f}, {3.0f, 0.06f, 0.1f}); // handrail
+    shell.PushTransform(MeshBuilder::Pose({0, 1.0f, 1.49f}, {0, 0, 90}));
+    shell.Cylinder(0.025f, 3.0f, 10); // handrail
+    shell.PopTransform();
     shell.SetColor(Color::Rgb(0x44484C));
     shell.Box({0, 0.01f, 0}, {2.6f, 0.02f, 2.6f}); // the rubber mat
-    // The ride button panel on the right wall.
-    shell.SetColor(kDarkSteel);
-    shell.Box({1.54f, 1.25f, -0.9f}, {0.04f, 0.6f, 0.3f});
-    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.2f);
+    MeshBuilder lamp;
+    // Inside: brushed steel panels with dark seams over a kick plate, a dark frieze under the
+    // ceiling, a pale mirror panel on the back wall and round rails on brackets.
+    {
+        const Face left{{-1.56f, 0, 0}, {0, 0, 1}, {1, 0, 0}};
+        const Face right{{1.56f, 0, 0}, {0, 0, 1}, {-1, 0, 0}};
+        const Face back{{0, 0, 1.56f}, {1, 0, 0}, {0, 0, -1}};
+        for (const Face* f : {&left, &right, &back})
+        {
+            shell.SetColor(Color::Rgb(0x2E3338));
+            OnFace(shell, *f, 0, 0, 2.6f, 3.1f, 0.006f);
+            for (float u : {-1.03f, 0.0f, 1.03f})
+            {
+                if (f == &right && u < -0.5f)
+                {
+                    // The panel round the ride buttons stops short of them.
+                    shell.SetColor(Color::Rgb(0xB4BCC0));
+                    OnFace(shell, *f, u + 0.33f, 0.33f, 2.27f, 0.34f, 0.012f);
+                    OnFace(shell, *f, u - 0.35f, 0.33f, 2.27f, 0.28f, 0.012f);
+                    OnFace(shell, *f, -0.9f, 0.33f, 0.8f, 0.38f, 0.012f);
+                    OnFace(shell, *f, -0.9f, 1.7f, 2.27f, 0.38f, 0.012f);
+                    continue;
+                }
+                shell.SetColor(f == &back && u == 0.0f ? Color::Rgb(0xD4E0E4)
+                               : u == 0.0f             ? Color::Rgb(0xA4ACB2)
+                                                       : Color::Rgb(0xB4BCC0));
+                OnFace(shell, *f, u, 0.33f, 2.27f, 0.99f, 0.012f);
+            }
+            shell.SetColor(Color::Rgb(0x50585E));
+            OnFace(shell, *f, 0, 0.02f, 0.3f, 3.1f, 0.016f);
+            shell.SetColor(Color::Rgb(0x3A4046));
+            OnFace(shell, *f, 0, 2.3f, 2.6f, 3.1f, 0.014f);
+        }
+        // Either side of the doors: the same panels, and steel jambs.
+        const Face inFront{{0, 0, -1.56f}, {1, 0, 0}, {0, 0, 1}};
+        for (float side : {-1.0f, 1.0f})
+        {
+            shell.SetColor(Color::Rgb(0x2E3338));
+            OnFace(shell, inFront, side * 1.18f, 0, 2.6f, 0.76f, 0.006f);
+            shell.SetColor(Color::Rgb(0xB4BCC0));
+            OnFace(shell, inFront, side * 1.2f, 0.33f, 2.27f, 0.68f, 0.012f);
+            shell.SetColor(Color::Rgb(0x50585E));
+            OnFace(shell, inFront, side * 1.18f, 0.02f, 0.3f, 0.76f, 0.016f);
+            shell.SetColor(Color::Rgb(0x3A4046));
+            OnFace(shell, inFront, side * 1.18f, 2.3f, 2.6f, 0.76f, 0.014f);
+            shell.SetColor(Color::Rgb(0x9AA2A6));
+            OnFace(shell, inFront, side * 0.83f, 0, 2.6f, 0.06f, 0.03f);
+        }
+        // Mirror's sheen on the back wall, and the rails on their brackets.
+        shell.SetColor(Color::Rgb(0xE8F0F2));
+        OnFace(shell, back, 0, 1.3f, 2.2f, 0.8f, 0.004f, 0.012f);
+        shell.SetColor(Color::Rgb(0xC8CED2));
+        for (float x : {-1.2f, 0.0f, 1.2f})
+            OnFace(shell, back, x, 0.97f, 1.03f, 0.04f, 0.07f, 0.012f);
+        for (const Face* f : {&left, &right})
+            for (float z : {-0.1f, 1.2f})
+                OnFace(shell, *f, z, 0.97f, 1.03f, 0.04f, 0.07f, 0.012f);
+        shell.SetColor(Color::Rgb(0xD0D6DA));
+        for (float x : {-1.47f, 1.47f})
+        {
+            shell.PushTransform(MeshBuilder::Pose({x, 1.0f, 0.6f}, {90, 0, 0}));
+            shell.Cylinder(0.025f, 1.6f, 10);
+            shell.PopTransform();
+        }
+        // The steel threshold and the ceiling light's frame with its diffuser bars.
+        shell.SetColor(Color::Rgb(0x9AA2A6));
+        shell.Box({0, 0.008f, -1.45f}, {1.6f, 0.016f, 0.16f});
+        shell.SetColor(Color::Rgb(0x30363C));
+        for (float side : {-1.0f, 1.0f})
+        {
+            shell.Box({side * 0.84f, 2.585f, 0}, {0.08f, 0.03f, 1.76f});
+            shell.Box({0, 2.585f, side * 0.84f}, {1.76f, 0.03f, 0.08f});
+        }
+        for (float x = -0.6f; x < 0.7f; x += 0.4f)
+            shell.Box({x, 2.578f, 0}, {0.025f, 0.02f, 1.6f});
+        // The ride panel: a dark housing, a brushed plate, a floor display and two lit buttons
+        // (up in cyan to the lobby, down in amber to the lab), with the alarm below.
+        shell.SetColor(Color::Rgb(0x2A3036));
+        OnFace(shell, right, -0.9f, 0.82f, 1.68f, 0.36f, 0.03f);
+        shell.SetColor(Color::Rgb(0xC8CED2));
+        OnFace(shell, right, -0.9f, 0.86f, 1.64f, 0.3f, 0.012f, 0.03f);
+        shell.SetColor(Color::Rgb(0x1A1E22));
+        OnFace(shell, right, -0.9f, 1.5f, 1.6f, 0.22f, 0.006f, 0.042f);
+        lamp.SetColor(Color::Rgb(0xFF9A40));
+        OnFace(lamp, right, -0.9f, 1.53f, 1.57f, 0.12f, 0.003f, 0.048f);
+        for (auto [y, up] : {std::pair{1.35f, 1.0f}, std::pair{1.15f, -1.0f}})
+        {
+            const Color lit = up > 0 ? Color::Rgb(0x7AF0FF) : Color::Rgb(0xFF8A3A);
+            shell.SetColor(Color::Rgb(0x8A9296));
+            shell.PushTransform(MeshBuilder::Pose({1.56f - 0.05f, y, -0.9f}, {0, 0, 90}));
+            shell.Cylinder(0.06f, 0.02f, 16);
+            shell.PopTransform();
+            lamp.SetColor(engine::Lerp(Color::Rgb(0x101418), lit, 0.35f));
+            lamp.PushTransform(MeshBuilder::Pose({1.56f - 0.062f, y, -0.9f}, {0, 0, 90}));
+            lamp.Cylinder(0.045f, 0.006f, 16);
+            lamp.PopTransform();
+            lamp.SetColor(lit);
+            const float x = 1.56f - 0.067f;
+            TwoSided(lamp, {x, y - up * 0.015f, -0.9f - 0.03f}, {x, y - up * 0.015f, -0.9f + 0.03f},
+                     {x, y + up * 0.028f, -0.9f});
+            lamp.Box({x, y - up * 0.024f, -0.9f}, {0.002f, 0.02f, 0.018f});
+        }
+        shell.SetColor(kHazardRed);
+        shell.PushTransform(MeshBuilder::Pose({1.56f - 0.05f, 0.96f, -0.9f}, {0, 0, 90}));
+        shell.Cylinder(0.04f, 0.02f, 12);
+        shell.PopTransform();
+    }
+    auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.4f);
     auto& shellObject = m_Scene.CreateObject("CarShell", &car.GetTransform());
     shellObject.AddComponent<engine::MeshRenderer>(shell.Build(30), carMaterial);
-    MeshBuilder lamp;
     lamp.SetColor(Color::Rgb(0xF0F6FF));
     lamp.Box({0, 2.59f, 0}, {1.6f, 0.02f, 1.6f});
-    lamp.SetColor(Color::Rgb(0x7AF0FF));
-    lamp.Box({1.51f, 1.35f, -0.9f}, {0.03f, 0.1f, 0.1f});
-    lamp.SetColor(Color::Rgb(0xFF8A3A));
-    lamp.Box({1.51f, 1.15f, -0.9f}, {0.03f, 0.1f, 0.1f});
     auto& lampObject = m_Scene.CreateObject("CarLamp", &car.GetTransform());
     lampObject.AddComponent<engine::MeshRenderer>(lamp.Build(30), m_GlowMat).castShadows = false;
     auto& carLight = m_Scene.CreateObject("CarLight", &car.GetTransform());
@@ -1589,6 +2188,10 @@ MapLayout LabsBuilder::Build(MatchMode mode)
     Fence();
     YardProps();
     Building();
+    Facade();
+    LobbyWalls();
+    RoofLandmark();
+    YardSigns();
     Elevator(mode);
     StairShaft(mode);
     LabShell();
