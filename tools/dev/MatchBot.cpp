@@ -224,9 +224,12 @@ void MatchBot::Act(float dt)
         Press(hud->closeBuyMenuButton.Get());
         m_NextShopPress = m_Clock + 0.5f;
     }
-    // Or to a shop, when there are points to spend and a moment to spend them.
+    // Or to a shop, when there are points to spend and a moment to spend them; on the lab map
+    // not before the ride down (the horde outside gives no moment).
+    auto* labs = engine::Engine::Current().FindObjectOfType<SurvivalLabsEvents>();
+    const bool opening = labs && !labs->isElevatorBroken && labs->elevator;
     if (glm::vec3 shop = eye.Position();
-        !m_GoingForAmmo && Shop(position, target.found ? target.distance : 1e9f, shop))
+        !m_GoingForAmmo && !opening && Shop(position, target.found ? target.distance : 1e9f, shop))
     {
         target = {shop, glm::length(shop - eye.Position()), true};
         m_GoingForAmmo = true;
