@@ -11,20 +11,17 @@ using engine::ModelPart;
 
 namespace
 {
-const Color kWound = Color::Rgb(0x6E1414);
 const Color kRaw = Color::Rgb(0x9C2A22);
-const Color kBlood = Color::Rgb(0x4A0C0E);
 const Color kBone = Color::Rgb(0xD4C8A6);
-const Color kTeeth = Color::Rgb(0xC8BE96);
 const Color kDark = Color::Rgb(0x1A1212);
 const Color kIron = Color::Rgb(0x5A5A62);
 const Color kLeather = Color::Rgb(0x2A1E16);
 const Color kRag = Color::Rgb(0x8A7C64);
 
-Color Shade(Color c, float f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
+using ZombiePaint::kBlood;
+using ZombiePaint::kTeeth;
+using ZombiePaint::kWound;
+using ZombiePaint::Shade;
 
 /// The skin and the tones that model its muscle: lit where it bulges, dark in the creases.
 struct Skin

@@ -752,6 +752,22 @@ void UrbanBuilder::Lamps()
     }
 }
 
+namespace
+{
+/// Four wheels standing on the ground, `track` either side of the middle, the axles `rear`
+/// behind and `front` ahead of it.
+void Wheels(MeshBuilder& b, float track, float rear, float front, float radius, float width, int segments)
+{
+    for (float x : {-track, track})
+        for (float z : {-rear, front})
+        {
+            b.PushTransform(MeshBuilder::Pose({x, radius, z}, {0, 0, 90}));
+            b.Cylinder(radius, width, segments);
+            b.PopTransform();
+        }
+}
+} // namespace
+
 void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float tilt)
 {
     // A saloon left where it crashed: body, cabin with its dark glass, wheels (one flat), lamps.
@@ -770,13 +786,7 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
     b.Box({0, 1.16f, -0.25f}, {1.58f, 0.26f, 1.9f}, 0.03f);
     b.Box({0, 1.14f, -0.25f}, {1.3f, 0.24f, 2.24f}, 0.03f);
     b.SetColor(Color::Rgb(0x141414));
-    for (float x : {-0.82f, 0.82f})
-        for (float z : {-1.35f, 1.35f})
-        {
-            b.PushTransform(MeshBuilder::Pose({x, 0.33f, z}, {0, 0, 90}));
-            b.Cylinder(0.33f, 0.24f, 10);
-            b.PopTransform();
-        }
+    Wheels(b, 0.82f, 1.35f, 1.35f, 0.33f, 0.24f, 10);
     b.SetColor(Color::Rgb(0x202020));
     b.Box({0, 0.42f, 2.22f}, {1.7f, 0.22f, 0.1f}, 0.03f);
     b.Box({0, 0.42f, -2.22f}, {1.7f, 0.22f, 0.1f}, 0.03f);
@@ -813,13 +823,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     b.SetColor(Color::Rgb(0x6A6A6A));
     b.Box({0, 3.3f, -1.5f}, {1.6f, 0.3f, 2.4f}, 0.06f);
     b.SetColor(Color::Rgb(0x141414));
-    for (float x : {-1.15f, 1.15f})
-        for (float z : {-3.6f, 3.4f})
-        {
-            b.PushTransform(MeshBuilder::Pose({x, 0.5f, z}, {0, 0, 90}));
-            b.Cylinder(0.5f, 0.32f, 12);
-            b.PopTransform();
-        }
+    Wheels(b, 1.15f, 3.6f, 3.4f, 0.5f, 0.32f, 12);
     b.PopTransform();
     m_Glow.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
     m_Glow.SetColor(Color::Rgb(0xFFA23A));

@@ -16,18 +16,15 @@ using Hat = ZombieLook::Hat;
 
 namespace
 {
-const Color kWound = Color::Rgb(0x6E1414);
-const Color kBlood = Color::Rgb(0x4A0C0E);
 const Color kDark = Color::Rgb(0x1C1412);
-const Color kTeeth = Color::Rgb(0xC8BE96);
 const Color kBone = Color::Rgb(0xCFC4A4);
 const Color kWebbing = Color::Rgb(0xC0AA74);
 const Color kLightstick = Color::Rgb(0x8CFF5A);
 
-Color Shade(Color c, float f)
-{
-    return {c.r * f, c.g * f, c.b * f, c.a};
-}
+using ZombiePaint::kBlood;
+using ZombiePaint::kTeeth;
+using ZombiePaint::kWound;
+using ZombiePaint::Shade;
 
 /// The glowing parts of a model share one material per colour.
 std::shared_ptr<engine::Material> Glow(const std::string& name, Color color, float intensity)

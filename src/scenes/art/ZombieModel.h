@@ -44,3 +44,17 @@ public:
     static constexpr float kHip = -0.06f;
     static constexpr float kThigh = 0.44f;
 };
+
+/// What every zombie figure's wounds are painted with, and the shading of its tones.
+namespace ZombiePaint
+{
+inline constexpr engine::Color kWound = engine::Color::Rgb(0x6E1414);
+inline constexpr engine::Color kBlood = engine::Color::Rgb(0x4A0C0E);
+inline constexpr engine::Color kTeeth = engine::Color::Rgb(0xC8BE96);
+
+/// A tone darkened (f below 1) or lit (above 1), its alpha kept.
+constexpr engine::Color Shade(engine::Color c, float f)
+{
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
+} // namespace ZombiePaint
