@@ -308,5 +308,6 @@ std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 
 WeaponViewPose GrenadePistolPose()
 {
-    return SightPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, -0.03f, kRaisedLine, -0.03f);
+    return SightPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, kHandgunAimOut, kRaisedLine,
+                     kHandgunAimOut);
 }
