@@ -256,12 +256,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     auto clip = c.Finish();
     const float closes = 0.3f * 0.85f, opens = 1.75f * 0.85f, length = clip->Length();
     clip->AddCurve("Pivot/LeftArm/Carry/localScale", ShownBetween(closes, opens, length));
-    clip->AddCurve("Pivot/LeftArm/Hold/localScale", {{0, 1, Interpolation::Linear},
-                                                     {closes - 0.001f, 1, Interpolation::Linear},
-                                                     {closes, 0, Interpolation::Linear},
-                                                     {opens - 0.001f, 0, Interpolation::Linear},
-                                                     {opens, 1, Interpolation::Linear},
-                                                     {length, 1, Interpolation::Linear}});
+    HideOpenHand(*clip, "Pivot/LeftArm/Hold", {{closes, opens}});
     return clip;
 }
 } // namespace
@@ -281,22 +276,10 @@ void AddCrossbowHands(ModelPart& pivot)
     // The left hand as it lies open under the fore-end ("Hold"), and closed on the string and
     // the fresh bolt's shaft ("Carry", shown only while it draws and loads).
     ModelPart& arm = *pivot.Find("LeftArm");
-    ModelPart& hold = arm.Add("Hold");
-    hold.creaseDegrees = arm.creaseDegrees;
-    hold.material = arm.material;
-    std::swap(hold.shapes, arm.shapes);
+    SplitOpenHand(arm);
     ModelPart& carry = arm.Add("Carry");
-    carry.creaseDegrees = arm.creaseDegrees;
-    carry.material = arm.material;
     carry.scale = glm::vec3(0);
-    GripHand closed;
-    closed.left = true;
-    closed.frame = AxisFrame(kHands.foreEnd, {0, 0, 1}, {1, 0, 0.35f});
-    closed.handleRadius = 0.008f;
-    closed.wrap = 0.6f;
-    closed.thumbWrap = 0.32f;
-    const glm::vec3 wrist = AddGripHand(carry.shapes, closed);
-    AddForearm(carry.shapes, wrist, kHands.leftElbow);
+    AddClosedLeftHand(carry, kHands.foreEnd, 0.008f, {-0.16f, -0.26f, -0.2f}, arm.material);
 }
 
 std::vector<WeaponState> CrossbowStates(const ModelPart& pivot)

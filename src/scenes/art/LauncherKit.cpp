@@ -3,8 +3,6 @@
 #include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
 
-#include "platform/animation/AnimationClip.h"
-
 #include "platform/models/MeshBuilder.h"
 #include "platform/models/Model.h"
 
@@ -110,43 +108,15 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive)
 ModelPart& AddLoadingRound(ModelPart& pivot, glm::vec3 inHand, float away, float radius, glm::vec3 forearm)
 {
     ModelPart& arm = *pivot.Find("LeftArm");
-    ModelPart& hold = arm.Add("Hold");
-    hold.creaseDegrees = arm.creaseDegrees;
-    hold.material = arm.material;
-    std::swap(hold.shapes, arm.shapes);
-
+    SplitOpenHand(arm);
     ModelPart& round = arm.Add("Round", inHand - glm::vec3(0, away, 0));
     round.creaseDegrees = 35;
-    // The fingers close round the case from below, the palm on the left and the thumb along
-    // the far side.
-    ModelPart& hand = round.Add("Hand");
-    hand.creaseDegrees = 40;
-    hand.material = arm.material;
-    GripHand grip;
-    grip.left = true;
-    grip.frame = AxisFrame({0, 0, 0.03f}, {0, 0, 1}, {1, 0, 0.35f});
-    grip.handleRadius = radius;
-    grip.wrap = 0.42f;
-    grip.thumbWrap = 0.26f;
-    const glm::vec3 wrist = AddGripHand(hand.shapes, grip);
-    AddForearm(hand.shapes, wrist, wrist + forearm);
+    AddClosedLeftHand(round, {0, 0, 0.03f}, radius, forearm, arm.material);
     return round;
 }
 
 void HideHoldingHand(engine::AnimationClip& clip, const std::vector<std::pair<float, float>>& windows)
 {
-    constexpr float e = 0.001f;
-    std::vector<engine::Keyframe> keys;
-    auto key = [&keys](float t, float v) { keys.push_back({t, v, engine::Interpolation::Linear}); };
-    key(0, windows.front().first <= 0 ? 0.0f : 1.0f);
-    for (const auto& [from, to] : windows)
-    {
-        if (from > 0)
-            key(from - e, 1), key(from, 0);
-        if (to < clip.Length())
-            key(to - e, 0), key(to, 1);
-    }
-    key(clip.Length(), windows.back().second < clip.Length() ? 1.0f : 0.0f);
-    clip.AddCurve("Pivot/LeftArm/Hold/localScale", keys);
+    HideOpenHand(clip, "Pivot/LeftArm/Hold", windows);
 }
 } // namespace LauncherKit
