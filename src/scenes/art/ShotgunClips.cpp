@@ -394,35 +394,22 @@ Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::stri
     c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.065f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
     c.Move("", 'x', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
     c.Move("", 'z', {{0, 0}, {0.3f, 0.02f}, {settle, 0.02f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -22}, {t, 0}});
+    // Rolled within about 20 degrees, so that the gun stays in the lower right of the view.
+    c.Turn("", 'z', {{0, 0}, {0.3f, -19}, {1.3f, -21}, {1.36f, -17}, {settle, -13}, {t, 0}});
     c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
     c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -8}, {t, 0}});
-    // Out: the catch is rocked, the magazine drops; the new one comes up from below.
-    c.Move("Weapon/Magazine", 'y',
-           {{0, 0},
-            {0.42f, 0},
-            {0.47f, -0.015f},
-            {0.7f, -g.magazineDrop},
-            {0.9f, -g.magazineDrop},
-            {1.05f, -0.16f},
-            {1.2f, -0.03f},
-            {1.3f, 0},
-            {t, 0}});
-    c.Move("Weapon/Magazine", 'z',
-           {{0, 0}, {0.47f, 0}, {0.7f, -0.04f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
-    c.Turn("Weapon/Magazine", 'x',
-           {{0, 0}, {0.45f, 0}, {0.5f, -8}, {0.7f, 10}, {1.0f, 12}, {1.22f, -6}, {1.3f, 0}, {t, 0}});
+    // The support hand takes the magazine out of the well and down out of sight, and brings the
+    // full one up in the same grasp ("OnMagOut" as the catch lets go, "OnMagIn" as it seats).
     const float rest = grip ? kHandAway : 0.0f;
-    const glm::vec3 m = g.magazineReach;
-    Path left = {{0, {0, rest, 0}},
-                 {0.35f, {0, rest, 0}},
-                 {0.62f, m + glm::vec3(0, -0.02f, 0)},
-                 {0.72f, m + glm::vec3(0, -0.3f, 0)},
-                 {0.92f, m + glm::vec3(0, -0.32f, 0)},
-                 {1.06f, m + glm::vec3(0, -0.16f, 0)},
-                 {1.22f, m + glm::vec3(0, -0.03f, 0)},
-                 {1.34f, m},
-                 {1.45f, m}};
+    WeaponClipKit::MagazineCarry carry;
+    carry.magazines = {"Weapon/Magazine"};
+    carry.handToMag = g.magazineReach;
+    carry.out = {0, -1, -0.1f};
+    carry.drop = g.magazineDrop;
+    carry.rest = {0, rest, 0};
+    Path left = WeaponClipKit::CarryMagazine(c, carry);
+    const glm::vec3 m = left.back().second;
+    left.push_back({1.45f, m});
     if (empty)
     {
         const glm::vec3 h = g.handleReach;
@@ -442,8 +429,6 @@ Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::stri
     if (grip)
         c.Move("Weapon/" + g.grip + "/GripHand", 'y',
                {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
-    c.Event(0.46f, "OnMagOut");
-    c.Event(1.3f, "OnMagIn");
     c.Event(t - 0.15f, "OnReloadFinish");
     return c.Finish();
 }
