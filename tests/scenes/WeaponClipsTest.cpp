@@ -401,6 +401,72 @@ TEST_F(WeaponClipsTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
     }
 }
 
+// A left hand that changes its grasp to load is never drawn twice: while the hand closed on the
+// shell, round or bolt shows, the open hand on the fore-end is hidden or down out of the view,
+// and every reload does show the closed hand at some point.
+TEST_F(WeaponClipsTest, TheLoadingHandStandsInForTheOpenOne)
+{
+    struct Case
+    {
+        const char* weapon;
+        bool tube; // the fore-end hand goes down out of the view instead of being hidden
+    };
+    for (const Case& c : {Case{"SG500", true}, Case{"M3", true}, Case{"M4", true}, Case{"KSG", true},
+                          Case{"M79", false}, Case{"M320", false}, Case{"GrenadePistol", false},
+                          Case{"STKGW", false}, Case{"DblShotgun", false}, Case{"Crossbow", false}})
+    {
+        SCOPED_TRACE(c.weapon);
+        auto view = Hold(c.weapon);
+        Frames(30);
+        Transform& root = view->root->GetTransform();
+        Transform& arm = *root.FindDeep("LeftArm");
+        Transform* closed = c.tube ? root.FindDeep("LoadingArm") : nullptr;
+        if (!closed)
+            for (const char* carrier : {"Round", "Shell"}) // the closed hand rides with what it carries
+                if (Transform* part = arm.Find(carrier); part && part->Find("Hand") && !closed)
+                    closed = part->Find("Hand");
+        if (!closed)
+            closed = arm.Find("Carry");
+        ASSERT_NE(closed, nullptr);
+        Transform* hold = arm.Find("Hold");
+        ASSERT_TRUE(c.tube || hold != nullptr);
+        auto closedShown = [&] { return closed->Position().y > -1 && closed->LossyScale().x > 0.5f; };
+        auto openShown = [&]
+        {
+            if (c.tube)
+                return glm::length(arm.LocalPosition()) < 0.25f;
+            return hold->LossyScale().x > 0.5f;
+        };
+        EXPECT_TRUE(openShown()) << "the open hand at rest";
+        EXPECT_FALSE(closedShown()) << "the closed one out of sight at rest";
+        for (const auto& state : WeaponStateEvents(c.weapon))
+        {
+            if (state.state.rfind("Reload", 0) != 0)
+                continue;
+            SCOPED_TRACE(state.state);
+            view->animator->CrossFade(state.state, 0.01f);
+            int both = 0;
+            for (int frame = 0; frame < 160; ++frame)
+            {
+                Frames(1);
+                both += closedShown() && openShown() ? 1 : 0;
+            }
+            EXPECT_EQ(both, 0) << "frames with both left hands in sight";
+        }
+        // Through a whole load, the closed hand does its work.
+        bool carried = false;
+        view->animator->CrossFade(c.tube ? "ReloadInsertAmmo" : "Reload", 0.01f);
+        for (int frame = 0; frame < 160; ++frame)
+        {
+            Frames(1);
+            carried = carried || closedShown();
+        }
+        EXPECT_TRUE(carried);
+        engine::Destroy(*view->root);
+        Frames(1);
+    }
+}
+
 // A launcher loaded by hand has the round it loads in its left hand only while it loads: out
 // of sight at rest, within arm's reach all the way, and at the breech when it goes in; the
 // grenade rifle's three rounds each go down through the top of the receiver at their own event.

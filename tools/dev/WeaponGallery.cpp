@@ -296,31 +296,27 @@ void ViewPictures(Renderer2D& r, const std::string& dir, const std::string& name
         shot.Run(0.8f);
         shot.Save(dir + "/" + name + "_fp_aimed.png", name, "aimed down the sights");
     }
-    // The longest reload (or, on a melee weapon, its last attack), at two moments.
-    std::string reload;
-    float length = 0;
-    for (const auto& [state, seconds] : StateLengths(name))
+    // Every reload state (or, on a melee weapon, every attack), at two moments each; the forms
+    // that an upgrade's suffix names move the same hands and are left out.
+    for (const auto& [state, length] : StateLengths(name))
     {
-        const bool fits = IsMelee(name) ? state.rfind("Fire", 0) == 0 : state.rfind("Reload", 0) == 0;
-        if (fits && (IsMelee(name) || seconds > length))
-        {
-            reload = state;
-            length = seconds;
-        }
-    }
-    if (!reload.empty())
+        const bool fits = IsMelee(name) ? state.rfind("Fire", 0) == 0 || state.rfind("AltFire", 0) == 0
+                                        : state.rfind("Reload", 0) == 0;
+        if (!fits || state.find("Grip") != std::string::npos || state.find("ExMag") != std::string::npos)
+            continue;
         for (float share : {0.35f, 0.65f})
         {
             Shot shot(r, {1280, 720});
             Held held = HoldWeapon(shot, name);
             shot.Run(0.3f);
-            held.animator->CrossFade(reload, 0.01f);
+            held.animator->CrossFade(state, 0.01f);
             shot.Run(length * share);
             const float at = length * share;
             std::string tag = std::to_string(static_cast<int>(at * 100));
-            shot.Save(dir + "/" + name + "_fp_" + reload + "_" + tag + ".png", name,
-                      reload + " at " + std::to_string(at).substr(0, 4) + " s");
+            shot.Save(dir + "/" + name + "_fp_" + state + "_" + tag + ".png", name,
+                      state + " at " + std::to_string(at).substr(0, 4) + " s");
         }
+    }
     {
         Shot shot(r, {1280, 720});
         Held held = HoldWeapon(shot, name);

@@ -262,11 +262,22 @@ Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow)
     return hold;
 }
 
-MagazineMotion ArMotion(float handToChargerZ, float handToMagZ)
+MagazineMotion ArMotion(const Hold& hold, float handToMagZ)
 {
     MagazineMotion m;
     m.handToMag = {0, -0.17f, handToMagZ};
-    m.handToCharger = {-0.01f, 0.058f, handToChargerZ};
+    // The support hand's fingers wrap from under the handguard up its right side, their tips
+    // about 50 degrees above the side on a ring a finger's depth out from the handguard. Moved
+    // so that the tips meet the latch's right end, the same ring passes round the buffer tube
+    // clear of it; the index finger lies just ahead of the latch, so that the pull draws it.
+    const float ring = hold.supportRadius + 0.0076f;
+    const glm::vec3 latch{0.02f, 0.018f, -0.12f};
+    const glm::vec3 palm = latch - glm::vec3(0.77f * ring, 0.64f * ring, 0.031f);
+    m.handToCharger = palm - hold.support;
+    // The handle sits at the back of the upper, below the eye: the rifle comes up and in and
+    // dips its muzzle for the pull, so that hand and handle show.
+    m.chargerLift = {-0.02f, 0.025f, 0.08f};
+    m.chargerTilt = 7;
     return m;
 }
 

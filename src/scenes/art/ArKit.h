@@ -70,9 +70,11 @@ void ArUpgrades(engine::ModelPart& weapon, float gripZ, float railBottom,
 /// The AR's pistol grip in the hand; the support hand round the handguard at `support`.
 RifleKit::Hold ArHold(glm::vec3 support, float supportRadius, glm::vec3 leftElbow);
 
-/// The AR's reload: the support hand takes the magazine from below and pulls the charging
-/// handle at the back of the upper, reaching them at these offsets along the bore.
-RifleKit::MagazineMotion ArMotion(float handToChargerZ, float handToMagZ);
+/// The AR's reload: the support hand (resting at `hold`'s support) takes the magazine from
+/// below, reaching it at this offset along the bore, and after an empty magazine pulls the
+/// charging handle at the back of the upper: it closes round the buffer tube just behind the
+/// handle, the fingertips hooked on the handle's right latch, and draws it back along the tube.
+RifleKit::MagazineMotion ArMotion(const RifleKit::Hold& hold, float handToMagZ);
 
 /// The muzzle at `z`, and the ejection port where the cases leave.
 void MuzzleAndPort(engine::ModelPart& weapon, float z);

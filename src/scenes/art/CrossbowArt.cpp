@@ -1,4 +1,6 @@
 #include "scenes/art/ClipMaker.h"
+#include "scenes/art/EquipmentParts.h"
+#include "scenes/art/HandArt.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
@@ -231,21 +233,31 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
             {2.0f, 0},
             {t, 0}});
     c.Move("Weapon/String", 'z', {{0, 0}, {0.05f, 0.3f}, {0.38f, 0.3f}, {0.82f, 0.0f}, {t, 0}});
-    // The fresh bolt arrives with the hand from below and slides home in the groove.
+    // The fresh bolt arrives in the hand from below, its shaft in the fingers, and slides home
+    // in the groove.
+    const glm::vec3 laid{0, 0.012f, 0.06f};
+    const glm::vec3 fetched = below - lay + laid;
+    c.Move("Weapon/Bolt", 'x', {{0, fetched.x}, {1.3f, fetched.x}, {1.55f, 0}, {t, 0}});
     c.Move("Weapon/Bolt", 'y',
            {{0, -kAway},
             {1.298f, -kAway},
             {1.299f, -kAway},
-            {1.3f, -0.2f},
-            {1.301f, -0.2f},
-            {1.55f, 0.012f},
+            {1.3f, fetched.y},
+            {1.301f, fetched.y},
+            {1.55f, laid.y},
             {1.7f, 0},
             {t, 0}});
-    c.Move("Weapon/Bolt", 'z', {{0, 0}, {1.3f, -0.15f}, {1.55f, 0.06f}, {1.75f, 0}, {t, 0}});
+    c.Move("Weapon/Bolt", 'z', {{0, fetched.z}, {1.3f, fetched.z}, {1.55f, laid.z}, {1.75f, 0}, {t, 0}});
     c.Event(1.35f, "OnShowBolt");
     c.Event(1.72f, "OnMagIn");
     c.Event(2.12f, "OnReloadFinish");
-    return c.Finish();
+    // The hand closes as it takes the string and opens again once the bolt lies in the groove:
+    // in between the closed hand ("LeftArm/Carry") shows instead of the open one on the fore-end.
+    auto clip = c.Finish();
+    const float closes = 0.3f * 0.85f, opens = 1.75f * 0.85f, length = clip->Length();
+    clip->AddCurve("Pivot/LeftArm/Carry/localScale", ShownBetween(closes, opens, length));
+    HideOpenHand(*clip, "Pivot/LeftArm/Hold", {{closes, opens}});
+    return clip;
 }
 } // namespace
 
@@ -261,6 +273,13 @@ void BuildCrossbow(ModelPart& weapon)
 void AddCrossbowHands(ModelPart& pivot)
 {
     AddLongGunHands(pivot, kHands);
+    // The left hand as it lies open under the fore-end ("Hold"), and closed on the string and
+    // the fresh bolt's shaft ("Carry", shown only while it draws and loads).
+    ModelPart& arm = *pivot.Find("LeftArm");
+    SplitOpenHand(arm);
+    ModelPart& carry = arm.Add("Carry");
+    carry.scale = glm::vec3(0);
+    AddClosedLeftHand(carry, kHands.foreEnd, 0.008f, {-0.16f, -0.26f, -0.2f}, arm.material);
 }
 
 std::vector<WeaponState> CrossbowStates(const ModelPart& pivot)

@@ -1,5 +1,6 @@
 #include "scenes/art/BreakOpen.h"
 #include "scenes/art/ClipMaker.h"
+#include "scenes/art/HandArt.h"
 #include "scenes/art/ShotgunKit.h"
 #include "scenes/art/ShotgunParts.h"
 #include "scenes/art/SideShapes.h"
@@ -254,7 +255,10 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Event(1.1f, "OnMagIn");
     c.Event(1.6f, "OnBoltPulled");
     c.Event(1.98f, "OnReloadFinish");
-    return c.Finish();
+    // While the shells are in the fingers, the hand closed on them stands in for the open one.
+    auto clip = c.Finish();
+    HideOpenHand(*clip, "Pivot/LeftArm/Hold", {{0.6f, 1.12f}});
+    return clip;
 }
 } // namespace
 
@@ -271,9 +275,14 @@ void AddDblShotgunHands(ModelPart& pivot)
 {
     const glm::vec3 head = AddLongGunHands(pivot, kHands);
     // The second shell beside the first, for the other barrel.
-    ModelPart& shell = pivot.Find("LeftArm")->Add("Shell2", head - glm::vec3(2 * kBarrelX, kAway, 0));
+    ModelPart& arm = *pivot.Find("LeftArm");
+    ModelPart& shell = arm.Add("Shell2", head - glm::vec3(2 * kBarrelX, kAway, 0));
     shell.creaseDegrees = 35;
     AddShell(shell.shapes, {0, 0, 0});
+    // The hand closed round both shells rides with the first, which shows just when they do.
+    SplitOpenHand(arm);
+    AddClosedLeftHand(*arm.Find("Shell"), {-kBarrelX, 0, 0.028f}, kBarrelX + 0.0115f, {-0.13f, -0.22f, -0.2f},
+                      arm.material);
 }
 
 std::vector<WeaponState> DblShotgunStates(const ModelPart& pivot)

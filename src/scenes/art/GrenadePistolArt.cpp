@@ -283,7 +283,9 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Event(1.16f, "OnMagIn");
     c.Event(1.51f, "OnBarrelClose");
     c.Event(1.9f, "OnReloadFinish");
-    return c.Finish();
+    auto clip = c.Finish();
+    LauncherKit::HideHoldingHand(*clip, {{0.66f, 1.17f}});
+    return clip;
 }
 } // namespace
 
@@ -297,7 +299,11 @@ void BuildGrenadePistol(ModelPart& weapon)
 void AddGrenadePistolHands(ModelPart& pivot)
 {
     PistolKit::AddPistolHands(pivot, kGrip, 0.019f, kIndexY);
-    LauncherKit::AddRound40(LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway).shapes, {0, 0, 0});
+    // The gun is tipped muzzle down to load, so the forearm leaves the round along its nose to
+    // stay below the view instead of coming at the eye.
+    LauncherKit::AddRound40(
+        LauncherKit::AddLoadingRound(pivot, RoundInHand(), kAway, 0.021f, {-0.15f, -0.1f, 0.22f}).shapes,
+        {0, 0, 0});
 }
 
 std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
@@ -308,5 +314,6 @@ std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 
 WeaponViewPose GrenadePistolPose()
 {
-    return SightPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, -0.03f, kRaisedLine, -0.03f);
+    return SightPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, kHandgunAimOut, kRaisedLine,
+                     kHandgunAimOut);
 }

@@ -1,5 +1,6 @@
 #include "scenes/art/HandArt.h"
 
+#include "platform/animation/AnimationClip.h"
 #include "platform/models/MeshBuilder.h"
 #include "platform/models/Model.h"
 
@@ -303,4 +304,51 @@ engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4&
 glm::mat4 ForegripFrame(float palmY)
 {
     return AxisFrame({0, palmY, 0.003f}, {0, 1, 0.1f}, {0, 0, 1});
+}
+
+engine::ModelPart& SplitOpenHand(engine::ModelPart& arm)
+{
+    engine::ModelPart& hold = arm.Add("Hold");
+    hold.creaseDegrees = arm.creaseDegrees;
+    hold.material = arm.material;
+    std::swap(hold.shapes, arm.shapes);
+    return hold;
+}
+
+engine::ModelPart& AddClosedLeftHand(engine::ModelPart& part, glm::vec3 at, float radius, glm::vec3 forearm,
+                                     const std::shared_ptr<engine::Material>& glove)
+{
+    engine::ModelPart& hand = part.Add("Hand");
+    hand.creaseDegrees = 40;
+    hand.material = glove;
+    // The fingers close round it from below, the palm on the left and the thumb along the far
+    // side, a little turned towards the eye.
+    GripHand grip;
+    grip.left = true;
+    grip.frame = AxisFrame(at, {0, 0, 1}, {1, 0, 0.35f});
+    grip.handleRadius = radius;
+    grip.wrap = radius < 0.012f ? 0.6f : 0.45f;
+    grip.thumbWrap = 0.28f;
+    const glm::vec3 wrist = AddGripHand(hand.shapes, grip);
+    AddForearm(hand.shapes, wrist, wrist + forearm);
+    return hand;
+}
+
+void HideOpenHand(engine::AnimationClip& clip, const std::string& hold,
+                  const std::vector<std::pair<float, float>>& windows)
+{
+    constexpr float e = 0.001f;
+    const float length = clip.Length();
+    std::vector<engine::Keyframe> keys;
+    auto key = [&keys](float t, float v) { keys.push_back({t, v, engine::Interpolation::Linear}); };
+    key(0, windows.front().first <= 0 ? 0.0f : 1.0f);
+    for (const auto& [from, to] : windows)
+    {
+        if (from > 0)
+            key(from - e, 1), key(from, 0);
+        if (to < length)
+            key(to - e, 0), key(to, 1);
+    }
+    key(length, windows.back().second < length ? 1.0f : 0.0f);
+    clip.AddCurve(hold + "/localScale", keys);
 }

@@ -6,9 +6,12 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine
 {
+class AnimationClip;
 class MeshBuilder;
 struct Material;
 struct ModelPart;
@@ -97,3 +100,19 @@ engine::ModelPart& AddVerticalGripHand(engine::ModelPart& grip, const glm::mat4&
 /// The frame of a straight foregrip's handle whose palm sits `palmY` below the grip's origin,
 /// leaning a little forward.
 glm::mat4 ForegripFrame(float palmY);
+
+// A hand that changes its grasp: the open support hand of an arm, and the same hand closed on
+// something it carries, shown in turn by a clip.
+
+/// Moves the arm's own hand and forearm into its new child "Hold" and returns it, so that a
+/// clip can take the open hand away while a closed one stands in for it.
+engine::ModelPart& SplitOpenHand(engine::ModelPart& arm);
+/// The left hand closed round a round thing (a shell, a grenade's case, a bolt's shaft) whose
+/// axis runs along +Z through `at` in `part`'s space, `radius` thick, with its forearm to
+/// `wrist + forearm`; in the part's own new child "Hand", in `glove`.
+engine::ModelPart& AddClosedLeftHand(engine::ModelPart& part, glm::vec3 at, float radius, glm::vec3 forearm,
+                                     const std::shared_ptr<engine::Material>& glove);
+/// Hides the "Hold" part at `hold` (a path from the view's root, such as "Pivot/LeftArm/Hold")
+/// in `clip` from each window's start to its end.
+void HideOpenHand(engine::AnimationClip& clip, const std::string& hold,
+                  const std::vector<std::pair<float, float>>& windows);

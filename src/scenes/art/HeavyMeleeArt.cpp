@@ -21,7 +21,7 @@ using ShotgunKit::Tube;
 namespace
 {
 /// The rest pose of all three: handle up and back over the shoulder, head towards the left.
-const glm::vec3 kRestPosition{0.2f, -0.26f, 0.42f};
+const glm::vec3 kRestPosition{0.2f, -0.205f, 0.44f};
 const glm::vec3 kRestEuler{-35, -35, -30};
 
 /// A direction in the view (camera space) in the weapon's own space at rest.
@@ -43,7 +43,7 @@ void TwoHands(ModelPart& pivot, float handleRadius, float gap)
         GripHand hand;
         hand.left = left;
         hand.frame =
-            AxisFrame({0, 0, left ? gap : 0.0f}, {0, 0, 1}, FromView({left ? 0.3f : -0.3f, -0.2f, -1}));
+            AxisFrame({0, 0, left ? gap : 0.0f}, {0, 0, 1}, FromView({left ? 0.3f : -0.3f, 0.5f, 1}));
         hand.handleRadius = handleRadius;
         hand.wrap = 0.6f;
         hand.thumbWrap = 0.35f;

@@ -194,7 +194,7 @@ void BuildKSG(ModelPart& weapon)
 
 void AddKSGHands(ModelPart& pivot)
 {
-    AddLongGunHands(pivot, kHands);
+    AddTubeGunHands(pivot, kHands);
 }
 
 std::vector<WeaponState> KSGStates(const ModelPart& pivot)
@@ -209,9 +209,9 @@ std::vector<WeaponState> KSGStates(const ModelPart& pivot)
     g.ejectionPort = {0, -0.05f, -0.19f};
     g.shellInHand = ShellInHand(kHands);
     g.loadMove = {-0.03f, 0.06f, 0.1f};
-    g.loadTurn = {-12, -24, -38};
+    g.loadTurn = {-10, -18, -24};
     g.chamberMove = {-0.03f, 0.06f, 0.1f};
-    g.chamberTurn = {-12, -24, -38};
+    g.chamberTurn = {-10, -18, -24};
     return TubeLoadedStates(pivot, g);
 }
 

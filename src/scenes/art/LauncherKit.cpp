@@ -1,5 +1,6 @@
 #include "scenes/art/LauncherKit.h"
 
+#include "scenes/art/HandArt.h"
 #include "scenes/art/SideShapes.h"
 
 #include "platform/models/MeshBuilder.h"
@@ -104,10 +105,18 @@ void AddRound25(engine::MeshBuilder& b, glm::vec3 base, bool highExplosive)
     }
 }
 
-ModelPart& AddLoadingRound(ModelPart& pivot, glm::vec3 inHand, float away)
+ModelPart& AddLoadingRound(ModelPart& pivot, glm::vec3 inHand, float away, float radius, glm::vec3 forearm)
 {
-    ModelPart& round = pivot.Find("LeftArm")->Add("Round", inHand - glm::vec3(0, away, 0));
+    ModelPart& arm = *pivot.Find("LeftArm");
+    SplitOpenHand(arm);
+    ModelPart& round = arm.Add("Round", inHand - glm::vec3(0, away, 0));
     round.creaseDegrees = 35;
+    AddClosedLeftHand(round, {0, 0, 0.03f}, radius, forearm, arm.material);
     return round;
+}
+
+void HideHoldingHand(engine::AnimationClip& clip, const std::vector<std::pair<float, float>>& windows)
+{
+    HideOpenHand(clip, "Pivot/LeftArm/Hold", windows);
 }
 } // namespace LauncherKit

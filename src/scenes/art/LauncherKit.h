@@ -4,8 +4,12 @@
 
 #include <glm/glm.hpp>
 
+#include <utility>
+#include <vector>
+
 namespace engine
 {
+class AnimationClip;
 class MeshBuilder;
 struct ModelPart;
 } // namespace engine
@@ -59,6 +63,14 @@ constexpr float kRound25Radius = 0.0135f;
 
 /// The part "Round" of the pivot's "LeftArm" for the round that the left hand loads with, its
 /// base at the part's origin: it waits `away` below its place in the hand, `inHand`, until a
-/// reload clip lifts it into the fingers. The caller builds the round into it.
-engine::ModelPart& AddLoadingRound(engine::ModelPart& pivot, glm::vec3 inHand, float away);
+/// reload clip lifts it into the fingers. The caller builds the round into it. The round
+/// carries its own left hand ("Round/Hand"), closed round its case, `radius` thick, with the
+/// nose standing out past the index finger; the arm's open hand on the fore-end moves into
+/// "LeftArm/Hold", which `HideHoldingHand` takes away while the round is in the fingers.
+/// `forearm` runs from the hand's wrist to its elbow, in the round's space.
+engine::ModelPart& AddLoadingRound(engine::ModelPart& pivot, glm::vec3 inHand, float away,
+                                   float radius = 0.021f, glm::vec3 forearm = {-0.13f, -0.22f, -0.2f});
+/// Hides the fore-end hand of `AddLoadingRound` in `clip` from each window's start to its end
+/// (the times when the round is in the fingers, whose hand then shows instead).
+void HideHoldingHand(engine::AnimationClip& clip, const std::vector<std::pair<float, float>>& windows);
 } // namespace LauncherKit

@@ -26,15 +26,23 @@ void BuildM16A4(ModelPart& weapon)
     MuzzleAndPort(weapon, 0.552f);
 }
 
+namespace
+{
+Hold M16A4Hold()
+{
+    return ArHold({0, 0, 0.22f}, 0.03f, {-0.25f, -0.3f, -0.07f});
+}
+} // namespace
+
 void AddM16A4Hands(ModelPart& pivot)
 {
-    AddRifleHands(pivot, ArHold({0, 0, 0.22f}, 0.03f, {-0.25f, -0.3f, -0.07f}));
+    AddRifleHands(pivot, M16A4Hold());
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.12f});
 }
 
 std::vector<WeaponState> M16A4States(const ModelPart& pivot)
 {
-    MagazineMotion m = ArMotion(-0.345f, -0.17f);
+    MagazineMotion m = ArMotion(M16A4Hold(), -0.17f);
     m.kick = 0.018f;
     m.climb = 2.2f;
     m.fireLength = 0.1f;

@@ -148,10 +148,10 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M1911Art()
 {
-    WeaponArtEntry e = GunArtEntry(
-        "M1911", Build, Hands, States,
-        SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, -0.02f, kSlideTop + kDotHeight, -0.02f),
-        0.9f);
+    WeaponArtEntry e = GunArtEntry("M1911", Build, Hands, States,
+                                   SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut,
+                                             kSlideTop + kDotHeight, kHandgunAimOut),
+                                   0.9f);
     e.upgradeParts = {"Compensator", "HologramSight"};
     e.flashes.push_back({"CompensatorFlash", "Compensator/Muzzle"});
     e.sounds = OwnGunSounds("m1911", "slide");

@@ -289,7 +289,7 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     const glm::vec3 home = breech - rest;
     const glm::vec3 ready = home - axis * 0.1f;
     const glm::vec3 atCase = home - glm::vec3(0.0f, 0.0f, 0.02f);
-    const glm::vec3 below = ready + glm::vec3(-0.03f, -0.24f, -0.08f);
+    const glm::vec3 below = ready + glm::vec3(-0.03f, -0.34f, -0.08f);
     const glm::vec3 latch{-0.03f, 0.03f, -0.13f};
     const glm::vec3 push = Swung(kHands.foreEnd + glm::vec3(-0.03f, 0, 0), kOpen) - kHands.foreEnd;
     WeaponClipKit::Along(c, "LeftArm",
@@ -316,7 +316,9 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Event(1.26f, "OnMagIn");
     c.Event(1.63f, "OnBarrelClose");
     c.Event(2.1f, "OnReloadFinish");
-    return c.Finish();
+    auto clip = c.Finish();
+    LauncherKit::HideHoldingHand(*clip, {{0.9f, 1.27f}});
+    return clip;
 }
 } // namespace
 

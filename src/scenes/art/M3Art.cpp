@@ -218,7 +218,7 @@ void BuildM3(ModelPart& weapon)
 
 void AddM3Hands(ModelPart& pivot)
 {
-    AddLongGunHands(pivot, kHands);
+    AddTubeGunHands(pivot, kHands);
 }
 
 std::vector<WeaponState> M3States(const ModelPart& pivot)

@@ -208,7 +208,7 @@ void BuildM4(ModelPart& weapon)
 
 void AddM4Hands(ModelPart& pivot)
 {
-    AddLongGunHands(pivot, kHands);
+    AddTubeGunHands(pivot, kHands);
 }
 
 std::vector<WeaponState> M4States(const ModelPart& pivot)

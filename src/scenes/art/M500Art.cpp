@@ -169,8 +169,9 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M500Art()
 {
-    WeaponArtEntry e = GunArtEntry("M500", Build, Hands, States,
-                                   SightPose({0.105f, -0.1f, 0.44f}, {1, -1.5f, 0}, kSightY, -0.02f), 1.5f);
+    WeaponArtEntry e =
+        GunArtEntry("M500", Build, Hands, States,
+                    SightPose({0.105f, -0.1f, 0.44f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut), 1.5f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};

@@ -288,7 +288,9 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Event(1.21f, "OnMagIn");
     c.Event(1.72f, "OnBarrelClose");
     c.Event(2.08f, "OnReloadFinish");
-    return c.Finish();
+    auto clip = c.Finish();
+    LauncherKit::HideHoldingHand(*clip, {{0.7f, 1.22f}});
+    return clip;
 }
 } // namespace
 

@@ -25,15 +25,23 @@ void BuildMK18(ModelPart& weapon)
     MuzzleAndPort(weapon, 0.334f);
 }
 
+namespace
+{
+Hold MK18Hold()
+{
+    return ArHold({0, 0, 0.17f}, 0.03f, {-0.25f, -0.3f, -0.12f});
+}
+} // namespace
+
 void AddMK18Hands(ModelPart& pivot)
 {
-    AddRifleHands(pivot, ArHold({0, 0, 0.17f}, 0.03f, {-0.25f, -0.3f, -0.12f}));
+    AddRifleHands(pivot, MK18Hold());
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.18f});
 }
 
 std::vector<WeaponState> MK18States(const ModelPart& pivot)
 {
-    MagazineMotion m = ArMotion(-0.295f, -0.12f);
+    MagazineMotion m = ArMotion(MK18Hold(), -0.12f);
     m.kick = 0.02f;
     m.climb = 2.6f;
     m.fireLength = 0.1f;

@@ -30,15 +30,23 @@ void BuildMK18MOD1(ModelPart& weapon)
     MuzzleAndPort(weapon, 0.342f);
 }
 
+namespace
+{
+Hold MK18MOD1Hold()
+{
+    return ArHold({0, 0, 0.2f}, 0.031f, {-0.25f, -0.3f, -0.1f});
+}
+} // namespace
+
 void AddMK18MOD1Hands(ModelPart& pivot)
 {
-    AddRifleHands(pivot, ArHold({0, 0, 0.2f}, 0.031f, {-0.25f, -0.3f, -0.1f}));
+    AddRifleHands(pivot, MK18MOD1Hold());
     AddForegripHand(pivot, "Grip", {-0.25f, -0.27f, -0.16f});
 }
 
 std::vector<WeaponState> MK18MOD1States(const ModelPart& pivot)
 {
-    MagazineMotion m = ArMotion(-0.325f, -0.15f);
+    MagazineMotion m = ArMotion(MK18MOD1Hold(), -0.15f);
     m.kick = 0.019f;
     m.climb = 2.3f;
     m.fireLength = 0.09f;

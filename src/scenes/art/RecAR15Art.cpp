@@ -25,14 +25,22 @@ void BuildRecAR15(ModelPart& weapon)
     MuzzleAndPort(weapon, 0.477f);
 }
 
+namespace
+{
+Hold RecAR15Hold()
+{
+    return ArHold({0, 0, 0.23f}, 0.022f, {-0.25f, -0.3f, -0.06f});
+}
+} // namespace
+
 void AddRecAR15Hands(ModelPart& pivot)
 {
-    AddRifleHands(pivot, ArHold({0, 0, 0.23f}, 0.022f, {-0.25f, -0.3f, -0.06f}));
+    AddRifleHands(pivot, RecAR15Hold());
 }
 
 std::vector<WeaponState> RecAR15States(const ModelPart& pivot)
 {
-    MagazineMotion m = ArMotion(-0.355f, -0.18f);
+    MagazineMotion m = ArMotion(RecAR15Hold(), -0.18f);
     m.kick = 0.019f;
     m.climb = 2.4f;
     m.fireLength = 0.1f;

@@ -45,15 +45,32 @@ WeaponClipKit::Path MagazineChange(ClipMaker& c, const RifleKit::MagazineMotion&
     return WeaponClipKit::CarryMagazine(c, carry);
 }
 
-/// The gun lifted and rolled to show its magazine well, back at rest by `t`.
-void Roll(ClipMaker& c, float settle, float t)
+/// The gun lifted and rolled to show its magazine well, back at rest by `t`; with a lift, it
+/// also comes up (and dips its muzzle) while the charging handle is pulled, from 1.65 s to
+/// 2.05 s.
+void Roll(ClipMaker& c, float settle, float t, glm::vec3 lift = glm::vec3(0), float tilt = 0)
 {
     // Within about 20 degrees, so that the gun stays in the lower right of the view.
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.035f}, {1.3f, 0.04f}, {1.36f, 0.034f}, {settle, 0.03f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.012f}, {settle, -0.012f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, -0.015f}, {settle, -0.015f}, {t, 0}});
+    Keys y = {{0, 0}, {0.3f, 0.035f}, {1.3f, 0.04f}, {1.36f, 0.034f}};
+    Keys x = {{0, 0}, {0.3f, -0.012f}};
+    Keys z = {{0, 0}, {0.3f, -0.015f}};
+    Keys pitch = {{0, 0}, {0.3f, -4}, {1.3f, -5}, {1.36f, -7}};
+    if (lift != glm::vec3(0) || tilt != 0)
+    {
+        y.insert(y.end(), {{1.65f, 0.034f}, {1.85f, 0.034f + lift.y}, {2.05f, 0.034f + lift.y}});
+        x.insert(x.end(), {{1.65f, -0.012f}, {1.85f, -0.012f + lift.x}, {2.05f, -0.012f + lift.x}});
+        z.insert(z.end(), {{1.65f, -0.015f}, {1.85f, -0.015f + lift.z}, {2.05f, -0.015f + lift.z}});
+        pitch.insert(pitch.end(), {{1.65f, -7}, {1.85f, -7 + tilt}, {2.05f, -7 + tilt}});
+    }
+    y.insert(y.end(), {{settle, 0.03f}, {t, 0}});
+    x.insert(x.end(), {{settle, -0.012f}, {t, 0}});
+    z.insert(z.end(), {{settle, -0.015f}, {t, 0}});
+    pitch.insert(pitch.end(), {{settle, -3}, {t, 0}});
+    c.Move("", 'y', y);
+    c.Move("", 'x', x);
+    c.Move("", 'z', z);
     c.Turn("", 'z', {{0, 0}, {0.3f, -17}, {1.3f, -19}, {1.36f, -15}, {settle, -11}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.3f, -4}, {1.3f, -5}, {1.36f, -7}, {settle, -3}, {t, 0}});
+    c.Turn("", 'x', pitch);
     c.Turn("", 'y', {{0, 0}, {0.3f, -7}, {settle, -5}, {t, 0}});
 }
 
@@ -86,7 +103,10 @@ Clip MagazineReload(const ModelPart& pivot, const std::string& name, bool empty,
     ClipMaker c(name, t, false, pivot);
     c.TimeScale(t / base);
     const float settle = empty ? 2.55f : 1.85f;
-    Roll(c, settle, base);
+    if (empty)
+        Roll(c, settle, base, m.chargerLift, m.chargerTilt);
+    else
+        Roll(c, settle, base);
     const float rest = grip ? kAway : 0.0f;
     WeaponClipKit::Path hand = MagazineChange(c, m, rest);
     const glm::vec3 home{0, rest, 0};

@@ -110,6 +110,11 @@ struct MagazineMotion
     std::string charger = "ChargingHandle";
     float chargerTravel = 0.06f;
     glm::vec3 handToCharger{0, 0.06f, -0.3f};
+    /// While the handle is pulled, the whole view is moved by `chargerLift` and its muzzle
+    /// dipped by `chargerTilt` degrees from the reload's pose, to bring a handle at the back of
+    /// the receiver up into sight.
+    glm::vec3 chargerLift{0};
+    float chargerTilt = 0;
     /// Where the support hand holds the magazine, as an offset from its rest.
     glm::vec3 handToMag{0, -0.2f, -0.14f};
     /// A forward rock of the magazine as it leaves (the rocking lock of the AK), in degrees.

@@ -258,7 +258,7 @@ void BuildSG500(ModelPart& weapon)
 
 void AddSG500Hands(ModelPart& pivot)
 {
-    AddLongGunHands(pivot, kHands);
+    AddTubeGunHands(pivot, kHands);
 }
 
 std::vector<WeaponState> SG500States(const ModelPart& pivot)

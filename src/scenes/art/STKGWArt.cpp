@@ -320,7 +320,11 @@ std::shared_ptr<AnimationClip> Reload(const ModelPart& pivot)
     c.Event(2.36f, "OnMagIn");
     c.Event(2.6f, "OnBoltForwarded");
     c.Event(3.05f, "OnReloadFinish");
-    return c.Finish();
+    auto clip = c.Finish();
+    // From the first round to the last the open hand stays away: between rounds the hand that
+    // carries them is gone down to the belt for the next.
+    LauncherKit::HideHoldingHand(*clip, {{rounds[0] - 0.34f, rounds[2] + 0.01f}});
+    return clip;
 }
 } // namespace
 

@@ -6,6 +6,8 @@
 
 #include "platform/models/Model.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <utility>
 
 using namespace engine;
@@ -19,8 +21,12 @@ using Clip = std::shared_ptr<AnimationClip>;
 using WeaponClipKit::Along;
 using WeaponClipKit::Path;
 
-/// The height by which the loading shell rises from its resting place into the hand.
-constexpr float kShellHeld = 3;
+/// Where the fore-end hand waits, from its rest, while the loading hand works: down out of
+/// the view.
+constexpr glm::vec3 kPumpHandAway{-0.05f, -0.45f, -0.12f};
+/// The loading hand's roll to drop a shell into the ejection port on the right: its palm under
+/// the port, outside the receiver, and the forearm reaching across under the gun.
+constexpr float kChamberRoll = 30;
 
 /// The whole view brought into a pose by a weight (0 at rest, 1 in the pose) over time.
 void Towards(ClipMaker& c, const std::vector<std::pair<float, float>>& weight, glm::vec3 move, glm::vec3 turn)
@@ -44,23 +50,86 @@ struct Places
     glm::vec3 inChamber;
 };
 
-/// The left arm's offsets from its rest on the fore-end for each place of the loading shell.
+/// The loading hand's offsets from its place (the shell's head where the fore-end hand's
+/// palm would hold it) for each place of the shell.
 Places PlacesOf(const TubeLoading& g)
 {
     Places p;
     const glm::vec3 push{0, 0, kShellLength + 0.004f};
     p.inTube = g.loadingPort - g.shellInHand;
     p.atPort = p.inTube - push + glm::vec3(0, -0.006f, 0);
-    p.below = p.atPort + glm::vec3(-0.02f, -0.2f, -0.1f);
-    p.inChamber = g.ejectionPort - g.shellInHand;
+    p.below = p.atPort + glm::vec3(-0.03f, -0.3f, -0.12f);
+    p.inChamber = g.ejectionPort - g.shellInHand + glm::vec3(0.03f, 0.02f, 0);
     p.overPort = p.inChamber + glm::vec3(0.04f, 0.012f, 0);
     return p;
 }
 
-/// The loading shell in the hand from `from` to `to`, out of sight before and after.
-void ShellHeld(ClipMaker& c, float from, float to, float length)
+/// A place of the loading hand: the shell's offset from its place in the hand, and the hand's
+/// roll about the bore (degrees) round the shell's head.
+struct Reach
 {
-    c.Move("LeftArm/Shell", 'y', WeaponClipKit::Held(from, to, length, kShellHeld));
+    float t = 0;
+    glm::vec3 at{0};
+    float roll = 0;
+};
+
+/// The loading hand through `path`, in sight only from its first time to its last: before and
+/// after, it rests out of sight. A rolled hand turns about the pivot's origin, so its place is
+/// moved to bring the shell's head (`head`, in the pivot's space) back where it belongs. Each
+/// jump is held by two equal keys on either side, so that the eased curve does not overshoot
+/// next to it.
+void LoadingHand(ClipMaker& c, const std::vector<Reach>& path, glm::vec3 head, float length)
+{
+    constexpr float e = 0.001f;
+    const glm::vec3 shown{0, kLoadingAway, 0};
+    auto place = [&](const Reach& r)
+    {
+        const glm::quat roll = glm::angleAxis(glm::radians(r.roll), glm::vec3(0, 0, 1));
+        return r.at + head - roll * head;
+    };
+    const float from = path.front().t, to = path.back().t;
+    const glm::vec3 first = place(path.front()), last = place(path.back());
+    Path keys, turns;
+    auto key = [&](float t, glm::vec3 at, float roll)
+    {
+        keys.push_back({t, at});
+        turns.push_back({t, {0, 0, roll}});
+    };
+    if (from > 0)
+        for (float t : {0.0f, from - 2 * e, from - e})
+            key(t, first, path.front().roll);
+    key(from, first + shown, path.front().roll);
+    if (path.size() < 2 || path[1].t > from + e)
+        key(from + e, first + shown, path.front().roll);
+    for (std::size_t i = 1; i + 1 < path.size(); ++i)
+        key(path[i].t, place(path[i]) + shown, path[i].roll);
+    if (path.size() > 1)
+    {
+        if (path[path.size() - 2].t < to - e)
+            key(to - e, last + shown, path.back().roll);
+        key(to, last + shown, path.back().roll);
+    }
+    if (to < length)
+        for (float t : {to + e, to + 2 * e, length})
+            key(t, last, path.back().roll);
+    Along(c, "LoadingArm", keys);
+    Along(c, "LoadingArm", turns, true);
+}
+
+/// The shell gone from the loading hand from `from` (pushed into the tube or dropped into the
+/// chamber) until `to`, when the hand, out of sight, has taken the next one.
+void ShellGone(const Clip& clip, float from, float to)
+{
+    const float length = clip->Length();
+    std::vector<Keyframe> keys;
+    auto key = [&keys](float t, float v) { keys.push_back({t, v, Interpolation::Linear}); };
+    key(0, 1);
+    key(from - 0.001f, 1);
+    key(from, 0);
+    if (to < length)
+        key(to - 0.001f, 0), key(to, 1);
+    key(length, to < length ? 1.0f : 0.0f);
+    clip->AddCurve("Pivot/LoadingArm/Shell/localScale", keys);
 }
 
 /// One shot: the kick, then (pumped) the fore-end racked back and forward with the left hand,
@@ -98,7 +167,9 @@ Clip Fire(const ModelPart& pivot, const TubeLoading& g)
     return c.Finish();
 }
 
-/// Empty: the action opened, one shell dropped into the chamber, the action closed.
+/// Empty: the action opened by the fore-end hand, which goes down out of the view; the loading
+/// hand drops one shell into the chamber through the ejection port, and the fore-end hand comes
+/// back to close the action.
 Clip ReloadEmptyStart(const ModelPart& pivot, const TubeLoading& g)
 {
     const float t = 1.4f;
@@ -106,23 +177,32 @@ Clip ReloadEmptyStart(const ModelPart& pivot, const TubeLoading& g)
     const glm::vec3 back{0, 0, -g.pumpStroke};
     ClipMaker c("ReloadEmptyStart", t, false, pivot);
     Towards(c, {{0, 0}, {0.28f, 1}, {1.0f, 1}, {1.3f, 0}, {t, 0}}, g.chamberMove, g.chamberTurn);
-    const glm::vec3 away = p.inChamber + glm::vec3(0.02f, -0.22f, -0.12f);
+    const glm::vec3 lifted = p.overPort + glm::vec3(0, 0.01f, -0.03f);
+    const float shown = 0.4f;
+    float gone = 1.0f;
     if (g.selfLoading)
     {
-        // The bolt is locked back by the hand before the shell goes in, and released after.
+        // The bolt is locked back before the shell goes in, and released by the loading hand's
+        // thumb after it.
         c.Move("Weapon/Bolt", 'z',
                {{0, 0}, {0.2f, 0}, {0.3f, -g.boltStroke}, {1.05f, -g.boltStroke}, {1.1f, 0}, {t, 0}});
         Along(c, "LeftArm",
               {{0, {0, 0, 0}},
-               {0.25f, away},
-               {0.5f, away},
-               {0.68f, p.overPort},
-               {0.8f, p.inChamber},
-               {0.85f, p.inChamber},
-               {1.0f, p.overPort + glm::vec3(0, 0.01f, -0.03f)},
-               {1.08f, p.overPort + glm::vec3(0, 0.0f, -0.03f)},
-               {1.3f, {0, 0, 0}},
+               {0.3f, kPumpHandAway},
+               {1.12f, kPumpHandAway},
+               {1.34f, {0, 0, 0}},
                {t, {0, 0, 0}}});
+        gone = 1.2f;
+        LoadingHand(c,
+                    {{shown, p.below, kChamberRoll},
+                     {0.48f, p.below, kChamberRoll},
+                     {0.68f, p.overPort, kChamberRoll},
+                     {0.8f, p.inChamber, kChamberRoll},
+                     {0.85f, p.inChamber, kChamberRoll},
+                     {1.0f, lifted, kChamberRoll},
+                     {1.08f, lifted + glm::vec3(0, -0.006f, 0), kChamberRoll},
+                     {gone, p.below, kChamberRoll}},
+                    g.shellInHand, t);
         c.Event(1.1f, "OnBoltPulled");
     }
     else
@@ -135,70 +215,84 @@ Clip ReloadEmptyStart(const ModelPart& pivot, const TubeLoading& g)
               {{0, {0, 0, 0}},
                {0.1f, {0, 0, 0}},
                {0.22f, back},
-               {0.4f, away},
-               {0.5f, away},
-               {0.68f, p.overPort},
-               {0.8f, p.inChamber},
-               {0.85f, p.inChamber},
-               {1.05f, back},
+               {0.38f, back + kPumpHandAway},
+               {0.96f, back + kPumpHandAway},
+               {1.09f, back},
                {1.12f, back},
                {1.2f, {0, 0, 0}},
                {t, {0, 0, 0}}});
+        LoadingHand(c,
+                    {{shown, p.below, kChamberRoll},
+                     {0.46f, p.below, kChamberRoll},
+                     {0.68f, p.overPort, kChamberRoll},
+                     {0.8f, p.inChamber, kChamberRoll},
+                     {0.85f, p.inChamber, kChamberRoll},
+                     {0.9f, lifted, kChamberRoll},
+                     {gone, p.below, kChamberRoll}},
+                    g.shellInHand, t);
         c.Event(1.19f, "OnPumped");
     }
-    ShellHeld(c, 0.45f, 0.86f, t);
     c.Event(0.8f, "OnMagIn");
     c.Event(1.3f, "CheckReloadAfterFirstInsertion");
-    return c.Finish();
+    Clip clip = c.Finish();
+    ShellGone(clip, 0.82f, t);
+    return clip;
 }
 
-/// From rest to the loading port, the hand gone to fetch the first shell.
+/// From rest to the loading port: the fore-end hand goes down out of the view and the loading
+/// hand comes up below the gun with the first shell.
 Clip ReloadInsertStart(const ModelPart& pivot, const TubeLoading& g)
 {
     const float t = 0.42f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertStart", t, false, pivot);
     Towards(c, {{0, 0}, {0.36f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
-    Along(c, "LeftArm", {{0, {0, 0, 0}}, {0.3f, p.below}, {t, p.below}});
-    ShellHeld(c, 0.3f, t, t);
+    Along(c, "LeftArm", {{0, {0, 0, 0}}, {0.26f, kPumpHandAway}, {t, kPumpHandAway}});
+    LoadingHand(c, {{0.27f, p.below}, {t, p.below}}, g.shellInHand, t);
     c.Event(0.4f, "CheckNextInsertion");
     return c.Finish();
 }
 
-/// One shell up from below and thumbed into the tube.
+/// One shell up from below and thumbed into the tube; the hand drops away for the next.
 Clip ReloadInsertAmmo(const ModelPart& pivot, const TubeLoading& g)
 {
     const float t = 0.6f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertAmmo", t, false, pivot);
     Towards(c, {{0, 1}, {0.3f, 1}, {0.34f, 1.04f}, {0.42f, 1}, {t, 1}}, g.loadMove, g.loadTurn);
-    Along(c, "LeftArm",
-          {{0, p.below},
-           {0.18f, p.atPort},
-           {0.3f, p.inTube},
-           {0.34f, p.inTube},
-           {0.4f, p.inTube + glm::vec3(0, -0.02f, -0.01f)},
-           {0.56f, p.below},
-           {t, p.below}});
-    ShellHeld(c, 0, t, t);
+    Along(c, "LeftArm", {{0, kPumpHandAway}, {t, kPumpHandAway}});
+    LoadingHand(c,
+                {{0, p.below},
+                 {0.18f, p.atPort},
+                 {0.3f, p.inTube},
+                 {0.34f, p.inTube},
+                 {0.4f, p.inTube + glm::vec3(0, -0.02f, -0.01f)},
+                 {0.56f, p.below},
+                 {t, p.below}},
+                g.shellInHand, t);
     c.Event(0.3f, "OnMagIn");
     c.Event(0.58f, "CheckNextInsertion");
-    return c.Finish();
+    Clip clip = c.Finish();
+    ShellGone(clip, 0.31f, 0.56f);
+    return clip;
 }
 
-/// Tube full (or no shell left): the hand back on the fore-end, the gun down to rest.
+/// Tube full (or no shell left): the loading hand gone, the fore-end hand back, the gun down
+/// to rest.
 Clip ReloadInsertEnd(const ModelPart& pivot, const TubeLoading& g)
 {
     const float t = 0.55f;
     const Places p = PlacesOf(g);
     ClipMaker c("ReloadInsertEnd", t, false, pivot);
     Towards(c, {{0, 1}, {0.12f, 1}, {0.45f, 0}, {t, 0}}, g.loadMove, g.loadTurn);
-    Along(c, "LeftArm", {{0, p.below}, {0.38f, {0, 0, 0}}, {t, {0, 0, 0}}});
+    LoadingHand(c, {{0, p.below}, {0.06f, p.below}}, g.shellInHand, t);
+    Along(c, "LeftArm", {{0, kPumpHandAway}, {0.08f, kPumpHandAway}, {0.4f, {0, 0, 0}}, {t, {0, 0, 0}}});
     c.Event(0.5f, "OnReloadFinish");
     return c.Finish();
 }
 
-/// The whole tube at once: one push of the loader, then the action cycled.
+/// The whole tube at once: one push of the loader, then the action cycled by the fore-end
+/// hand.
 Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
 {
     const float t = 1.45f;
@@ -209,17 +303,21 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
     const glm::vec3 back = g.selfLoading ? glm::vec3(0) : glm::vec3(0, 0, -g.pumpStroke);
     Along(c, "LeftArm",
           {{0, {0, 0, 0}},
-           {0.3f, p.below},
-           {0.5f, p.atPort},
-           {0.62f, p.inTube},
-           {0.68f, p.inTube},
-           {0.8f, p.below},
+           {0.26f, kPumpHandAway},
+           {0.84f, kPumpHandAway},
            {1.05f, {0, 0, 0}},
            {1.1f, {0, 0, 0}},
            {1.2f, back},
            {1.28f, {0, 0, 0}},
            {t, {0, 0, 0}}});
-    ShellHeld(c, 0.3f, 0.66f, t);
+    LoadingHand(c,
+                {{0.27f, p.below},
+                 {0.3f, p.below},
+                 {0.5f, p.atPort},
+                 {0.62f, p.inTube},
+                 {0.68f, p.inTube},
+                 {0.82f, p.below}},
+                g.shellInHand, t);
     c.Event(0.62f, "OnMagIn");
     const ClipMaker::Keys stroke = {{0, 0}, {1.1f, 0}, {1.2f, -g.pumpStroke}, {1.28f, 0}, {t, 0}};
     if (g.selfLoading)
@@ -234,7 +332,9 @@ Clip FullReload(const ModelPart& pivot, const TubeLoading& g)
         c.Event(1.27f, "OnPumped");
     }
     c.Event(1.38f, "OnReloadFinish");
-    return c.Finish();
+    Clip clip = c.Finish();
+    ShellGone(clip, 0.64f, t);
+    return clip;
 }
 } // namespace
 
@@ -294,35 +394,22 @@ Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::stri
     c.Move("", 'y', {{0, 0}, {0.3f, 0.06f}, {1.3f, 0.065f}, {1.36f, 0.058f}, {settle, 0.05f}, {t, 0}});
     c.Move("", 'x', {{0, 0}, {0.3f, -0.03f}, {settle, -0.03f}, {t, 0}});
     c.Move("", 'z', {{0, 0}, {0.3f, 0.02f}, {settle, 0.02f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.3f, -30}, {1.3f, -32}, {1.36f, -27}, {settle, -22}, {t, 0}});
+    // Rolled within about 20 degrees, so that the gun stays in the lower right of the view.
+    c.Turn("", 'z', {{0, 0}, {0.3f, -19}, {1.3f, -21}, {1.36f, -17}, {settle, -13}, {t, 0}});
     c.Turn("", 'x', {{0, 0}, {0.3f, -6}, {1.3f, -7}, {1.36f, -10}, {settle, -4}, {t, 0}});
     c.Turn("", 'y', {{0, 0}, {0.3f, -10}, {settle, -8}, {t, 0}});
-    // Out: the catch is rocked, the magazine drops; the new one comes up from below.
-    c.Move("Weapon/Magazine", 'y',
-           {{0, 0},
-            {0.42f, 0},
-            {0.47f, -0.015f},
-            {0.7f, -g.magazineDrop},
-            {0.9f, -g.magazineDrop},
-            {1.05f, -0.16f},
-            {1.2f, -0.03f},
-            {1.3f, 0},
-            {t, 0}});
-    c.Move("Weapon/Magazine", 'z',
-           {{0, 0}, {0.47f, 0}, {0.7f, -0.04f}, {0.9f, -0.05f}, {1.05f, -0.02f}, {1.2f, 0}, {t, 0}});
-    c.Turn("Weapon/Magazine", 'x',
-           {{0, 0}, {0.45f, 0}, {0.5f, -8}, {0.7f, 10}, {1.0f, 12}, {1.22f, -6}, {1.3f, 0}, {t, 0}});
+    // The support hand takes the magazine out of the well and down out of sight, and brings the
+    // full one up in the same grasp ("OnMagOut" as the catch lets go, "OnMagIn" as it seats).
     const float rest = grip ? kHandAway : 0.0f;
-    const glm::vec3 m = g.magazineReach;
-    Path left = {{0, {0, rest, 0}},
-                 {0.35f, {0, rest, 0}},
-                 {0.62f, m + glm::vec3(0, -0.02f, 0)},
-                 {0.72f, m + glm::vec3(0, -0.3f, 0)},
-                 {0.92f, m + glm::vec3(0, -0.32f, 0)},
-                 {1.06f, m + glm::vec3(0, -0.16f, 0)},
-                 {1.22f, m + glm::vec3(0, -0.03f, 0)},
-                 {1.34f, m},
-                 {1.45f, m}};
+    WeaponClipKit::MagazineCarry carry;
+    carry.magazines = {"Weapon/Magazine"};
+    carry.handToMag = g.magazineReach;
+    carry.out = {0, -1, -0.1f};
+    carry.drop = g.magazineDrop;
+    carry.rest = {0, rest, 0};
+    Path left = WeaponClipKit::CarryMagazine(c, carry);
+    const glm::vec3 m = left.back().second;
+    left.push_back({1.45f, m});
     if (empty)
     {
         const glm::vec3 h = g.handleReach;
@@ -342,8 +429,6 @@ Clip MagReload(const ModelPart& pivot, const MagazineFeeding& g, const std::stri
     if (grip)
         c.Move("Weapon/" + g.grip + "/GripHand", 'y',
                {{0, 0}, {0.3f, 0}, {0.5f, -0.45f}, {settle - 0.2f, -0.45f}, {settle, 0}, {t, 0}});
-    c.Event(0.46f, "OnMagOut");
-    c.Event(1.3f, "OnMagIn");
     c.Event(t - 0.15f, "OnReloadFinish");
     return c.Finish();
 }

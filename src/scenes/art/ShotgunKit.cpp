@@ -115,6 +115,31 @@ glm::vec3 AddLongGunHands(ModelPart& pivot, const LongGunHands& h)
     return head;
 }
 
+glm::vec3 AddTubeGunHands(ModelPart& pivot, const LongGunHands& h)
+{
+    ModelPart& left = AddLongGunArms(pivot, {h.gripTop, h.gripBottom, h.gripRadius, h.rightElbow, h.foreEnd,
+                                             h.foreEndRadius, h.leftElbow});
+    const glm::vec3 head = ShellInHand(h);
+    ModelPart& loading = pivot.Add("LoadingArm", {0, -kLoadingAway, 0});
+    loading.creaseDegrees = 40;
+    loading.material = left.material;
+    // The fingers close round the brass from below, the palm on the left and the thumb laid
+    // along the hull's far side, so that the hull shows ahead of the index finger.
+    GripHand hand;
+    hand.left = true;
+    hand.frame = AxisFrame(head + glm::vec3(0, 0, 0.012f), {0, 0, 1}, {1, 0, 0.35f});
+    hand.handleRadius = 0.0112f;
+    hand.wrap = 0.5f;
+    hand.thumbWrap = 0.3f;
+    hand.scale = 0.95f;
+    const glm::vec3 wrist = AddGripHand(loading.shapes, hand);
+    AddForearm(loading.shapes, wrist, wrist + glm::vec3(-0.13f, -0.2f, -0.22f));
+    ModelPart& shell = loading.Add("Shell", head);
+    shell.creaseDegrees = 35;
+    AddShell(shell.shapes, {0, 0, 0});
+    return head;
+}
+
 glm::vec3 ShellInHand(const LongGunHands& h)
 {
     // In the cupped palm, where the fore-end lies at rest, its head at the heel of the hand.

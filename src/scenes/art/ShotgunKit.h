@@ -69,6 +69,14 @@ struct LongGunHands
 };
 glm::vec3 AddLongGunHands(engine::ModelPart& pivot, const LongGunHands& hands);
 glm::vec3 ShellInHand(const LongGunHands& hands);
+/// The hands of a gun loaded through its tube: the same two arms on grip and fore-end, and the
+/// left hand again as "LoadingArm", closed round the brass of "LoadingArm/Shell" with the hull
+/// standing out past the index finger and the thumb along it, ready to push it home. The
+/// loading arm rests `kLoadingAway` below its place, out of sight, until a reload clip lifts it
+/// in while the fore-end hand is down out of view; its shell's head is where `ShellInHand`
+/// says. Returns that place.
+glm::vec3 AddTubeGunHands(engine::ModelPart& pivot, const LongGunHands& hands);
+constexpr float kLoadingAway = 3;
 
 /// How a shotgun loaded through its tube moves in its clips. Places are in the weapon's space.
 struct TubeLoading
@@ -91,10 +99,10 @@ struct TubeLoading
     glm::vec3 shellInHand{0};
     /// How the whole view moves (m) and turns (degrees) to show the loading port, and to show
     /// the ejection port for the first shell.
-    glm::vec3 loadMove{-0.045f, 0.06f, -0.03f};
-    glm::vec3 loadTurn{-10, -8, -30};
+    glm::vec3 loadMove{-0.06f, 0.11f, -0.03f};
+    glm::vec3 loadTurn{-8, -8, -22};
     glm::vec3 chamberMove{-0.07f, 0.03f, 0.06f};
-    glm::vec3 chamberTurn{-4, -20, 30};
+    glm::vec3 chamberTurn{-4, -16, 22};
     glm::vec3 runPlace{-0.06f, -0.04f, -0.03f};
     glm::vec3 runTurn{10, -35, 22};
     /// A "Reload" state that fills the whole tube at once (the speedloader's).

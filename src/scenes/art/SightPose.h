@@ -21,6 +21,10 @@ inline WeaponViewPose SightPose(glm::vec3 position, glm::vec3 euler, float ironH
     return p;
 }
 
+/// How far a handgun goes out from its rest when aimed: to the arms' reach, so that the hands
+/// sit low under the slide and the rear sight and most of the scene show over them.
+constexpr float kHandgunAimOut = 0.13f;
+
 /// The same for a weapon whose upgrades mount no sight: it aims with its own sights either way.
 inline WeaponViewPose SightPose(glm::vec3 position, glm::vec3 euler, float ironHeight, float ironBack)
 {
