@@ -33,6 +33,7 @@ enum class Uniform
     TexStrength,
     Emission,
     Specular,
+    Rim,
     FogOn,
     Texture,
     ShadowMap,

@@ -52,6 +52,9 @@ struct Material
     bool doubleSided = false;
     /// Strength of a small sun highlight (metal, wet surfaces), at the per-pixel levels only.
     float specular = 0;
+    /// Strength of an edge light from the sky's ambient colour, strongest where the surface
+    /// turns away from the eye: figures stand off a dark ground by night.
+    float rim = 0;
     bool fog = true;
 
     static std::shared_ptr<Material> Make(std::string name, Color color)

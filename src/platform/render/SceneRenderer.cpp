@@ -427,6 +427,8 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, cons
         glUniform1f(loc, m.textureStrength);
     if (int loc = p.Location(Uniform::Specular); loc >= 0)
         glUniform1f(loc, m.specular);
+    if (int loc = p.Location(Uniform::Rim); loc >= 0)
+        glUniform1f(loc, m.rim);
     if (int loc = p.Location(Uniform::FogOn); loc >= 0)
         glUniform1f(loc, m.fog ? 1.0f : 0.0f);
     if (textured)

@@ -68,6 +68,7 @@ uniform mat4 u_viewProj;
 uniform vec4 u_baseColor;
 uniform float u_useVertexColor;
 uniform float u_texScale;
+uniform float u_rim;
 out vec2 v_uv;
 #ifdef PIXEL_LIGHTING
 out vec4 v_color;
@@ -103,6 +104,8 @@ void main()
     v_lit = vec4(albedo, FogAmount(d));
 #else
     v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d));
+    if (u_rim > 0.0)
+        v_lit.rgb += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -toP / max(d, 1e-4)), 0.0), 3.0));
 #endif
 #endif
     gl_Position = u_viewProj * world;
@@ -123,6 +126,7 @@ uniform vec4 u_baseColor;
 uniform vec3 u_emission;
 uniform float u_texStrength;
 uniform float u_specular;
+uniform float u_rim;
 uniform float u_fogOn;
 uniform sampler2D u_texture;
 #ifdef SHADOWS
@@ -179,6 +183,8 @@ void main()
         vec3 h = normalize(-view - u_sunDir);
         col += u_sunColor * (u_specular * pow(max(dot(n, h), 0.0), 24.0) * shadow);
     }
+    if (u_rim > 0.0)
+        col += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -view), 0.0), 3.0));
 #endif
     vec4 fog = vec4(SkyColor(view, false), FogAmount(dist));
 #else

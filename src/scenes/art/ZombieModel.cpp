@@ -581,6 +581,8 @@ std::unique_ptr<Model> ZombieModel::Build(const ZombieLook& look)
     model->lowDetailDistance = 14;
     ModelPart& root = model->Root();
     root.creaseDegrees = 25;
+    // An edge of sky light keeps every figure readable against a dark street or hall.
+    model->material->rim = 1.6f;
     if (look.name == "Brute")
     {
         // Mottled, bruised skin over the muscle.

@@ -270,3 +270,35 @@ TEST_F(SceneTest, StreaksFadeOutJustInFrontOfTheEye)
     EXPECT_GT(brightest(3), 120);
     EXPECT_LT(brightest(0.4f), 40);
 }
+
+// A figure's rim light: against a dark night, the edge of a dark ball turned away from the eye
+// is lit by the sky's ambient colour, at every quality level (by pixel and by vertex).
+TEST_F(SceneTest, ARimLightsTheEdgesOfAFigure)
+{
+    auto& sky = Sky({-30, 35, 0}); // the sun below the horizon
+    sky.zenith = sky.horizon = sky.ground = Color::Rgb(0x080808);
+    sky.sunGlowStrength = 0;
+    sky.ambientSky = Color::Rgb(0x30405A);
+    sky.ambientGround = Color::Rgb(0x101010);
+    m_Sun->intensity = 0;
+    MeshBuilder ball;
+    ball.SetColor(Color::Rgb(0x303030));
+    ball.Sphere(1, 32, 16);
+    auto plain = Material::Make("Plain", Color::White());
+    auto rimmed = Material::Make("Rimmed", Color::White());
+    rimmed->rim = 1.6f;
+    Shape("Plain", ball, {-1.3f, 0, 6}, plain);
+    Shape("Rimmed", ball, {1.3f, 0, 6}, rimmed);
+    MainCamera({0, 0, 0});
+    for (int level : {4, 0})
+    {
+        RenderSettings::SetQualityLevel(level);
+        auto px = Draw();
+        // Each ball stands about 138 pixels off the middle with a radius of about 105; look
+        // just inside its outer side and at its centre.
+        const int plainX = 640 - 138, rimX = 640 + 138;
+        const int plainEdge = Luma(At(px, plainX - 96, 360)), rimEdge = Luma(At(px, rimX + 96, 360));
+        EXPECT_GT(rimEdge, plainEdge + 15) << "level " << level;
+        EXPECT_GT(rimEdge, Luma(At(px, rimX, 360)) + 15) << "level " << level;
+    }
+}
