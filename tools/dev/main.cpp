@@ -62,6 +62,10 @@ int main(int argc, char** argv)
         ->add_option("--scenes", galleryScenes,
                      "Only these match scenes, from the player's eyes and from above (all: \"all\")")
         ->delimiter(',');
+    std::vector<std::string> galleryViews;
+    gallery->add_option("--view", galleryViews,
+                        "With --scenes: see each scene from this eye point instead, \"x y z yaw pitch\" "
+                        "(repeatable)");
 
     std::string sentryDir;
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
@@ -96,7 +100,7 @@ int main(int argc, char** argv)
         if (*gallery)
         {
             if (!galleryScenes.empty())
-                return RunSceneGallery(galleryDir, galleryScenes);
+                return RunSceneGallery(galleryDir, galleryScenes, galleryViews);
             return RunGallery(galleryDir, galleryWeapons, galleryScreens);
         }
         if (*mapPictures)
