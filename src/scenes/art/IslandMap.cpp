@@ -107,7 +107,7 @@ public:
     void Camp();
 
 private:
-    void Environment();
+    engine::Skybox& Environment();
     void Terrain();
     void Hut(glm::vec3 at, float yaw, Color trim);
     void Palm(glm::vec3 at, float height, float leanYaw, Scatter& s);
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
 };
 
-void IslandBuilder::Environment()
+engine::Skybox& IslandBuilder::Environment()
 {
     auto& env = m_Scene.CreateObject("Environment");
     auto& sky = env.AddComponent<engine::Skybox>();
@@ -166,6 +166,7 @@ void IslandBuilder::Environment()
     // The fog of the middle draw distance; the graphics settings change it with the distance.
     engine::RenderSettings::SetFogEnabled(true);
     engine::RenderSettings::SetFogDensity(0.05f);
+    return sky;
 }
 
 void IslandBuilder::Terrain()
@@ -1253,7 +1254,9 @@ MapLayout IslandBuilder::Build(MatchMode mode)
 
 void IslandBuilder::Camp()
 {
-    Environment();
+    // No sun disc behind the menus: the camera circles, and behind a dimmed screen the disc
+    // would pass as a grey blot. Its glow still warms that side of the sky.
+    Environment().sunSize = 0;
     // A patch of the island's sand, far wider than the view, its edge lost in the fog.
     MeshBuilder ground;
     ground.SetColor(kSand);
