@@ -445,7 +445,8 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
     return engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly)
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly, int width,
+               int height)
 {
     const fs::path root(dir);
     if (!weapons.empty())
@@ -476,6 +477,8 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, 
     engine::WindowOptions options;
     options.videoDriver = "offscreen";
     options.vsync = false;
+    options.width = width;
+    options.height = height;
     engine::Window window(options);
     WriteScreens(root / "screens", dataDir);
 

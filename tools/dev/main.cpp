@@ -57,6 +57,10 @@ int main(int argc, char** argv)
     bool galleryScreens = false;
     gallery->add_flag("--screens", galleryScreens,
                       "Only the screens: the menus, the loading, result and match screens");
+    std::vector<int> gallerySize{1280, 720};
+    gallery->add_option("--size", gallerySize, "The screens' size in pixels, \"W,H\"")
+        ->delimiter(',')
+        ->expected(2);
     std::vector<std::string> galleryScenes;
     gallery
         ->add_option("--scenes", galleryScenes,
@@ -101,7 +105,7 @@ int main(int argc, char** argv)
         {
             if (!galleryScenes.empty())
                 return RunSceneGallery(galleryDir, galleryScenes, galleryViews);
-            return RunGallery(galleryDir, galleryWeapons, galleryScreens);
+            return RunGallery(galleryDir, galleryWeapons, galleryScreens, gallerySize[0], gallerySize[1]);
         }
         if (*mapPictures)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
