@@ -3,6 +3,7 @@
 #include "foundation/AsyncSceneLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Widget.h"
 
 #include <algorithm>
 #include <cctype>
@@ -23,7 +24,29 @@ void SceneLoader::OnCreate()
 
 void SceneLoader::OnStart()
 {
+    m_StageStart = engine::Time::GameTime();
     StartRoutine(CoLoad());
+}
+
+void SceneLoader::OnFrame()
+{
+    const float since = static_cast<float>(engine::Time::GameTime() - m_StageStart);
+    float progress = 0;
+    switch (m_Stage)
+    {
+    case Stage::Waiting:
+        progress = 0.15f * std::clamp(since, 0.0f, 1.0f);
+        break;
+    case Stage::Loading:
+        progress = 0.15f + 0.55f * std::clamp(m_Load ? m_Load->progress / 0.9f : 0.0f, 0.0f, 1.0f);
+        break;
+    case Stage::Holding:
+        progress = 0.7f + 0.3f * std::clamp(since / 3, 0.0f, 1.0f);
+        break;
+    }
+    m_Progress = std::max(m_Progress, progress);
+    if (engine::ui::Widget* fill = progressFill.Get())
+        fill->anchorMax.x = m_Progress;
 }
 
 engine::Routine SceneLoader::CoLoad()
@@ -33,6 +56,8 @@ engine::Routine SceneLoader::CoLoad()
         AsyncSceneLoader::MapToLoad = "Main";
     auto load = engine::Engine::Current().LoadSceneAsync(AsyncSceneLoader::MapToLoad);
     load->allowSceneActivation = false;
+    m_Load = load;
+    m_Stage = Stage::Loading;
     while (load->progress < 0.9f && !load->failed)
         co_await engine::NextFrame();
     if (load->failed && AsyncSceneLoader::MapToLoad != "Main")
@@ -41,9 +66,12 @@ engine::Routine SceneLoader::CoLoad()
         AsyncSceneLoader::MapToLoad = "Main";
         load = engine::Engine::Current().LoadSceneAsync("Main");
         load->allowSceneActivation = false;
+        m_Load = load;
         while (load->progress < 0.9f && !load->failed)
             co_await engine::NextFrame();
     }
+    m_Stage = Stage::Holding;
+    m_StageStart = engine::Time::GameTime();
     co_await engine::Seconds(3);
     AsyncSceneLoader::CurrentMap = AsyncSceneLoader::MapToLoad;
     load->allowSceneActivation = true;

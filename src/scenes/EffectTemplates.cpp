@@ -146,9 +146,12 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, float scale, in
 {
     // Bigger flashes are also wider and brighter: a magnum or a shotgun throws a fat cone.
     const float wide = std::clamp(scale, 0.5f, 2.5f);
+    // Past a carbine's the flame grows faster than the light: a rifle's or a shotgun's flash has
+    // to read beside a barrel twice a pistol's length.
+    const float flame = wide * (1 + std::clamp(wide - 1, 0.0f, 0.6f));
     GameObject& flash = muzzle.GetScene().CreateObject(std::move(name), &muzzle.GetTransform());
     flash.SetLayer(layer);
-    auto& p = Burst(flash, static_cast<int>(std::lround(11 * std::sqrt(wide))), 0.06f);
+    auto& p = Burst(flash, static_cast<int>(std::lround(11 * std::sqrt(flame))), 0.06f);
     p.playOnEnable = false;
     p.simulationSpace = ParticleSpace::Local;
     p.shape = ParticleShape::Cone;
@@ -156,8 +159,8 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, float scale, in
     p.radius = 0.004f * wide;
     // Large enough to read in the corner of the eye at the weapon's half-metre distance.
     p.startLifetime = {0.04f, 0.07f};
-    p.startSpeed = {0.5f * wide, 2.2f * wide};
-    p.startSize = {0.04f * wide, 0.11f * wide};
+    p.startSpeed = {0.5f * flame, 2.4f * flame};
+    p.startSize = {0.04f * flame, 0.11f * flame};
     p.startRotation = {0, 360};
     p.startColorA = Color::Rgb(0xFFF2C4);
     p.startColorB = Color::Rgb(0xFFB347);

@@ -1,12 +1,15 @@
 #include "support/GameFixture.h"
 
 #include "foundation/LanguageManager.h"
+#include "menus/AbilityView.h"
 #include "menus/DialogsView.h"
+#include "menus/MainView.h"
 #include "menus/ViewBase.h"
 #include "menus/ViewManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/online/ServicesOverlay.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -143,4 +146,71 @@ TEST_F(MenuLayoutTest, EveryScreenFitsEveryWindowInBothLanguages)
     EXPECT_GT(m_Measured, 100);
     for (const auto& fault : faults)
         ADD_FAILURE() << fault;
+}
+
+// At 4:3, 16:9 and 21:9 the unlock notice lies clear of the main screen's title and of every
+// button there; the abilities list shows whole items only, the rest scrolled to.
+TEST_F(MenuLayoutTest, TheUnlockNoticeAndTheAbilitiesListKeepClearOfWhatTheyCover)
+{
+    ASSERT_TRUE(BootToMenu());
+    auto* main = Eng().FindObjectOfType<View::MainView>();
+    auto* abilities = Eng().FindObjectOfType<View::AbilityView>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(abilities, nullptr);
+    auto named = [&](const std::string& name, const engine::GameObject* under) -> Widget*
+    {
+        for (Widget* w : Eng().FindObjectsOfType<Widget>())
+            if (w->Owner().Name() == name && Visible(*w) && (!under || IsUnder(w->Owner(), *under)))
+                return w;
+        return nullptr;
+    };
+    for (glm::vec2 size : {glm::vec2(1024, 768), glm::vec2(1280, 720), glm::vec2(2560, 1080)})
+    {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Input::Push(engine::InputEvent::Resize(size));
+        View::ViewManager::SwitchView(*main);
+        Frames(2);
+        engine::online::ServicesOverlay::Notify("ach_first_weapon");
+        Seconds(0.5);
+        Widget* pill = nullptr;
+        for (Widget* w : Eng().FindObjectsOfType<Widget>())
+            if (w->Owner().Name() == "Pill" && w->ParentWidget() &&
+                w->ParentWidget()->Owner().Name() == "ServicesNotice")
+                pill = w;
+        Widget* title = named("GameTitle", main->viewObject);
+        ASSERT_NE(pill, nullptr);
+        ASSERT_NE(title, nullptr);
+        const engine::Rect notice = pill->ScreenRect();
+        EXPECT_LE(notice.max.x, size.x);
+        EXPECT_TRUE(notice.Intersect(title->ScreenRect()).Empty()) << "the notice lies on the title";
+        for (Button* b : Eng().FindObjectsOfType<Button>())
+            if (Visible(*b) && IsUnder(b->Owner(), *main->viewObject))
+            {
+                const engine::Rect overlap = notice.Intersect(b->ScreenRect());
+                EXPECT_FALSE(overlap.Width() > 0 && overlap.Height() > 0)
+                    << "the notice lies on " << PathOf(b->Owner());
+            }
+        Seconds(4);
+
+        View::ViewManager::SwitchView(*abilities);
+        abilities->Show();
+        Frames(3);
+        Widget* viewport = named("Viewport", abilities->viewObject);
+        ASSERT_NE(viewport, nullptr);
+        const engine::Rect port = viewport->ScreenRect();
+        int whole = 0;
+        for (Widget* w : Eng().FindObjectsOfType<Widget>())
+        {
+            // The items stand in the rows, named after their abilities.
+            const Widget* row = w->ParentWidget();
+            if (!row || row->Owner().Name().rfind("AbilityRow", 0) != 0 || !Visible(*w))
+                continue;
+            const engine::Rect r = w->ScreenRect();
+            const bool inside = r.min.y >= port.min.y - 1 && r.max.y <= port.max.y + 1;
+            const bool outside = r.min.y >= port.max.y - 1 || r.max.y <= port.min.y + 1;
+            EXPECT_TRUE(inside || outside) << "an ability cut at " << r.min.y << ".." << r.max.y;
+            whole += inside ? 1 : 0;
+        }
+        EXPECT_EQ(whole, 4) << "two rows of two";
+    }
 }

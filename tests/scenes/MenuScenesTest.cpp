@@ -3,7 +3,9 @@
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
 #include "foundation/FadeScreen.h"
+#include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
+#include "foundation/SceneLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/EventSystem.h"
@@ -85,4 +87,47 @@ TEST_F(MenuScenesTest, LoadingSceneFadesInAndShowsATrueTip)
     RunUntil([&] { return Scene() == "Main"; });
     Run(1.5);
     m_Renderer->SaveScreenshot(PicturePath("main-scene.png"));
+}
+
+// On the way into a match the loading screen names the map, the mode and the difficulty over
+// the map's picture, and its bar only ever grows, from empty to full by the time the match opens.
+TEST_F(MenuScenesTest, LoadingAMatchNamesItsMapAndFillsItsBar)
+{
+    RunUntil([&] { return Scene() == "Main" && DependencyController::IsLoaded("PlayerDataManager"); });
+    Run(0.5); // the new-game screen has set its choices
+    GlobalData::Difficulty = TessarokGame::Difficulty::Hardcore;
+    AsyncSceneLoader::LoadScene("df_urban");
+    RunUntil([&] { return Scene() == "SceneLoader"; });
+    const auto& menu = LanguageManager::Data().Menu;
+    std::string name, mode;
+    for (auto* text : m_Engine->ActiveScene().FindObjectsOfType<engine::ui::Text>())
+    {
+        if (text->Owner().Name() == "MapName")
+            name = text->text;
+        if (text->Owner().Name() == "ModeText")
+            mode = text->text;
+    }
+    EXPECT_EQ(name, menu.MapUrban);
+    EXPECT_EQ(mode, menu.Defense + "  /  " + menu.Hardcore);
+    auto* loader = m_Engine->ActiveScene().FindObjectOfType<SceneLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_NE(loader->progressFill.Get(), nullptr);
+    float last = 0, shown = 0;
+    bool growing = true;
+    double started = engine::Time::GameTime();
+    while (Scene() == "SceneLoader" && engine::Time::GameTime() < started + 60)
+    {
+        m_Engine->Frame(1.0f / 60.0f);
+        if (Scene() != "SceneLoader")
+            break;
+        growing = growing && loader->Progress() >= last;
+        last = loader->Progress();
+        shown = loader->progressFill->anchorMax.x;
+        if (engine::Time::GameTime() - started > 1.2 && engine::Time::GameTime() - started < 1.3)
+            m_Renderer->SaveScreenshot(PicturePath("loading-match.png"));
+    }
+    EXPECT_EQ(Scene(), "df_urban");
+    EXPECT_TRUE(growing);
+    EXPECT_GT(last, 0.95f);
+    EXPECT_FLOAT_EQ(shown, last);
 }

@@ -49,6 +49,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -357,9 +358,58 @@ void WriteSceneShots(GameRun& run, const fs::path& dir, const std::vector<std::s
         run.Run(0.05);
     }
 }
+/// Each scene from the given eye points, with the fog of the eye's draw distance: close looks at
+/// walls and rooms.
+void WriteViewShots(GameRun& run, const fs::path& dir, const std::vector<std::string>& scenes,
+                    const std::vector<std::string>& views)
+{
+    for (const std::string& name : scenes)
+    {
+        if (!run.Engine().HasScene(name) || !run.Enter(name))
+        {
+            engine::Log::Error("gallery: no scene {}", name);
+            continue;
+        }
+        run.Run(1);
+        int n = 0;
+        for (const std::string& view : views)
+        {
+            glm::vec3 at{0};
+            float yaw = 0, pitch = 0;
+            std::istringstream in(view);
+            if (!(in >> at.x >> at.y >> at.z >> yaw >> pitch))
+            {
+                engine::Log::Error("gallery: a view is \"x y z yaw pitch\", not \"{}\"", view);
+                continue;
+            }
+            // The eye is the only camera, so that the point lights and the sun's shadow map are
+            // chosen and fitted for it, as they would be for a player standing there.
+            std::vector<engine::Camera*> others;
+            for (auto* other : run.Engine().FindObjectsOfType<engine::Camera>())
+                if (other->Enabled())
+                {
+                    other->SetEnabled(false);
+                    others.push_back(other);
+                }
+            auto& eye = run.Engine().ActiveScene().CreateObject("GalleryEye");
+            auto& camera = eye.AddComponent<engine::Camera>();
+            camera.depth = 50;
+            camera.fieldOfView = 60;
+            eye.GetTransform().SetPosition(at);
+            eye.GetTransform().SetEulerAngles({pitch, yaw, 0});
+            run.Run(0.05);
+            run.Shot(dir / fmt::format("{}_view{}.png", name, ++n), fmt::format("{}, from {}", name, view));
+            run.Engine().Destroy(eye);
+            for (auto* other : others)
+                other->SetEnabled(true);
+            run.Run(0.05);
+        }
+    }
+}
 } // namespace
 
-int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes)
+int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes,
+                    const std::vector<std::string>& views)
 {
     const fs::path root = fs::path(dir) / "scenes";
     fs::create_directories(root);
@@ -385,7 +435,10 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
                         names.push_back(std::string(prefix) + map);
             names.push_back("Tutorial");
         }
-        WriteSceneShots(run, root, names);
+        if (views.empty())
+            WriteSceneShots(run, root, names);
+        else
+            WriteViewShots(run, root, names, views);
     }
     std::cout << "scenes: " << WriteContactSheet(root.string()) << " pictures" << std::endl;
     std::error_code ignored;
@@ -393,7 +446,8 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
     return engine::Log::ErrorCount() == 0 ? 0 : 1;
 }
 
-int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly)
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly, int width,
+               int height)
 {
     const fs::path root(dir);
     if (!weapons.empty())
@@ -424,6 +478,8 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, 
     engine::WindowOptions options;
     options.videoDriver = "offscreen";
     options.vsync = false;
+    options.width = width;
+    options.height = height;
     engine::Window window(options);
     WriteScreens(root / "screens", dataDir);
 

@@ -8,9 +8,13 @@
 /// folder beside it. Draws off screen; returns the process status.
 /// Every picture; with `weapons` given, only those held weapons' pictures and their sheet; with
 /// `screensOnly`, only the screens.
-int RunGallery(const std::string& dir, const std::vector<std::string>& weapons = {},
-               bool screensOnly = false);
+/// The screens are drawn `width` by `height` pixels.
+int RunGallery(const std::string& dir, const std::vector<std::string>& weapons = {}, bool screensOnly = false,
+               int width = 1280, int height = 720);
 
 /// Writes each named match scene from the player's eyes in a fight and from above into the
-/// folder `scenes` of `dir`, with a contact sheet; returns the process status.
-int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes);
+/// folder `scenes` of `dir`, with a contact sheet; returns the process status. With `views`
+/// given ("x y z yaw pitch" each, in metres and degrees), each scene is seen from those eye points
+/// instead, a second after it starts: "<scene>_view<n>.png".
+int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes,
+                    const std::vector<std::string>& views = {});

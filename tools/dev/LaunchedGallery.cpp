@@ -89,15 +89,16 @@ int WriteLaunchedPictures(const std::string& dir)
         auto& pools = scene.CreateObject("Pools").AddComponent<PoolManager>();
         ExplosiveTemplates::AddPools(pools);
 
-        // The three grenades side by side, noses to the right.
+        // The three grenades in a row with a gap between each, noses to the right: the longest
+        // is some 11 cm.
         for (int i = 0; i < 3; ++i)
         {
-            GameObject& o = Copy(scene, pools, "LauncherGrenade", {-0.09f + 0.09f * i, 0.03f, 0}, {0, 90, 0});
+            GameObject& o = Copy(scene, pools, "LauncherGrenade", {-0.14f + 0.14f * i, 0.03f, 0}, {0, 90, 0});
             o.GetComponent<PooledGrenade>()->SetGrenadeType(static_cast<GrenadeType>(i));
             o.GetComponent<PooledGrenade>()->m_Rotate = false;
         }
         engine.Frame(1.0f / 240);
-        PlaceCamera(camera, {0.02f, 0.12f, -0.3f}, {0, 0.02f, 0});
+        PlaceCamera(camera, {0.02f, 0.15f, -0.4f}, {0, 0.02f, 0});
         ShootPicture(engine, window, r2d, "LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
         for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
             o->Owner().SetActive(false);

@@ -57,11 +57,19 @@ int main(int argc, char** argv)
     bool galleryScreens = false;
     gallery->add_flag("--screens", galleryScreens,
                       "Only the screens: the menus, the loading, result and match screens");
+    std::vector<int> gallerySize{1280, 720};
+    gallery->add_option("--size", gallerySize, "The screens' size in pixels, \"W,H\"")
+        ->delimiter(',')
+        ->expected(2);
     std::vector<std::string> galleryScenes;
     gallery
         ->add_option("--scenes", galleryScenes,
                      "Only these match scenes, from the player's eyes and from above (all: \"all\")")
         ->delimiter(',');
+    std::vector<std::string> galleryViews;
+    gallery->add_option("--view", galleryViews,
+                        "With --scenes: see each scene from this eye point instead, \"x y z yaw pitch\" "
+                        "(repeatable)");
 
     std::string sentryDir;
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
@@ -96,8 +104,8 @@ int main(int argc, char** argv)
         if (*gallery)
         {
             if (!galleryScenes.empty())
-                return RunSceneGallery(galleryDir, galleryScenes);
-            return RunGallery(galleryDir, galleryWeapons, galleryScreens);
+                return RunSceneGallery(galleryDir, galleryScenes, galleryViews);
+            return RunGallery(galleryDir, galleryWeapons, galleryScreens, gallerySize[0], gallerySize[1]);
         }
         if (*mapPictures)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;

@@ -33,6 +33,8 @@ using namespace engine::ui::style;
 constexpr int kScreenOrder = 950;
 constexpr int kNoticeOrder = 960;
 constexpr float kNoticeSeconds = 3.5f;
+constexpr glm::vec2 kNoticeSize{640, 120};
+constexpr float kNoticeTop = 340;
 constexpr glm::vec2 kPanelSize{1300, 900};
 constexpr float kRowHeight = 128;
 
@@ -253,7 +255,9 @@ void ServicesOverlay::Notify(const std::string& achievementId)
     group.blocksRaycasts = false;
     group.alpha = 0;
     Image& pill = CreatePanel(canvas.GetTransform(), "Pill");
-    pill.Place({0.5f, 0}, {0, kSpace5}, {860, 120});
+    // At the right, under the corner where screens keep their level, cash or points: the title
+    // and the menus' first rows stay clear at 4:3 as at 21:9.
+    pill.Place({1, 0}, {-kSpace6, kNoticeTop}, kNoticeSize);
     pill.color = kPanelRaised;
     pill.borderColor = kAccent;
     pill.raycastTarget = false;
@@ -265,10 +269,11 @@ void ServicesOverlay::Notify(const std::string& achievementId)
     mark.horizontal = HorizontalAlign::Center;
     Text& kind =
         Label(pill.GetTransform(), "Kind", S().texts.unlockNotice, kSmallSize, Fonts::Display(), kAccent);
-    kind.Place({0, 0}, {kSpace4 + 76 + kSpace4, kSpace3}, {700, 36});
+    const float textWidth = kNoticeSize.x - (kSpace4 + 76 + kSpace4) - kSpace4;
+    kind.Place({0, 0}, {kSpace4 + 76 + kSpace4, kSpace3}, {textWidth, 36});
     kind.wrap = false;
     Text& name = Label(pill.GetTransform(), "Title", title, kButtonSize, Fonts::Display(), kText);
-    name.Place({0, 0}, {kSpace4 + 76 + kSpace4, 50}, {720, 60});
+    name.Place({0, 0}, {kSpace4 + 76 + kSpace4, 50}, {textWidth, 60});
     name.wrap = false;
     name.bestFit = true;
     canvas.Owner().AddComponent<NoticeTimer>().group = &group;

@@ -22,7 +22,8 @@ const bool g_Registered = StaticReset::Register(
             t.reset();
     });
 
-constexpr const char* kNames[] = {"none", "noise", "grain", "planks", "sand", "concrete", "metal", "grid"};
+constexpr const char* kNames[] = {"none",  "noise", "grain", "planks",  "sand",  "concrete",
+                                  "metal", "grid",  "brick", "plaster", "panels"};
 
 /// A fixed hash of lattice points: the same picture in every run.
 float Hash(int x, int y, int seed)
@@ -33,6 +34,13 @@ float Hash(int x, int y, int seed)
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+/// 0 below `a`, 1 above `b`, smooth between.
+float Ramp(float a, float b, float x)
+{
+    const float t = std::clamp((x - a) / (b - a), 0.0f, 1.0f);
+    return t * t * (3 - 2 * t);
 }
 
 float Smooth(float t)
@@ -194,6 +202,91 @@ Rgb Generate(Surface s, float u, float v)
             value = 0.22f;
         else if (line(u, 4) * 256 < 1.0f || line(v, 4) * 256 < 1.0f)
             value = 0.38f;
+        return Grey(value);
+    }
+    case Surface::Brick:
+    {
+        // Stretcher bond: 32 courses of 12 bricks a tile (at 0.375 tiles a metre, a brick of
+        // 22 by 8 cm), each course half a brick along from the last. `v` runs up the wall.
+        constexpr int kCourses = 32, kAcross = 12;
+        const int px = static_cast<int>(u * 256), py = static_cast<int>(v * 256);
+        const float fv = v * kCourses;
+        const int course = static_cast<int>(std::floor(fv));
+        const float inCourse = fv - static_cast<float>(course);
+        const float fu = u * kAcross + (course % 2 == 0 ? 0.0f : 0.5f);
+        const int brick = ((static_cast<int>(std::floor(fu)) % kAcross) + kAcross) % kAcross;
+        const float inBrick = fu - std::floor(fu);
+        // Texels to the nearest bed and head joint; a ragged edge so that the joints are not ruled.
+        const float bed = std::min(inCourse, 1 - inCourse) * 256.0f / kCourses;
+        const float head = std::min(inBrick, 1 - inBrick) * 256.0f / kAcross;
+        const float ragged = Hash(px, py, 85) * 0.7f;
+        const float grain = (Fbm(u, v, 32, 2, 83) - 0.5f) * 0.08f + (Hash(px, py, 84) - 0.5f) * 0.05f;
+        Rgb c;
+        if (bed < 0.8f + ragged || head < 1.0f + ragged)
+            c = Grey(0.64f + grain * 0.6f);
+        else
+        {
+            const float tone = 0.38f + 0.14f * Hash(brick, course, 81) + grain;
+            const float hue = Hash(brick, course, 82) - 0.5f;
+            // The arrises catch a little shade where they meet the joint.
+            const float edge = bed < 2.0f || head < 2.2f ? 0.9f : 1.0f;
+            c = {tone * edge * (1 + 0.1f * hue), tone * edge, tone * edge * (1 - 0.12f * hue)};
+        }
+        // Soot in broad patches and rain streaks running down the wall.
+        const float soot = Ramp(0.5f, 0.75f, Fbm(u, v, 3, 4, 86));
+        const float rain = Ramp(0.56f, 0.8f, Streaks(u, v, 16, 1, 3, 87));
+        const float dark = 1 - 0.16f * soot - 0.14f * rain;
+        return {c.r * dark, c.g * dark, c.b * dark};
+    }
+    case Surface::Plaster:
+    {
+        // Stucco over a storey a tile (0.3 tiles a metre), scored into blocks 0.4 m high and
+        // 0.8 m long as ashlar, with hairline cracks and stains that run down from the joints.
+        constexpr int kCourses = 8, kAcross = 4;
+        const int px = static_cast<int>(u * 256), py = static_cast<int>(v * 256);
+        float value = 0.5f + (Fbm(u, v, 24, 3, 91) - 0.5f) * 0.14f + (Hash(px, py, 92) - 0.5f) * 0.07f +
+                      (Fbm(u, v, 3, 4, 93) - 0.5f) * 0.2f;
+        const float fv = v * kCourses;
+        const int course = static_cast<int>(std::floor(fv));
+        const float inCourse = fv - static_cast<float>(course);
+        const float fu = u * kAcross + (course % 2 == 0 ? 0.0f : 0.5f);
+        const float inBlock = fu - std::floor(fu);
+        const float bed = std::min(inCourse, 1 - inCourse) * 256.0f / kCourses;
+        const float head = std::min(inBlock, 1 - inBlock) * 256.0f / kAcross;
+        value *= 0.96f + 0.08f * Hash(static_cast<int>(std::floor(fu)) % kAcross, course, 96);
+        if (bed < 1.0f || head < 1.0f)
+            value *= 0.6f;
+        else if (inCourse > 0.5f && bed < 2.2f)
+            value *= 1.07f; // the lip over a joint catches the light
+        if (std::abs(Fbm(u, v, 4, 4, 94) - 0.5f) < 0.005f)
+            value *= 0.7f;
+        const float run = Ramp(0.55f, 0.8f, Streaks(u, v, 12, 1, 3, 95)) * (0.3f + 0.7f * inCourse);
+        value *= 1 - 0.22f * run;
+        return {value * 1.01f, value, value * 0.98f};
+    }
+    case Surface::Panels:
+    {
+        // Two by two precast panels a tile (at 0.3 tiles a metre, 1.7 m each), with sunken seams,
+        // four tie holes and grime washed down from the joint along each panel's top.
+        const int px = static_cast<int>(u * 256), py = static_cast<int>(v * 256);
+        const float pu = u * 2, pv = v * 2;
+        const int iu = static_cast<int>(std::floor(pu)), iv = static_cast<int>(std::floor(pv));
+        const float fu = pu - static_cast<float>(iu), fv = pv - static_cast<float>(iv);
+        float value = 0.46f + 0.07f * Hash(iu, iv, 101) + (Fbm(u, v, 8, 4, 102) - 0.5f) * 0.12f +
+                      (Hash(px, py, 104) - 0.5f) * 0.05f;
+        if (Hash(px / 2, py / 2, 105) > 0.988f)
+            value *= 0.72f;
+        const float seamU = std::min(fu, 1 - fu) * 128, seamV = std::min(fv, 1 - fv) * 128;
+        if (seamU < 1.2f || seamV < 1.2f)
+            value *= 0.45f;
+        else if (seamU < 2.6f || seamV < 2.6f)
+            value *= 0.86f;
+        for (float hx : {0.14f, 0.86f})
+            for (float hy : {0.14f, 0.86f})
+                if (std::hypot((fu - hx) * 128, (fv - hy) * 128) < 2.2f)
+                    value *= 0.55f;
+        const float run = Ramp(0.5f, 0.8f, Streaks(u, v, 24, 2, 3, 103)) * Ramp(0.2f, 1.0f, fv);
+        value *= 1 - 0.26f * run;
         return Grey(value);
     }
     default:

@@ -21,6 +21,12 @@ enum class Surface
     Concrete,
     Metal,
     Grid,
+    /// Stretcher-bond brick in light mortar, soot and rain streaks over it.
+    Brick,
+    /// Rendered stucco scored as ashlar blocks, hairline cracks and water stains.
+    Plaster,
+    /// Precast concrete panels: seams, tie holes and the stains that run down from each joint.
+    Panels,
     Count
 };
 

@@ -98,15 +98,30 @@ void Stock(ModelPart& weapon)
     r.Box({0, kRailTop + 0.012f, 0.33f}, {0.012f, 0.024f, 0.012f}, 0.002f);
     r.Box({0, (kRailTop + 0.024f + kSightLine) * 0.5f, 0.33f},
           {0.0026f, kSightLine - kRailTop - 0.024f, 0.003f}, 0);
-    // The riser that carries the limbs, and the foot stirrup at the front.
+    // The riser that carries the limbs: from the side a swept block, high behind the limbs and
+    // cut away under them, with a window through it; and the foot stirrup hanging forward and
+    // down from its nose, the crossbow's own outline at the front.
     r.SetColor(kMatte);
-    r.Box({0, 0.0f, kLimbZ}, {0.07f, 0.05f, 0.05f}, 0.006f);
+    Extruded(r,
+             {{kLimbZ - 0.1f, kRailTop - 0.004f},
+              {kLimbZ - 0.035f, kRailTop + 0.016f},
+              {kLimbZ + 0.01f, kRailTop + 0.016f},
+              {kLimbZ + 0.045f, 0.0f},
+              {kLimbZ + 0.045f, -0.026f},
+              {kLimbZ + 0.005f, -0.04f},
+              {kLimbZ - 0.05f, -0.04f},
+              {kLimbZ - 0.1f, -0.024f}},
+             0.056f, 0.005f, 0,
+             {{{kLimbZ - 0.07f, -0.006f},
+               {kLimbZ - 0.035f, 0.004f},
+               {kLimbZ - 0.02f, -0.026f},
+               {kLimbZ - 0.06f, -0.028f}}});
     r.SetColor(kBluedLight);
     Outline stirrup;
     stirrup.outer = Outline::RoundedRectangle({-0.045f, -0.005f}, {0.045f, 0.1f}, 0.02f);
     stirrup.holes.push_back(Outline::RoundedRectangle({-0.037f, 0.003f}, {0.037f, 0.092f}, 0.014f));
-    r.PushTransform(MeshBuilder::Pose({0, 0, kLimbZ + 0.03f}, {90, 0, 0}));
-    r.Extrude(stirrup, 0.006f, 0.001f);
+    r.PushTransform(MeshBuilder::Pose({0, -0.018f, kLimbZ + 0.04f}, {128, 0, 0}));
+    r.Extrude(stirrup, 0.008f, 0.001f);
     r.PopTransform();
 
     ModelPart& trigger = weapon.Add("Trigger", {0, -0.036f, -0.026f});
@@ -125,13 +140,18 @@ void Limbs(ModelPart& weapon)
     MeshBuilder& b = limbs.shapes;
     for (float side : {-1.0f, 1.0f})
     {
+        // Each limb a pair of deep laminated bars, thick enough to show edge on from the side.
         b.SetColor(kCamoDark);
         b.PushTransform(MeshBuilder::Pose({side * 0.1f, 0, 0.03f}, {0, side * 20, 0}));
-        b.Box({0, 0, 0}, {0.15f, 0.012f, 0.028f}, 0.004f);
+        b.Box({0, 0.009f, 0}, {0.15f, 0.013f, 0.03f}, 0.004f);
+        b.Box({0, -0.009f, 0}, {0.15f, 0.013f, 0.03f}, 0.004f);
         b.PopTransform();
+        // The wheel between the bars' tips on its axle.
         b.SetColor(kMatte);
         b.PushTransform(MeshBuilder::Pose({side * 0.175f, 0, 0.058f}));
-        b.Cylinder(0.018f, 0.01f, 16);
+        b.Cylinder(0.021f, 0.008f, 18);
+        b.SetColor(kBluedLight);
+        b.Cylinder(0.005f, 0.034f, 8);
         b.PopTransform();
     }
     ModelPart& string = weapon.Add("String", {0, kRailTop + 0.004f, kLatchZ});

@@ -107,7 +107,7 @@ public:
     void Camp();
 
 private:
-    void Environment();
+    engine::Skybox& Environment();
     void Terrain();
     void Hut(glm::vec3 at, float yaw, Color trim);
     void Palm(glm::vec3 at, float height, float leanYaw, Scatter& s);
@@ -137,7 +137,7 @@ private:
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
 };
 
-void IslandBuilder::Environment()
+engine::Skybox& IslandBuilder::Environment()
 {
     auto& env = m_Scene.CreateObject("Environment");
     auto& sky = env.AddComponent<engine::Skybox>();
@@ -166,6 +166,7 @@ void IslandBuilder::Environment()
     // The fog of the middle draw distance; the graphics settings change it with the distance.
     engine::RenderSettings::SetFogEnabled(true);
     engine::RenderSettings::SetFogDensity(0.05f);
+    return sky;
 }
 
 void IslandBuilder::Terrain()
@@ -215,13 +216,35 @@ void IslandBuilder::Terrain()
     source.mesh = terrain;
     m_Sources.push_back(source);
 
-    // The sea: a clear, tinted sheet over the shallows that fades into the horizon's fog.
+    // The deep sea bed carried on past any view, from the edge of the walked ground (where it
+    // lies at its full depth) to far beyond the far plane: drawn only, nothing stands on it.
+    // Four strips round a square hole: `Quad` from a corner along +z, then across +x, faces up.
+    constexpr float kFar = 1500;
+    auto ring = [](MeshBuilder& m, float inner, float outer, float y)
+    {
+        auto strip = [&](float x0, float x1, float z0, float z1) {
+            m.Quad({x0, y, z0}, {x0, y, z1}, {x1, y, z1}, {x1, y, z0});
+        };
+        strip(-outer, outer, inner, outer);
+        strip(-outer, outer, -outer, -inner);
+        strip(inner, outer, -inner, inner);
+        strip(-outer, -inner, -inner, inner);
+    };
+    MeshBuilder bed;
+    bed.SetColor(kDeep);
+    ring(bed, kHalf, kFar, GroundHeight(kHalf, kHalf));
+    Visual("SeaBed", bed, m_Sand, 0, false);
+    m_Meshes.pop_back(); // open water all round: nothing to darken
+
+    // The sea: a clear, tinted sheet over the shallows that fades into the horizon's fog, and
+    // reaches as far as the sea bed so that no edge shows from above.
     auto sea = Material::Make("Sea", Color::Rgb(0x3E8E9A, 0.55f));
     sea->blend = engine::BlendMode::Transparent;
     sea->specular = 0.8f;
     sea->vertexColors = false;
     MeshBuilder water;
     water.Plane({400, 400}, 24, 24);
+    ring(water, 200, kFar, 0);
     auto& surface = Visual("Sea", water, sea, 0, false);
     surface.GetTransform().SetPosition({0, -0.12f, 0});
     m_Meshes.pop_back(); // the water neither darkens nor is darkened
@@ -271,12 +294,17 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     SolidBox(walls, at, yaw, {-(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
     SolidBox(walls, at, yaw, {(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
     walls.Box({0, 0.16f + kHeight - 0.3f, kSide / 2}, {kDoor, 0.6f, kThick}, 0.02f);
-    // Side walls with a window: below, above and either side of it.
+    // Side walls with a window: below, above and either side of it. The pieces under and over
+    // the window are drawn across the opening only: drawn the wall's length, their faces lay in
+    // the planes of the full-height pieces beside them and fought those in stripes. The solid
+    // under the window still runs the wall's length.
+    constexpr float kWindow = 1.2f;
     for (float side : {-1.0f, 1.0f})
     {
         const float x = side * kSide / 2;
-        SolidBox(walls, at, yaw, {x, 0.16f + 0.5f, 0}, {kThick, 1.0f, kSide}, 0.02f);
-        walls.Box({x, 0.16f + kHeight - 0.35f, 0}, {kThick, 0.7f, kSide}, 0.02f);
+        walls.Box({x, 0.16f + 0.5f, 0}, {kThick, 1.0f, kWindow}, 0.02f);
+        Solid(at + Turned(yaw, {x, 0.16f + 0.5f, 0}), {kThick, 1.0f, kSide}, yaw);
+        walls.Box({x, 0.16f + kHeight - 0.35f, 0}, {kThick, 0.7f, kWindow}, 0.02f);
         SolidBox(walls, at, yaw, {x, h, -1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
         SolidBox(walls, at, yaw, {x, h, 1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
         walls.SetColor(trim); // painted shutters, thrown open
@@ -290,10 +318,12 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
         for (float z : {-1.0f, 1.0f})
             walls.Box({x * kSide / 2, kHeight / 2 + 0.16f, z * kSide / 2}, {0.3f, kHeight + 0.1f, 0.3f},
                       0.03f);
+    // The door's painted frame stands proud of the wall's face, not in its plane.
     walls.SetColor(trim);
-    walls.Box({-kDoor / 2 - 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
-    walls.Box({kDoor / 2 + 0.05f, h, kSide / 2 + 0.06f}, {0.1f, kHeight, 0.08f});
-    walls.Box({0, kHeight - 0.3f, kSide / 2 + 0.06f}, {kDoor + 0.2f, 0.1f, 0.08f});
+    const float frameZ = kSide / 2 + kThick / 2 + 0.04f;
+    walls.Box({-kDoor / 2 - 0.05f, h, frameZ}, {0.1f, kHeight, 0.08f});
+    walls.Box({kDoor / 2 + 0.05f, h, frameZ}, {0.1f, kHeight, 0.08f});
+    walls.Box({0, kHeight - 0.3f, frameZ}, {kDoor + 0.2f, 0.1f, 0.08f});
     // Inside: a table knocked askew and a cot under a blanket, low cover in a tight room.
     walls.SetColor(kDarkTimber);
     walls.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f, -1.1f}, {0, 14, 0}));
@@ -320,6 +350,32 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     roof.PopTransform();
     Visual("HutWalls", walls, m_Wood, 20);
     Visual("HutRoof", roof, m_Thatch, 10);
+
+    // A storm lantern hung from the ridge: the room under the thatch is out of the low sun
+    // and would be lit by the sky through the door alone. Short reach, so that it lights the
+    // room and the deck, and little of the clearing.
+    const glm::vec3 hook = at + Turned(yaw, {0.2f, 0.16f + kHeight - 0.05f, 0.3f});
+    MeshBuilder wire;
+    wire.SetColor(Color::Rgb(0x2A2420));
+    wire.Box(hook + glm::vec3(0, 0.35f, 0), {0.02f, 0.7f, 0.02f});
+    wire.Box(hook + glm::vec3(0, -0.02f, 0), {0.2f, 0.04f, 0.2f}, 0.01f);
+    wire.Box(hook + glm::vec3(0, -0.36f, 0), {0.22f, 0.05f, 0.22f}, 0.01f);
+    Visual("HutLanternFrame", wire, m_Plain, 0, false);
+    auto glass = Material::Make("HutLantern", Color::Rgb(0xFFD890));
+    glass->emission = Color::Rgb(0xFFB050);
+    glass->emissionIntensity = 1.1f;
+    glass->unlit = true;
+    MeshBuilder flame;
+    flame.Box(hook + glm::vec3(0, -0.19f, 0), {0.15f, 0.3f, 0.15f}, 0.02f);
+    Visual("HutLantern", flame, glass, 0, false);
+    m_Meshes.pop_back();
+    auto& light = m_Scene.CreateObject("HutLanternLight");
+    light.GetTransform().SetPosition(hook + glm::vec3(0, -0.25f, 0));
+    auto& lamp = light.AddComponent<engine::Light>();
+    lamp.type = engine::LightType::Point;
+    lamp.color = Color::Rgb(0xFFA858);
+    lamp.range = 5;
+    lamp.intensity = 2.2f;
 }
 
 void IslandBuilder::Palm(glm::vec3 at, float height, float leanYaw, Scatter& s)
@@ -1198,7 +1254,9 @@ MapLayout IslandBuilder::Build(MatchMode mode)
 
 void IslandBuilder::Camp()
 {
-    Environment();
+    // No sun disc behind the menus: the camera circles, and behind a dimmed screen the disc
+    // would pass as a grey blot. Its glow still warms that side of the sky.
+    Environment().sunSize = 0;
     // A patch of the island's sand, far wider than the view, its edge lost in the fog.
     MeshBuilder ground;
     ground.SetColor(kSand);

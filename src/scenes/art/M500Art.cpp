@@ -34,34 +34,46 @@ RevolverKit::Cylinder Cylinder()
     return c;
 }
 
-/// The barrel `length` long from the frame's front, with its lug, rib, sight and compensator.
+/// The barrel `length` long from the frame's front: a round tube under a vented rib, the full
+/// underlug beneath it with a groove between, and the ported compensator at the muzzle, wider
+/// than the lug; the front sight on the rib.
 ModelPart& Barrel(ModelPart& weapon, const std::string& name, float length)
 {
     ModelPart& barrel = weapon.Add(name);
     barrel.creaseDegrees = 24;
     MeshBuilder& b = barrel.shapes;
     const float end = 0.032f + length;
+    const float comp = end - 0.03f; // where the compensator starts
     b.SetColor(kStainless);
-    Extruded(b,
-             {{0.03f, kRibTop},
-              {end - 0.002f, kRibTop},
-              {end, 0.01f},
-              {end, -0.024f},
-              {end - 0.03f, -0.026f},
-              {0.03f, -0.026f}},
-             0.02f, 0.0025f);
+    RodAlongBore(b, {0, 0}, 0.0105f, 0.03f, comp + 0.001f, 16);
+    // The underlug, narrower than the tube's shroud, its foot rounded, its front swept back.
+    Extruded(b, {{0.03f, -0.006f}, {comp, -0.006f}, {comp - 0.006f, -0.025f}, {0.03f, -0.026f}}, 0.0165f,
+             0.004f);
+    // The groove between the tube and the lug.
+    b.SetColor(kHole);
+    b.Box({0, -0.0075f, (0.03f + comp) * 0.5f}, {0.0172f, 0.0016f, comp - 0.034f}, 0);
+    // The rib over the tube, its sides cut by vent windows.
+    b.SetColor(kStainless);
+    Extruded(b, {{0.03f, 0.006f}, {comp, 0.006f}, {comp, kRibTop}, {0.03f, kRibTop}}, 0.0085f, 0.001f);
+    b.SetColor(kHole);
+    for (float z = 0.04f; z + 0.008f < comp; z += 0.012f)
+        b.Box({0, 0.0118f, z + 0.004f}, {0.0089f, 0.0028f, 0.007f}, 0);
     b.SetColor(kStainlessDark);
     b.Box({0, kRibTop + 0.0008f, (0.03f + end) * 0.5f}, {0.008f, 0.0016f, end - 0.03f},
           0.0004f); // the rib's top
+    // The compensator: a block round the muzzle, ported on top and at the sides.
+    b.SetColor(kStainlessDark);
+    Extruded(b, {{comp, kRibTop}, {end - 0.002f, kRibTop}, {end, 0.011f}, {end, -0.017f}, {comp, -0.019f}},
+             0.021f, 0.0025f);
     b.SetColor(kHole);
-    for (int i = 0; i < 4; ++i) // the compensator's ports
-        b.Box({0, kRibTop + 0.0018f, end - 0.028f + 0.006f * static_cast<float>(i)},
-              {0.0075f, 0.0012f, 0.003f}, 0);
+    for (int i = 0; i < 4; ++i)
+    {
+        const float z = end - 0.026f + 0.006f * static_cast<float>(i);
+        b.Box({0, kRibTop + 0.0018f, z}, {0.0075f, 0.0012f, 0.003f}, 0);
+        for (float side : {-1.0f, 1.0f})
+            b.Box({side * 0.0106f, 0.003f, z}, {0.0008f, 0.011f, 0.0028f}, 0);
+    }
     BoreMouth(b, {0, 0}, 0.0065f, end + 0.0002f);
-    Extruded(
-        b,
-        {{end - 0.012f, -0.016f}, {end - 0.002f, -0.016f}, {end - 0.002f, -0.022f}, {end - 0.012f, -0.022f}},
-        0.0205f, 0);
     // The front sight: a ramp with a red insert.
     b.SetColor(kBlack);
     Extruded(

@@ -39,8 +39,9 @@ constexpr float kRoad = 4;                   // its carriageway
 constexpr float kRingIn = 38, kRingOut = 52; // the ring road between the blocks and the outer facades
 constexpr float kBack = 62;                  // the back of the outer buildings
 constexpr float kAlleyLo = 26, kAlleyHi = 30;
-constexpr float kLane = 18;    // the lanes through the outer facades, either side of the avenues
-constexpr float kLaneEnd = 59; // where a lane is shut by its gate
+constexpr float kLane = 18;     // the lanes through the outer facades, either side of the avenues
+constexpr float kLaneEnd = 59;  // where a lane is shut by its gate
+constexpr float kStorey = 3.2f; // floor to floor
 
 // The palette: wet asphalt and grey stone under cool moonlight, sodium orange at the lamps,
 // brick and stucco fronts, and a few neon colours.
@@ -62,6 +63,26 @@ const Color kNeon[] = {Color::Rgb(0xFF3C8C), Color::Rgb(0x3CE0FF), Color::Rgb(0x
 const Color kCarPaint[] = {Color::Rgb(0x8A2A22), Color::Rgb(0x2A4A7A), Color::Rgb(0xB8B4A8),
                            Color::Rgb(0xD8A82A), Color::Rgb(0x3A5A3A), Color::Rgb(0x4A4A50),
                            Color::Rgb(0x6A3A5A)};
+
+/// What a building's walls are made of.
+enum class WallKind
+{
+    Brick,
+    Plaster,
+    Panels
+};
+
+/// The walls' palette with what each colour is: reds and browns are brick, the greys and the
+/// blue-grey precast panels, the tan and the teal stucco.
+WallKind KindOf(Color wall)
+{
+    constexpr WallKind kinds[] = {WallKind::Brick,  WallKind::Panels, WallKind::Plaster, WallKind::Plaster,
+                                  WallKind::Panels, WallKind::Brick,  WallKind::Brick,   WallKind::Panels};
+    for (int i = 0; i < 8; ++i)
+        if (kWalls[i].r == wall.r && kWalls[i].g == wall.g && kWalls[i].b == wall.b)
+            return kinds[i];
+    return WallKind::Plaster;
+}
 
 /// Faces of a building: the direction each one looks out.
 enum Face : int
@@ -167,6 +188,14 @@ public:
     {
         m_Stone = Surfaced("UrbanStone", engine::Surface::Concrete, 0.4f, 0.65f);
         m_Stone->specular = 0.15f;
+        // The fronts: brick, stucco and precast panels, each sized so that a brick, a storey
+        // or a panel has its true size on any wall.
+        m_Brick = Surfaced("Brick", engine::Surface::Brick, 0.375f, 0.85f);
+        m_Brick->specular = 0.12f;
+        m_Plaster = Surfaced("Plaster", engine::Surface::Plaster, 1 / kStorey, 0.75f);
+        m_Plaster->specular = 0.1f;
+        m_Panels = Surfaced("Panels", engine::Surface::Panels, 0.3f, 0.8f);
+        m_Panels->specular = 0.18f;
         m_Ground = Surfaced("WetAsphalt", engine::Surface::Concrete, 0.3f, 0.55f);
         m_Ground->specular = 0.7f;
         m_Metal = Surfaced("UrbanMetal", engine::Surface::Metal, 0.8f, 0.5f);
@@ -187,7 +216,7 @@ private:
     void Markings();
     void Puddles();
     void Building(Rect r, float height, Color wall, int faces, int shops, std::uint32_t seed);
-    void Facade(const Rect& r, int face, float height, Color wall, bool shops, Scatter& s);
+    void Facade(const Rect& r, int face, float height, Color wall, WallKind kind, bool shops, Scatter& s);
     void Blocks();
     void Lamp(glm::vec3 at, float yaw);
     void Lamps();
@@ -216,8 +245,11 @@ private:
     void Offense(MapLayout& layout);
 
     MatchMode m_Mode = MatchMode::Survival;
-    std::shared_ptr<Material> m_Stone, m_Ground, m_Metal, m_Wood, m_Leaves, m_Lit;
-    MeshBuilder m_Walls, m_Glow, m_Props, m_MetalParts, m_Crates, m_Trees;
+    std::shared_ptr<Material> m_Stone, m_Brick, m_Plaster, m_Panels, m_Ground, m_Metal, m_Wood, m_Leaves,
+        m_Lit;
+    /// The trims, frames and shop fronts in stone; the walls themselves in their own surfaces.
+    MeshBuilder m_Walls, m_BrickWalls, m_PlasterWalls, m_PanelWalls, m_Glow, m_Props, m_MetalParts, m_Crates,
+        m_Trees;
 };
 
 void UrbanBuilder::Environment()
@@ -394,7 +426,8 @@ void UrbanBuilder::Puddles()
     m_Meshes.pop_back();
 }
 
-void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, bool shops, Scatter& s)
+void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, WallKind kind, bool shops,
+                          Scatter& s)
 {
     const glm::vec3 n = FaceNormal(face);
     const glm::vec2 size = r.Size();
@@ -403,22 +436,57 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, boo
     const glm::mat4 pose = MeshBuilder::Pose(center, {0, YawOf(n), 0});
     m_Walls.PushTransform(pose);
     m_Glow.PushTransform(pose);
+    m_MetalParts.PushTransform(pose);
     auto quad = [](MeshBuilder& b, float x0, float x1, float y0, float y1, float z) {
         b.Quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z});
     };
     const Color frame = engine::Lerp(wall, Color::Black(), 0.35f);
+    // Dressed stone on brick, painted render on stucco, the panels' own grey on concrete.
+    const Color dressing = kind == WallKind::Brick     ? Color::Rgb(0xA49C8C)
+                           : kind == WallKind::Plaster ? engine::Lerp(wall, Color::White(), 0.3f)
+                                                       : engine::Lerp(wall, Color::Rgb(0x9A9890), 0.5f);
+    const Color sash = s.Next() < 0.5f ? Color::Rgb(0xD8D4CA) : Color::Rgb(0x3A3430);
 
-    // Upper floors: rows of windows, a few lit behind the curtains.
+    // Upper floors: rows of windows in frames with a lintel over and a sill under, a few lit
+    // behind the curtains, here and there a box of the air conditioning.
     const float firstFloor = shops ? 4.4f : 1.2f;
     const int columns = std::max(1, static_cast<int>((length - 1.2f) / 3.1f));
     const float spacing = length / static_cast<float>(columns);
-    for (float y = firstFloor; y + 1.7f < height - 0.8f; y += 3.2f)
+    // A service door on the ground floor of a plain front, in place of one window.
+    const int doorColumn = shops ? -1 : static_cast<int>(s.Next() * static_cast<float>(columns * 2));
+    for (float y = firstFloor; y + 1.7f < height - 0.8f; y += kStorey)
+    {
+        // A string course along each floor on the stone-dressed and rendered fronts.
+        if (kind != WallKind::Panels && y > firstFloor)
+        {
+            m_Walls.SetColor(dressing);
+            m_Walls.Box({0, y - 0.62f, 0.03f}, {length - 0.9f, 0.14f, 0.06f});
+        }
         for (int c = 0; c < columns; ++c)
         {
             const float x = -length / 2 + spacing * (static_cast<float>(c) + 0.5f);
+            if (y == firstFloor && c == doorColumn)
+            {
+                m_Walls.SetColor(dressing);
+                quad(m_Walls, x - 0.7f, x + 0.7f, 0, 2.5f, 0.02f);
+                m_Walls.SetColor(Color::Rgb(0x2A2C30));
+                quad(m_Walls, x - 0.55f, x + 0.55f, 0.12f, 2.3f, 0.04f);
+                m_Walls.SetColor(Color::Rgb(0x1A1C20));
+                for (float py : {0.6f, 1.5f})
+                    quad(m_Walls, x - 0.42f, x + 0.42f, py, py + 0.65f, 0.05f);
+                m_Walls.SetColor(kConcrete);
+                m_Walls.Box({x, 0.06f, 0.18f}, {1.5f, 0.12f, 0.36f});
+                m_Glow.SetColor(Color::Rgb(0xFFE0A8));
+                m_Glow.Box({x, 2.62f, 0.1f}, {0.24f, 0.1f, 0.14f});
+                continue;
+            }
             m_Walls.SetColor(frame);
             quad(m_Walls, x - 0.72f, x + 0.72f, y - 0.12f, y + 1.72f, 0.02f);
-            m_Walls.Box({x, y - 0.12f, 0.08f}, {1.6f, 0.1f, 0.16f});
+            m_Walls.SetColor(dressing);
+            m_Walls.Box({x, y - 0.16f, 0.07f}, {1.74f, 0.09f, 0.14f});
+            m_Walls.Box({x, y + 1.82f, 0.04f}, {1.6f, 0.22f, 0.08f});
+            if (kind == WallKind::Brick)
+                m_Walls.Box({x, y + 1.82f, 0.06f}, {0.22f, 0.3f, 0.08f}); // the keystone
             const float roll = s.Next();
             if (roll < 0.2f)
             {
@@ -431,12 +499,81 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, boo
             {
                 m_Walls.SetColor(kDarkGlass);
                 quad(m_Walls, x - 0.6f, x + 0.6f, y, y + 1.6f, 0.04f);
+                // A blind half down behind some of the dark panes.
+                if (roll > 0.75f)
+                {
+                    m_Walls.SetColor(roll > 0.88f ? Color::Rgb(0x6A6250) : Color::Rgb(0x4A5058));
+                    quad(m_Walls, x - 0.58f, x + 0.58f, y + 0.9f - (roll - 0.75f) * 2, y + 1.58f, 0.045f);
+                }
+            }
+            // The reveal's shade along the head and one jamb, then the sash bars.
+            m_Walls.SetColor(Color::Rgb(0x08090C));
+            quad(m_Walls, x - 0.6f, x + 0.6f, y + 1.5f, y + 1.6f, 0.05f);
+            quad(m_Walls, x - 0.6f, x - 0.52f, y, y + 1.5f, 0.05f);
+            m_Walls.SetColor(sash);
+            quad(m_Walls, x - 0.025f, x + 0.025f, y, y + 1.6f, 0.06f);
+            quad(m_Walls, x - 0.6f, x + 0.6f, y + 1.05f, y + 1.1f, 0.06f);
+            if (y > firstFloor && s.Next() < 0.12f)
+            {
+                m_MetalParts.SetColor(Color::Rgb(0x9A9C98));
+                m_MetalParts.Box({x + 0.2f, y - 0.55f, 0.28f}, {0.8f, 0.5f, 0.5f}, 0.02f);
+                m_MetalParts.SetColor(Color::Rgb(0x2E3032));
+                quad(m_MetalParts, x - 0.1f, x + 0.5f, y - 0.75f, y - 0.35f, 0.535f);
             }
         }
-    // The cornice along the top.
+    }
+    // The cornice along the top, the band over the ground floor, the plinth at the foot and the
+    // quoins or pilasters at the corners.
     m_Walls.SetColor(engine::Lerp(wall, Color::White(), 0.15f));
     m_Walls.Box({0, height - 0.35f, 0.12f}, {length + 0.2f, 0.35f, 0.24f});
-    m_Walls.Box({0, firstFloor - 0.55f, 0.06f}, {length, 0.18f, 0.12f});
+    m_Walls.SetColor(dressing);
+    m_Walls.Box({0, height - 0.62f, 0.06f}, {length + 0.1f, 0.12f, 0.12f});
+    if (shops)
+        m_Walls.Box({0, firstFloor - 0.55f, 0.06f}, {length, 0.18f, 0.12f});
+    else
+    {
+        // The plinth, broken by the door.
+        m_Walls.SetColor(engine::Lerp(kGrime, wall, 0.35f));
+        const float door = doorColumn >= 0 && doorColumn < columns
+                               ? -length / 2 + spacing * (static_cast<float>(doorColumn) + 0.5f)
+                               : length;
+        const float a = -length / 2, b = std::min(door - 0.75f, length / 2), c = door + 0.75f, d = length / 2;
+        if (b > a)
+            m_Walls.Box({(a + b) / 2, 0.3f, 0.04f}, {b - a, 0.6f, 0.08f});
+        if (d > c)
+            m_Walls.Box({(c + d) / 2, 0.3f, 0.04f}, {d - c, 0.6f, 0.08f});
+    }
+    const float cornerTop = height - 0.7f, cornerFoot = shops ? firstFloor - 0.46f : 0.6f;
+    for (float side : {-1.0f, 1.0f})
+    {
+        const float x = side * (length / 2 - 0.25f);
+        if (kind == WallKind::Brick)
+        {
+            // Quoins: long and short stones in turn.
+            m_Walls.SetColor(dressing);
+            int k = 0;
+            for (float qy = cornerFoot; qy + 0.3f < cornerTop; qy += 0.34f, ++k)
+            {
+                const float w = k % 2 == 0 ? 0.5f : 0.32f;
+                m_Walls.Box({side * (length / 2 - w / 2), qy + 0.15f, 0.025f}, {w, 0.3f, 0.05f});
+            }
+        }
+        else
+        {
+            m_Walls.SetColor(kind == WallKind::Panels ? engine::Lerp(wall, Color::Black(), 0.2f) : dressing);
+            m_Walls.Box({x, (cornerFoot + cornerTop) / 2, 0.04f}, {0.5f, cornerTop - cornerFoot, 0.08f});
+        }
+    }
+    // A down pipe from the gutter at one end, held by brackets.
+    if (s.Next() < 0.7f)
+    {
+        const float x = (s.Next() < 0.5f ? -1.0f : 1.0f) * (length / 2 - 0.7f);
+        m_MetalParts.SetColor(Color::Rgb(0x4A4E50));
+        m_MetalParts.Box({x, height / 2 - 0.2f, 0.14f}, {0.11f, height - 0.4f, 0.11f});
+        m_MetalParts.Box({x, 0.15f, 0.24f}, {0.13f, 0.1f, 0.3f});
+        for (float by = 2.0f; by < height - 1; by += 2.5f)
+            m_MetalParts.Box({x, by, 0.08f}, {0.16f, 0.05f, 0.1f});
+    }
 
     if (shops)
     {
@@ -518,14 +655,19 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, boo
     }
     m_Walls.PopTransform();
     m_Glow.PopTransform();
+    m_MetalParts.PopTransform();
 }
 
 void UrbanBuilder::Building(Rect r, float height, Color wall, int faces, int shops, std::uint32_t seed)
 {
     Scatter s{seed * 2654435761u + 7};
     const glm::vec2 size = r.Size();
-    m_Walls.SetColor(wall);
-    m_Walls.Box(r.Center(height / 2), {size.x, height, size.y});
+    const WallKind kind = KindOf(wall);
+    MeshBuilder& body = kind == WallKind::Brick     ? m_BrickWalls
+                        : kind == WallKind::Plaster ? m_PlasterWalls
+                                                    : m_PanelWalls;
+    body.SetColor(wall);
+    body.Box(r.Center(height / 2), {size.x, height, size.y});
     // The roof: a parapet and, on some, a water tank or the boxes of the air conditioning.
     m_Walls.SetColor(engine::Lerp(wall, Color::Black(), 0.25f));
     const glm::vec3 mid = r.Center(height + 0.3f);
@@ -565,7 +707,7 @@ void UrbanBuilder::Building(Rect r, float height, Color wall, int faces, int sho
     }
     for (int face : {kEast, kWest, kNorth, kSouth})
         if (faces & face)
-            Facade(r, face, height, wall, (shops & face) != 0, s);
+            Facade(r, face, height, wall, kind, (shops & face) != 0, s);
     Solid(r.Center(height / 2), {size.x, height, size.y}, 0, "Building");
 }
 
@@ -1445,6 +1587,9 @@ MapLayout UrbanBuilder::Build(MatchMode mode)
     }
 
     Visual("Buildings", m_Walls, m_Stone, 20);
+    Visual("BrickWalls", m_BrickWalls, m_Brick, 20);
+    Visual("RenderedWalls", m_PlasterWalls, m_Plaster, 20);
+    Visual("PanelWalls", m_PanelWalls, m_Panels, 20);
     Visual("StreetProps", m_Props, m_Stone, 30);
     Visual("Ironwork", m_MetalParts, m_Metal, 30);
     Visual("Crates", m_Crates, m_Wood, 30);

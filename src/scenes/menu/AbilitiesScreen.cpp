@@ -26,10 +26,11 @@ using engine::Transform;
 namespace
 {
 constexpr float kTop = 196;
-constexpr float kListHeight = 664;
-// Two items a row across the list's inner width (its viewport and the content's padding).
+constexpr float kListHeight = 680;
+// Two items a row across the list's inner width (its viewport and the content's padding), and
+// two rows whole in its inner height: the third is scrolled to, never cut through.
 constexpr float kItemWidth = (MenuKit::kContentWidth - 2 * kSpace2 - 2 * kSpace2 - kSpace3) / 2;
-constexpr float kItemHeight = 340;
+constexpr float kItemHeight = (kListHeight - 2 * kSpace2 - 2 * kSpace2 - kSpace3) / 2;
 constexpr float kIcon = 144;
 constexpr float kTextLeft = kSpace5 + kIcon + kSpace5;
 constexpr float kTextWidth = kItemWidth - kTextLeft - kSpace5;
@@ -76,7 +77,8 @@ GameObject& BuildItem(engine::Scene& scene)
     title.color = kText;
     Text& description = MenuKit::Body(b, "Description", kSmallSize + 4);
     // Above the buy button, which takes the bottom right.
-    description.Place({0, 0}, {kTextLeft, kSpace4 + 56 + kSpace2}, {kTextWidth, 104});
+    description.Place({0, 0}, {kTextLeft, kSpace4 + 56 + kSpace2},
+                      {kTextWidth, kItemHeight - kSpace4 - kBuy.y - kSpace2 - (kSpace4 + 56 + kSpace2)});
     description.bestFit = true;
     description.minFontSize = 22;
     description.lineSpacing = 1.1f;
