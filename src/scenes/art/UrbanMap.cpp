@@ -22,10 +22,12 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <tuple>
 
 using engine::Color;
 using engine::Material;
 using engine::MeshBuilder;
+using engine::Outline;
 
 namespace
 {
@@ -249,7 +251,7 @@ private:
         m_Lit;
     /// The trims, frames and shop fronts in stone; the walls themselves in their own surfaces.
     MeshBuilder m_Walls, m_BrickWalls, m_PlasterWalls, m_PanelWalls, m_Glow, m_Props, m_MetalParts, m_Crates,
-        m_Trees;
+        m_Trees, m_BusParts;
 };
 
 void UrbanBuilder::Environment()
@@ -896,14 +898,16 @@ void UrbanBuilder::Lamps()
 
 namespace
 {
-/// Four wheels standing on the ground, `track` either side of the middle, the axles `rear`
-/// behind and `front` ahead of it.
-void Wheels(MeshBuilder& b, float track, float rear, float front, float radius, float width, int segments)
+/// Four wheels, `track` either side of the middle, the axles `rear` behind and `front` ahead
+/// of it at `axle` over the ground (a wheel of `radius` standing on it when 0): the same call
+/// with a smaller radius puts hubs in tyres.
+void Wheels(MeshBuilder& b, float track, float rear, float front, float radius, float width, int segments,
+            float axle = 0)
 {
     for (float x : {-track, track})
         for (float z : {-rear, front})
         {
-            b.PushTransform(MeshBuilder::Pose({x, radius, z}, {0, 0, 90}));
+            b.PushTransform(MeshBuilder::Pose({x, axle > 0 ? axle : radius, z}, {0, 0, 90}));
             b.Cylinder(radius, width, segments);
             b.PopTransform();
         }
@@ -952,26 +956,259 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
 
 void UrbanBuilder::Bus(glm::vec3 at, float yaw)
 {
-    // A city bus slewed across the south avenue, its windows dark, its destination board still lit.
-    MeshBuilder& b = m_Props;
-    b.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    b.SetColor(Color::Rgb(0xC8A22A));
-    b.Box({0, 1.75f, 0}, {2.55f, 2.9f, 11.2f}, 0.12f);
-    b.SetColor(Color::Rgb(0x2A4A6A));
-    b.Box({0, 0.75f, 0}, {2.57f, 0.5f, 11.0f}, 0.04f);
-    b.SetColor(kDarkGlass);
-    b.Box({0, 2.25f, -0.3f}, {2.59f, 1.0f, 9.6f}, 0.03f);
-    b.Box({0, 2.0f, 5.55f}, {2.3f, 1.5f, 0.14f}, 0.03f);
-    b.SetColor(Color::Rgb(0x6A6A6A));
-    b.Box({0, 3.3f, -1.5f}, {1.6f, 0.3f, 2.4f}, 0.06f);
-    b.SetColor(Color::Rgb(0x141414));
-    Wheels(b, 1.15f, 3.6f, 3.4f, 0.5f, 0.32f, 12);
+    // A city bus slewed across the south avenue and left: its crushed side down on two burst
+    // tyres, dented and rusting, some windows smashed, its destination board still lit. The
+    // front is +Z, the doors on the +X side, turned to the plaza (the collider is the same box
+    // either way round).
+    MeshBuilder& b = m_BusParts;
+    constexpr float kRoll = 2.5f, kHalfW = 1.26f, kFront = 5.6f, kRear = -5.6f;
+    constexpr float kRearAxle = -3.6f, kFrontAxle = 3.4f, kWheel = 0.5f, kArch = 0.64f;
+    const glm::mat4 pose = MeshBuilder::Pose(at + glm::vec3(0, 0.04f, 0), {0, yaw + 180, kRoll});
+    b.PushTransform(pose);
+    m_Glow.PushTransform(pose);
+    const Color paint = Color::Rgb(0xC89E2A), cream = Color::Rgb(0xD6CCB2), band = Color::Rgb(0x24446A);
+    const Color rubber = Color::Rgb(0x161616), trim = Color::Rgb(0x26282A), rust = Color::Rgb(0x6A3A1C);
+
+    // The body from its side outline: square tail, a slightly raked nose, the wheel arches cut
+    // out of the skirt.
+    Outline side;
+    auto arch = [&](float axle)
+    {
+        constexpr int kSteps = 8;
+        for (int k = 0; k <= kSteps; ++k)
+        {
+            const float a = kPi * static_cast<float>(k) / kSteps;
+            side.outer.push_back({axle - kArch * std::cos(a), kWheel + kArch * std::sin(a) * 0.95f});
+        }
+    };
+    side.outer.push_back({kRear, 0.34f});
+    arch(kRearAxle);
+    arch(kFrontAxle);
+    side.outer.push_back({kFront, 0.34f});
+    side.outer.push_back({kFront + 0.02f, 1.2f});
+    side.outer.push_back({kFront - 0.12f, 3.05f});
+    side.outer.push_back({kFront - 0.4f, 3.22f});
+    side.outer.push_back({kRear + 0.3f, 3.22f});
+    side.outer.push_back({kRear, 3.0f});
+    b.SetColor(paint);
+    b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, -90, 0}));
+    b.Extrude(side, 2 * kHalfW, 0.05f);
+    // The arches' black linings.
+    b.SetColor(trim);
+    for (float axle : {kRearAxle, kFrontAxle})
+    {
+        Outline lining;
+        constexpr int kSteps = 8;
+        for (int k = 0; k <= kSteps; ++k)
+        {
+            const float a = kPi * static_cast<float>(k) / kSteps;
+            lining.outer.push_back(
+                {axle - (kArch + 0.06f) * std::cos(a), kWheel + (kArch + 0.06f) * std::sin(a)});
+        }
+        for (int k = kSteps; k >= 0; --k)
+        {
+            const float a = kPi * static_cast<float>(k) / kSteps;
+            lining.outer.push_back({axle - kArch * std::cos(a), kWheel + kArch * std::sin(a) * 0.95f});
+        }
+        std::reverse(lining.outer.begin(), lining.outer.end());
+        b.Extrude(lining, 2 * kHalfW + 0.04f);
+    }
     b.PopTransform();
-    m_Glow.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    // The cream roof and the livery band under the windows.
+    b.SetColor(cream);
+    b.Box({0, 3.18f, -0.2f}, {2 * kHalfW - 0.1f, 0.1f, 10.6f}, 0.04f);
+    b.SetColor(band);
+    b.Box({0, 1.3f, 0}, {2 * kHalfW + 0.02f, 0.18f, 11.0f});
+    b.SetColor(Color::Rgb(0x8E8C84));
+    b.Box({0, 3.38f, -1.6f}, {1.6f, 0.32f, 2.4f}, 0.06f); // the air conditioning on the roof
+    b.SetColor(Color::Rgb(0x4A4C4E));
+    for (float z = -2.6f; z < -0.6f; z += 0.3f)
+        b.Box({0, 3.55f, z}, {1.3f, 0.03f, 0.08f});
+
+    // The side windows between their pillars, on the door side broken by the two doors. Some
+    // panes are smashed: the dark inside, a few teeth of glass left in the frame.
+    Scatter s{911};
+    const float winLo = 1.5f, winHi = 2.7f;
+    for (float x : {-1.0f, 1.0f})
+    {
+        const float face = x * (kHalfW + 0.012f);
+        constexpr int kPanes = 8;
+        constexpr float kFirst = kRear + 0.4f, kPane = (5.25f - kFirst) / kPanes;
+        for (int p = 0; p < kPanes; ++p)
+        {
+            const float z0 = kFirst + kPane * static_cast<float>(p), z1 = z0 + kPane, zc = (z0 + z1) / 2;
+            const bool door = x > 0 && (p == 4 || p == 7);
+            b.SetColor(paint);
+            b.Box({face, (winLo + winHi) / 2, z0}, {0.04f, winHi - winLo + 0.1f, 0.14f}); // the pillar
+            if (door)
+                continue;
+            const float roll = s.Next();
+            if (roll < 0.3f)
+            {
+                b.SetColor(Color::Rgb(0x07080A));
+                b.Box({face, (winLo + winHi) / 2, zc}, {0.02f, winHi - winLo, z1 - z0 - 0.12f});
+                b.SetColor(Color::Rgb(0x3A4A5E));
+                const float f = face + x * 0.012f, w = (z1 - z0) / 2 - 0.06f;
+                for (float t : {-0.7f, -0.1f, 0.5f})
+                {
+                    const float zt = zc + w * t, tall = 0.15f + 0.35f * s.Next();
+                    b.Triangle({f, winHi, zt}, {f, winHi, zt + 0.3f}, {f, winHi - tall, zt + 0.12f});
+                    b.Triangle({f, winHi, zt}, {f, winHi - tall, zt + 0.12f}, {f, winHi, zt + 0.3f});
+                }
+                b.Triangle({f, winLo, zc - w}, {f, winLo + 0.3f, zc - w}, {f, winLo, zc - w + 0.45f});
+                b.Triangle({f, winLo, zc - w}, {f, winLo, zc - w + 0.45f}, {f, winLo + 0.3f, zc - w});
+            }
+            else
+            {
+                b.SetColor(roll < 0.45f ? Color::Rgb(0x263244) : kDarkGlass);
+                b.Box({face, (winLo + winHi) / 2, zc}, {0.02f, winHi - winLo, z1 - z0 - 0.12f});
+                // The opening top light of each pane.
+                b.SetColor(Color::Rgb(0x303438));
+                b.Box({face + x * 0.01f, winHi - 0.3f, zc}, {0.02f, 0.04f, z1 - z0 - 0.14f});
+            }
+        }
+        // The pillar behind the driver's window.
+        b.SetColor(paint);
+        b.Box({face, (winLo + winHi) / 2, 5.25f}, {0.04f, winHi - winLo + 0.1f, 0.14f});
+    }
+    // The doors: two glazed leaves each, black rubber between them, the front pair forced half
+    // open.
+    for (auto [z0, z1, open] : {std::tuple{0.07f, 1.29f, 0.0f}, std::tuple{3.98f, 5.2f, 0.25f}})
+    {
+        const float zc = (z0 + z1) / 2, face = kHalfW + 0.015f;
+        b.SetColor(trim);
+        b.Box({face, 1.52f, zc}, {0.03f, 2.3f, z1 - z0 + 0.08f});
+        for (float leaf : {-1.0f, 1.0f})
+        {
+            const float lz = zc + leaf * ((z1 - z0) / 4 + open * 0.5f);
+            b.SetColor(Color::Rgb(0x3A3C3E));
+            b.Box({face + 0.02f + open * 0.3f, 1.52f, lz}, {0.03f, 2.2f, (z1 - z0) / 2 - 0.06f});
+            b.SetColor(open > 0 && leaf > 0 ? Color::Rgb(0x07080A) : kDarkGlass);
+            b.Box({face + 0.04f + open * 0.3f, 1.85f, lz}, {0.02f, 1.2f, (z1 - z0) / 2 - 0.2f});
+            b.Box({face + 0.04f + open * 0.3f, 0.82f, lz}, {0.02f, 0.6f, (z1 - z0) / 2 - 0.2f});
+        }
+        b.SetColor(Color::Rgb(0x3A3C3E));
+        b.Box({kHalfW - 0.25f, 0.3f, zc}, {0.5f, 0.06f, z1 - z0}); // the step inside
+    }
+
+    // The nose: a deep windscreen in two halves, the destination board over it, the grille,
+    // head lamps (one smashed) and a black bumper, its corner stove in.
+    const float nose = kFront + 0.03f;
+    b.SetColor(kDarkGlass);
+    b.PushTransform(MeshBuilder::Pose({0, 2.05f, nose - 0.06f}, {-4, 0, 0}));
+    b.Box({0, 0, 0}, {2.3f, 1.55f, 0.04f});
+    b.SetColor(paint);
+    b.Box({0, 0, 0.01f}, {0.08f, 1.55f, 0.04f});
+    b.PopTransform();
+    b.SetColor(Color::Rgb(0x101010));
+    b.Box({0, 2.98f, nose - 0.1f}, {2.0f, 0.34f, 0.05f});
+    b.SetColor(trim);
+    b.Box({0, 0.85f, nose}, {1.2f, 0.3f, 0.04f});
+    for (float y = 0.75f; y < 1.0f; y += 0.08f)
+    {
+        b.SetColor(Color::Rgb(0x5A5C5C));
+        b.Box({0, y, nose + 0.02f}, {1.1f, 0.025f, 0.02f});
+    }
+    b.SetColor(rubber);
+    b.Box({0.15f, 0.45f, kFront + 0.1f}, {2.2f, 0.3f, 0.22f}, 0.04f);
+    b.PushTransform(MeshBuilder::Pose({-1.1f, 0.47f, kFront + 0.02f}, {0, 28, 6}));
+    b.Box({0, 0, 0}, {0.5f, 0.3f, 0.2f}, 0.04f);
+    b.PopTransform();
+    b.SetColor(Color::Rgb(0x8E8A80));
+    for (float x : {-0.85f, 0.85f})
+        b.Box({x, 0.82f, nose}, {0.36f, 0.22f, 0.04f}, 0.02f); // the lamp housings
+    b.SetColor(Color::Rgb(0x0A0A0A));
+    b.Box({-0.85f, 0.82f, nose + 0.02f}, {0.28f, 0.15f, 0.02f}); // the smashed one
+    m_Glow.SetColor(Color::Rgb(0xD8CFA8));
+    m_Glow.Box({0.85f, 0.82f, nose + 0.025f}, {0.28f, 0.15f, 0.02f});
+    m_Glow.SetColor(Color::Rgb(0xE07A1A));
+    for (float x : {-1.13f, 1.13f})
+        m_Glow.Box({x, 0.82f, nose}, {0.1f, 0.12f, 0.04f});
+    // The route number and the destination, amber on black.
     m_Glow.SetColor(Color::Rgb(0xFFA23A));
-    m_Glow.Box({0, 3.0f, 5.6f}, {1.8f, 0.3f, 0.05f});
-    m_Glow.SetColor(Color::Rgb(0x7A5A2A));
-    m_Glow.Box({1.1f, 2.4f, -2.0f}, {0.05f, 0.7f, 1.4f});
+    m_Glow.Box({-0.62f, 2.98f, nose - 0.07f}, {0.5f, 0.22f, 0.02f});
+    for (int k = 0; k < 7; ++k)
+        m_Glow.Box({-0.15f + 0.16f * static_cast<float>(k), 2.98f, nose - 0.07f},
+                   {0.1f, 0.14f + 0.04f * static_cast<float>(k % 2), 0.02f});
+    // The mirror arms over the nose.
+    b.SetColor(trim);
+    for (float x : {-1.0f, 1.0f})
+    {
+        b.Box({x * 1.36f, 2.6f, kFront - 0.1f}, {0.24f, 0.04f, 0.04f});
+        b.Box({x * 1.48f, 2.35f, kFront - 0.1f}, {0.05f, 0.45f, 0.12f}, 0.01f);
+    }
+
+    // The tail: the engine grilles, a small rear window, the tail lamps and the bumper.
+    const float tail = kRear - 0.03f;
+    b.SetColor(kDarkGlass);
+    b.Box({0, 2.5f, tail}, {1.9f, 0.7f, 0.04f});
+    b.SetColor(trim);
+    b.Box({0, 1.25f, tail}, {1.9f, 0.8f, 0.04f});
+    b.SetColor(Color::Rgb(0x4A4C4C));
+    for (float y = 0.95f; y < 1.6f; y += 0.1f)
+        b.Box({0, y, tail - 0.02f}, {1.8f, 0.03f, 0.02f});
+    b.SetColor(rubber);
+    b.Box({0, 0.45f, kRear - 0.1f}, {2.4f, 0.3f, 0.2f}, 0.04f);
+    m_Glow.SetColor(Color::Rgb(0x7A1410));
+    for (float x : {-1.0f, 1.0f})
+        m_Glow.Box({x, 1.1f, tail - 0.01f}, {0.22f, 0.4f, 0.03f});
+    m_Glow.SetColor(Color::Rgb(0x6A3A10));
+    for (float x : {-1.0f, 1.0f})
+        m_Glow.Box({x, 1.42f, tail - 0.01f}, {0.22f, 0.14f, 0.03f});
+
+    // Rust coming through at the skirt, the arches and the seams; scrapes and dents along the
+    // sides where it hit: darker paint over the creases and bare metal in the scratches.
+    for (float x : {-1.0f, 1.0f})
+    {
+        const float f = x * (kHalfW + 0.01f);
+        for (int k = 0; k < 9; ++k)
+        {
+            const float z = s.Range(kRear + 0.4f, kFront - 0.5f);
+            if (std::abs(z - kRearAxle) < 0.75f || std::abs(z - kFrontAxle) < 0.75f)
+            {
+                b.SetColor(rust);
+                b.Box({f, 1.2f, z}, {0.02f, 0.2f + 0.2f * s.Next(), 0.3f + 0.4f * s.Next()});
+                continue;
+            }
+            // A blister of rust: a few overlapping flakes along the skirt's seam.
+            const float y = 0.62f + 0.3f * s.Next(), l = 0.2f + 0.4f * s.Next();
+            b.SetColor(s.Next() < 0.5f ? rust : Color::Rgb(0x8A5226));
+            b.Box({f, y, z}, {0.02f, 0.08f + 0.1f * s.Next(), l});
+            b.Box({f, y - 0.06f, z + l * 0.3f}, {0.015f, 0.12f, l * 0.5f});
+            b.Box({f, y + 0.05f, z - l * 0.25f}, {0.015f, 0.06f, l * 0.4f});
+        }
+        for (float axle : {kRearAxle, kFrontAxle})
+        {
+            b.SetColor(rust);
+            b.Box({f, kWheel + kArch + 0.1f, axle - 0.2f}, {0.02f, 0.1f, 0.7f});
+        }
+    }
+    // The dents of the crash on the -X side: creased panels in shade, the paint scraped bright.
+    b.SetColor(engine::Lerp(paint, Color::Black(), 0.45f));
+    for (auto [z, y, l, tilt] : {std::tuple{2.2f, 0.95f, 1.6f, 8.0f}, std::tuple{-1.4f, 0.8f, 1.1f, -6.0f},
+                                 std::tuple{4.9f, 1.6f, 0.9f, 12.0f}})
+    {
+        b.PushTransform(MeshBuilder::Pose({-kHalfW - 0.005f, y, z}, {tilt, 0, 0}));
+        b.Box({0, 0, 0}, {0.03f, 0.35f, l});
+        b.PopTransform();
+    }
+    b.SetColor(Color::Rgb(0xA8A49A));
+    for (auto [z, y, l] :
+         {std::tuple{1.6f, 1.05f, 2.4f}, std::tuple{0.6f, 0.9f, 1.6f}, std::tuple{-2.2f, 0.7f, 1.2f}})
+        b.Box({-kHalfW - 0.02f, y, z}, {0.02f, 0.025f, l});
+    b.SetColor(rust);
+    b.Box({-0.6f, 3.24f, 1.8f}, {0.7f, 0.02f, 1.1f}); // the roof
+
+    // The wheels in their arches: tyres round steel hubs with their caps.
+    b.SetColor(rubber);
+    Wheels(b, 1.06f, -kRearAxle, kFrontAxle, kWheel, 0.32f, 16);
+    b.SetColor(Color::Rgb(0x2A2A2A));
+    Wheels(b, 1.07f, -kRearAxle, kFrontAxle, kWheel * 0.72f, 0.34f, 16, kWheel);
+    b.SetColor(Color::Rgb(0x8A8A84));
+    Wheels(b, 1.08f, -kRearAxle, kFrontAxle, kWheel * 0.55f, 0.36f, 12, kWheel);
+    b.SetColor(Color::Rgb(0x4A4A46));
+    Wheels(b, 1.09f, -kRearAxle, kFrontAxle, kWheel * 0.2f, 0.4f, 8, kWheel);
+    b.PopTransform();
     m_Glow.PopTransform();
     Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus");
 }
@@ -1591,6 +1828,10 @@ MapLayout UrbanBuilder::Build(MatchMode mode)
     Visual("RenderedWalls", m_PlasterWalls, m_Plaster, 20);
     Visual("PanelWalls", m_PanelWalls, m_Panels, 20);
     Visual("StreetProps", m_Props, m_Stone, 30);
+    // The bus in its own painted steel, glossier than the street's stone.
+    auto busPaint = Surfaced("BusPaint", engine::Surface::Metal, 0.7f, 0.22f);
+    busPaint->specular = 0.45f;
+    Visual("Bus", m_BusParts, busPaint, 35);
     Visual("Ironwork", m_MetalParts, m_Metal, 30);
     Visual("Crates", m_Crates, m_Wood, 30);
     Visual("Trees", m_Trees, m_Leaves, 40);
