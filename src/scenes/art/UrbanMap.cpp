@@ -1263,26 +1263,103 @@ void UrbanBuilder::Monument()
 
 void UrbanBuilder::Planter(glm::vec3 at, float yaw)
 {
+    // A concrete planter with a coping, its earth under fallen leaves, and a street tree in it:
+    // a trunk flared at the foot, three limbs and a crown of overlapping clusters, darker
+    // underneath and lit on top by the moon.
     m_Props.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
     m_Props.SetColor(kConcrete);
-    m_Props.Box({0, 0.35f, 0}, {2.4f, 0.7f, 1.2f}, 0.05f);
+    m_Props.Box({0, 0.32f, 0}, {2.3f, 0.64f, 1.1f}, 0.04f);
+    m_Props.SetColor(Color::Rgb(0x9A968E));
+    for (float z : {-0.52f, 0.52f})
+        m_Props.Box({0, 0.67f, z}, {2.44f, 0.07f, 0.16f}, 0.02f);
+    for (float x : {-1.14f, 1.14f})
+        m_Props.Box({x, 0.67f, 0}, {0.16f, 0.07f, 0.9f}, 0.02f);
     m_Props.SetColor(Color::Rgb(0x2A2218));
-    m_Props.Box({0, 0.68f, 0}, {2.2f, 0.06f, 1.0f});
-    m_Props.SetColor(Color::Rgb(0x4A3A2A));
-    m_Props.PushTransform(MeshBuilder::Pose({0, 1.6f, 0}));
-    m_Props.Cone(0.1f, 0.07f, 1.9f, 6);
+    m_Props.Box({0, 0.62f, 0}, {2.12f, 0.06f, 0.92f});
     m_Props.PopTransform();
-    m_Props.PopTransform();
-    MeshBuilder crown;
-    crown.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 3.1f, 0), {0, yaw, 0}, {1, 0.85f, 1}));
-    crown.SetColor(Color::Rgb(0x2E4A2C));
-    crown.Sphere(1.2f, 8, 5);
-    crown.SetColor(Color::Rgb(0x3A5A34));
-    crown.PushTransform(MeshBuilder::Pose({0.4f, 0.5f, 0.2f}));
-    crown.Sphere(0.75f, 7, 4);
-    crown.PopTransform();
-    crown.PopTransform();
-    m_Trees.Append(crown);
+
+    MeshBuilder tree;
+    Scatter s{static_cast<std::uint32_t>(std::abs(at.x) * 131 + std::abs(at.z) * 71 + yaw)};
+    tree.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    // Dead leaves on the earth.
+    for (int k = 0; k < 14; ++k)
+    {
+        tree.SetColor(s.Next() < 0.5f ? Color::Rgb(0x5A4024) : Color::Rgb(0x3E4A26));
+        const glm::vec3 c{s.Range(-0.95f, 0.95f), 0.66f, s.Range(-0.38f, 0.38f)};
+        const float r = 0.06f + 0.05f * s.Next(), a = s.Range(0, kPi);
+        const glm::vec3 u{r * std::cos(a), 0, r * std::sin(a)}, v{-u.z * 0.6f, 0, u.x * 0.6f};
+        tree.Triangle(c - u, c + v, c + u);
+        tree.Triangle(c - u, c + u, c - v);
+    }
+    // The trunk, flared into roots at the foot.
+    const Color bark = Color::Rgb(0x3E3228);
+    tree.SetColor(bark);
+    tree.PushTransform(MeshBuilder::Pose({0, 0.62f, 0}));
+    tree.Lathe(
+        {{0.24f, 0}, {0.17f, 0.08f}, {0.12f, 0.3f}, {0.1f, 1.0f}, {0.09f, 1.9f}, {0.07f, 2.3f}, {0, 2.45f}},
+        7);
+    tree.PopTransform();
+    for (int k = 0; k < 4; ++k)
+    {
+        tree.PushTransform(MeshBuilder::Pose({0, 0.64f, 0}, {0, 90.0f * static_cast<float>(k) + 20, 0}));
+        tree.PushTransform(MeshBuilder::Pose({0.18f, 0, 0}, {0, 0, -70}));
+        tree.Cone(0.07f, 0.02f, 0.34f, 4);
+        tree.PopTransform();
+        tree.PopTransform();
+    }
+    // Three limbs out of the fork and twigs off them into the crown.
+    struct Limb
+    {
+        float turn, lean, length;
+    };
+    const Limb limbs[] = {{15, 38, 1.3f}, {140, 42, 1.2f}, {255, 34, 1.25f}, {200, 12, 1.0f}};
+    for (const Limb& l : limbs)
+    {
+        tree.PushTransform(MeshBuilder::Pose({0, 2.2f, 0}, {0, l.turn, 0}));
+        tree.PushTransform(MeshBuilder::Pose({0, 0, 0}, {l.lean, 0, 0}));
+        tree.PushTransform(MeshBuilder::Pose({0, l.length / 2, 0}));
+        tree.Cone(0.065f, 0.03f, l.length, 5);
+        tree.PopTransform();
+        tree.PushTransform(MeshBuilder::Pose({0, l.length * 0.7f, 0}, {-50, 0, 0}));
+        tree.PushTransform(MeshBuilder::Pose({0, 0.25f, 0}));
+        tree.Cone(0.03f, 0.012f, 0.5f, 4);
+        tree.PopTransform();
+        tree.PopTransform();
+        tree.PopTransform();
+        tree.PopTransform();
+    }
+    tree.PopTransform();
+
+    // The crown: clusters of leaves round the limbs' ends and over the top, each a little
+    // lighter the higher it sits, none quite round.
+    const Color under = Color::Rgb(0x1E3420), middle = Color::Rgb(0x2E4C2A), top = Color::Rgb(0x5E8446);
+    tree.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.62f, 0), {0, yaw, 0}));
+    for (int k = 0; k < 11; ++k)
+    {
+        const float a = s.Range(0, 2 * kPi), height = k < 3 ? 1 : static_cast<float>(k) / 10;
+        const float out = k < 3 ? s.Range(0, 0.35f) : s.Range(0.6f, 1.15f) * (1.2f - height * 0.5f);
+        const glm::vec3 c{out * std::cos(a), 2.5f + 1.3f * height + s.Range(-0.15f, 0.15f),
+                          out * std::sin(a)};
+        const float r = k < 3 ? s.Range(0.7f, 0.85f) : s.Range(0.5f, 0.72f);
+        tree.SetColor(height > 0.75f ? top : height > 0.45f ? middle : under);
+        if (k < 3)
+            tree.SetColor(k == 0 ? top : middle);
+        tree.PushTransform(MeshBuilder::Pose(c, {s.Range(-20, 20), s.Range(0, 90), 0},
+                                             {1, s.Range(0.72f, 0.88f), s.Range(0.9f, 1.1f)}));
+        tree.Sphere(r, 7, 5);
+        // Smaller tufts standing out of the cluster break its outline.
+        for (int t = 0; t < 3; ++t)
+        {
+            const float ta = s.Range(0, 2 * kPi), tilt = s.Range(-0.3f, 0.8f);
+            const glm::vec3 d{std::cos(ta) * std::cos(tilt), std::sin(tilt), std::sin(ta) * std::cos(tilt)};
+            tree.PushTransform(MeshBuilder::Pose(d * (r * 0.85f)));
+            tree.Sphere(r * s.Range(0.35f, 0.5f), 6, 4);
+            tree.PopTransform();
+        }
+        tree.PopTransform();
+    }
+    tree.PopTransform();
+    m_Trees.Append(tree);
     Solid(at + glm::vec3(0, 0.35f, 0), {2.4f, 0.7f, 1.2f}, yaw, "Planter", "Concrete");
 }
 
