@@ -69,7 +69,8 @@ engine::GameObject& Root(engine::Scene& scene, const char* name, glm::vec3 at, f
     return root;
 }
 
-void Sign(engine::Scene& scene, engine::Transform& parent, glm::vec3 local, Color color, float size)
+engine::TextMesh& Sign(engine::Scene& scene, engine::Transform& parent, glm::vec3 local, Color color,
+                       float size)
 {
     auto& sign = scene.CreateObject("New Text", &parent);
     sign.GetTransform().SetLocalPosition(local);
@@ -78,6 +79,7 @@ void Sign(engine::Scene& scene, engine::Transform& parent, glm::vec3 local, Colo
     text.color = color;
     text.faceCamera = true;
     text.wrapWidth = 4;
+    return text;
 }
 
 void Lamp(engine::Scene& scene, engine::Transform& parent, glm::vec3 local, Color color, float range)
@@ -145,24 +147,64 @@ engine::GameObject& BuildDefenseArea(engine::Scene& scene, glm::vec3 at, float y
         Sandbags(bags, {side * (size.x / 2 + 0.5f), 0, 0.3f}, 3, 3);
     Draw(scene, t, "Sandbags", bags, Surfaced("Sandbag", engine::Surface::Grain, 1.4f, 0.6f));
 
-    // A post with a lamp and the sign at one end, where the player reads it from inside.
+    // A post at one end with a lamp on top and an arm out over the line, the sign board hung
+    // from it: a dark face in a hazard-striped frame, read from the held side (-Z).
+    const float postX = size.x / 2 + 0.5f;
+    const glm::vec3 board{postX - 1.55f, 2.35f, 0.3f};
+    constexpr float kBoardW = 2.7f, kBoardH = 0.72f;
     MeshBuilder post;
     post.SetColor(kSteel);
-    post.Box({size.x / 2 + 0.5f, 1.3f, 0.3f}, {0.1f, 2.6f, 0.1f});
+    post.Box({postX, 1.5f, 0.3f}, {0.12f, 3.0f, 0.12f});
+    post.Box({postX - 1.45f, 2.92f, 0.3f}, {2.9f, 0.08f, 0.08f});
+    post.PushTransform(MeshBuilder::Pose({postX - 0.35f, 2.65f, 0.3f}, {0, 0, -45}));
+    post.Box({0, 0, 0}, {0.06f, 0.7f, 0.06f}); // the brace
+    post.PopTransform();
+    for (float x : {-kBoardW / 2 + 0.2f, kBoardW / 2 - 0.2f})
+        post.Box(board + glm::vec3(x, kBoardH / 2 + 0.1f, 0), {0.03f, 0.2f, 0.03f});
     post.SetColor(kHazard);
-    post.Box({size.x / 2 + 0.5f, 2.62f, 0.3f}, {0.26f, 0.12f, 0.26f}, 0.03f);
+    post.Box({postX, 3.06f, 0.3f}, {0.26f, 0.12f, 0.26f}, 0.03f);
     Draw(scene, t, "Post", post, Surfaced("Post", engine::Surface::Metal, 0.8f, 0.4f));
+    MeshBuilder plate;
+    plate.SetColor(Color::Rgb(0x1A1C20));
+    plate.Box(board, {kBoardW - 0.16f, kBoardH - 0.16f, 0.05f});
+    // The frame: yellow and black bars leaning round the face on both sides.
+    plate.PushTransform(MeshBuilder::Pose(board));
+    for (float z : {-0.035f, 0.035f})
+    {
+        const int along = 18, up = 4;
+        for (int i = 0; i < along; ++i)
+        {
+            const float w = kBoardW / static_cast<float>(along),
+                        x0 = -kBoardW / 2 + w * static_cast<float>(i);
+            plate.SetColor(i % 2 == 0 ? kHazard : kHazardDark);
+            for (float y : {kBoardH / 2 - 0.04f, -kBoardH / 2 + 0.04f})
+                plate.Box({x0 + w / 2, y, z}, {w, 0.08f, 0.02f});
+        }
+        for (int i = 0; i < up; ++i)
+        {
+            const float h = (kBoardH - 0.16f) / static_cast<float>(up);
+            plate.SetColor(i % 2 == 0 ? kHazardDark : kHazard);
+            for (float x : {kBoardW / 2 - 0.04f, -kBoardW / 2 + 0.04f})
+                plate.Box({x, -kBoardH / 2 + 0.08f + h * (static_cast<float>(i) + 0.5f), z},
+                          {0.08f, h, 0.02f});
+        }
+    }
+    plate.PopTransform();
+    Draw(scene, t, "SignBoard", plate, Surfaced("SignBoard", engine::Surface::Metal, 0.6f, 0.25f));
     MeshBuilder bulb;
     bulb.SetColor(kHazard);
     bulb.Sphere(0.09f, 8, 6);
     auto& bulbObject = scene.CreateObject("Bulb", &t);
-    bulbObject.GetTransform().SetLocalPosition({size.x / 2 + 0.5f, 2.76f, 0.3f});
+    bulbObject.GetTransform().SetLocalPosition({postX, 3.2f, 0.3f});
     auto& bulbRenderer = bulbObject.AddComponent<engine::MeshRenderer>();
     bulbRenderer.mesh = bulb.Build(30);
     bulbRenderer.material = Glow("HoldLamp", kHazard, 0.8f);
     bulbRenderer.castShadows = false;
-    Lamp(scene, t, {size.x / 2 + 0.5f, 2.7f, 0}, kHazard, 7);
-    Sign(scene, t, {0, 2.4f, 0}, kHazard, 0.3f);
+    Lamp(scene, t, {postX, 3.1f, 0}, kHazard, 7);
+    // The text on the board's held face, fixed to it.
+    auto& sign = Sign(scene, t, board - glm::vec3(0, 0, 0.04f), kHazard, 0.36f);
+    sign.faceCamera = false;
+    sign.wrapWidth = kBoardW - 0.3f;
     Trigger<DefenseEntry>(scene, t, size);
     return area;
 }

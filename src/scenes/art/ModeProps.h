@@ -14,7 +14,8 @@ class Transform;
 /// player comes from.
 
 /// A Defense entry area across a way in: a hazard-striped hold line on the ground, a sandbag
-/// wall at each end, a lamp and a sign (the child "New Text") over the middle. Its child
+/// wall at each end, and at one end a post with a lamp and an arm from which hangs a board
+/// whose face, toward the held side, carries the sign (the child "New Text"). Its child
 /// "Entry" is the trigger volume (`size` wide along local X, deep along local Z, 3 m high)
 /// with the `DefenseEntry`: the first zombie to step in breaches the area, and the whole
 /// object goes. Nothing of it is solid. Returns the area's object.
