@@ -38,8 +38,8 @@ namespace
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The palette: warm sand and timber, cool sea and shade, one hot accent in the fire.
-const Color kSand = Color::Rgb(0xE6C893);
-const Color kWetSand = Color::Rgb(0xA88C5C);
+const Color kSand = Color::Rgb(0xE2B478);
+const Color kWetSand = Color::Rgb(0x9A7246);
 const Color kSeaBed = Color::Rgb(0x4E8478);
 const Color kDeep = Color::Rgb(0x2C5A66);
 const Color kTimber = Color::Rgb(0x8A5E3A);
@@ -66,6 +66,23 @@ float GroundHeight(float x, float z)
     const float beach = glm::smoothstep(shore - 7, shore + 5, r);
     const float deep = glm::smoothstep(shore + 9, shore + 30, r);
     return dunes * (1 - beach) - 0.6f * beach - 1.6f * deep;
+}
+
+// The drawn and walked ground: a grid of `kGroundCell` squares over +-`kGroundHalf`, each cut
+// into two flat triangles along the diagonal from its +x corner to its +z one.
+constexpr float kGroundHalf = 80, kGroundCell = 2.5f;
+
+/// The height of the ground's triangles at a point, which lies off `GroundHeight` by a few
+/// centimetres between the grid's corners: what is laid flat on the sand follows this.
+float TerrainHeight(float x, float z)
+{
+    const float gx = (x + kGroundHalf) / kGroundCell, gz = (z + kGroundHalf) / kGroundCell;
+    const float i = std::floor(gx), j = std::floor(gz), u = gx - i, w = gz - j;
+    auto corner = [&](float di, float dj)
+    { return GroundHeight(-kGroundHalf + kGroundCell * (i + di), -kGroundHalf + kGroundCell * (j + dj)); };
+    if (u + w <= 1)
+        return corner(0, 0) + u * (corner(1, 0) - corner(0, 0)) + w * (corner(0, 1) - corner(0, 0));
+    return corner(1, 1) + (1 - u) * (corner(0, 1) - corner(1, 1)) + (1 - w) * (corner(1, 0) - corner(1, 1));
 }
 
 class IslandBuilder : public MapKit
@@ -121,6 +138,8 @@ private:
     void Lookout(glm::vec3 at, float yaw);
     void Grass(const std::vector<glm::vec3>& clear);
     void Driftwood(float angleDegrees, float length);
+    /// The sand's own detail round the huts at `huts`: drawn only.
+    void GroundDetail(const std::vector<glm::vec3>& huts);
     void Shoreline();
     void SpawnPoints();
     void Shop(ShopType type, glm::vec3 at);
@@ -171,7 +190,7 @@ engine::Skybox& IslandBuilder::Environment()
 
 void IslandBuilder::Terrain()
 {
-    constexpr float kHalf = 80, kCell = 2.5f;
+    constexpr float kHalf = kGroundHalf, kCell = kGroundCell;
     constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
     auto colour = [](glm::vec3 p)
     {
@@ -815,6 +834,196 @@ void IslandBuilder::Driftwood(float angleDegrees, float length)
     Visual("Driftwood", b, m_Plain, 40);
 }
 
+void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
+{
+    // What lies on the sand, drawn a few centimetres over the ground and never solid: patches
+    // of coarser and finer sand, wind ripples on the dry beach, the paths trodden between the
+    // huts, the wet band the tide leaves with its line of wrack, shells and bleached sticks.
+    // Each triangle takes one colour, so the tones step in narrow bands.
+    MeshBuilder b;
+    Scatter s{4711};
+    auto onGround = [](float x, float z, float lift) { return glm::vec3(x, TerrainHeight(x, z) + lift, z); };
+    auto nearHut = [&](glm::vec3 p, float margin)
+    {
+        for (const glm::vec3& h : huts)
+            if (glm::distance(glm::vec2(p.x, p.z), glm::vec2(h.x, h.z)) < margin)
+                return true;
+        return false;
+    };
+    // A ribbon from `from` to `to` in steps of about a metre, wobbling a little, `width` wide.
+    auto ribbon = [&](glm::vec3 from, glm::vec3 to, float width, float lift, float wobble)
+    {
+        const glm::vec2 a{from.x, from.z}, d = glm::vec2(to.x, to.z) - a;
+        const float length = glm::length(d);
+        const glm::vec2 along = d / length, side{-along.y, along.x};
+        const int steps = std::max(1, static_cast<int>(length));
+        const float phase = s.Range(0, 6);
+        auto edge = [&](int k, float e)
+        {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            const float w = wobble * std::sin(t * length * 0.35f + phase);
+            const float half = width / 2 * (1 + 0.2f * std::sin(t * length * 1.3f + phase * 2));
+            const glm::vec2 p = a + d * t + side * (w + e * half);
+            return onGround(p.x, p.y, lift);
+        };
+        // Faces up: along one edge, then back along the other.
+        for (int k = 0; k < steps; ++k)
+            b.Quad(edge(k, 1), edge(k + 1, 1), edge(k + 1, -1), edge(k, -1));
+    };
+    // An irregular flat patch round `c` of radius `r`: a fan in two rings.
+    auto patch = [&](glm::vec2 c, float r, float lift)
+    {
+        constexpr int kSides = 14;
+        const float turn = s.Range(0, 6);
+        auto rim = [&](int k, float f)
+        {
+            const float a = 2 * kPi * static_cast<float>(k) / kSides;
+            const float w = 1 + 0.3f * std::sin(3 * a + turn) + 0.15f * std::sin(5 * a + turn * 3);
+            return onGround(c.x + r * f * w * std::cos(a), c.y + r * f * w * std::sin(a), lift);
+        };
+        const glm::vec3 mid = onGround(c.x, c.y, lift);
+        for (int k = 0; k < kSides; ++k)
+        {
+            b.Triangle(mid, rim(k + 1, 0.5f), rim(k, 0.5f));
+            b.Quad(rim(k, 0.5f), rim(k + 1, 0.5f), rim(k + 1, 1), rim(k, 1));
+        }
+    };
+
+    // Patches of the dry sand: some coarser and more orange, some pale and fine, some grey with
+    // grit and crushed shell.
+    const Color tones[] = {Color::Rgb(0xD8A870), Color::Rgb(0xE8BC84), Color::Rgb(0xD2AA7E),
+                           Color::Rgb(0xDCA86A)};
+    for (int placed = 0, tries = 0; placed < 60 && tries < 500; ++tries)
+    {
+        const float a = s.Range(0, 2 * kPi), r = s.Range(4, ShoreRadius(a) - 6);
+        const glm::vec2 c{r * std::cos(a), r * std::sin(a)};
+        if (nearHut({c.x, 0, c.y}, 4))
+            continue;
+        ++placed;
+        b.SetColor(tones[placed % 4]);
+        patch(c, s.Range(0.7f, 2.0f),
+              0.02f + 0.004f * static_cast<float>(placed % 4)); // overlaps never fight
+    }
+
+    // Wind ripples: short parallel crests across the open sand, the lee of each in shade.
+    for (int placed = 0, tries = 0; placed < 90 && tries < 600; ++tries)
+    {
+        const float a = s.Range(0, 2 * kPi), r = s.Range(9, ShoreRadius(a) - 5);
+        const glm::vec3 c{r * std::cos(a), 0, r * std::sin(a)};
+        if (nearHut(c, 4.5f))
+            continue;
+        ++placed;
+        const float dir = 0.6f + s.Range(-0.25f, 0.25f); // the wind's
+        const glm::vec3 along{std::cos(dir), 0, std::sin(dir)}, across{-along.z, 0, along.x};
+        const int crests = 3 + static_cast<int>(s.Next() * 4);
+        for (int k = 0; k < crests; ++k)
+        {
+            const glm::vec3 m = c + across * (0.32f * static_cast<float>(k)) + along * s.Range(-0.3f, 0.3f);
+            const float half = s.Range(0.6f, 1.4f);
+            b.SetColor(Color::Rgb(0xC89A62));
+            ribbon(m - along * half, m + along * half, 0.06f, 0.04f, 0.08f);
+            b.SetColor(Color::Rgb(0xE8C08A));
+            ribbon(m - along * half + across * 0.07f, m + along * half + across * 0.07f, 0.05f, 0.04f, 0.08f);
+        }
+    }
+
+    // The paths: packed and darker, from each hut's door to the fire, round the clearing, and
+    // out to the pier and the lookout.
+    const glm::vec3 fire{3.5f, 0, 5};
+    const Color trodden = Color::Rgb(0x9E7648), worn = Color::Rgb(0xB88C58);
+    for (const glm::vec3& h : huts)
+    {
+        const glm::vec3 in = -glm::normalize(h);
+        const glm::vec3 door = h + in * 3.1f;
+        b.SetColor(worn);
+        ribbon(door, fire + (door - fire) * 0.25f, 1.9f, 0.05f, 0.5f);
+        b.SetColor(trodden);
+        ribbon(door, fire + (door - fire) * 0.3f, 0.9f, 0.06f, 0.5f);
+    }
+    b.SetColor(worn);
+    ribbon({8, 0, 3}, {30, 0, 0.4f}, 1.6f, 0.05f, 0.8f);
+    ribbon(fire, {-19, 0, 21}, 1.5f, 0.05f, 0.7f);
+    b.SetColor(trodden);
+    ribbon({8, 0, 3}, {30, 0, 0.4f}, 0.8f, 0.06f, 0.8f);
+    ribbon(fire, {-19, 0, 21}, 0.7f, 0.06f, 0.7f);
+    b.SetColor(worn);
+    patch({fire.x, fire.z}, 4.2f, 0.05f); // the ground round the fire, walked bare
+
+    // The wet band: darker the nearer the water, its inner edge ragged where the last wave
+    // reached; the wrack of weed and splinters along its top.
+    constexpr int kSteps = 180;
+    const struct
+    {
+        float inner, outer;
+        Color colour;
+    } bands[] = {{-7.2f, -5.6f, Color::Rgb(0xB89260)},
+                 {-5.9f, -4.6f, Color::Rgb(0x9A7648)},
+                 {-4.9f, -2.6f, Color::Rgb(0x7E5E3A)}};
+    for (int i = 0; i < kSteps; ++i)
+        for (const auto& band : bands)
+        {
+            auto at = [&](int k, float r)
+            {
+                const float a = 2 * kPi * static_cast<float>(k) / kSteps;
+                const float ragged = 0.35f * std::sin(static_cast<float>(k) * 1.7f) +
+                                     0.25f * std::sin(static_cast<float>(k) * 0.45f);
+                const float rr = ShoreRadius(a) + r + (r == band.inner ? ragged : 0);
+                return onGround(rr * std::cos(a), rr * std::sin(a), 0.03f);
+            };
+            b.SetColor(band.colour);
+            // Faces up: inner edge toward the outer one, turning anticlockwise seen from above.
+            b.Quad(at(i, band.inner), at(i + 1, band.inner), at(i + 1, band.outer), at(i, band.outer));
+        }
+    for (int k = 0; k < 160; ++k)
+    {
+        const float a = s.Range(0, 2 * kPi), r = ShoreRadius(a) - 7.0f + s.Range(-0.4f, 0.5f);
+        const glm::vec3 c = onGround(r * std::cos(a), r * std::sin(a), 0.05f);
+        const float l = s.Range(0.15f, 0.5f), turn = s.Range(0, kPi);
+        const glm::vec3 u{l * std::cos(turn), 0, l * std::sin(turn)}, v{-u.z * 0.15f, 0, u.x * 0.15f};
+        b.SetColor(k % 3 == 0   ? Color::Rgb(0x5A4A2E)
+                   : k % 3 == 1 ? Color::Rgb(0x3E4228)
+                                : Color::Rgb(0x8E7A5A));
+        b.Quad(c - u - v, c - u + v, c + u + v, c + u - v);
+    }
+    Visual("SandDetail", b, m_Sand, 60, false);
+    m_Meshes.pop_back(); // flat on the sand: the ground's own occlusion lies under it
+
+    // Shells and bleached sticks along the tide line and here and there up the beach.
+    MeshBuilder bits;
+    const Color shells[] = {Color::Rgb(0xF4EEE2), Color::Rgb(0xE8C8B8), Color::Rgb(0xD8CCB0),
+                            Color::Rgb(0xC89A88)};
+    for (int k = 0; k < 70; ++k)
+    {
+        const float a = s.Range(0, 2 * kPi), r = ShoreRadius(a) - s.Range(4.5f, 11);
+        const glm::vec3 c = onGround(r * std::cos(a), r * std::sin(a), 0.0f);
+        bits.SetColor(shells[k % 4]);
+        const float size = s.Range(0.05f, 0.11f);
+        bits.PushTransform(MeshBuilder::Pose(c, {s.Range(-15, 15), s.Range(0, 360), 0}, {1, 0.45f, 1.2f}));
+        if (k % 3 == 0)
+            bits.Cone(size, 0.01f, size * 2.2f, 5); // a spiral
+        else
+            bits.Sphere(size, 6, 3); // a cockle
+        bits.PopTransform();
+    }
+    for (int k = 0; k < 16; ++k)
+    {
+        const float a = s.Range(0, 2 * kPi), r = ShoreRadius(a) - s.Range(5.5f, 9);
+        const glm::vec3 c = onGround(r * std::cos(a), r * std::sin(a), 0.03f);
+        if (nearHut(c, 4))
+            continue;
+        bits.SetColor(k % 2 == 0 ? Color::Rgb(0xB8AC98) : Color::Rgb(0x9A8E7A));
+        const float length = s.Range(0.6f, 1.6f), yaw = s.Range(0, 360);
+        bits.PushTransform(MeshBuilder::Pose(c, {90, yaw, 0}));
+        bits.Cone(0.05f, 0.03f, length, 5);
+        bits.PopTransform();
+        bits.PushTransform(
+            MeshBuilder::Pose(c + Turned(yaw, {0.05f, 0.02f, length * 0.25f}), {90, yaw + 40, 0}));
+        bits.Cone(0.025f, 0.01f, length * 0.4f, 4);
+        bits.PopTransform();
+    }
+    Visual("BeachBits", bits, m_Plain, 30, false);
+}
+
 void IslandBuilder::Shoreline()
 {
     // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
@@ -1168,6 +1377,7 @@ MapLayout IslandBuilder::Build(MatchMode mode)
     Driftwood(215, 3.8f);
     Driftwood(318, 2.8f);
     std::vector<glm::vec3> clear(std::begin(huts), std::end(huts));
+    GroundDetail(clear);
     clear.push_back({-21, 0, 23}); // the lookout
     Grass(clear);
 
