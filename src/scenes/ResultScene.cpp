@@ -88,11 +88,11 @@ void BuildResultScene(engine::Scene& scene)
     stripe.anchoredPosition = {kSpace5, 0};
     stripe.sizeDelta = {8, -2 * kSpace6};
     stripe.cornerRadius = 4;
-    Text& reward = CreateText(panel.GetTransform(), "", 32, &engine::Fonts::Body(), "RewardText");
+    Text& reward = CreateText(panel.GetTransform(), "", 40, &engine::Fonts::Body(), "RewardText");
     reward.SetAnchors({0, 0}, {1, 1});
     reward.SetOffsets({kSpace5 + 8 + kSpace5, kSpace6}, {-kSpace6, -kSpace5});
     reward.color = kText;
-    reward.lineSpacing = 1.08f;
+    reward.lineSpacing = 1.2f;
     // Only a longer report than the game writes shrinks; the usual one keeps its size as it grows.
     reward.bestFit = true;
     reward.minFontSize = kSmallSize;

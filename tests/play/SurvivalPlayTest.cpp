@@ -70,10 +70,10 @@ TEST(SurvivalPlay, WithGunsInTheArmoryTheBotBuysABetterGunAndRounds)
     }
     AutoplayOptions options;
     options.scene = "sv_island";
-    // Points come at about one a second, and a better gun is bought before rounds: a quarter
-    // of an hour.
-    options.seconds = 900;
-    options.seed = 7;
+    // Points come at about one a second, a better gun is bought before rounds, and rounds only
+    // once both guns run low: twenty-five minutes.
+    options.seconds = 1500;
+    options.seed = 3;
     options.invulnerable = true;
     options.dataDir = data.string();
     AutoplayResult run = PlayAutoplay(options);

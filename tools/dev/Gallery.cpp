@@ -12,6 +12,7 @@
 #include "foundation/LanguageManager.h"
 #include "match/DefenseGameMode.h"
 #include "match/EnemySpawner.h"
+#include "match/MatchReward.h"
 #include "match/OffenseGameMode.h"
 #include "match/ShopBase.h"
 #include "match/SpawnPoint.h"
@@ -192,14 +193,14 @@ void WriteScreens(const fs::path& screens, const fs::path& dataDir)
     run.Run(0.6);
     run.Shot(screens / "02_loading.png", "Loading, with a tip");
 
-    auto result = std::make_shared<TessarokGame::GameResultData>();
-    result->ClearWaves = 9;
-    result->Killed = 143;
-    result->TotalCash = 260;
-    result->ExtraCash = 65;
-    result->TotalEXP = 540;
-    result->ExtraEXP = 135;
-    GlobalData::GameResultData = result;
+    // A Hardcore run to wave 9, rewarded as the match controller rewards it (into the profile,
+    // whose level the screen reads), so that the formula line, the bonus and the level agree.
+    MatchReward::Outcome outcome;
+    outcome.killed = 143;
+    outcome.waves = 9;
+    outcome.difficulty = TessarokGame::Difficulty::Hardcore;
+    GlobalData::GameResultData = std::make_shared<TessarokGame::GameResultData>(
+        MatchReward::Apply(outcome, PlayerDataManager::SavedData()));
     GlobalData::Mode = TessarokGame::Mode::Survival;
     GlobalData::Difficulty = TessarokGame::Difficulty::Hardcore;
     run.RunUntil([&] { return run.Engine().ActiveScene().Name() == "GameResult"; });

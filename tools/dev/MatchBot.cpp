@@ -58,31 +58,9 @@ struct Target
     float distance = 1e9f;
     bool found = false;
     const Enemy* zombie = nullptr;
+    bool seen = false; ///< nothing but zombies stands between the eye and the aim point
 };
 
-/// The nearest living zombie, aimed at the head when close enough to hit it and at the chest
-/// otherwise; `chest` aims at the chest whatever the distance (one that a head shot did not
-/// stop: it may have lost its head).
-Target Nearest(const glm::vec3& from, bool chest = false)
-{
-    Target best;
-    for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
-    {
-        Health* health = zombie->MainHealth();
-        if (!health || health->isDead)
-            continue;
-        glm::vec3 at = zombie->GetTransform().Position();
-        float distance = glm::length(at - from);
-        if (distance < best.distance)
-        {
-            best.distance = distance;
-            best.aimAt = at + glm::vec3(0, distance < 12 && !chest ? 1.55f : 1.2f, 0);
-            best.found = true;
-            best.zombie = zombie;
-        }
-    }
-    return best;
-}
 /// Whether the eye at `from` sees `at`: nothing but zombies stands between.
 bool InSight(const glm::vec3& from, const glm::vec3& at)
 {
@@ -93,6 +71,32 @@ bool InSight(const glm::vec3& from, const glm::vec3& at)
     return hit.gameObject().GetComponentInParent<Enemy>() != nullptr;
 }
 
+/// The nearest living zombie in sight, aimed at the head when close enough to hit it and at
+/// the chest otherwise; `chest` aims at the chest whatever the distance (one that a head shot
+/// did not stop: it may have lost its head). With nobody in sight, the nearest one, unseen:
+/// it is faced but not fired at (rounds into a wall are rounds lost).
+Target Nearest(const glm::vec3& from, bool chest = false)
+{
+    Target nearest, seen;
+    for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
+    {
+        Health* health = zombie->MainHealth();
+        if (!health || health->isDead)
+            continue;
+        const glm::vec3 at = zombie->GetTransform().Position();
+        const float distance = glm::length(at - from);
+        if (distance >= nearest.distance && distance >= seen.distance)
+            continue;
+        const Target here{at + glm::vec3(0, distance < 12 && !chest ? 1.55f : 1.2f, 0), distance, true,
+                          zombie};
+        if (distance < nearest.distance)
+            nearest = here;
+        if (distance < seen.distance &&
+            (InSight(from, here.aimAt) || InSight(from, at + glm::vec3(0, 1.2f, 0))))
+            seen = here, seen.seen = true;
+    }
+    return seen.found ? seen : nearest;
+}
 /// Defense: the living zombie in sight within `kHoldRange` that is nearest to an entry area
 /// still standing, aimed at its head and shoulders; none outside Defense.
 constexpr float kHoldRange = 50;
@@ -120,7 +124,7 @@ Target NearestToAnEntry(const glm::vec3& from)
         if (gap < bestGap && InSight(from, aim))
         {
             bestGap = gap;
-            best = {aim, distance, true};
+            best = {aim, distance, true, zombie, true};
         }
     }
     return best;
@@ -282,7 +286,7 @@ void MatchBot::Act(float dt)
         // Fire once the sights cover the body: a torso is about half a metre across.
         float tolerance = std::max(0.6f, glm::degrees(std::atan2(0.22f, target.distance)));
         fire = std::abs(yawError) < tolerance && std::abs(pitchError) < 1.5f * tolerance &&
-               target.distance < (holding ? kHoldRange : 35.0f);
+               target.distance < (holding ? kHoldRange : 35.0f) && (target.seen || target.distance < 2.5f);
 
         // Keep a gap: back off and strafe when they close in, step up when they are far.
         if (m_Clock > m_StrafeUntil)

@@ -42,10 +42,13 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback
     const PhysicsWorld* world;
     const ColliderState* self;
     btVector3 direction;
+    /// Falls through walkers: nobody stands on a crowd.
+    bool throughWalkers = false;
     Sweep(const btVector3& from, const btVector3& to) : ClosestConvexResultCallback(from, to) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
-        return Blocks(*world, *self, StateOfProxy(proxy));
+        const ColliderState* s = StateOfProxy(proxy);
+        return Blocks(*world, *self, s) && !(throughWalkers && s->walker);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override
     {
@@ -65,9 +68,12 @@ struct Penetration : btCollisionWorld::ContactResultCallback
     const PhysicsWorld* world;
     const ColliderState* self;
     glm::vec3 push{0};
+    /// The crowd alone, or all but the crowd.
+    bool walkers = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override
     {
-        return Blocks(*world, *self, StateOfProxy(proxy));
+        const ColliderState* s = StateOfProxy(proxy);
+        return Blocks(*world, *self, s) && s->walker == walkers;
     }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override
@@ -81,10 +87,11 @@ struct Penetration : btCollisionWorld::ContactResultCallback
             n = -n;
         // Something moving that presses down from above (a crowd's arms, a falling body) pushes
         // the capsule aside but never into the ground: the ground would hold it up, and a sheet
-        // of terrain, once the foot is through, would pull it under.
+        // of terrain, once the foot is through, would pull it under. A crowd does not lift it
+        // either: it would carry the player up onto their heads.
         const auto* other =
             static_cast<const ColliderState*>((selfFirst ? b : a)->getCollisionObject()->getUserPointer());
-        if (other && other->mover && n.y < 0)
+        if (other && ((other->mover && n.y < 0) || other->walker))
             n.y = 0;
         push += n * -cp.getDistance();
         return 0;
@@ -146,12 +153,13 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
     const float cosSlope = std::cos(glm::radians(std::clamp(cc.slopeLimit, 0.0f, 90.0f)));
     btCapsuleShape capsule(r, 2 * halfSegment);
 
-    auto sweep = [&](const glm::vec3& from, const glm::vec3& to, SweepHit& hit)
+    auto sweep = [&](const glm::vec3& from, const glm::vec3& to, SweepHit& hit, bool throughWalkers)
     {
         btTransform a(btQuaternion::getIdentity(), ToBt(from)), b(btQuaternion::getIdentity(), ToBt(to));
         Sweep cb(a.getOrigin(), b.getOrigin());
         cb.world = this;
         cb.self = &self;
+        cb.throughWalkers = throughWalkers;
         cb.direction = (b.getOrigin() - a.getOrigin()).normalized();
         m_Sim->convexSweepTest(&capsule, a, b, cb);
         m_Query->convexSweepTest(&capsule, a, b, cb);
@@ -164,20 +172,41 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         return true;
     };
 
+    // The push out of what overlaps the capsule at `at`: the crowd, or all but the crowd.
+    auto overlap = [&](const glm::vec3& at, bool walkers)
+    {
+        self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(at)));
+        Penetration cb;
+        cb.world = this;
+        cb.self = &self;
+        cb.walkers = walkers;
+        m_Sim->contactTest(self.object.get(), cb);
+        m_Query->contactTest(self.object.get(), cb);
+        return cb.push;
+    };
+    // A crowd shoves the capsule aside, and a shove is a move: walls stop it (a zombie pressing
+    // the player against a wall must not put it through).
+    auto shoved = [&](glm::vec3 at)
+    {
+        const glm::vec3 push = overlap(at, true);
+        const float length = glm::length(push);
+        if (length < 1e-4f)
+            return at;
+        SweepHit hit;
+        const float travel =
+            sweep(at, at + push, hit, true) ? std::max(0.0f, hit.fraction * length - skin) : length;
+        return at + push * (travel / length);
+    };
     // Out of anything that moved into the capsule since the last move.
     glm::vec3 pos = start;
     for (int i = 0; i < kRecoverIterations; ++i)
     {
-        self.object->setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
-        Penetration cb;
-        cb.world = this;
-        cb.self = &self;
-        m_Sim->contactTest(self.object.get(), cb);
-        m_Query->contactTest(self.object.get(), cb);
-        if (glm::length(cb.push) < 1e-4f)
+        const glm::vec3 push = overlap(pos, false);
+        if (glm::length(push) < 1e-4f)
             break;
-        pos += cb.push;
+        pos += push;
     }
+    pos = shoved(pos);
 
     struct Attempt
     {
@@ -185,6 +214,7 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         unsigned flags = kCollidedNone;
         std::vector<ControllerColliderHit> hits;
         bool landed = false;
+        bool onWalker = false; ///< came down onto a crowd (and through it)
         glm::vec3 groundNormal{0, 1, 0};
         glm::vec3 groundPoint{0};
     };
@@ -208,8 +238,12 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         float length = glm::length(delta);
         if (length < 1e-7f)
             return 0;
+        // Down, it falls through a crowd, noting that it did.
+        const bool falling = delta.y < 0;
         SweepHit hit;
-        if (!sweep(a.pos, a.pos + delta, hit))
+        if (falling && sweep(a.pos, a.pos + delta, hit, false) && hit.state && hit.state->walker)
+            a.onWalker = true;
+        if (!sweep(a.pos, a.pos + delta, hit, falling))
         {
             a.pos += delta;
             return 0;
@@ -252,7 +286,7 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
                         &probe, nullptr) &&
                 probe.collider == hit.state->collider)
                 n = probe.normal;
-            if (n.y < cosSlope)
+            if (n.y < cosSlope || (hit.state && hit.state->walker))
                 n.y = 0;
             if (glm::length(n) < 1e-4f)
                 break;
@@ -287,13 +321,18 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
     const bool horizontal = glm::length(glm::vec2(motion.x, motion.z)) > 1e-6f;
     const float stepUp = cc.IsGrounded() && horizontal ? std::max(cc.stepOffset, 0.0f) : 0.0f;
     Attempt result = attempt(stepUp);
-    // A step is undone when it put the capsule higher on a slope it may not climb, or on an
-    // edge above the step offset (the round bottom glides over edges a little higher).
+    // A step is undone when it put the capsule higher on a slope it may not climb, on an edge
+    // above the step offset (the round bottom glides over edges a little higher), or onto a
+    // crowd.
     const float foot = pos.y - halfSegment - r;
-    if (stepUp > 0 && result.landed &&
-        ((result.groundNormal.y < cosSlope && result.pos.y > pos.y + 1e-4f) ||
-         result.groundPoint.y > foot + stepUp + 1e-3f))
+    if (stepUp > 0 &&
+        (result.onWalker ||
+         (result.landed && ((result.groundNormal.y < cosSlope && result.pos.y > pos.y + 1e-4f) ||
+                            result.groundPoint.y > foot + stepUp + 1e-3f))))
         result = attempt(0);
+    // Come down through a crowd (it is never stood on): beside them, not inside.
+    if (result.onWalker)
+        result.pos = shoved(result.pos);
 
     transform.SetPosition(result.pos - offset);
     Place(self, transform.LocalToWorld(), false);

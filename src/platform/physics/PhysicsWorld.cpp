@@ -211,7 +211,8 @@ void PhysicsWorld::Classify(ColliderState& s)
     }
 
     Rigidbody* attached = own;
-    bool mover = isController || own || m_Movers.count(&owner) > 0;
+    bool walker = m_Movers.count(&owner) > 0;
+    bool mover = isController || own || walker;
     for (Transform* t = owner.GetTransform().Parent(); t; t = t->Parent())
     {
         GameObject& o = t->Owner();
@@ -221,7 +222,8 @@ void PhysicsWorld::Classify(ColliderState& s)
             if (!attached)
                 attached = rb;
         }
-        if (Usable(o.GetComponent<CharacterController>()) || m_Movers.count(&o) > 0)
+        walker = walker || m_Movers.count(&o) > 0;
+        if (Usable(o.GetComponent<CharacterController>()) || walker)
             mover = true;
     }
 
@@ -243,6 +245,7 @@ void PhysicsWorld::Classify(ColliderState& s)
         DestroyObject(s);
     s.kind = kind;
     s.mover = mover || c.queryOnly || bodyShape;
+    s.walker = walker && !isController;
     s.inQueryWorld = inQuery;
     s.trigger = trigger;
     s.queryOnly = c.queryOnly;

@@ -55,6 +55,9 @@ struct ColliderState
     ColliderKind kind = ColliderKind::Static;
     /// Moves between steps on its own (body, controller, agent, query-only): fires triggers.
     bool mover = false;
+    /// Carried by a walking agent (a crowd's bodies and hit zones): a controller is pushed aside
+    /// by it but never lifted by it or stood on it.
+    bool walker = false;
     bool inQueryWorld = false;
     bool trigger = false;
     bool queryOnly = false;

@@ -15,6 +15,12 @@
 namespace engine
 {
 
+namespace
+{
+/// Depths from the eye (metres) over which stretched particles fade in.
+constexpr float kStreakFadeNear = 0.35f, kStreakFadeFar = 1.2f;
+} // namespace
+
 void SceneRenderer::Impl::DrawParticles(ParticleSystem& s, const glm::mat4& world, const CameraView& view,
                                         int& budget)
 {
@@ -52,6 +58,15 @@ void SceneRenderer::Impl::DrawParticles(ParticleSystem& s, const glm::mat4& worl
         glm::vec3 across = velocity - view.forward * glm::dot(velocity, view.forward);
         if (s.renderMode == ParticleRenderMode::Stretched && glm::length(across) > 1e-3f)
         {
+            // A streak passing just in front of the eye would be a blade across the screen:
+            // streaks fade out within a metre of it.
+            const float depth = glm::dot(pos - view.position, view.forward);
+            const float near = glm::smoothstep(kStreakFadeNear, kStreakFadeFar, depth);
+            if (near <= 0)
+                continue;
+            c.a *= near;
+            if (additive)
+                c = {c.r * near, c.g * near, c.b * near, c.a};
             glm::vec3 dir = glm::normalize(across);
             a = glm::normalize(glm::cross(view.forward, dir)) * half;
             b = dir * (half + 0.5f * glm::length(velocity) * s.lengthScale);

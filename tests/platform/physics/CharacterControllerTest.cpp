@@ -2,6 +2,7 @@
 
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
 
 #include <cmath>
 #include <vector>
@@ -222,4 +223,40 @@ TEST_F(ControllerTest, WhatPressesFromAboveNeverPushesItThroughThinGround)
     Steps(10);
     EXPECT_TRUE(cc.IsGrounded());
     EXPECT_NEAR(cc.GetTransform().Position().y, 0, 0.06f);
+}
+
+TEST_F(ControllerTest, NobodyStandsOnACrowd)
+{
+    // What a walking agent carries (its body and hit zones) is pushed against, never stood on:
+    // a player lifted onto a crowd's heads stands where none of them can strike.
+    Ground();
+    auto walker = [&](const glm::vec3& at, const glm::vec3& size)
+    {
+        auto& box = Box("Zombie", at, size);
+        box.queryOnly = true;
+        PhysicsWorld::Get().SetMover(box.Owner(), true);
+        return &box.GetTransform();
+    };
+    // A low zone in the way, under the step offset (a crawler's back, a stooping head).
+    walker({3, 0.125f, 0}, {1, 0.25f, 4});
+    auto& into = Player({0, 0, 0}, {3, 0, 0});
+    // Dropped onto a head from above.
+    walker({0, 0.9f, 10}, {0.6f, 0.4f, 0.6f});
+    auto& onto = Player({0.1f, 1.2f, 10}, {0, 0, 0});
+    // An arm swinging up into the capsule from below, higher each step.
+    Transform* arm = walker({0, 0.05f, 20}, {0.4f, 0.3f, 0.4f});
+    auto& lifted = Player({0.2f, 0, 20}, {0, 0, 0});
+    for (int i = 0; i < 50; ++i)
+    {
+        arm->SetPosition(arm->Position() + glm::vec3(0, 0.02f, 0));
+        Steps(1);
+        ASSERT_LT(lifted.GetTransform().Position().y, 0.06f) << "lifted at step " << i;
+    }
+    Steps(50);
+    EXPECT_NEAR(into.GetTransform().Position().y, 0, 0.06f);
+    EXPECT_LT(into.GetTransform().Position().x, 2.2f); // stopped where its round foot meets the zone
+    const glm::vec3 landed = onto.GetTransform().Position();
+    EXPECT_NEAR(landed.y, 0, 0.06f);
+    EXPECT_GT(glm::length(glm::vec2(landed.x, landed.z - 10)), 0.75f); // beside the head
+    EXPECT_TRUE(onto.IsGrounded());
 }

@@ -230,3 +230,43 @@ TEST_F(SceneTest, WorldTextAndParticlesDraw)
     EXPECT_GT(glow[0], 200) << ToString(glow);
     EXPECT_GT(glow[0], glow[2] + 100) << ToString(glow);
 }
+
+// Sparks flying past just in front of the eye fade out instead of drawing blades across the
+// screen; the same sparks a few metres off draw.
+TEST_F(SceneTest, StreaksFadeOutJustInFrontOfTheEye)
+{
+    auto brightest = [&](float depth)
+    {
+        m_Engine.reset();
+        m_Scene.reset();
+        m_Engine = std::make_unique<Engine>();
+        m_Scene = std::make_unique<SceneRenderer>();
+        m_Scene->Install(*m_Engine, m_Target.get());
+        auto& sky = Sky();
+        sky.zenith = sky.horizon = sky.ground = Color::Rgb(0x101010);
+        sky.sunGlowStrength = 0;
+        auto& emitter = Active().CreateObject("Sparks");
+        emitter.GetTransform().SetLocalPosition({0, 0, depth});
+        emitter.GetTransform().SetLocalEulerAngles({0, 90, 0}); // flying across the view
+        auto& sparks = emitter.AddComponent<ParticleSystem>();
+        sparks.simulationSpace = ParticleSpace::World;
+        sparks.rateOverTime = 0;
+        sparks.bursts = {{0, 20, 20}};
+        sparks.angle = 5;
+        sparks.startSpeed = {6, 6};
+        sparks.startSize = {0.02f, 0.02f};
+        sparks.startLifetime = {5, 5};
+        sparks.renderMode = ParticleRenderMode::Stretched;
+        sparks.lengthScale = 0.035f;
+        sparks.startColorA = sparks.startColorB = Color::Rgb(0xFFB040);
+        MainCamera({0, 0, 0});
+        auto px = Draw(0.02f);
+        int best = 0;
+        for (int y = 0; y < 720; y += 2)
+            for (int x = 0; x < 1280; x += 2)
+                best = std::max(best, Luma(At(px, x, y)));
+        return best;
+    };
+    EXPECT_GT(brightest(3), 120);
+    EXPECT_LT(brightest(0.4f), 40);
+}
