@@ -1985,15 +1985,14 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
 
 void LabsBuilder::DefenseLayout(MapLayout& layout)
 {
-    // The hall is held from its north end, its side doorways shuttered. Shutters keep the dead
-    // to the ring's outer lanes: in the tank room one runs down the room beside the far lane
-    // and turns across to the hall level with where its side walls drop to chest height; in
-    // the server room they fill the gaps of the third row of racks and close the two lanes
-    // nearer the hall. So the dead come up the far lanes out of sight, then cross the open
-    // north court in sight over the low walls to the three north doors, an entry area just
-    // inside each, round the benches lined up beside them; the stair from the yard comes down
-    // at the court's far east end. What lies
-    // between the hall and the outer lanes is shut off, and no way to the hall passes there.
+    // The hall is held from its north-west corner, its side doorways shuttered, against the dead
+    // that come down into the lab by the one long way: from the yard's far east side round to
+    // the stair head and down its eight flights. They come out at the far east end of the north
+    // court and cross all of it in view over the low walls, round the bench lined up north from
+    // the hall's corner, to the three north doors, an entry area just inside each: some forty
+    // metres in sight, but for a step or two behind each post of the arch. The long walk out of
+    // sight strings them out, so that most wait far off while a few cross the court. Shutters
+    // close the ring's inner bands beside the hall, blind ground from the hold.
     constexpr float kLaneEast = 23.5f, kRackWest = -21;
     Shutter(false, kHallWest, 9, 13);
     Shutter(false, kHallEast, 9, 13);
@@ -2003,26 +2002,27 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shutter(true, kHallLow, -20.55f, -16.45f);
     Shutter(false, kRackWest, kLabSouth, -7);
     Shutter(false, kRackWest, 1, 6);
-    // Benches pushed end to end run north from the hall's corners, waist high: the dead from
-    // either side walk round their far ends and back down to the doors, all the while in view.
+    // Benches pushed end to end run north from the hall's corners, waist high: the dead walk
+    // round the far end of the east one, in view.
     for (float side : {-1.0f, 1.0f})
         for (float z : {21.8f, 25.2f})
             LabBench({side * (kHallEast + 0.45f), kLab, z}, 90, 3.4f);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
-    // The dead come out in the outer lanes a few steps short of the court, behind the
-    // shutters and the racks: out of sight only for a moment, then in view the whole way in.
-    // A pass is one zombie per point. Every place keeps well clear of the hall: a chaser near
-    // the player's spot on the map heads straight for it, walls or no.
-    for (glm::vec3 p :
-         {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
-          glm::vec3(-23.5f, kLab, 11), glm::vec3(24.6f, kLab, 12), glm::vec3(-28.2f, kLab, 13.5f)})
+    // The yard's east side, along the fence from the far south-east corner to beside the
+    // building: a pass is one zombie per point, and the farthest come first when the lab is
+    // full. Seen from above, every way to the stair keeps well clear of the hall below: a
+    // chaser near the player's spot on the map, even a storey apart, heads straight for it.
+    for (glm::vec3 p : {glm::vec3(33, 0, -27), glm::vec3(28, 0, -24), glm::vec3(34, 0, -16),
+                        glm::vec3(30, 0, -10), glm::vec3(34, 0, -2), glm::vec3(31, 0, 6)})
         Spawn(p, SpawnType::Normal);
-    Spawn({-23.5f, kLab, 8}, SpawnType::Mutant);
-    Spawn({27.5f, kLab, 6}, SpawnType::Mutant);
-    // Inside, within a few steps of the hold: rounds, the sentry places covering the doors, a
-    // pistol and an SMG locker on the side walls; outside, the rest.
-    Shop(ShopType::Ammo, {-3, kLab, 11.5f}, 0);
+    Spawn({33, 0, -20}, SpawnType::Mutant);
+    Spawn({33, 0, 2}, SpawnType::Mutant);
+    // At the hold: a crate of rounds against the west wall, so that filling up takes no step
+    // away from the view; the sentry places covering the doors, a pistol and an SMG locker on
+    // the side walls; outside, the rest.
+    const glm::vec3 hold{-8, kLab, 16.5f};
+    Shop(ShopType::Ammo, {kHallWest + 0.65f, kLab, hold.z}, 90);
     Shop(ShopType::Sentry, {-4, kLab, 14.5f}, 0);
     Shop(ShopType::Sentry, {4, kLab, 14.5f}, 0);
     Shop(ShopType::Handgun, {kHallWest + 0.8f, kLab, 7}, 90);
@@ -2033,11 +2033,11 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
     Shop(ShopType::DMR, {-13, kLab, kLabNorth - 0.6f}, 180);
     Shop(ShopType::SniperRifle, {16, kLab, kLabNorth - 0.6f}, 180);
-    layout.playerStart = {0, kLab, 15.5f};
-    layout.playerYaw = 0;
+    layout.playerStart = hold;
+    layout.playerYaw = 60;
     // Supplies at the hold itself, and out in the court and the tank room.
-    layout.pickupPlaces = {{-1.2f, kLab + 0.2f, 15.8f},
-                           {1.3f, kLab + 0.2f, 15.1f},
+    layout.pickupPlaces = {{-6.6f, kLab + 0.2f, 15.6f},
+                           {-7.4f, kLab + 0.2f, 14.2f},
                            {-24, kLab + 0.2f, 24},
                            {27.5f, kLab + 0.2f, 4}};
 }
