@@ -471,10 +471,22 @@ TEST_F(LabsSceneTest, ThePlayerRidesTheCarDownToTheLabAndOnlyThenTheWavesStart)
 }
 
 // Running flat out at the edges from the yard's middle and from the lab's hall, the player
-// stays inside the map and on its ground.
+// stays inside the map and on its ground; shoved half through the stair shaft's thin wall, as a
+// crowd of the dead on a landing can, it stays on the landing's side, not in the void beyond.
 TEST_F(LabsSceneTest, ThePlayerCannotLeaveTheYardOrTheLab)
 {
     Open("df_labs");
+    const float landing = kLabFloor / 8;
+    for (glm::vec3 feet :
+         {glm::vec3(30.25f, landing, 33), glm::vec3(23.75f, landing, 33), glm::vec3(27, landing, 34.1f)})
+    {
+        Place(feet, 0);
+        Frames(120);
+        const glm::vec3 p = Body().Position();
+        EXPECT_TRUE(p.x > 23.6f && p.x < 30.4f && p.z < 34.4f) << p.x << ", " << p.z;
+        EXPECT_GT(p.y, landing) << p.x << ", " << p.z;
+        EXPECT_LT(p.y, landing + 2) << p.x << ", " << p.z;
+    }
     RunOutward({0, kLabFloor, 7}, 8,
                [](glm::vec3 p)
                {

@@ -1523,6 +1523,18 @@ void LabsBuilder::StairShaft(MatchMode mode)
     // A floodlight over the head's doors.
     Floodlight({28.5f, 3.0f, south - 0.15f}, 180);
 
+    // Rock round the shaft between the lab's ceiling and the yard, behind its thin walls: the
+    // dead crowding a player on a landing must not shove it through a wall into the void.
+    const float rockLow = kLab + kLabHeight + 0.3f, rockHigh = -1.0f;
+    Barrier({kStairEast + 0.3f, rockLow, kStairSouth - 3.3f},
+            {kStairEast + 3.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 3.3f, rockLow, kStairSouth - 3.3f},
+            {kStairWest - 0.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 0.3f, rockLow, kStairNorth + 0.3f},
+            {kStairEast + 0.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 0.3f, rockLow, kStairSouth - 3.3f},
+            {kStairEast + 0.3f, rockHigh, kStairSouth - 0.3f}, "Rock");
+
     // Landings and flights. Flight k runs from the landing at height -k·rise to the next; even
     // flights go north in lane A (west), odd ones south in lane B (east).
     const float laneA = kStairWest + 1.5f, laneB = kStairEast - 1.5f;
