@@ -1170,7 +1170,9 @@ void LabsBuilder::Building()
         m_Plain.Box({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0.04f);
         Solid({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0, "Bench");
     }
-    for (glm::vec3 at : {glm::vec3(-8.8f, 0, 25.2f), glm::vec3(8.8f, 0, 25.2f), glm::vec3(-3, 0, 33.3f)})
+    // The front two stand right in the corners: a gap between a pot and the walls narrower than
+    // a body would be a way on the navigation mesh that a player cannot pass.
+    for (glm::vec3 at : {glm::vec3(-9.25f, 0, 24.75f), glm::vec3(9.25f, 0, 24.75f), glm::vec3(-3, 0, 33.3f)})
     {
         m_Plain.SetColor(Color::Rgb(0x6A5A4A));
         m_Plain.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.3f, 0)));
