@@ -2063,6 +2063,15 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     Shutter(false, kHallEast, kHallNorth, kLabNorth);
     Shutter(false, kHallEast, kLabSouth, kHallSouth);
     Shutter(false, kHallWest, kHallNorth, kLabNorth);
+    // Behind the west one, a steel bulkhead as deep as the aisle allows: a crowd of the hall's
+    // dead in the landing's corner must not shove the player through the thin shutter into the
+    // server room while the hall's barrier still shuts it off.
+    m_Metal.SetColor(Color::Rgb(0x5A6268));
+    Block(m_Metal, {kHallWest - 1.05f, kLab, kHallNorth + 0.15f},
+          {kHallWest - 0.15f, kLab + kLabHeight, kLabNorth}, Color::Rgb(0x5A6268), "Metal");
+    m_Metal.SetColor(kWarning);
+    m_Metal.Box({kHallWest - 1.06f, kLab + 0.3f, (kHallNorth + kLabNorth) / 2},
+                {0.02f, 0.3f, kLabNorth - kHallNorth});
 
     auto places = [&](std::initializer_list<glm::vec3> at, const char* name)
     {
