@@ -2181,8 +2181,13 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
 
     layout.playerStart = {0, 0, -22};
     layout.playerYaw = 0;
-    layout.pickupPlaces = {
-        {-6, 0.2f, 10}, {20, kLab + 0.2f, 0}, {-3, kLab + 0.2f, 17}, {-24, kLab + 0.2f, 18}};
+    // Rounds lie straight ahead of the stair's foot too: one whose guns run dry in the fight on
+    // the stair finds them in the open, not behind the tanks.
+    layout.pickupPlaces = {{-6, 0.2f, 10},
+                           {20, kLab + 0.2f, 0},
+                           {28, kLab + 0.2f, 18},
+                           {-3, kLab + 0.2f, 17},
+                           {-24, kLab + 0.2f, 18}};
 }
 
 void LabsBuilder::DrawAll()
