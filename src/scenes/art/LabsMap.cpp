@@ -1586,6 +1586,10 @@ void LabsBuilder::StairShaft(MatchMode mode)
     // The divider between the lanes with its handrail, and the rail along the top landing's
     // open side.
     Block(m_Concrete, {mid - 0.1f, kLab, flight0}, {mid + 0.1f, top, flight1}, kConcreteDark);
+    // Under the lowest flights a wall shuts the space beneath them off from the foot of the
+    // stair: the dead and the player walked in there, where neither could reach the other.
+    Block(m_Concrete, {kStairWest, kLab, flight0 - 0.15f}, {mid - 0.1f, -rise * 6 - 0.45f, flight0 + 0.15f},
+          kConcreteDark);
     m_Metal.SetColor(kWarning);
     Block(m_Metal, {mid, -0.05f, flight0 - 0.04f}, {kStairEast, 1.1f, flight0 + 0.04f}, kWarning);
     for (int k = 0; k < kFlights; k += 2)
