@@ -396,25 +396,10 @@ void MatchBot::PlanShopping(float nearestZombie)
     WeaponManager* manager = WeaponManager::Instance();
     WeaponBase* inHand = manager ? manager->CurrentWeaponBase() : nullptr;
     // A moment to spend them: nobody close enough to catch up on the way (holding entry areas,
-    // the stands are a few steps off, and somebody is always near; but not while more than one
-    // comes on in sight: an area left unwatched falls to the one that walks in meanwhile).
-    const bool defense = engine::Engine::Current().FindObjectOfType<DefenseGameMode>() != nullptr;
-    const float clear = defense ? 5.0f : 12.0f;
+    // the stands are a few steps off, and somebody is always near).
+    const float clear = engine::Engine::Current().FindObjectOfType<DefenseGameMode>() ? 5.0f : 12.0f;
     if (!match || !points || !manager || nearestZombie < clear)
         return;
-    if (Player* player = Player::Instance(); defense && player && player->MainCamera())
-    {
-        const glm::vec3 eye = player->MainCamera()->GetTransform().Position();
-        int coming = 0;
-        for (Enemy* zombie : engine::Engine::Current().FindObjectsOfType<Enemy>())
-            if (Health* health = zombie->MainHealth(); health && !health->isDead)
-            {
-                const glm::vec3 at = zombie->GetTransform().Position() + glm::vec3(0, 1.2f, 0);
-                coming += glm::length(at - eye) < 30 && InSight(eye, at);
-            }
-        if (coming > 1 && !GunsDry())
-            return;
-    }
     const auto shops = engine::Engine::Current().FindObjectsOfType<ShopBase>();
     auto nearestOf = [&](ShopType type)
     {
