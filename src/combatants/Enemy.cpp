@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "profile/PlayerDataManager.h"
 
@@ -33,6 +34,51 @@ constexpr int kGaitLayer = 1;
 std::string Pick(const char* name, int count)
 {
     return name + std::to_string(engine::Random::Range(1, count + 1));
+}
+
+/// Where each of the four deaths lays the head, in the zombie's own frame (it faces +Z): over
+/// backwards, face down ahead, round and onto its side behind, thrown back and twisting.
+constexpr glm::vec3 kFalls[4] = {{0, 0, -1}, {0, 0, 1}, {-0.26f, 0, -0.97f}, {-0.57f, 0, -0.82f}};
+/// The length of a body laid out, from the feet.
+constexpr float kFallLength = 1.8f;
+
+/// How far a fall along `direction` from `feet` goes before the level stops it (other bodies
+/// and the player do not).
+float RoomToFall(const glm::vec3& feet, const glm::vec3& direction)
+{
+    const glm::vec3 from = feet + glm::vec3(0, 0.5f, 0);
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(from, direction, kFallLength, engine::LayerMask::kEverything,
+                                     engine::QueryTriggerInteraction::Ignore, true))
+    {
+        engine::GameObject& what = hit.gameObject();
+        if (what.GetComponentInParent<Enemy>() || what.Tag() == "Player")
+            continue;
+        return hit.distance;
+    }
+    return kFallLength;
+}
+
+/// One of the four deaths at random, among those whose fall has room: a body does not fall
+/// through a wall or a barrier. With room for none, the one with the most.
+std::string DeathWithRoom(const engine::Transform& body)
+{
+    float room[4];
+    int free = 0, roomiest = 0;
+    for (int i = 0; i < 4; ++i)
+    {
+        room[i] = RoomToFall(body.Position(), body.Rotation() * kFalls[i]);
+        free += room[i] >= kFallLength;
+        if (room[i] > room[roomiest])
+            roomiest = i;
+    }
+    if (free == 0)
+        return "Death" + std::to_string(roomiest + 1);
+    int pick = engine::Random::Range(0, free);
+    for (int i = 0; i < 4; ++i)
+        if (room[i] >= kFallLength && pick-- == 0)
+            return "Death" + std::to_string(i + 1);
+    return "Death1";
 }
 } // namespace
 
@@ -472,7 +518,7 @@ void Enemy::SetDead()
     engine::Animator& animator = AnimatorComponent();
     animator.SetLayerWeight(kGaitLayer, 0);
     AudioSourceComponent().PlayOneShot(deadSound);
-    animator.CrossFade(Pick("Death", 4), 0.1f);
+    animator.CrossFade(DeathWithRoom(GetTransform()), 0.1f);
     for (engine::Collider* collider : Colliders())
         collider->SetEnabled(false);
 

@@ -63,7 +63,11 @@ glm::vec2 FP_Input::AltFireInput() const
 
 bool FP_Input::Shoot() const
 {
-    return Desktop() ? Input::GetMouseButton(MouseButton::Left) : Pressed(mobileInputs.shotButton);
+    // A click pressed and released within one frame counts too: at a low frame rate a quick
+    // click would otherwise never be seen held.
+    return Desktop()
+               ? Input::GetMouseButton(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Left)
+               : Pressed(mobileInputs.shotButton);
 }
 
 bool FP_Input::Reload() const

@@ -334,8 +334,14 @@ void UIManager::SetWaveText(const std::string& text)
 
 void UIManager::HideWaveText()
 {
-    if (waveText)
-        waveText->Owner().SetActive(false);
+    if (!waveText)
+        return;
+    waveText->Owner().SetActive(false);
+    // The wave text's panel holds the zombie counter too, which only the wave modes keep: the
+    // panel goes with it rather than stand empty over a count of nobody.
+    if (engine::Transform* panel = waveText->GetTransform().Parent();
+        panel && zombiesCount && zombiesCount->GetTransform().Parent() == panel)
+        panel->Owner().SetActive(false);
 }
 
 void UIManager::SetWaveTextBlink()

@@ -4,6 +4,7 @@
 #include "match/GameModeBase.h"
 
 #include <cmath>
+#include <set>
 
 using namespace engine;
 
@@ -549,4 +550,32 @@ TEST_F(EnemyTest, HandedBackWhileStunnedItComesBackFreeAndListensOnce)
     Seconds(1.5);
     EXPECT_TRUE(zombie.Dead());
     EXPECT_EQ(AnimatorOf(zombie).GetLayerWeight(1), 0);
+}
+
+// A zombie killed with its back to a wall falls forward, away from it: three of the four deaths
+// go over backwards and would lay the body through the wall. In the open any of them may come.
+TEST_F(EnemyTest, ABodyFallsWhereThereIsRoom)
+{
+    Arena({8, 0, 8}, {8, 0, -12});
+    m_Spawner->player = nullptr;
+    PoolManager& pools = *PoolManager::Instance();
+    auto dieAt = [&](const glm::vec3& at)
+    {
+        Enemy& zombie = Spawn();
+        AgentOf(zombie).Warp(at);
+        zombie.GetTransform().SetEulerAngles({0, 90, 0}); // facing +x, the wall behind at x 0.5
+        Frames(1);
+        Zone(zombie, "Head").TakeDamage(1000, DamageType::BallisticPistol);
+        Frames(1);
+        std::string death = AnimatorOf(zombie).GetCurrentStateName();
+        pools.Return(zombie.Owner());
+        return death;
+    };
+    std::set<std::string> inTheOpen;
+    for (int i = 0; i < 8; ++i)
+    {
+        EXPECT_EQ(dieAt({1.3f, 0, static_cast<float>(i) - 4}), "Death2") << "against the wall, " << i;
+        inTheOpen.insert(dieAt({8, 0, 8}));
+    }
+    EXPECT_GE(inTheOpen.size(), 3u);
 }

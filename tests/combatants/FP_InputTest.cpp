@@ -164,6 +164,16 @@ TEST_F(FP_InputTest, CapsLockSwitchesToKeyboardAndMouseAndBack)
     Push(InputEvent::MouseDown({10, 10}, MouseButton::Left));
     Frames(1);
     EXPECT_TRUE(r.input->Shoot());
+    Push(InputEvent::MouseUp({10, 10}, MouseButton::Left));
+    Frames(1);
+    EXPECT_FALSE(r.input->Shoot());
+    // A click quicker than a frame (a slow frame, a light tap) still fires once.
+    Push(InputEvent::MouseDown({10, 10}, MouseButton::Left));
+    Push(InputEvent::MouseUp({10, 10}, MouseButton::Left));
+    Frames(1);
+    EXPECT_TRUE(r.input->Shoot());
+    Frames(1);
+    EXPECT_FALSE(r.input->Shoot());
     // The fire button's drag still turns the view in desktop mode.
     Push(InputEvent::FingerDown(3, At(*r.shotButton)));
     Frames(1);

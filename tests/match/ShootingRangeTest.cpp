@@ -114,6 +114,7 @@ TEST_F(ShootingRangeTest, ASandboxGameOverReloadsTheSceneAfterFiveSecondsWithNoR
     OpenRange("Colt9mmSMG", true);
     ASSERT_TRUE(match->Started());
     EXPECT_FALSE(hud.hud->waveText->Owner().ActiveSelf()) << "no waves, no wave text";
+    EXPECT_FALSE(hud.hud->zombiesCount->Owner().ActiveInHierarchy()) << "nor a count of nobody";
     const int cash = Profile().cash, experience = Profile().exp;
     AsyncSceneLoader::MapToLoad.clear();
     match->GameOver();

@@ -350,8 +350,8 @@ TEST_F(LoadoutTest, ItemsHaveTheirNamesPricesAndFigures)
              Description{"SurvivalAmmoBelt", "Reserve ammo +10% for every weapon."},
              Description{"MilitaryAmmoBelt",
                          "Reserve ammo +30% for every weapon. Carry 2 more hand grenades."},
-             Description{"SurvivalBoots", "Move speed +5%, stamina +10%, stamina recovery +10%."},
-             Description{"MilitaryBoots", "Move speed +20%, stamina +40%, stamina recovery +40%."},
+             Description{"SurvivalBoots", "Move speed +5%, stamina +10%, stamina recovery time -10%."},
+             Description{"MilitaryBoots", "Move speed +20%, stamina +40%, stamina recovery time -40%."},
              Description{"AdrenalineInjector", "Heals 15 HP. Ready again after 10 s."},
              Description{"MilitaryMedikit", "Heals 100 HP. Ready again after 15 s."},
          })

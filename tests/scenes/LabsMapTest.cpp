@@ -184,10 +184,10 @@ TEST_F(LabsMapTest, SurvivalSpawnsShopsAndPickupsAreJoinedAboveAndBelow)
     EXPECT_FALSE(Reaches(layout.playerStart, landing));
 }
 
-// Defense: the hall is held from one spot at its north end; each spawn point, out of sight of
-// it, has its way to it through one of the three entry areas at the north doors, and the last
-// stretch of that way before the area lies open to the hold's view, with no blind corner near
-// an area; the shops and ammunition places are all reachable.
+// Defense: the hall is held from one spot in its north-west corner; each spawn point, out of sight of
+// it, has a long way to it (the dead string out on it) through one of the three entry areas at
+// the north doors, and the last 30 m of that way before the area lie open to the hold's view,
+// with no blind corner near an area; the shops and ammunition places are all reachable.
 TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHold)
 {
     const MapLayout layout = Labs(MatchMode::Defense);
@@ -220,8 +220,9 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
             {
                 EXPECT_GT(Flat(p, hold), 21) << "drawn off the way at " << p.x << ", " << p.y << ", " << p.z;
             }
-        // The way in: the 24 m before the first area met are in view of the hold, but for up
-        // to two where it steps out past a rack or a tank, and the last 6 m all are.
+        // The way in: over 100 m long, so that a full lab's dead are mostly far off; the 30 m
+        // before the first area met are in view of the hold, but for a few steps behind a
+        // post, 6 m at most in all, and the last 6 m all are.
         const std::vector<glm::vec3> way = Walk(from, hold);
         std::size_t at = way.size();
         for (std::size_t i = 0; i < way.size() && at == way.size(); ++i)
@@ -229,11 +230,12 @@ TEST_F(LabsMapTest, DefenseWaysFromEverySpawnPointCrossAnEntryAreaInSightOfTheHo
                 if (Inside(way[i], *area))
                     at = i;
         ASSERT_LT(at, way.size());
-        ASSERT_GE(at, 48u) << "the way in is too short";
+        EXPECT_GE(at, 200u) << "the way in is too short";
+        ASSERT_GE(at, 60u) << "the way in is too short";
         int hidden = 0;
-        for (std::size_t i = at - 48; i < at; ++i)
+        for (std::size_t i = at - 60; i < at; ++i)
             hidden += InSight(hold, way[i]) ? 0 : 1;
-        EXPECT_LE(hidden, 4) << "hidden on the way in";
+        EXPECT_LE(hidden, 12) << "hidden on the way in";
         for (std::size_t i = at - 12; i < at; ++i)
             EXPECT_TRUE(InSight(hold, way[i])) << "a blind corner at " << way[i].x << ", " << way[i].z;
     }
@@ -469,10 +471,22 @@ TEST_F(LabsSceneTest, ThePlayerRidesTheCarDownToTheLabAndOnlyThenTheWavesStart)
 }
 
 // Running flat out at the edges from the yard's middle and from the lab's hall, the player
-// stays inside the map and on its ground.
+// stays inside the map and on its ground; shoved half through the stair shaft's thin wall, as a
+// crowd of the dead on a landing can, it stays on the landing's side, not in the void beyond.
 TEST_F(LabsSceneTest, ThePlayerCannotLeaveTheYardOrTheLab)
 {
     Open("df_labs");
+    const float landing = kLabFloor / 8;
+    for (glm::vec3 feet :
+         {glm::vec3(30.25f, landing, 33), glm::vec3(23.75f, landing, 33), glm::vec3(27, landing, 34.1f)})
+    {
+        Place(feet, 0);
+        Frames(120);
+        const glm::vec3 p = Body().Position();
+        EXPECT_TRUE(p.x > 23.6f && p.x < 30.4f && p.z < 34.4f) << p.x << ", " << p.z;
+        EXPECT_GT(p.y, landing) << p.x << ", " << p.z;
+        EXPECT_LT(p.y, landing + 2) << p.x << ", " << p.z;
+    }
     RunOutward({0, kLabFloor, 7}, 8,
                [](glm::vec3 p)
                {

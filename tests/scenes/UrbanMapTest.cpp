@@ -69,7 +69,8 @@ protected:
             EXPECT_FALSE(Path(place, to).empty()) << "pickup at " << place.x << ", " << place.z;
     }
 
-    void SpawnsShopsAndPickupsReach(const MapLayout& layout, int normals, int mutants)
+    /// Counts the spawn points at least `far` metres from the player's start.
+    void SpawnsShopsAndPickupsReach(const MapLayout& layout, int normals, int mutants, float far)
     {
         EXPECT_EQ(layout.groundSurface, "concrete");
         int normal = 0, mutant = 0;
@@ -77,8 +78,8 @@ protected:
         {
             const glm::vec3 from = point->GetTransform().Position();
             SCOPED_TRACE(testing::Message() << "spawn point at " << from.x << ", " << from.z);
-            // Those counted lie at the map's edge, in the lanes or the ring's corners.
-            if (Flat(from, layout.playerStart) > 45)
+            // Those counted lie out at the map's edge, in the lanes, the alleys or the ring's corners.
+            if (Flat(from, layout.playerStart) > far)
                 (point->spawnType == SpawnType::Normal ? normal : mutant) += 1;
             EXPECT_GT(Flat(from, layout.playerStart), 30) << "well away from the plaza";
             EXPECT_FALSE(Path(from, layout.playerStart).empty());
@@ -156,25 +157,35 @@ protected:
 /// middle, and each finds the player there; the player finds every shop and box of rounds.
 TEST_F(UrbanMapTest, EverySurvivalSpawnPointShopAndPickupIsJoinedToThePlaza)
 {
-    SpawnsShopsAndPickupsReach(Urban(MatchMode::Survival), 8, 2);
+    SpawnsShopsAndPickupsReach(Urban(MatchMode::Survival), 8, 2, 45);
 }
 
 /// Defense: the same from the points outside the held ground.
 TEST_F(UrbanMapTest, EveryDefenseSpawnPointShopAndPickupIsJoinedToTheHeldGround)
 {
-    SpawnsShopsAndPickupsReach(Urban(MatchMode::Defense), 6, 1);
+    SpawnsShopsAndPickupsReach(Urban(MatchMode::Defense), 6, 1, 30);
 }
 
-/// Defense holds the top of the north avenue: three entry areas, and the way of every zombie
+/// Defense holds the top of the north avenue behind a checkpoint of three lanes: three entry
+/// areas in one view from the player's spot and well out from it, and the way of every zombie
 /// from every spawn point to wherever the player stands there runs through one of them; each
-/// way's last 22 metres before its area lie open in front of the player's spot, and every
-/// spawn point is out of its sight and a long walk away.
+/// way's last 30 metres before its area lie open in front of the spot, and every spawn point is
+/// out of its sight and a long walk away.
 TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
 {
     const MapLayout layout = Urban(MatchMode::Defense);
     std::vector<const BoxCollider*> zones;
     for (DefenseEntry* entry : Active().FindObjectsOfType<DefenseEntry>())
+    {
         zones.push_back(entry->Owner().GetComponent<BoxCollider>());
+        // A crowd pressing round the player does not spill into an area, and all three lie
+        // ahead of the spot as the player starts, within a glance of each other.
+        const glm::vec3 to = entry->GetTransform().Position() - layout.playerStart;
+        EXPECT_GT(glm::length(glm::vec2(to.x, to.z)), 10);
+        const float yaw = glm::radians(layout.playerYaw);
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(to.x, to.z)), glm::vec2(std::sin(yaw), std::cos(yaw))),
+                  std::cos(glm::radians(30.0f)));
+    }
     ASSERT_EQ(zones.size(), 3u);
     std::set<const BoxCollider*> used;
     for (SpawnPoint* point : Active().FindObjectsOfType<SpawnPoint>())
@@ -183,8 +194,8 @@ TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
         SCOPED_TRACE(testing::Message() << "spawn point at " << from.x << ", " << from.z);
         // To the middle and toward the corners: wherever the player stands inside.
         const glm::vec3 at = layout.playerStart;
-        for (const glm::vec3& to : {at, at + glm::vec3(6, 0, -6), at + glm::vec3(-6, 0, -6),
-                                    at + glm::vec3(6, 0, 3), at + glm::vec3(-6, 0, 3)})
+        for (const glm::vec3& to : {at, at + glm::vec3(7, 0, -6), at + glm::vec3(-7, 0, -6),
+                                    at + glm::vec3(7, 0, 2), at + glm::vec3(-7, 0, 2)})
         {
             const std::vector<glm::vec3> path = Path(from, to);
             ASSERT_FALSE(path.empty()) << "to " << to.x << ", " << to.z;
@@ -193,10 +204,10 @@ TEST_F(UrbanMapTest, EveryDefensePathIntoTheHeldGroundCrossesAnEntryArea)
                 if (Crosses(path, *zone))
                 {
                     crossed = true, used.insert(zone);
-                    // The way's last 22 metres before the area, in sight of the spot.
+                    // The way's last 30 metres before the area, in sight of the spot.
                     const std::vector<glm::vec3> stretch = StretchBefore(path, *zone);
-                    ASSERT_GE(stretch.size(), 22u);
-                    for (std::size_t m = 0; m < 22; ++m)
+                    ASSERT_GE(stretch.size(), 30u);
+                    for (std::size_t m = 0; m < 30; ++m)
                         EXPECT_TRUE(InSight(at, stretch[m]))
                             << m << " m before the area, at " << stretch[m].x << ", " << stretch[m].z;
                     break;

@@ -104,6 +104,8 @@ public:
         m_Scene.SaveScreenshot(path.string());
         LabelPicture(path.string(), label);
     }
+    /// The frame as the player sees it, with no caption.
+    void Picture(const fs::path& path) { m_Scene.SaveScreenshot(path.string()); }
     engine::Engine& Engine() { return *m_Engine; }
 
 private:
@@ -282,44 +284,53 @@ std::vector<glm::vec3> PlacesOf(engine::Engine& engine)
     return places;
 }
 
+/// Goes into the match scene and lets the fight begin with the player standing kept alive,
+/// then turns the player to the nearest zombie. False when the scene cannot be entered.
+bool FaceTheFight(GameRun& run, const std::string& name)
+{
+    if (!run.Engine().HasScene(name) || !run.Enter(name))
+    {
+        engine::Log::Error("gallery: no scene {}", name);
+        return false;
+    }
+    // The player stands and watches, kept alive so that there is a fight to see.
+    for (int frame = 0; frame < 26 * 60; ++frame)
+    {
+        if (Player* standing = Player::Instance(); standing && standing->GetHealth())
+            standing->GetHealth()->SetValue(standing->GetHealth()->MaxValue());
+        run.Run(1.0 / 60);
+    }
+    Player* player = Player::Instance();
+    if (!player)
+        return false;
+    engine::Transform& body = player->GetTransform();
+    float best = 1e9f;
+    glm::vec3 target{0};
+    if (auto* spawner = EnemySpawner::Instance())
+        for (const auto& zombie : spawner->zombies)
+            if (zombie && !zombie->Dead())
+                if (float d = glm::distance(zombie->GetTransform().Position(), body.Position()); d < best)
+                {
+                    best = d;
+                    target = zombie->GetTransform().Position();
+                }
+    if (best < 1e8f)
+    {
+        const glm::vec3 to = target - body.Position();
+        body.SetEulerAngles({0, glm::degrees(std::atan2(to.x, to.z)), 0});
+    }
+    run.Run(0.1);
+    return true;
+}
+
 /// Each match scene from the player's eyes, turned to the nearest zombie once the fight has
 /// begun, and from above over all its places of interest: "<scene>_eyes.png", "<scene>_above.png".
 void WriteSceneShots(GameRun& run, const fs::path& dir, const std::vector<std::string>& scenes)
 {
     for (const std::string& name : scenes)
     {
-        if (!run.Engine().HasScene(name) || !run.Enter(name))
-        {
-            engine::Log::Error("gallery: no scene {}", name);
+        if (!FaceTheFight(run, name))
             continue;
-        }
-        // The player stands and watches, kept alive so that there is a fight to see.
-        for (int frame = 0; frame < 26 * 60; ++frame)
-        {
-            if (Player* standing = Player::Instance(); standing && standing->GetHealth())
-                standing->GetHealth()->SetValue(standing->GetHealth()->MaxValue());
-            run.Run(1.0 / 60);
-        }
-        Player* player = Player::Instance();
-        if (!player)
-            continue;
-        engine::Transform& body = player->GetTransform();
-        float best = 1e9f;
-        glm::vec3 target{0};
-        if (auto* spawner = EnemySpawner::Instance())
-            for (const auto& zombie : spawner->zombies)
-                if (zombie && !zombie->Dead())
-                    if (float d = glm::distance(zombie->GetTransform().Position(), body.Position()); d < best)
-                    {
-                        best = d;
-                        target = zombie->GetTransform().Position();
-                    }
-        if (best < 1e8f)
-        {
-            const glm::vec3 to = target - body.Position();
-            body.SetEulerAngles({0, glm::degrees(std::atan2(to.x, to.z)), 0});
-        }
-        run.Run(0.1);
         run.Shot(dir / (name + "_eyes.png"), name + ", the player's eyes");
 
         const std::vector<glm::vec3> places = PlacesOf(run.Engine());
@@ -441,6 +452,46 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
             WriteViewShots(run, root, names, views);
     }
     std::cout << "scenes: " << WriteContactSheet(root.string()) << " pictures" << std::endl;
+    std::error_code ignored;
+    fs::remove_all(dataDir, ignored);
+    return engine::Log::ErrorCount() == 0 ? 0 : 1;
+}
+
+int RunScreenshots(const std::string& dir)
+{
+    const fs::path root(dir);
+    fs::create_directories(root);
+    std::string pattern = (fs::temp_directory_path() / "tessarok-screenshots-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data folder");
+    const fs::path dataDir = pattern;
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    engine::Window window(options);
+    {
+        GameRun run(dataDir);
+        run.Run(2);
+        // A returning player's menu: the first-run choices made and the tutorial answered.
+        engine::SettingsStore::Instance().SetInt("LanguageSelected", 1);
+        engine::SettingsStore::Instance().SetInt("FireModeSelected", 1);
+        PlayerDataManager::SavedData().tutorialSkipped = 1;
+        for (auto* first : run.Engine().FindObjectsOfType<View::LanguageSelectView>())
+            first->Hide();
+        for (auto* first : run.Engine().FindObjectsOfType<View::FireModeSelectView>())
+            first->Hide();
+        View::DialogsView::CloseAll();
+        run.Run(1);
+        run.Picture(root / "menu.png");
+        const std::pair<const char*, const char*> fights[] = {
+            {"sv_island", "island.png"}, {"of_urban", "downtown.png"}, {"sv_labs", "labs.png"}};
+        for (const auto& [scene, file] : fights)
+        {
+            GlobalData::Difficulty = TessarokGame::Difficulty::Standard;
+            if (FaceTheFight(run, scene))
+                run.Picture(root / file);
+        }
+    }
     std::error_code ignored;
     fs::remove_all(dataDir, ignored);
     return engine::Log::ErrorCount() == 0 ? 0 : 1;

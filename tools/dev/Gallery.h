@@ -18,3 +18,8 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons =
 /// instead, a second after it starts: "<scene>_view<n>.png".
 int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes,
                     const std::vector<std::string>& views = {});
+
+/// Writes the pictures that the README shows, as the player sees them with no caption, into
+/// `dir`: the main menu ("menu.png") and a fight on the island, in Downtown and in the labs
+/// ("island.png", "downtown.png", "labs.png"). Returns the process status.
+int RunScreenshots(const std::string& dir);

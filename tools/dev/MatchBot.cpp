@@ -760,6 +760,10 @@ void MatchBot::ChooseWeapon()
 
 void MatchBot::Look(float yawError, float pitchError)
 {
+    // Nearly behind, the error's sign flips with every small turn across the half circle: the
+    // turn keeps its way round, or it would rock back and forth facing away for good.
+    if (std::abs(yawError) > 150 && m_LastLook.x != 0 && (yawError > 0) != (m_LastLook.x > 0))
+        yawError = -yawError;
     // Half the error a frame, at most a quick flick.
     glm::vec2 look{glm::clamp(0.5f * yawError / m_YawGain, -60.0f, 60.0f),
                    glm::clamp(-0.5f * pitchError / m_PitchGain, -40.0f, 40.0f)};

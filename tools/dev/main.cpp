@@ -72,6 +72,10 @@ int main(int argc, char** argv)
                         "(repeatable)");
 
     std::string sentryDir;
+    std::string screenshotDir;
+    auto* screenshots =
+        app.add_subcommand("screenshots", "Write the README's pictures: the menu and three fights");
+    screenshots->add_option("dir", screenshotDir, "Folder to write into")->required();
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
@@ -107,6 +111,8 @@ int main(int argc, char** argv)
                 return RunSceneGallery(galleryDir, galleryScenes, galleryViews);
             return RunGallery(galleryDir, galleryWeapons, galleryScreens, gallerySize[0], gallerySize[1]);
         }
+        if (*screenshots)
+            return RunScreenshots(screenshotDir);
         if (*mapPictures)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)

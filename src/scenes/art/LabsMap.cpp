@@ -1170,7 +1170,9 @@ void LabsBuilder::Building()
         m_Plain.Box({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0.04f);
         Solid({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0, "Bench");
     }
-    for (glm::vec3 at : {glm::vec3(-8.8f, 0, 25.2f), glm::vec3(8.8f, 0, 25.2f), glm::vec3(-3, 0, 33.3f)})
+    // The front two stand right in the corners: a gap between a pot and the walls narrower than
+    // a body would be a way on the navigation mesh that a player cannot pass.
+    for (glm::vec3 at : {glm::vec3(-9.25f, 0, 24.75f), glm::vec3(9.25f, 0, 24.75f), glm::vec3(-3, 0, 33.3f)})
     {
         m_Plain.SetColor(Color::Rgb(0x6A5A4A));
         m_Plain.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 0.3f, 0)));
@@ -1523,6 +1525,18 @@ void LabsBuilder::StairShaft(MatchMode mode)
     // A floodlight over the head's doors.
     Floodlight({28.5f, 3.0f, south - 0.15f}, 180);
 
+    // Rock round the shaft between the lab's ceiling and the yard, behind its thin walls: the
+    // dead crowding a player on a landing must not shove it through a wall into the void.
+    const float rockLow = kLab + kLabHeight + 0.3f, rockHigh = -1.0f;
+    Barrier({kStairEast + 0.3f, rockLow, kStairSouth - 3.3f},
+            {kStairEast + 3.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 3.3f, rockLow, kStairSouth - 3.3f},
+            {kStairWest - 0.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 0.3f, rockLow, kStairNorth + 0.3f},
+            {kStairEast + 0.3f, rockHigh, kStairNorth + 3.3f}, "Rock");
+    Barrier({kStairWest - 0.3f, rockLow, kStairSouth - 3.3f},
+            {kStairEast + 0.3f, rockHigh, kStairSouth - 0.3f}, "Rock");
+
     // Landings and flights. Flight k runs from the landing at height -k·rise to the next; even
     // flights go north in lane A (west), odd ones south in lane B (east).
     const float laneA = kStairWest + 1.5f, laneB = kStairEast - 1.5f;
@@ -1572,6 +1586,10 @@ void LabsBuilder::StairShaft(MatchMode mode)
     // The divider between the lanes with its handrail, and the rail along the top landing's
     // open side.
     Block(m_Concrete, {mid - 0.1f, kLab, flight0}, {mid + 0.1f, top, flight1}, kConcreteDark);
+    // Under the lowest flights a wall shuts the space beneath them off from the foot of the
+    // stair: the dead and the player walked in there, where neither could reach the other.
+    Block(m_Concrete, {kStairWest, kLab, flight0 - 0.15f}, {mid - 0.1f, -rise * 6 - 0.45f, flight0 + 0.15f},
+          kConcreteDark);
     m_Metal.SetColor(kWarning);
     Block(m_Metal, {mid, -0.05f, flight0 - 0.04f}, {kStairEast, 1.1f, flight0 + 0.04f}, kWarning);
     for (int k = 0; k < kFlights; k += 2)
@@ -1985,15 +2003,14 @@ void LabsBuilder::SurvivalLayout(MapLayout& layout)
 
 void LabsBuilder::DefenseLayout(MapLayout& layout)
 {
-    // The hall is held from its north end, its side doorways shuttered. Shutters keep the dead
-    // to the ring's outer lanes: in the tank room one runs down the room beside the far lane
-    // and turns across to the hall level with where its side walls drop to chest height; in
-    // the server room they fill the gaps of the third row of racks and close the two lanes
-    // nearer the hall. So the dead come up the far lanes out of sight, then cross the open
-    // north court in sight over the low walls to the three north doors, an entry area just
-    // inside each, round the benches lined up beside them; the stair from the yard comes down
-    // at the court's far east end. What lies
-    // between the hall and the outer lanes is shut off, and no way to the hall passes there.
+    // The hall is held from its north-west corner, its side doorways shuttered, against the dead
+    // that come down into the lab by the one long way: from the yard's far east side round to
+    // the stair head and down its eight flights. They come out at the far east end of the north
+    // court and cross all of it in view over the low walls, round the bench lined up north from
+    // the hall's corner, to the three north doors, an entry area just inside each: some forty
+    // metres in sight, but for a step or two behind each post of the arch. The long walk out of
+    // sight strings them out, so that most wait far off while a few cross the court. Shutters
+    // close the ring's inner bands beside the hall, blind ground from the hold.
     constexpr float kLaneEast = 23.5f, kRackWest = -21;
     Shutter(false, kHallWest, 9, 13);
     Shutter(false, kHallEast, 9, 13);
@@ -2003,26 +2020,27 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shutter(true, kHallLow, -20.55f, -16.45f);
     Shutter(false, kRackWest, kLabSouth, -7);
     Shutter(false, kRackWest, 1, 6);
-    // Benches pushed end to end run north from the hall's corners, waist high: the dead from
-    // either side walk round their far ends and back down to the doors, all the while in view.
+    // Benches pushed end to end run north from the hall's corners, waist high: the dead walk
+    // round the far end of the east one, in view.
     for (float side : {-1.0f, 1.0f})
         for (float z : {21.8f, 25.2f})
             LabBench({side * (kHallEast + 0.45f), kLab, z}, 90, 3.4f);
     for (float x : {-6.0f, 0.0f, 6.0f})
         BuildDefenseArea(m_Scene, {x, kLab, kHallNorth - 1.2f}, 0, {3.6f, 1.4f});
-    // The dead come out in the outer lanes a few steps short of the court, behind the
-    // shutters and the racks: out of sight only for a moment, then in view the whole way in.
-    // A pass is one zombie per point. Every place keeps well clear of the hall: a chaser near
-    // the player's spot on the map heads straight for it, walls or no.
-    for (glm::vec3 p :
-         {glm::vec3(27.5f, kLab, 8.5f), glm::vec3(-28.2f, kLab, 10), glm::vec3(28.5f, kLab, 12),
-          glm::vec3(-23.5f, kLab, 11), glm::vec3(24.6f, kLab, 12), glm::vec3(-28.2f, kLab, 13.5f)})
+    // The yard's east side, along the fence from the far south-east corner to beside the
+    // building: a pass is one zombie per point, and the farthest come first when the lab is
+    // full. Seen from above, every way to the stair keeps well clear of the hall below: a
+    // chaser near the player's spot on the map, even a storey apart, heads straight for it.
+    for (glm::vec3 p : {glm::vec3(33, 0, -27), glm::vec3(28, 0, -24), glm::vec3(34, 0, -16),
+                        glm::vec3(30, 0, -10), glm::vec3(34, 0, -2), glm::vec3(31, 0, 6)})
         Spawn(p, SpawnType::Normal);
-    Spawn({-23.5f, kLab, 8}, SpawnType::Mutant);
-    Spawn({27.5f, kLab, 6}, SpawnType::Mutant);
-    // Inside, within a few steps of the hold: rounds, the sentry places covering the doors, a
-    // pistol and an SMG locker on the side walls; outside, the rest.
-    Shop(ShopType::Ammo, {-3, kLab, 11.5f}, 0);
+    Spawn({33, 0, -20}, SpawnType::Mutant);
+    Spawn({33, 0, 2}, SpawnType::Mutant);
+    // At the hold: a crate of rounds against the west wall, so that filling up takes no step
+    // away from the view; the sentry places covering the doors, a pistol and an SMG locker on
+    // the side walls; outside, the rest.
+    const glm::vec3 hold{-8, kLab, 16.5f};
+    Shop(ShopType::Ammo, {kHallWest + 0.65f, kLab, hold.z}, 90);
     Shop(ShopType::Sentry, {-4, kLab, 14.5f}, 0);
     Shop(ShopType::Sentry, {4, kLab, 14.5f}, 0);
     Shop(ShopType::Handgun, {kHallWest + 0.8f, kLab, 7}, 90);
@@ -2033,11 +2051,11 @@ void LabsBuilder::DefenseLayout(MapLayout& layout)
     Shop(ShopType::Explosive, {29.3f, kLab, 8}, -90);
     Shop(ShopType::DMR, {-13, kLab, kLabNorth - 0.6f}, 180);
     Shop(ShopType::SniperRifle, {16, kLab, kLabNorth - 0.6f}, 180);
-    layout.playerStart = {0, kLab, 15.5f};
-    layout.playerYaw = 0;
+    layout.playerStart = hold;
+    layout.playerYaw = 60;
     // Supplies at the hold itself, and out in the court and the tank room.
-    layout.pickupPlaces = {{-1.2f, kLab + 0.2f, 15.8f},
-                           {1.3f, kLab + 0.2f, 15.1f},
+    layout.pickupPlaces = {{-6.6f, kLab + 0.2f, 15.6f},
+                           {-7.4f, kLab + 0.2f, 14.2f},
                            {-24, kLab + 0.2f, 24},
                            {27.5f, kLab + 0.2f, 4}};
 }
@@ -2049,6 +2067,15 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
     Shutter(false, kHallEast, kHallNorth, kLabNorth);
     Shutter(false, kHallEast, kLabSouth, kHallSouth);
     Shutter(false, kHallWest, kHallNorth, kLabNorth);
+    // Behind the west one, a steel bulkhead as deep as the aisle allows: a crowd of the hall's
+    // dead in the landing's corner must not shove the player through the thin shutter into the
+    // server room while the hall's barrier still shuts it off.
+    m_Metal.SetColor(Color::Rgb(0x5A6268));
+    Block(m_Metal, {kHallWest - 1.05f, kLab, kHallNorth + 0.15f},
+          {kHallWest - 0.15f, kLab + kLabHeight, kLabNorth}, Color::Rgb(0x5A6268), "Metal");
+    m_Metal.SetColor(kWarning);
+    m_Metal.Box({kHallWest - 1.06f, kLab + 0.3f, (kHallNorth + kLabNorth) / 2},
+                {0.02f, 0.3f, kLabNorth - kHallNorth});
 
     auto places = [&](std::initializer_list<glm::vec3> at, const char* name)
     {
@@ -2158,8 +2185,13 @@ void LabsBuilder::OffenseLayout(MapLayout& layout)
 
     layout.playerStart = {0, 0, -22};
     layout.playerYaw = 0;
-    layout.pickupPlaces = {
-        {-6, 0.2f, 10}, {20, kLab + 0.2f, 0}, {-3, kLab + 0.2f, 17}, {-24, kLab + 0.2f, 18}};
+    // Rounds lie straight ahead of the stair's foot too: one whose guns run dry in the fight on
+    // the stair finds them in the open, not behind the tanks.
+    layout.pickupPlaces = {{-6, 0.2f, 10},
+                           {20, kLab + 0.2f, 0},
+                           {28, kLab + 0.2f, 18},
+                           {-3, kLab + 0.2f, 17},
+                           {-24, kLab + 0.2f, 18}};
 }
 
 void LabsBuilder::DrawAll()

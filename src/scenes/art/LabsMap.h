@@ -10,9 +10,9 @@
 /// lab's lighting as two objects, the colliders, the navigation mesh and the layout of `mode`:
 /// - Survival: the player starts in the yard; the stair is locked; the elevator (car, doors,
 ///   buttons, blocker, building trigger) is the way down, and the waves come in the lab.
-/// - Defense: the hall is held from its north end; shutters keep the dead to the ring's outer
-///   lanes, whence they cross the open north court in view to the three north doors, the entry
-///   areas.
+/// - Defense: the hall is held from its north-west corner; the dead come from the yard's east
+///   side down the stair and cross the whole north court in view to the three north doors, the
+///   entry areas; shutters close the blind ground beside the hall.
 /// - Offense: from the yard down the stair shaft through the tank room and the hall into the
 ///   server room, four areas behind barriers.
 MapLayout BuildLabsMap(engine::Scene& scene, MatchMode mode = MatchMode::Survival);

@@ -1679,45 +1679,42 @@ void UrbanBuilder::Survival(MapLayout& layout)
 void UrbanBuilder::Defense(MapLayout& layout)
 {
     // The player holds the top of the north avenue where it meets the ring, the outer facade at
-    // its back: the ring comes in from the west and the east and the avenue from the plaza, each
-    // through a hold line with sandbag walls against the facades. The lines stand a few strides
-    // from the spot, and the last twenty metres and more of each way to them run straight and
-    // open in front of it: the ring arms to their corners, the avenue down to the plaza.
-    const glm::vec3 hold{0, 0, 48};
-    struct Line
-    {
-        glm::vec3 at;
-        float yaw;
-    };
-    for (const Line& line : {Line{{-7.6f, 0, 45}, -90}, Line{{7.6f, 0, 45}, 90}, Line{{0, 0, 37.2f}, 180}})
-    {
-        BuildDefenseArea(m_Scene, line.at, line.yaw, {11, 2});
-        for (float side : {-1.0f, 1.0f})
-            Solid(line.at + Turned(line.yaw, {side * 6.05f, 0.45f, 0.3f}), {2.0f, 0.9f, 0.5f}, line.yaw,
-                  "Sandbags", "Sand");
-    }
+    // its back. The ring's arms are barricaded either side; the way in is up the avenue, where a
+    // police checkpoint parts it into three lanes between rows of jersey barriers, each lane
+    // ending in a hold line. All three lines lie in one view from the spot, well out from it,
+    // and the dead are in sight from the far side of the plaza all the way up their lanes.
+    const glm::vec3 hold{0, 0, 48.5f};
+    constexpr float kDivider = 2.5f, kLineZ = 37.2f;
+    for (float x : {-kDivider, kDivider})
+        CoverBlocks({x, 0, (kPlaza + 1 + kLineZ + 1) / 2}, 90, 11);
+    for (float x : {-(kAvenue + kDivider) / 2, 0.0f, (kAvenue + kDivider) / 2})
+        BuildDefenseArea(m_Scene, {x, 0, kLineZ}, 180, {x == 0 ? 4.4f : 4.2f, 2});
     // Low concrete barriers inside to crouch behind, waist high under the sight lines.
     CoverBlocks({-3.6f, 0, 41.4f}, 0, 2);
     CoverBlocks({3.6f, 0, 41.4f}, 0, 2);
+    for (float side : {-1.0f, 1.0f})
+        Barricade({side * 11, 0, kRingIn}, {side * 11, 0, kRingOut});
     // The side ways that would bring the dead up out of sight or by a short cut are shut: the
     // alley off the avenue's east side at the avenue, the north-west alley at the ring, the east
-    // avenue at both ends and the south avenue beside the bus. The dead come from the south of
-    // the city: all the way round the ring to its northern corners, or up the west ring, along
-    // the west avenue and across the plaza, where a police line turns them up the avenue's
-    // middle. Every way is long, and the last of it runs straight at a line in sight, so that
-    // the crowd about at once is strung out along it.
+    // avenue at the plaza and the south avenue at the ring. Two ways lead into the plaza: the
+    // west avenue, where a police line turns the dead to come up its middle, and the south
+    // avenue past the bus, reached by the south-west alley. Every way is long, and the last of
+    // it runs straight at the checkpoint in sight, so that the crowd about at once is strung out
+    // along it.
     Barricade({kAvenue + 0.6f, 0, kAlleyLo}, {kAvenue + 0.6f, 0, kAlleyHi});
     Barricade({-kAlleyHi, 0, kRingIn - 0.6f}, {-kAlleyLo, 0, kRingIn - 0.6f});
     Barricade({kPlaza + 0.6f, 0, -kAvenue}, {kPlaza + 0.6f, 0, kAvenue});
-    Barricade({kRingIn - 1, 0, -kAvenue}, {kRingIn - 1, 0, kAvenue});
-    Barricade({4.2f, 0, -20.2f}, {kAvenue, 0, -19.6f}); // beside the bus
-    Barricade({-kPlaza, 0, 13.4f}, {-3.4f, 0, 13.4f});
-    for (float x : {-kLane, kLane})
-        Spawn({x, 0, -kRingOut - 4}, SpawnType::Normal);
-    Spawn({-2, 0, -30}, SpawnType::Normal);
-    Spawn({3, 0, -34}, SpawnType::Normal);
-    Spawn({12, 0, -47}, SpawnType::Normal);
-    Spawn(Quarter(1, glm::vec3{30, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Normal);
+    Barricade({-kAvenue, 0, -kRingIn + 1}, {kAvenue, 0, -kRingIn + 1});
+    Barricade({-kPlaza, 0, kAvenue}, {-8.5f, 0, -9.5f});
+    // The dead come in from the far ends of the south lanes, the south-west corner and the west
+    // lanes, out of sight and far from the hold. The points are filled in this order when the
+    // crowd is full, so those with the longest walks first.
+    Spawn({-kLane, 0, -kLaneEnd + 1}, SpawnType::Normal);
+    Spawn({kLane, 0, -kLaneEnd + 1}, SpawnType::Normal);
+    Spawn({-kRingOut - 4, 0, -kLane}, SpawnType::Normal);
+    Spawn(Corner(2), SpawnType::Normal);
+    Spawn(Corner(1), SpawnType::Normal);
+    Spawn({-kRingOut - 4, 0, kLane}, SpawnType::Normal);
     Spawn(Quarter(1, glm::vec3{24, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     Spawn(Quarter(2, glm::vec3{26, 0, (kAlleyLo + kAlleyHi) / 2}), SpawnType::Mutant);
     // Inside: rounds, the small guns and the rifles against the outer facade, the sentry places
