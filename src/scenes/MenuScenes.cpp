@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/FadeOverlay.h"
 #include "scenes/art/IslandMap.h"
+#include "scenes/menu/MenuKit.h"
 #include "scenes/menu/MenuScreens.h"
 #include "services/AdsManager.h"
 
@@ -102,15 +103,6 @@ const LoadingMap* LoadingMapOf(const std::string& scene)
     return nullptr;
 }
 
-/// A map's picture, rendered from the map by the developer tool; none for a map not built yet.
-std::shared_ptr<const engine::Sprite> MapPicture(const char* name)
-{
-    auto path =
-        std::filesystem::path(engine::Application::ContentPath()) / "pictures" / (std::string(name) + ".png");
-    if (!std::filesystem::exists(path))
-        return nullptr;
-    return std::make_shared<const engine::Sprite>(name, path.string());
-}
 } // namespace
 
 void BuildMainScene(engine::Scene& scene)
@@ -191,7 +183,7 @@ void BuildLoadingScene(engine::Scene& scene)
     // A match shows its map: the picture of the new-game screen, its name, the mode and the
     // difficulty. Other scenes (the menu, the result) show the title.
     const LoadingMap* map = LoadingMapOf(AsyncSceneLoader::MapToLoad);
-    auto picture = map ? MapPicture(map->picture) : nullptr;
+    auto picture = map ? MenuKit::MapPicture(map->picture) : nullptr;
     if (picture)
     {
         Text& title = AddTitle(canvas, 0);

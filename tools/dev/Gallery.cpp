@@ -417,6 +417,23 @@ void WriteViewShots(GameRun& run, const fs::path& dir, const std::vector<std::st
         }
     }
 }
+/// A fresh temporary data folder, so that a run starts as a new player's game.
+fs::path TemporaryDataDir(const char* prefix)
+{
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot create a temporary data folder");
+    return pattern;
+}
+
+/// The options of a window that draws off screen as fast as it can.
+engine::WindowOptions OffscreenWindow()
+{
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    return options;
+}
 } // namespace
 
 int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes,
@@ -424,14 +441,8 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
 {
     const fs::path root = fs::path(dir) / "scenes";
     fs::create_directories(root);
-    std::string pattern = (fs::temp_directory_path() / "tessarok-gallery-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    const fs::path dataDir = pattern;
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    engine::Window window(options);
+    const fs::path dataDir = TemporaryDataDir("tessarok-gallery");
+    engine::Window window(OffscreenWindow());
     {
         GameRun run(dataDir);
         run.Run(2);
@@ -461,14 +472,8 @@ int RunScreenshots(const std::string& dir)
 {
     const fs::path root(dir);
     fs::create_directories(root);
-    std::string pattern = (fs::temp_directory_path() / "tessarok-screenshots-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    const fs::path dataDir = pattern;
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    engine::Window window(options);
+    const fs::path dataDir = TemporaryDataDir("tessarok-screenshots");
+    engine::Window window(OffscreenWindow());
     {
         GameRun run(dataDir);
         run.Run(2);
@@ -505,20 +510,14 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, 
     {
         fs::create_directories(root / "weapons");
         WriteWeaponPictures(dir, weapons);
-        engine::WindowOptions options;
-        options.videoDriver = "offscreen";
-        options.vsync = false;
-        engine::Window window(options);
+        engine::Window window(OffscreenWindow());
         std::cout << "weapons: " << WriteContactSheet((root / "weapons").string()) << " pictures"
                   << std::endl;
         return engine::Log::ErrorCount() == 0 ? 0 : 1;
     }
     for (const char* folder : {"scenes", "weapons", "zombies", "screens"})
         fs::create_directories(root / folder);
-    std::string pattern = (fs::temp_directory_path() / "tessarok-gallery-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    const fs::path dataDir = pattern;
+    const fs::path dataDir = TemporaryDataDir("tessarok-gallery");
 
     // Each writer opens its own off-screen window; only one is open at a time.
     if (!screensOnly)
@@ -526,9 +525,7 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, 
         WriteZombieAndMapPictures(dir);
         WriteWeaponPictures(dir);
     }
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
+    engine::WindowOptions options = OffscreenWindow();
     options.width = width;
     options.height = height;
     engine::Window window(options);

@@ -98,16 +98,6 @@ Text& Caption(Transform& parent, const char* name, glm::vec2 position, float wid
     return caption;
 }
 
-/// A map's picture, rendered from the map by the developer tool; none for a map not built yet.
-std::shared_ptr<const engine::Sprite> MapPicture(const char* name)
-{
-    auto path =
-        std::filesystem::path(engine::Application::ContentPath()) / "pictures" / (std::string(name) + ".png");
-    if (!std::filesystem::exists(path))
-        return nullptr;
-    return std::make_shared<const engine::Sprite>(name, path.string());
-}
-
 /// A first-run choice card: a button whose parent panel's accent outline is its highlight.
 Button& ChoiceCard(Transform& parent, const char* name, glm::vec2 position, glm::vec2 size,
                    engine::Color frame = kAccent)
@@ -207,8 +197,8 @@ void BuildNewGameScreen(MenuScreens& screens)
     Transform& p = panel.GetTransform();
     constexpr float kMapWidth = 1000;
     view.map = &AddSelector<HorizontalImageSelector>(p, "Map", {0, kSpace5}, {kMapWidth, 420}, false);
-    view.map->data = {MapPicture("MapIsland"), MapPicture("MapUrban"), MapPicture("MapProto"),
-                      MapPicture("MapLabs")};
+    view.map->data = {MenuKit::MapPicture("MapIsland"), MenuKit::MapPicture("MapUrban"),
+                      MenuKit::MapPicture("MapProto"), MenuKit::MapPicture("MapLabs")};
     // The name on a dark band along the picture's foot.
     Image& band = MenuKit::Plain(view.map->GetTransform(), "NameBand", engine::Color::Rgb(0x0B0E13, 0));
     band.Place({0.5f, 1}, {0, -4}, {kMapWidth - 2 * (kTouchTarget + kSpace3) - 8, 140});

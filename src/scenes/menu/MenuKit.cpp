@@ -120,4 +120,13 @@ Text& Body(engine::Transform& parent, const std::string& name, float size)
     return text;
 }
 
+std::shared_ptr<const engine::Sprite> MapPicture(const char* name)
+{
+    auto path =
+        std::filesystem::path(engine::Application::ContentPath()) / "pictures" / (std::string(name) + ".png");
+    if (!std::filesystem::exists(path))
+        return nullptr;
+    return std::make_shared<const engine::Sprite>(name, path.string());
+}
+
 } // namespace MenuKit

@@ -4,12 +4,15 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
+
 #include <string>
 
 namespace engine
 {
 class GameObject;
 class Scene;
+class Sprite;
 class Transform;
 namespace ui
 {
@@ -61,5 +64,8 @@ engine::ui::Text& Heading(engine::Transform& parent, const std::string& name, fl
 engine::ui::Text& LabelOf(engine::ui::Button& button);
 /// Body text in the body face.
 engine::ui::Text& Body(engine::Transform& parent, const std::string& name, float size);
+/// A map's picture ("pictures/<name>.png", rendered from the map by the developer tool); none
+/// for a map not built yet.
+std::shared_ptr<const engine::Sprite> MapPicture(const char* name);
 
 } // namespace MenuKit
