@@ -82,6 +82,15 @@ void TopUpAmmo()
             gun->bulletsLeft = std::max(gun->bulletsLeft, gun->maxAmmo);
 }
 
+/// A crowd's blows can land together past any hit points, so topping them up before a frame is
+/// not enough: every hit on the player still lands (and shows) but takes nothing.
+void MakePlayerInvulnerable()
+{
+    if (Player* player = Player::Instance())
+        if (Health* health = player->GetHealth())
+            health->SetDamageParameterFunction([](float) { return 0.0f; });
+}
+
 bool PlayerDead()
 {
     Player* player = Player::Instance();
@@ -187,6 +196,7 @@ BenchResult PlayBench(const BenchOptions& options)
             result.loadMs += std::max(0.0, ms - idle);
         result.loadFrameMaxMs = loading.empty() ? 0 : *std::max_element(loading.begin(), loading.end());
 
+        MakePlayerInvulnerable();
         MatchBot bot(false, options.seed);
         RunStats stats;
         auto play = [&](bool measured)
@@ -213,7 +223,9 @@ BenchResult PlayBench(const BenchOptions& options)
             stats.Sample(engine::Time::GameTime() - startTime);
         }
         if (frames.size() < static_cast<std::size_t>(count))
-            engine::Log::Error("The bench's match ended after {} of {} frames", frames.size(), count);
+            engine::Log::Error("The bench's match ended after {} of {} frames ({}, the player {})",
+                               frames.size(), count, engine.ActiveScene().Name(),
+                               PlayerDead() ? "dead" : "alive");
         result.frameMsMean = frames.empty() ? 0
                                             : std::accumulate(frames.begin(), frames.end(), 0.0) /
                                                   static_cast<double>(frames.size());
