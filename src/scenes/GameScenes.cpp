@@ -49,9 +49,6 @@ void AddAudioManager(engine::Scene& scene)
         (*mixer)->ExposeVolume("Volume", (*mixer)->Master());
     }
     auto& sounds = GameContent::Sounds();
-    // Made side by side: the two pieces of music are most of the time before the menu shows.
-    sounds.Build({"menu_music", "result_music", "mission_complete", "cancel", "confirm", "error", "click",
-                  "purchased", "grenade_pickup", "ammo_pickup"});
     audio.menuMusic = sounds.Get("menu_music");
     audio.resultMusic = sounds.Get("result_music");
     audio.missionCompleteMusic = sounds.Get("mission_complete");

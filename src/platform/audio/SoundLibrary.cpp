@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <sstream>
 
 namespace engine
@@ -88,21 +87,8 @@ AudioClipPtr SoundLibrary::Get(std::string_view name)
 
 void SoundLibrary::Build(const std::vector<std::string>& names)
 {
-    // Each clip is made from its own definition alone, so they are made side by side and kept
-    // in the order asked for; an unknown name throws before any is started.
-    std::vector<Entry*> pending;
     for (auto& name : names)
-        if (Entry& e = Find(name); !e.clip && std::find(pending.begin(), pending.end(), &e) == pending.end())
-            pending.push_back(&e);
-    std::vector<std::future<AudioClipPtr>> made;
-    for (Entry* e : pending)
-        made.push_back(std::async(std::launch::async,
-                                  [&definition = e->definition] {
-                                      return definition.isMusic ? Sequencer::Build(definition.music)
-                                                                : Synth::Build(definition.recipe);
-                                  }));
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        pending[i]->clip = made[i].get();
+        Get(name);
 }
 
 } // namespace engine

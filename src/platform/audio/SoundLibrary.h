@@ -29,8 +29,7 @@ public:
 
     /// The clip of `name`, built now if it was not yet. Throws `Exception` for an unknown name.
     AudioClipPtr Get(std::string_view name);
-    /// Builds every named clip that is not built yet, all at once on threads of their own (a
-    /// piece of music takes a while; the interface sounds need not wait for it).
+    /// Builds every named clip that is not built yet.
     void Build(const std::vector<std::string>& names);
 
 private:
