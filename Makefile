@@ -3,7 +3,7 @@
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test asan format format-check clean
+.PHONY: deps configure build run test asan format format-check tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -33,6 +33,16 @@ format:
 
 format-check:
 	@$(SOURCES) | xargs -r clang-format --dry-run --Werror
+
+# clang-tidy over the compile database of build/tidy, configured without precompiled headers:
+# clang cannot read the compiler's. FILES narrows it to the paths that match (a regular
+# expression), e.g. make tidy FILES=src/weapons.
+TIDY_JOBS ?= $(shell nproc)
+FILES ?= /(src|tools|tests|benchmarks)/
+tidy:
+	@cmake -S . -B build/tidy -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON \
+		-DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+	@run-clang-tidy -p build/tidy -j $(TIDY_JOBS) -quiet '$(FILES)'
 
 clean:
 	rm -rf build

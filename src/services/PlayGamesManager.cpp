@@ -33,7 +33,9 @@ std::string NowText()
 
 TessarokGame::Callbacks::VoidCallback OrEmpty(TessarokGame::Callbacks::VoidCallback callback)
 {
-    return callback ? callback : [] {};
+    if (!callback)
+        callback = [] {};
+    return callback;
 }
 } // namespace
 
@@ -66,7 +68,7 @@ void PlayGamesManager::OnDestroy()
     TessarokGame::ForgetInstance(*this, m_Instance);
 }
 
-void PlayGamesManager::SignIn(VoidCallback onSuccess, VoidCallback onFailed)
+void PlayGamesManager::SignIn(const VoidCallback& onSuccess, const VoidCallback& onFailed)
 {
     engine::Ref<PlayGamesManager> self(this);
     GameServices::Client().Authenticate(
@@ -101,7 +103,7 @@ void PlayGamesManager::Save(const PlayerData& newSaveData, VoidCallback onSucces
     std::string json = engine::ToJson(newSaveData);
     client.OpenWithAutomaticConflictResolution(
         saveKey,
-        [json, onSuccess, onFailed](SavedGameStatus status, SavedGameMetadata game)
+        [json, onSuccess, onFailed](SavedGameStatus status, const SavedGameMetadata& game)
         {
             if (status != SavedGameStatus::Success)
             {
@@ -116,7 +118,7 @@ void PlayGamesManager::Save(const PlayerData& newSaveData, VoidCallback onSucces
             std::vector<std::uint8_t> data(line.begin(), line.end());
             GameServices::Client().CommitUpdate(
                 game, update, std::move(data),
-                [onSuccess, onFailed](SavedGameStatus committed, SavedGameMetadata)
+                [onSuccess, onFailed](SavedGameStatus committed, const SavedGameMetadata&)
                 {
                     if (committed == SavedGameStatus::Success)
                         onSuccess();
@@ -132,7 +134,7 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
     if (!client.IsAuthenticated())
         return;
     if (!onSuccess)
-        onSuccess = [](std::shared_ptr<PlayerData>) {};
+        onSuccess = [](const std::shared_ptr<PlayerData>&) {};
     onFailed = OrEmpty(std::move(onFailed));
     if (!client.HasSavedGames())
     {
@@ -141,7 +143,7 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
     }
     client.OpenWithAutomaticConflictResolution(
         saveKey,
-        [onSuccess, onFailed](SavedGameStatus status, SavedGameMetadata game)
+        [onSuccess, onFailed](SavedGameStatus status, const SavedGameMetadata& game)
         {
             if (status != SavedGameStatus::Success)
             {
@@ -150,7 +152,7 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
             }
             GameServices::Client().ReadBinaryData(
                 game,
-                [onSuccess, onFailed](SavedGameStatus read, std::vector<std::uint8_t> data)
+                [onSuccess, onFailed](SavedGameStatus read, const std::vector<std::uint8_t>& data)
                 {
                     if (read != SavedGameStatus::Success)
                     {

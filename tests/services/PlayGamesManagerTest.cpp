@@ -51,7 +51,7 @@ protected:
     {
         std::string answer;
         Services().Load(
-            [&](std::shared_ptr<PlayerData> data)
+            [&](const std::shared_ptr<PlayerData>& data)
             {
                 answer = data ? "profile" : "none";
                 if (loaded)
@@ -70,7 +70,7 @@ TEST_F(PlayGamesManagerTest, SignedOutCallsNoCallbackAtAll)
     int calls = 0;
     Services().Save(
         PlayerDataManager::SavedData(), [&] { ++calls; }, [&] { ++calls; });
-    Services().Load([&](std::shared_ptr<PlayerData>) { ++calls; }, [&] { ++calls; });
+    Services().Load([&](const std::shared_ptr<PlayerData>&) { ++calls; }, [&] { ++calls; });
     Services().UnlockAchievement(
         "ach_kills_100", [&] { ++calls; }, [&] { ++calls; });
     Services().UploadHighscore(

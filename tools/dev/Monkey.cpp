@@ -123,7 +123,7 @@ public:
     }
 
 private:
-    static void Push(InputEvent event) { engine::Input::Push(std::move(event)); }
+    static void Push(const InputEvent& event) { engine::Input::Push(event); }
     int Int(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(m_Random); }
     float Real(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(m_Random); }
     glm::vec2 Vec(float lo, float hi) { return {Real(lo, hi), Real(lo, hi)}; }

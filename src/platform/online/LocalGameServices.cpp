@@ -271,13 +271,13 @@ void GameServices::Reset()
 
 void LocalGameServices::ShowAchievements()
 {
-    LoadAchievements([this](bool ok, std::vector<AchievementState> states)
+    LoadAchievements([this](bool ok, const std::vector<AchievementState>& states)
                      { ServicesOverlay::OpenAchievements(states, ok && m_Authenticated); });
 }
 
 void LocalGameServices::ShowLeaderboards()
 {
-    LoadScores([this](bool ok, std::vector<LeaderboardScore> scores)
+    LoadScores([this](bool ok, const std::vector<LeaderboardScore>& scores)
                { ServicesOverlay::OpenLeaderboards(scores, ok && m_Authenticated); });
 }
 
