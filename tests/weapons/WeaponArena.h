@@ -17,6 +17,7 @@
 #include "match/PointSystem.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/LayerMask.h"
@@ -82,6 +83,8 @@ protected:
     void SetUp() override
     {
         ZombieArena::SetUp();
+        // The hit effects sound from the content's impacts.
+        engine::Application::SetContentPath(TESSAROK_CONTENT_DIR);
         engine::Input::Install(Eng());
         PlayerData& profile = PlayerDataManager::SavedData();
         profile.weapons = PlayerDataManager::CreateInitialWeapons();

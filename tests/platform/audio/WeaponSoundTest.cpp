@@ -33,7 +33,7 @@ const Expected kSounds[] = {
     {"knife_hit_flesh_1", 0.08f, 0.6f},  {"knife_hit_flesh_2", 0.08f, 0.6f},
     {"impact_flesh", 0.05f, 0.6f},       {"impact_sand", 0.1f, 0.8f},
     {"impact_wood", 0.05f, 0.8f},        {"impact_metal", 0.2f, 1.5f},
-    {"case_bounce", 0.2f, 0.8f},
+    {"impact_concrete", 0.05f, 0.8f},    {"case_bounce", 0.2f, 0.8f},
 };
 
 float Db(float v)
