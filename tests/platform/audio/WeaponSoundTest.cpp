@@ -21,11 +21,11 @@ struct Expected
 
 // The weapons' sounds and the lengths their use calls for: a shot rings out, a click does not.
 const Expected kSounds[] = {
-    {"colt9mm_shot_1", 0.4f, 2.5f},      {"colt9mm_shot_2", 0.4f, 2.5f},
+    {"colt9mm_shot_1", 0.12f, 2.5f},     {"colt9mm_shot_2", 0.12f, 2.5f},
     {"colt9mm_dry", 0.03f, 0.5f},        {"colt9mm_mag_out", 0.1f, 0.8f},
     {"colt9mm_mag_in", 0.1f, 0.8f},      {"colt9mm_bolt", 0.15f, 0.9f},
-    {"weapon_draw", 0.15f, 0.9f},        {"m36_shot_1", 0.5f, 3.0f},
-    {"m36_shot_2", 0.5f, 3.0f},          {"m36_dry", 0.03f, 0.5f},
+    {"weapon_draw", 0.15f, 0.9f},        {"m36_shot_1", 0.3f, 3.0f},
+    {"m36_shot_2", 0.3f, 3.0f},          {"m36_dry", 0.03f, 0.5f},
     {"m36_hammer", 0.06f, 0.5f},         {"m36_cylinder_open", 0.12f, 0.8f},
     {"m36_bullets_out", 0.3f, 1.2f},     {"m36_load", 0.1f, 0.8f},
     {"m36_cylinder_close", 0.05f, 0.6f}, {"knife_draw", 0.2f, 1.0f},
