@@ -3,6 +3,7 @@
 #include "LaunchedGallery.h"
 #include "MapPictures.h"
 #include "SentryGallery.h"
+#include "ShopGallery.h"
 #include "SoundExport.h"
 #include "UpgradePictures.h"
 #include "WeaponGallery.h"
@@ -79,6 +80,10 @@ int main(int argc, char** argv)
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
+    std::string shopDir;
+    auto* shops = app.add_subcommand("shops", "Write labelled pictures of every kind of shop stand");
+    shops->add_option("dir", shopDir, "Folder to write into")->required();
+
     std::string mapPictureDir;
     auto* mapPictures =
         app.add_subcommand("map-pictures", "Render the new-game screen's map pictures from the maps");
@@ -117,6 +122,8 @@ int main(int argc, char** argv)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
+        if (*shops)
+            return WriteShopPictures(shopDir) == 0 ? 0 : 1;
         if (*launched)
             return WriteLaunchedPictures(launchedDir) == 0 ? 0 : 1;
         if (*upgrades)
