@@ -318,11 +318,12 @@ void MatchBot::Act(float dt)
         run = target.distance < 4;
         // Not at a shop or a waypoint: what stands there is no zombie.
         // The dead stop a little short of the player; with both guns dry the blade goes to them.
-        // A gun being reloaded, or empty with rounds to load, is let finish first: taken back
-        // in hand only for a moment between blows, it never got loaded again (a Brute shadowing
-        // the player out of the blade's reach outlived a Defense so for an hour).
-        const bool loading = inHand && inHand->weaponType != TessarokGame::Weapon::WeaponType::Melee &&
-                             (inHand->isReloading || (inHand->bulletsInClip == 0 && inHand->bulletsLeft > 0));
+        // Holding its ground in Defense it does not step up to strike, so a gun being reloaded
+        // is let finish first: taken back in hand only for a moment between blows, it never got
+        // loaded again (a Brute shadowing the player out of the blade's reach outlived a Defense
+        // so for an hour).
+        const bool loading =
+            inHand && inHand->isReloading && engine::Engine::Current().FindObjectOfType<DefenseGameMode>();
         if (!m_GoingForAmmo && !m_InMelee && !loading && target.distance < (GunsDry() ? 3.2f : 2.2f) &&
             m_Clock > m_NextMelee)
         {
