@@ -160,7 +160,7 @@ template <typename T>
 T* Exactly(const engine::GameObject& object)
 {
     for (const auto& c : object.Components())
-        if (typeid(*c) == typeid(T))
+        if (const engine::Component& component = *c; typeid(component) == typeid(T))
             return static_cast<T*>(c.get());
     return nullptr;
 }

@@ -7,9 +7,12 @@
 #include "match/PointSystem.h"
 #include "match/SurvivalGameMode.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/core/Transform.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <fstream>
@@ -45,6 +48,7 @@ void RunStats::Sample(double inScene)
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
         m_Wave = survival->Waves();
     SampleShopping();
+    SampleReload(inScene);
 
     if (inScene * 2 < m_NextHashAt)
         return;
@@ -90,6 +94,28 @@ void RunStats::SampleShopping()
     m_LastRounds = rounds;
 }
 
+void RunStats::SampleReload(double inScene)
+{
+    WeaponManager* weapons = WeaponManager::Instance();
+    const WeaponBase* gun = weapons && weapons->Initialized() ? weapons->CurrentWeaponBase() : nullptr;
+    const bool reloading = gun && gun->isReloading;
+    if (gun != m_ReloadingGun || !reloading)
+    {
+        // A reload that ended in hand is counted; one given up by a change of weapon is not.
+        if (m_ReloadingGun && gun == m_ReloadingGun && !m_ReloadCounted)
+            ++m_Reloads;
+        m_ReloadingGun = reloading ? gun : nullptr;
+        m_ReloadSince = inScene;
+        m_ReloadCounted = false;
+        return;
+    }
+    if (!m_ReloadCounted && inScene - m_ReloadSince >= kStuckReloadSeconds)
+    {
+        ++m_StuckReloads;
+        m_ReloadCounted = true;
+    }
+}
+
 void RunStats::Mix(double value)
 {
     // Millimetres and thousandths: the same run gives the same digits.
@@ -109,13 +135,16 @@ void RunStats::TopUpPlayer()
             health->SetValue(health->MaxValue());
 }
 
-double RunStats::PeakRssMb()
+namespace
+{
+/// A memory figure of /proc/self/status ("VmHWM:", "VmRSS:") in megabytes.
+double StatusMb(const std::string& wanted)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key)
     {
-        if (key == "VmHWM:")
+        if (key == wanted)
         {
             double kb = 0;
             status >> kb;
@@ -124,4 +153,27 @@ double RunStats::PeakRssMb()
         status.ignore(4096, '\n');
     }
     return 0;
+}
+} // namespace
+
+double RunStats::PeakRssMb()
+{
+    return StatusMb("VmHWM:");
+}
+
+double RunStats::RssMb()
+{
+    return StatusMb("VmRSS:");
+}
+
+Census Census::Take()
+{
+    return Census{RunStats::RssMb(), engine::Object::LiveCount(), engine::ListenerTally::LiveCount()};
+}
+
+std::string Census::Json(double gameSeconds, const std::string& scene) const
+{
+    return fmt::format("{{\"at\": {:.1f}, \"scene\": \"{}\", \"rss_mb\": {:.1f}, \"objects\": {}, "
+                       "\"listeners\": {}}}",
+                       gameSeconds, scene, rssMb, objects, listeners);
 }

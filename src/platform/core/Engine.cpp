@@ -131,7 +131,8 @@ void Engine::BuildInto(Scene& scene)
         if (name == scene.Name())
         {
             // The target is not live yet, so no creation step runs until MakeLive.
-            Dispatch(nullptr, ("build scene " + name).c_str(), [&] { build(scene); });
+            Dispatch(nullptr, ("build scene " + name).c_str(),
+                     [&scene, &builder = build] { builder(scene); });
             return;
         }
     Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build.", scene.Name());
