@@ -8,6 +8,7 @@
 #include "match/SurvivalGameMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Event.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
@@ -16,6 +17,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 void RunStats::Sample(double inScene)
@@ -48,7 +50,7 @@ void RunStats::Sample(double inScene)
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
         m_Wave = survival->Waves();
     SampleShopping();
-    SampleReload(inScene);
+    SampleReload();
 
     if (inScene * 2 < m_NextHashAt)
         return;
@@ -94,25 +96,30 @@ void RunStats::SampleShopping()
     m_LastRounds = rounds;
 }
 
-void RunStats::SampleReload(double inScene)
+void RunStats::SampleReload()
 {
     WeaponManager* weapons = WeaponManager::Instance();
     const WeaponBase* gun = weapons && weapons->Initialized() ? weapons->CurrentWeaponBase() : nullptr;
     const bool reloading = gun && gun->isReloading;
-    if (gun != m_ReloadingGun || !reloading)
+    // Game time, which stands still while the game is paused; it starts again with the engine.
+    const double now = engine::Time::GameTime();
+    if (gun != m_ReloadingGun || !reloading || now < m_ReloadSince)
     {
         // A reload that ended in hand is counted; one given up by a change of weapon is not.
-        if (m_ReloadingGun && gun == m_ReloadingGun && !m_ReloadCounted)
+        if (m_ReloadingGun && gun == m_ReloadingGun && !reloading && !m_ReloadCounted)
             ++m_Reloads;
         m_ReloadingGun = reloading ? gun : nullptr;
-        m_ReloadSince = inScene;
+        m_ReloadSince = now;
         m_ReloadCounted = false;
         return;
     }
-    if (!m_ReloadCounted && inScene - m_ReloadSince >= kStuckReloadSeconds)
+    if (!m_ReloadCounted && now - m_ReloadSince >= kStuckReloadSeconds)
     {
         ++m_StuckReloads;
         m_ReloadCounted = true;
+        std::cerr << fmt::format("tessarok-dev: the reload of {} in {} has gone on for {} game seconds\n",
+                                 gun->WeaponName(), engine::Engine::Current().ActiveScene().Name(),
+                                 kStuckReloadSeconds);
     }
 }
 
@@ -129,10 +136,21 @@ void RunStats::Mix(double value)
 
 void RunStats::TopUpPlayer()
 {
-    if (Player* player = Player::Instance())
-        if (Health* health = player->GetHealth();
-            health && !health->isDead && health->Value() < health->MaxValue())
-            health->SetValue(health->MaxValue());
+    Player* player = Player::Instance();
+    Health* health = player ? player->GetHealth() : nullptr;
+    if (!health || health->isDead)
+        return;
+    // A blow bigger than the whole bar (a bomber on Insane) would kill between two frames: each
+    // hit is also made good as it lands, before the death check.
+    static engine::Ref<Health> guarded;
+    if (guarded.Get() != health)
+    {
+        guarded = health;
+        health->OnHit().AddListener(*health,
+                                    [](Health& hit, DamageType, float) { hit.SetValue(hit.MaxValue()); });
+    }
+    if (health->Value() < health->MaxValue())
+        health->SetValue(health->MaxValue());
 }
 
 namespace

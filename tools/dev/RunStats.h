@@ -45,7 +45,7 @@ public:
     int StuckReloads() const { return m_StuckReloads; }
     static constexpr double kStuckReloadSeconds = 20;
 
-    /// Brings the player's hit points back to full.
+    /// Brings the player's hit points back to full, now and after every hit.
     static void TopUpPlayer();
     /// The most memory the process has held, in megabytes.
     static double PeakRssMb();
@@ -56,7 +56,7 @@ private:
     void Mix(double value);
 
     void SampleShopping();
-    void SampleReload(double inScene);
+    void SampleReload();
 
     int m_Kills = 0;
     std::set<std::string> m_Guns;

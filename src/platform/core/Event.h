@@ -15,7 +15,7 @@ namespace engine
 using ListenerId = std::uint64_t;
 
 /// The listeners that all events hold now, also those whose owner has gone but whose event
-/// has not yet dropped them (that happens at its next raise or removal).
+/// has not yet dropped them (that happens at its next raise, addition or removal).
 class ListenerTally
 {
 public:
@@ -122,6 +122,9 @@ private:
 
     ListenerId Add(List& list, Function function, const Object* owner)
     {
+        // Drops the listeners whose owners have gone since, so that an event that is seldom
+        // raised does not gather the dead listeners of every scene that came and went.
+        Compact();
         auto entry = std::make_shared<Entry>();
         entry->id = ++m_NextId;
         entry->function = std::move(function);
