@@ -54,6 +54,15 @@ void Health::TakeDamage(float damage, DamageType damageType)
     }
 }
 
+void Health::TakeDamagePastHook(float damage, DamageType damageType)
+{
+    Health& root = GetRootHealth();
+    ParameterFunction hook = std::move(root.m_DamageParameterFunction);
+    root.m_DamageParameterFunction = nullptr;
+    root.TakeDamage(damage, damageType);
+    root.m_DamageParameterFunction = std::move(hook);
+}
+
 void Health::TakeDamageFromChild(float damage, DamageType damageType, Health& childHealth)
 {
     TakeDamage(damage, damageType);

@@ -45,6 +45,9 @@ public:
     HealthEvent& OnDead() { return m_OnDead; }
 
     void TakeDamage(float damage, DamageType damageType);
+    /// A hit that no damage reduction softens (a lost match's end): `TakeDamage` past the damage
+    /// hook, which is kept for later hits.
+    void TakeDamagePastHook(float damage, DamageType damageType);
     void TakeDamageFromChild(float damage, DamageType damageType, Health& childHealth);
     void Heal(float amount);
     /// 99999 of BallisticPistol, scaled like any damage; nothing when already dead.

@@ -309,9 +309,9 @@ void DefenseGameMode::OnBreached()
     UpdateWaveText();
     if (breached >= defendAreas)
     {
-        // The last area is gone: so is the player.
+        // The last area is gone: so is the player, whatever damage reduction it carries.
         if (Player* player = Player::Instance(); player && player->GetHealth())
-            player->GetHealth()->TakeDamage(50000, DamageType::BallisticPistol);
+            player->GetHealth()->TakeDamagePastHook(50000, DamageType::BallisticPistol);
         return;
     }
     defended -= 1;

@@ -6,7 +6,7 @@
 #include "foundation/GameSettings.h"
 #include "foundation/GlobalData.h"
 #include "foundation/LanguageManager.h"
-#include "match/RewardSkipButton.h"
+#include "match/MobileButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Errors.h"
@@ -161,8 +161,8 @@ void GameResult::InitInteractions()
         m_BackToMainSceneButton->onClick.AddListener(*this, [this] { HandleBackButton(); });
     if (m_RewardSkipButton)
     {
-        m_RewardSkipButton->onPress.AddListener(*this, [this] { HandlePressSkipReward(); });
-        m_RewardSkipButton->onRelease.AddListener(*this, [this] { HandleReleaseSkipReward(); });
+        m_RewardSkipButton->OnPressed().AddListener(*this, [this] { HandlePressSkipReward(); });
+        m_RewardSkipButton->OnReleased().AddListener(*this, [this] { HandleReleaseSkipReward(); });
     }
     if (m_AdsRewardCloseButton)
         m_AdsRewardCloseButton->onClick.AddListener(*this, [this] { CloseAdsRewardPanel(); });

@@ -15,7 +15,7 @@ class Button;
 class Text;
 } // namespace ui
 } // namespace engine
-class RewardSkipButton;
+class MobileButton;
 
 /// The script of the result scene: prints the last match's reward line by line, one click and
 /// one second of game time a step (five times faster while the skip control is held), then
@@ -29,7 +29,7 @@ public:
     engine::Ref<engine::GameObject> m_ButtonContainer;
     engine::Ref<engine::ui::Button> m_WatchAdsButton;
     engine::Ref<engine::ui::Button> m_BackToMainSceneButton;
-    engine::Ref<RewardSkipButton> m_RewardSkipButton;
+    engine::Ref<MobileButton> m_RewardSkipButton;
     /// On the advert reward panel's object; its state "Show" shows the panel.
     engine::Ref<engine::Animator> m_AdsRewardAnimator;
     engine::Ref<engine::ui::Text> m_AdsRewardText;

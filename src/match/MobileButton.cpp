@@ -13,3 +13,12 @@ void MobileButton::OnPointerUp(const engine::ui::PointerEvent& e)
     m_Pressed = false;
     m_OnReleased.Invoke();
 }
+
+void MobileButton::OnDisable()
+{
+    Selectable::OnDisable();
+    if (!m_Pressed)
+        return;
+    m_Pressed = false;
+    m_OnReleased.Invoke();
+}

@@ -3,7 +3,8 @@
 #include "platform/core/Event.h"
 #include "platform/ui/Selectable.h"
 
-/// A hold button: pressed from a pointer going down on it to that pointer coming up.
+/// A hold button: pressed from a pointer going down on it to that pointer coming up. Switched off
+/// while pressed, it is released, so that a hold never outlives its button.
 class MobileButton : public engine::ui::Selectable
 {
 public:
@@ -14,6 +15,7 @@ public:
 
     void OnPointerDown(const engine::ui::PointerEvent& e) override;
     void OnPointerUp(const engine::ui::PointerEvent& e) override;
+    void OnDisable() override;
 
 private:
     bool m_Pressed = false;

@@ -197,12 +197,8 @@ void PauseGame::ExitGame()
     Health* health = PlayerHealth();
     if (!health || health->isDead)
         return;
-    // The damage reduction boosts can add up to all of a hit: leaving must kill all the same,
-    // so the killing hit goes past the player's damage hook.
-    ParameterFunction hook = health->DamageParameterFunction();
-    health->SetDamageParameterFunction(nullptr);
-    health->TakeDamage(99999, DamageType::BallisticPistol);
-    health->SetDamageParameterFunction(std::move(hook));
+    // The damage reduction boosts can add up to all of a hit: leaving must kill all the same.
+    health->TakeDamagePastHook(99999, DamageType::BallisticPistol);
 }
 
 void PauseGame::HandleApplicationPause()

@@ -645,7 +645,8 @@ Image& CoolTimeShade(Widget& over, float cornerRadius)
 }
 
 /// The medikit's cool-down shade over the heal button; with keyboard and mouse, where the touch
-/// buttons are hidden, the same shade over a medikit badge beside the ammunition, with its key.
+/// buttons are hidden, the same shade over a medikit badge in the bottom-left corner (where the
+/// stick would be; beside the ammunition it hid the gun in hand), with its key.
 void BuildMedikitShade(Transform& root, MatchHud& out, UIManager& ui)
 {
     FP_Button* heal = out.touch.healButton.Get();
@@ -653,8 +654,8 @@ void BuildMedikitShade(Transform& root, MatchHud& out, UIManager& ui)
     ui.medikitCoolTimeEffect = out.touchMedikitShade;
 
     Image& badge = HudPanel(root, "MedikitBadge");
-    badge.Place({1, 1}, {-kEdge - 380 - kSpace3, -kEdge}, {160, 160});
-    badge.pivot = {1, 1};
+    badge.Place({0, 1}, {kEdge, -kEdge}, {160, 160});
+    badge.pivot = {0, 1};
     badge.cornerRadius = kCornerRadius;
     Image& icon = Plain(badge.GetTransform(), "Icon", Color::White());
     icon.Place({0.5f, 0.5f}, {kSpace2, kSpace2}, {136, 136});

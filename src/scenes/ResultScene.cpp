@@ -1,7 +1,7 @@
 #include "scenes/ResultScene.h"
 
 #include "match/GameResult.h"
-#include "match/RewardSkipButton.h"
+#include "match/MobileButton.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/FadeController.h"
 #include "platform/core/Application.h"
@@ -39,10 +39,10 @@ Image& Plain(engine::Transform& parent, const std::string& name, engine::Color c
 }
 
 /// The hold-to-speed control in the corner: a raised panel with a fast-forward mark.
-RewardSkipButton& AddSkipButton(Canvas& canvas)
+MobileButton& AddSkipButton(Canvas& canvas)
 {
     auto& object = canvas.Owner().GetScene().CreateObject("RewardSkipButton", &canvas.GetTransform());
-    auto& skip = object.AddComponent<RewardSkipButton>();
+    auto& skip = object.AddComponent<MobileButton>();
     skip.Place({1, 1}, {-kSpace6, -kSpace6}, {kTouchTarget * 1.5f, kTouchTarget});
     skip.cornerRadius = kCornerRadius;
     skip.borderWidth = kBorderWidth;
@@ -109,7 +109,7 @@ void BuildResultScene(engine::Scene& scene)
     Button& watch = CreateButton(row.GetTransform(), "", true, "WatchAdsButton");
     watch.sizeDelta = {560, kTouchTarget};
 
-    RewardSkipButton& skip = AddSkipButton(canvas);
+    MobileButton& skip = AddSkipButton(canvas);
 
     // The advert reward: a modal card over a dimmed screen, faded in by its state machine.
     auto& modal = scene.CreateObject("AdsRewardPanel", &canvas.GetTransform());

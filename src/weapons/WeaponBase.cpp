@@ -88,6 +88,38 @@ TelescopicScopeUpgrade* WeaponBase::GetTelescopicScopeUpgrade() const
 {
     return m_TelescopicScopeUpgrade.Get();
 }
+StockUpgrade* WeaponBase::GetStockUpgrade() const
+{
+    return m_StockUpgrade.Get();
+}
+HologramSightUpgrade* WeaponBase::GetHologramSightUpgrade() const
+{
+    return m_HologramSightUpgrade.Get();
+}
+ExplosiveDamageUpgrade* WeaponBase::GetExplosiveDamageUpgrade() const
+{
+    return m_ExplosiveDamageUpgrade.Get();
+}
+MuzzlebrakeUpgrade* WeaponBase::GetMuzzlebrakeUpgrade() const
+{
+    return m_MuzzlebrakeUpgrade.Get();
+}
+IronSightUpgrade* WeaponBase::GetIronSightUpgrade() const
+{
+    return m_IronSightUpgrade.Get();
+}
+LaserSightUpgrade* WeaponBase::GetLaserSightUpgrade() const
+{
+    return m_LaserSightUpgrade.Get();
+}
+CheekPadUpgrade* WeaponBase::GetCheekPadUpgrade() const
+{
+    return m_CheekPadUpgrade.Get();
+}
+ShellCarrierUpgrade* WeaponBase::GetShellCarrierUpgrade() const
+{
+    return m_ShellCarrierUpgrade.Get();
+}
 
 void WeaponBase::OnCreate()
 {

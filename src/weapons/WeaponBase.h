@@ -261,6 +261,14 @@ public:
     LongBarrelUpgrade* GetLongBarrelUpgrade() const;
     SpeedloaderUpgrade* GetSpeedloaderUpgrade() const;
     TelescopicScopeUpgrade* GetTelescopicScopeUpgrade() const;
+    StockUpgrade* GetStockUpgrade() const;
+    HologramSightUpgrade* GetHologramSightUpgrade() const;
+    ExplosiveDamageUpgrade* GetExplosiveDamageUpgrade() const;
+    MuzzlebrakeUpgrade* GetMuzzlebrakeUpgrade() const;
+    IronSightUpgrade* GetIronSightUpgrade() const;
+    LaserSightUpgrade* GetLaserSightUpgrade() const;
+    CheekPadUpgrade* GetCheekPadUpgrade() const;
+    ShellCarrierUpgrade* GetShellCarrierUpgrade() const;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -3,7 +3,14 @@
 #include "foundation/ApplicationQuitFixer.h"
 #include "foundation/AsyncSceneLoader.h"
 #include "foundation/DependencyController.h"
+#include "foundation/FadeScreen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
+
 #include "platform/core/Time.h"
+#include <set>
+#include <string>
 
 class SceneFlowTest : public GameTest
 {
@@ -68,6 +75,14 @@ TEST_F(SceneFlowTest, SecondBootInstanceDestroysItselfAndStillLoadsMain)
     BootToMain();
     auto* kept = ApplicationQuitFixer::instance;
     ASSERT_NE(kept, nullptr);
+    auto keptNames = [&]
+    {
+        std::multiset<std::string> names;
+        for (engine::GameObject* object : Eng().PersistentScene().RootObjects())
+            names.insert(object->Name());
+        return names;
+    };
+    const std::multiset<std::string> before = keptNames();
     Eng().LoadScene("Boot");
     Frames(1);
     EXPECT_EQ(ActiveScene(), "Boot");
@@ -75,6 +90,31 @@ TEST_F(SceneFlowTest, SecondBootInstanceDestroysItselfAndStillLoadsMain)
     EXPECT_EQ(ActiveScene(), "Main");
     EXPECT_EQ(ApplicationQuitFixer::instance, kept);
     EXPECT_EQ(Eng().PersistentScene().FindObjectsOfType<ApplicationQuitFixer>().size(), 1u);
+    // Every kept-alive service is still there once: the second boot's copies went.
+    EXPECT_EQ(keptNames(), before);
+}
+
+TEST_F(SceneFlowTest, AFadeCallsBackAfterASecondOfGameTimeAndNotWhilePaused)
+{
+    BootToMain();
+    FadeScreenManager* fades = FadeScreenManager::Instance();
+    ASSERT_TRUE(fades && fades->fadeScreen);
+    int calls = 0;
+    fades->FadeIn([&] { ++calls; });
+    Seconds(0.9);
+    EXPECT_EQ(calls, 0);
+    Seconds(0.2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(fades->fadeScreen->image->raycastTarget) << "covered, it catches touches";
+
+    engine::Time::SetTimeScale(0);
+    fades->FadeOut([&] { ++calls; });
+    Frames(180);
+    EXPECT_EQ(calls, 1) << "no game time has passed";
+    engine::Time::SetTimeScale(1);
+    Seconds(1.1);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(fades->fadeScreen->image->raycastTarget);
 }
 
 // A second copy of the game on the same data folder stops with a clear message before it

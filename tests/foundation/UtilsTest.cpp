@@ -1,9 +1,12 @@
 #include "../platform/core/EngineFixture.h"
 
+#include "foundation/Billboard.h"
 #include "foundation/GameSettings.h"
 #include "foundation/Rotator.h"
+#include "foundation/ToggleColor.h"
 #include "foundation/Utils.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Toggle.h"
 
 using namespace engine;
 
@@ -62,4 +65,45 @@ TEST_F(EngineTest, RotatorStandsStillWhenPausedAndRemoveAllChildren)
     Frames(1);
     EXPECT_EQ(object.GetTransform().ChildCount(), 0);
     EXPECT_EQ(Active().ObjectCount(), 1u);
+}
+
+TEST_F(EngineTest, ABillboardTurnsToTheCameraAboutTheVerticalOnlyAndAToggleColorFollowsItsToggle)
+{
+    auto& camera = Active().CreateObject("camera");
+    auto& sign = Active().CreateObject("sign");
+    auto& billboard = sign.AddComponent<Billboard>();
+    billboard.playerCamera = &camera.GetTransform();
+    billboard.offset = {10, 5, -20};
+    struct Case
+    {
+        glm::vec3 camera;
+        float yaw; // of the turn toward it, before the offset
+    };
+    // High above and to the side: the height never tilts it.
+    for (const Case& c : {Case{{4, 0, 0}, 90}, Case{{0, 30, -4}, 180}, Case{{-3, -2, 3}, -45}})
+    {
+        camera.GetTransform().SetPosition(c.camera);
+        Frames(1);
+        const glm::vec3 angles = sign.GetTransform().LocalEulerAngles();
+        auto same = [](float a, float b) { return std::abs(std::remainder(a - b, 360.0f)) < 0.01f; };
+        EXPECT_TRUE(same(angles.x, 10)) << angles.x;
+        EXPECT_TRUE(same(angles.y, 5 + c.yaw)) << c.yaw << ": " << angles.y;
+        EXPECT_TRUE(same(angles.z, -20)) << angles.z;
+    }
+
+    auto& object = Active().CreateObject("toggle");
+    auto& toggle = object.AddComponent<engine::ui::Toggle>();
+    toggle.colors.pressed = engine::Color::Rgb(0x112233);
+    toggle.colors.disabled = engine::Color::Rgb(0x445566);
+    auto& tint = object.AddComponent<ToggleColor>();
+    tint.toggleColor = engine::Color::Rgb(0xFF8000);
+    Frames(1);
+    toggle.SetIsOn(true);
+    EXPECT_EQ(toggle.colors.normal, engine::Color::Rgb(0xFF8000));
+    EXPECT_EQ(toggle.colors.hover, engine::Color::Rgb(0xFF8000));
+    toggle.SetIsOn(false);
+    EXPECT_EQ(toggle.colors.normal, engine::Color::White());
+    EXPECT_EQ(toggle.colors.hover, engine::Color::White());
+    EXPECT_EQ(toggle.colors.pressed, engine::Color::Rgb(0x112233));
+    EXPECT_EQ(toggle.colors.disabled, engine::Color::Rgb(0x445566));
 }

@@ -4,7 +4,7 @@
 #include "foundation/Encryptor.h"
 #include "foundation/GlobalData.h"
 #include "match/GameResult.h"
-#include "match/RewardSkipButton.h"
+#include "match/MobileButton.h"
 #include "menus/MainScene.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
@@ -134,7 +134,7 @@ TEST_F(GameResultTest, LinesComeOneASecondAndFiveTimesFasterWhileTheSkipIsHeld)
     // Seven steps remain (two survival lines, the formula, two experience lines... and the
     // pause after each): held, they take a fifth of the time.
     const double start = engine::Time::RealTimeSinceStartup();
-    Result()->m_RewardSkipButton->onPress.Invoke();
+    Result()->m_RewardSkipButton->OnPressed().Invoke();
     EXPECT_EQ(engine::Time::TimeScale(), 5);
     RunToEnd();
     EXPECT_LT(engine::Time::RealTimeSinceStartup() - start, 1.5);

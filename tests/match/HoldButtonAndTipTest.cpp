@@ -54,6 +54,17 @@ TEST_F(HoldButtonAndTipTest, TheHoldButtonIsPressedFromItsFingerDownToThatFinger
     Frames(1);
     EXPECT_FALSE(button.Pressed());
     EXPECT_EQ(heard, (std::vector<std::string>{"pressed", "released"}));
+
+    // A pointer that comes up on it without having gone down there still releases it.
+    button.OnPointerUp({});
+    EXPECT_EQ(heard.size(), 3u);
+    // Switched off while held, it lets go: the hold's listener hears the release.
+    Push(InputEvent::FingerDown(2, at));
+    Frames(1);
+    ASSERT_TRUE(button.Pressed());
+    button.Owner().SetActive(false);
+    EXPECT_FALSE(button.Pressed());
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed", "released", "released", "pressed", "released"}));
 }
 
 TEST_F(HoldButtonAndTipTest, ATipIsOneOfTheLanguagesTipsAndEmptyBeforeThereIsALanguage)

@@ -1,5 +1,6 @@
 #include "support/GameFixture.h"
 
+#include "combatants/BoostManager.h"
 #include "combatants/Enemy.h"
 #include "combatants/Health.h"
 #include "combatants/Player.h"
@@ -44,7 +45,8 @@ Enemy* LiveZombie()
 
 /// The island's Defense: three gates in the palisade, each an entry area. A zombie that walks
 /// into one breaches it; the first two breaches say so and lower the count, the third kills
-/// the player, and the uncleared match pays nothing for the areas.
+/// the player even behind a full damage reduction, and the uncleared match pays nothing for the
+/// areas.
 TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePlayer)
 {
     ASSERT_TRUE(BootToMenu());
@@ -56,6 +58,8 @@ TEST_F(GameTest, OnTheIslandsDefenseEachGateFallsToAZombieAndTheThirdKillsThePla
     ASSERT_TRUE(RunUntil([&] { return mode->defendAreas == 3; }, 2));
     EXPECT_EQ(mode->defended, 3);
     ASSERT_TRUE(RunUntil([] { return LiveZombie() != nullptr; }, 20));
+    ASSERT_TRUE(BoostManager::Instance());
+    BoostManager::Instance()->GiveDamageReductionBoost(1.5f, 1000);
 
     for (int k = 0; k < 3; ++k)
     {

@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 
+#include "GameRun.h"
 #include "MatchBot.h"
 #include "Monkey.h"
 #include "RunStats.h"
@@ -34,14 +35,6 @@
 
 namespace
 {
-std::filesystem::path MakeTempDataDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-autoplay-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    return pattern;
-}
-
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
@@ -65,7 +58,6 @@ TessarokGame::Difficulty ParseDifficulty(const std::string& name)
     throw engine::ArgumentOutOfRange("unknown difficulty '" + name + "' (standard, hardcore or insane)");
 }
 
-/// A match scene's name says its mode and map ("sv_island"); the menu would have set both.
 /// A veteran's profile: everything owned and upgraded, a strong loadout.
 void EquipFully()
 {
@@ -83,46 +75,6 @@ void EquipFully()
     profile.equipment.secondaryWeapon = std::string(WeaponNames::USP);
     PlayerDataManager::Instance()->Save();
 }
-
-void SelectMatch(const std::string& scene)
-{
-    using namespace TessarokGame;
-    const std::string mode = scene.substr(0, 3);
-    const std::string map = scene.size() > 3 ? scene.substr(3) : std::string();
-    if (mode == "sv_")
-        GlobalData::Mode = Mode::Survival;
-    else if (mode == "df_")
-        GlobalData::Mode = Mode::Defense;
-    else if (mode == "of_")
-        GlobalData::Mode = Mode::Offense;
-    else
-        return;
-    if (map == "island")
-        GlobalData::Map = Map::Island;
-    else if (map == "urban")
-        GlobalData::Map = Map::Urban;
-    else if (map == "proto")
-        GlobalData::Map = Map::Proto;
-    else if (map == "labs")
-        GlobalData::Map = Map::Labs;
-}
-
-/// The drawing side of a run that takes pictures: an off-screen window and both passes.
-struct Drawing
-{
-    engine::Window window;
-    engine::SceneRenderer scene;
-    engine::Renderer2D renderer;
-
-    static engine::WindowOptions Options()
-    {
-        engine::WindowOptions options;
-        options.videoDriver = "offscreen";
-        options.vsync = false;
-        return options;
-    }
-    Drawing() : window(Options()) {}
-};
 } // namespace
 
 AutoplayResult PlayAutoplay(const AutoplayOptions& options)
@@ -151,7 +103,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     std::int64_t objects = 0, listeners = 0;
     RunStats stats;
     {
-        std::optional<Drawing> drawing;
+        std::optional<OffscreenDrawing> drawing;
         if (!options.shots.empty())
         {
             std::filesystem::create_directories(options.shots);

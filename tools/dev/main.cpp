@@ -1,8 +1,10 @@
 #include "Autoplay.h"
+#include "Bench.h"
 #include "Gallery.h"
 #include "LaunchedGallery.h"
 #include "MapPictures.h"
 #include "SentryGallery.h"
+#include "ShopGallery.h"
 #include "SoundExport.h"
 #include "UpgradePictures.h"
 #include "WeaponGallery.h"
@@ -46,6 +48,20 @@ int main(int argc, char** argv)
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
 
+    BenchOptions bench;
+    int benchRender = -1;
+    auto* benchmark = app.add_subcommand(
+        "bench", "Time the engine's frames in Survival on Downtown with a crowd chasing the player");
+    benchmark->add_option("--zombies", bench.zombies, "Live zombies kept in the match")
+        ->required()
+        ->check(CLI::Range(1, 1000));
+    benchmark->add_option("--render", benchRender, "Draw off screen at 1280x720 at this quality (0..4)")
+        ->check(CLI::Range(0, 4));
+    benchmark->add_option("--seconds", bench.seconds, "Game seconds measured (default 60)")
+        ->check(CLI::Range(1.0, 3600.0));
+    benchmark->add_option("--seed", bench.seed, "Seed of the random source");
+    benchmark->add_option("--picture", bench.picture, "With --render: a PNG of the last measured frame");
+
     std::string soundDir, soundPrefix;
     auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
     sounds->add_option("dir", soundDir, "Folder to write into")->required();
@@ -82,6 +98,10 @@ int main(int argc, char** argv)
     auto* sentries = app.add_subcommand("sentries", "Write labelled pictures of the sentry turrets");
     sentries->add_option("dir", sentryDir, "Folder to write into")->required();
 
+    std::string shopDir;
+    auto* shops = app.add_subcommand("shops", "Write labelled pictures of every kind of shop stand");
+    shops->add_option("dir", shopDir, "Folder to write into")->required();
+
     std::string mapPictureDir;
     auto* mapPictures =
         app.add_subcommand("map-pictures", "Render the new-game screen's map pictures from the maps");
@@ -108,6 +128,12 @@ int main(int argc, char** argv)
     {
         if (*play)
             return RunAutoplay(autoplay);
+        if (*benchmark)
+        {
+            if (benchRender >= 0)
+                bench.render = benchRender;
+            return RunBench(bench);
+        }
         if (*gallery)
         {
             if (!galleryScenes.empty())
@@ -120,6 +146,8 @@ int main(int argc, char** argv)
             return WriteMapPictures(mapPictureDir) == 0 ? 0 : 1;
         if (*sentries)
             return WriteSentryPictures(sentryDir) == 0 && WriteCarriedSentryPictures(sentryDir) == 0 ? 0 : 1;
+        if (*shops)
+            return WriteShopPictures(shopDir) == 0 ? 0 : 1;
         if (*launched)
             return WriteLaunchedPictures(launchedDir) == 0 ? 0 : 1;
         if (*upgrades)

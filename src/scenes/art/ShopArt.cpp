@@ -221,40 +221,258 @@ void AmmoCrate(engine::Transform& root, const std::shared_ptr<Material>& body,
     g.Box({0, 0.265f, 0.03f}, {0.72f, 0.03f, 0.01f});
     g.Box({0, -0.265f, 0.03f}, {0.72f, 0.03f, 0.01f});
     AmmoGlyph(g, {0, 0, 0.035f}, 0.46f);
+    g.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 180, 0}));
+    g.Box({0, 0.265f, 0.03f}, {0.72f, 0.03f, 0.01f});
+    g.Box({0, -0.265f, 0.03f}, {0.72f, 0.03f, 0.01f});
+    AmmoGlyph(g, {0, 0, 0.035f}, 0.46f);
+    g.PopTransform();
     g.PopTransform();
     Draw(root, "CrateGlow", g, glow, false);
+}
+
+/// The colours of one kind of locker: the carcass, its trim and the doors.
+struct LockerColors
+{
+    Color body;
+    Color trim;
+    Color door;
+};
+
+LockerColors ColorsOf(ShopType type)
+{
+    switch (type)
+    {
+    case ShopType::Handgun: // a gun shop's counter
+        return {Color::Rgb(0x4A4038), Color::Rgb(0x2E2822), Color::Rgb(0x5A4C40)};
+    case ShopType::SMG: // a roller-shutter cabinet
+        return {Color::Rgb(0x34495A), Color::Rgb(0x24323E), Color::Rgb(0x4A6478)};
+    case ShopType::Shotgun: // a wooden gun cabinet
+        return {Color::Rgb(0x6B4A2E), Color::Rgb(0x4E341F), Color::Rgb(0x7A5635)};
+    case ShopType::Rifle: // a military double locker
+        return {Color::Rgb(0x3D4A2C), Color::Rgb(0x2C3620), Color::Rgb(0x4B5A36)};
+    case ShopType::DMR: // a mesh cage
+        return {Color::Rgb(0x3A3F45), Color::Rgb(0x272B30), Color::Rgb(0x4A5058)};
+    case ShopType::SniperRifle: // a tall case with the rifles across it
+        return {Color::Rgb(0x6E634C), Color::Rgb(0x3A352A), Color::Rgb(0x7E7056)};
+    case ShopType::Explosive: // a hazard cabinet
+        return {Color::Rgb(0x8E3322), Color::Rgb(0x5E2216), Color::Rgb(0x9E3C28)};
+    default:
+        return {Color::Rgb(0x2C3642), Color::Rgb(0x22272E), Color::Rgb(0x364252)};
+    }
+}
+
+/// What every weapon locker has: the plinth, the carcass (sides, back, top), the back's ribs and
+/// stencil band, the sign box on top with the icon in light on its front and on its back, and light
+/// strips up all four upright edges, so that it reads as a shop from any side.
+void LockerShell(MeshBuilder& b, MeshBuilder& g, const LockerColors& c, ShopType type)
+{
+    b.SetColor(Color::Rgb(0x1E2226));
+    b.Box({0, 0.05f, 0}, {1.2f, 0.1f, 0.62f});
+    b.SetColor(c.body);
+    for (float x : {-0.53f, 0.53f})
+        b.Box({x, 1.05f, 0}, {0.04f, 1.9f, 0.58f}, 0.008f);
+    b.Box({0, 1.05f, -0.26f}, {1.1f, 1.9f, 0.04f}, 0.008f);
+    b.Box({0, 1.98f, 0.01f}, {1.1f, 0.05f, 0.58f});
+    b.SetColor(c.trim);
+    for (float x : {-0.36f, 0.0f, 0.36f})
+        b.Box({x, 1.05f, -0.29f}, {0.07f, 1.8f, 0.03f}, 0.008f);
+    b.SetColor(Color::Rgb(0xC9B25A));
+    b.Box({0, 1.5f, -0.31f}, {0.98f, 0.1f, 0.012f});
+    b.SetColor(kSignFace);
+    b.Box({0, 2.24f, 0.0f}, {1.16f, 0.46f, 0.56f}, 0.015f);
+
+    for (float z : {0.29f, -0.29f})
+    {
+        for (float x : {-0.565f, 0.565f})
+            g.Box({x, 1.05f, z}, {0.025f, 1.86f, 0.02f});
+        g.Box({0, 2.01f, z}, {1.16f, 0.025f, 0.02f});
+        g.Box({0, 2.47f, z}, {1.16f, 0.025f, 0.02f});
+    }
+    GunGlyph(g, {0, 2.22f, 0.285f}, 0.5f, type);
+    g.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 180, 0}));
+    GunGlyph(g, {0, 2.22f, 0.285f}, 0.5f, type);
+    g.PopTransform();
+}
+
+/// A gun's silhouette in the locker's own mesh, in dark steel: `turn` about the view axis, lying
+/// back by `tilt` about X.
+void GunShape(MeshBuilder& b, ShopType type, glm::vec3 at, float scale, float turn, float tilt = 0)
+{
+    b.SetColor(Color::Rgb(0x17191C));
+    b.PushTransform(MeshBuilder::Pose(at, {tilt, 0, turn}));
+    GunGlyph(b, {0, 0, 0}, scale, type);
+    b.PopTransform();
+}
+
+/// Two steel doors with vents, handles and a hasp.
+void DoubleDoors(MeshBuilder& b, const LockerColors& c)
+{
+    for (float x : {-0.26f, 0.26f})
+    {
+        b.SetColor(c.door);
+        b.Box({x, 1.04f, 0.27f}, {0.5f, 1.82f, 0.03f}, 0.005f);
+        b.SetColor(c.trim);
+        for (int i = 0; i < 4; ++i)
+            b.Box({x, 1.7f - i * 0.07f, 0.29f}, {0.34f, 0.025f, 0.012f});
+        b.Box({x + (x < 0 ? 0.19f : -0.19f), 1.0f, 0.3f}, {0.03f, 0.24f, 0.03f});
+    }
 }
 
 void WeaponLocker(engine::Transform& root, const std::shared_ptr<Material>& body,
                   const std::shared_ptr<Material>& glow, ShopType type)
 {
+    const LockerColors c = ColorsOf(type);
     MeshBuilder b;
-    // A steel cabinet on a plinth: two doors with vents and handles, a sign box on top.
-    b.SetColor(Color::Rgb(0x22272E));
-    b.Box({0, 0.05f, 0}, {1.2f, 0.1f, 0.62f});
-    b.SetColor(Color::Rgb(0x2C3642));
-    b.Box({0, 1.05f, 0}, {1.1f, 1.9f, 0.56f}, 0.02f);
-    b.SetColor(Color::Rgb(0x364252));
-    for (float x : {-0.275f, 0.275f})
-    {
-        b.Box({x, 1.0f, 0.285f}, {0.52f, 1.7f, 0.02f}, 0.005f);
-        b.SetColor(Color::Rgb(0x2A3038));
-        for (int i = 0; i < 4; ++i)
-            b.Box({x, 1.62f - i * 0.07f, 0.3f}, {0.36f, 0.025f, 0.01f});
-        b.Box({x + (x < 0 ? 0.2f : -0.2f), 1.0f, 0.305f}, {0.03f, 0.24f, 0.03f});
-        b.SetColor(Color::Rgb(0x364252));
-    }
-    b.SetColor(kSignFace);
-    b.Box({0, 2.24f, 0.02f}, {1.16f, 0.46f, 0.5f}, 0.015f);
-    Draw(root, "LockerBody", b, body, true);
-
     MeshBuilder g;
-    // Light strips up both front edges and round the sign, and the icon on its face.
-    for (float x : {-0.565f, 0.565f})
-        g.Box({x, 1.05f, 0.29f}, {0.025f, 1.86f, 0.02f});
-    g.Box({0, 2.01f, 0.28f}, {1.16f, 0.025f, 0.02f});
-    g.Box({0, 2.47f, 0.28f}, {1.16f, 0.025f, 0.02f});
-    GunGlyph(g, {0, 2.22f, 0.3f}, 0.5f, type);
+    LockerShell(b, g, c, type);
+    const Color dark = Color::Rgb(0x1A1D21);
+    switch (type)
+    {
+    case ShopType::Handgun:
+    {
+        // A shop counter with a glass case of pistols, a pegboard of them above.
+        b.SetColor(c.door);
+        b.Box({0, 0.5f, 0.03f}, {1.06f, 0.8f, 0.52f}, 0.01f);
+        b.SetColor(c.trim);
+        for (float y : {0.32f, 0.62f})
+            b.Box({0, y, 0.295f}, {1.0f, 0.02f, 0.012f});
+        for (float x : {-0.3f, 0.3f})
+            b.Box({x, 0.47f, 0.3f}, {0.16f, 0.03f, 0.03f});
+        b.SetColor(Color::Rgb(0x24343C));
+        b.Box({0, 0.96f, 0.05f}, {1.04f, 0.12f, 0.48f}, 0.01f);
+        for (float x : {-0.32f, 0.0f, 0.32f})
+            GunShape(b, ShopType::Handgun, {x, 1.035f, 0.05f}, 0.26f, 0, -90);
+        b.SetColor(Color::Rgb(0x8A6E4E));
+        b.Box({0, 1.5f, -0.225f}, {1.02f, 0.9f, 0.03f});
+        b.SetColor(Color::Rgb(0x4E3E2C));
+        for (int row = 0; row < 8; ++row)
+            for (int col = 0; col < 11; ++col)
+                b.Box({-0.45f + col * 0.09f, 1.12f + row * 0.11f, -0.208f}, {0.014f, 0.014f, 0.006f});
+        for (float x : {-0.3f, 0.04f, 0.34f})
+            GunShape(b, ShopType::Handgun, {x, 1.55f, -0.19f}, 0.38f, x < 0 ? 8.0f : -6.0f);
+        g.Box({0, 1.025f, 0.295f}, {1.04f, 0.015f, 0.015f});
+        break;
+    }
+    case ShopType::SMG:
+    {
+        // A roller shutter drawn down, its bar and its lock.
+        for (int i = 0; i < 22; ++i)
+        {
+            b.SetColor(i % 2 == 0 ? c.door : Color::Rgb(0x425A6C));
+            b.Box({0, 0.17f + i * 0.082f, 0.275f}, {1.02f, 0.072f, 0.03f}, 0.006f);
+        }
+        b.SetColor(c.trim);
+        b.Box({0, 1.92f, 0.27f}, {1.06f, 0.1f, 0.06f}, 0.01f);
+        b.SetColor(Color::Rgb(0xA9B0B6));
+        b.Box({0, 0.2f, 0.3f}, {0.6f, 0.035f, 0.035f}, 0.01f);
+        b.SetColor(Color::Rgb(0xC9B25A));
+        b.Box({0.32f, 0.21f, 0.305f}, {0.08f, 0.1f, 0.03f});
+        b.Box({-0.3f, 1.6f, 0.295f}, {0.28f, 0.14f, 0.01f});
+        break;
+    }
+    case ShopType::Shotgun:
+    {
+        // Two glazed doors in wooden frames over green felt, four shotguns standing in the rack.
+        b.SetColor(Color::Rgb(0x23402F));
+        b.Box({0, 1.06f, -0.2f}, {1.02f, 1.78f, 0.02f});
+        for (float x : {-0.39f, -0.13f, 0.13f, 0.39f})
+            GunShape(b, ShopType::Shotgun, {x, 1.1f, -0.12f}, 0.95f, 90);
+        b.SetColor(c.trim);
+        b.Box({0, 0.3f, -0.05f}, {1.02f, 0.04f, 0.4f}); // the rack's foot
+        b.SetColor(c.door);
+        for (float x : {-0.51f, 0.0f, 0.51f})
+            b.Box({x, 1.05f, 0.27f}, {x == 0.0f ? 0.06f : 0.07f, 1.84f, 0.04f}, 0.008f);
+        for (float y : {0.17f, 1.93f})
+            b.Box({0, y, 0.27f}, {1.08f, 0.08f, 0.04f}, 0.008f);
+        b.SetColor(Color::Rgb(0x9FB8C0)); // the glass's gleam
+        for (float x : {-0.36f, 0.16f})
+            b.Box({x, 1.5f, 0.258f}, {0.02f, 0.5f, 0.004f});
+        b.SetColor(Color::Rgb(0xC8A040));
+        for (float x : {-0.06f, 0.06f})
+            b.Box({x, 1.05f, 0.3f}, {0.03f, 0.03f, 0.03f}, 0.01f);
+        break;
+    }
+    case ShopType::DMR:
+    {
+        // A cage of steel mesh with three rifles behind it.
+        b.SetColor(dark);
+        b.Box({0, 1.06f, -0.21f}, {1.02f, 1.78f, 0.02f});
+        for (float x : {-0.32f, 0.0f, 0.32f})
+            GunShape(b, ShopType::DMR, {x, 1.08f, -0.12f}, 0.9f, 90);
+        b.SetColor(c.door);
+        for (float x : {-0.51f, 0.51f})
+            b.Box({x, 1.05f, 0.27f}, {0.06f, 1.84f, 0.05f}, 0.008f);
+        for (float y : {0.17f, 1.05f, 1.93f})
+            b.Box({0, y, 0.27f}, {1.08f, 0.06f, 0.05f}, 0.008f);
+        b.SetColor(Color::Rgb(0x5A6068));
+        for (int i = 0; i < 13; ++i)
+            b.Box({-0.45f + i * 0.075f, 1.05f, 0.265f}, {0.012f, 1.72f, 0.012f});
+        for (int i = 0; i < 12; ++i)
+            b.Box({0, 0.25f + i * 0.145f, 0.275f}, {0.96f, 0.012f, 0.012f});
+        b.SetColor(Color::Rgb(0xB0B4B8));
+        b.Box({0.38f, 1.05f, 0.31f}, {0.1f, 0.12f, 0.04f}, 0.01f); // the padlock
+        break;
+    }
+    case ShopType::SniperRifle:
+    {
+        // An open case lined in felt: three long rifles lie across it on pegs.
+        b.SetColor(Color::Rgb(0x6A5E48));
+        b.Box({0, 1.06f, -0.21f}, {1.02f, 1.78f, 0.02f});
+        b.SetColor(c.trim);
+        for (float y : {0.55f, 1.05f, 1.55f})
+        {
+            for (float x : {-0.36f, 0.36f})
+                b.Box({x, y - 0.1f, -0.12f}, {0.04f, 0.04f, 0.18f});
+            GunShape(b, ShopType::SniperRifle, {0.0f, y, -0.05f}, 0.6f, 0);
+        }
+        b.SetColor(c.door);
+        for (float x : {-0.51f, 0.51f})
+            b.Box({x, 1.05f, 0.27f}, {0.07f, 1.84f, 0.05f}, 0.008f);
+        for (float y : {0.17f, 1.93f})
+            b.Box({0, y, 0.27f}, {1.08f, 0.08f, 0.05f}, 0.008f);
+        break;
+    }
+    case ShopType::Explosive:
+    {
+        // A heavy hazard cabinet: riveted doors, warning diamonds, a wheel lock, stripes below.
+        DoubleDoors(b, c);
+        b.SetColor(Color::Rgb(0xD8B024));
+        for (float x : {-0.26f, 0.26f})
+        {
+            b.PushTransform(MeshBuilder::Pose({x, 1.32f, 0.292f}, {0, 0, 45}));
+            b.Box({0, 0, 0}, {0.22f, 0.22f, 0.01f});
+            b.SetColor(Color::Rgb(0x1E1E1E));
+            b.Box({0, 0, 0.006f}, {0.15f, 0.15f, 0.01f});
+            b.SetColor(Color::Rgb(0xD8B024));
+            b.Box({0, 0, 0.011f}, {0.1f, 0.1f, 0.01f});
+            b.PopTransform();
+        }
+        for (int i = 0; i < 10; ++i)
+        {
+            b.SetColor(i % 2 == 0 ? Color::Rgb(0xD8B024) : Color::Rgb(0x1E1E1E));
+            b.Box({-0.4725f + i * 0.105f, 0.26f, 0.292f}, {0.105f, 0.14f, 0.012f});
+        }
+        b.SetColor(Color::Rgb(0x7A7E84));
+        for (float x : {-0.49f, -0.03f, 0.03f, 0.49f})
+            for (float y : {0.2f, 0.75f, 1.3f, 1.85f})
+                b.Box({x, y, 0.292f}, {0.02f, 0.02f, 0.012f}, 0.005f);
+        b.PushTransform(MeshBuilder::Pose({0, 0.95f, 0.3f}, {90, 0, 0}));
+        b.Cylinder(0.09f, 0.025f, 12);
+        b.PopTransform();
+        break;
+    }
+    default:
+    {
+        // The rifle locker: military doors with a stencil band and a hasp.
+        DoubleDoors(b, c);
+        b.SetColor(Color::Rgb(0xC9B25A));
+        b.Box({0, 0.55f, 0.292f}, {1.0f, 0.1f, 0.01f});
+        b.SetColor(Color::Rgb(0xA9B0B6));
+        b.Box({0, 1.0f, 0.31f}, {0.08f, 0.1f, 0.04f}, 0.01f);
+        break;
+    }
+    }
+    Draw(root, "LockerBody", b, body, true);
     Draw(root, "LockerGlow", g, glow, false);
 }
 
@@ -304,6 +522,11 @@ void SentryPad(engine::Transform& root, const std::shared_ptr<Material>& body,
     g.Box({0, 0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
     g.Box({0, -0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
     GunGlyph(g, {0, 0, 0.035f}, 0.4f, ShopType::Sentry);
+    g.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 180, 0}));
+    g.Box({0, 0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
+    g.Box({0, -0.235f, 0.03f}, {0.62f, 0.03f, 0.01f});
+    GunGlyph(g, {0, 0, 0.035f}, 0.4f, ShopType::Sentry);
+    g.PopTransform();
     g.PopTransform();
     Draw(root, "PadGlow", g, glow, false);
 }

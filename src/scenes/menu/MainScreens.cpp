@@ -255,8 +255,8 @@ void BuildFirstRunScreens(MenuScreens& screens)
     }
     {
         Widget& root = MenuKit::ScreenRoot(*screens.canvas, "LanguageSelect");
-        // Opaque enough that the fire-mode choice waiting below does not show through.
-        MenuKit::Veil(root.GetTransform(), 0.97f);
+        // Opaque: the fire-mode choice waiting below must not show through.
+        MenuKit::Veil(root.GetTransform(), 1.0f);
         auto& view = Script<View::LanguageSelectView>(screens, "LanguageSelectView", root.GetTransform());
         Text& heading = MenuKit::Heading(root.GetTransform(), "Heading", kTitleSize);
         heading.text = "LANGUAGE  ·  언어";
