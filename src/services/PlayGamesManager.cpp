@@ -9,6 +9,7 @@
 #include "platform/online/GameServicesClient.h"
 #include "platform/storage/Json.h"
 #include "profile/PlayerData.h"
+#include "services/CloudCopy.h"
 #include "services/ServicesCatalogue.h"
 
 #include <chrono>
@@ -159,44 +160,12 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                         onFailed();
                         return;
                     }
-                    std::string text;
-                    for (auto byte : data)
-                        text.push_back(byte > 0x7F ? '?' : static_cast<char>(byte));
-                    if (text.empty())
-                    {
-                        onSuccess(nullptr);
-                        engine::Log::Info("Read From Cloud: ");
-                        return;
-                    }
-                    std::string json;
-                    auto profile = std::make_shared<PlayerData>();
-                    try
-                    {
-                        try
-                        {
-                            json = Encryptor::Decrypt(text);
-                        }
-                        catch (const engine::FormatError& e)
-                        {
-                            engine::Log::Info(
-                                "FormatException Catched, possible old data format, pass Decryption. This "
-                                "data will overwriten next saves");
-                            engine::Log::Info("{}", e.what());
-                            json = text;
-                        }
-                        engine::Log::Info("Read From Cloud: {}", json);
-                        engine::FromJson(json, *profile);
-                    }
-                    catch (const std::exception& e)
-                    {
-                        // A copy that does not decipher under our key or does not map onto the record
-                        // is reported as a failure rather than leaving the caller without an answer.
-                        engine::Log::Warning("The cloud copy could not be read: {}", e.what());
+                    CloudCopy copy = CloudCopy::Read(data);
+                    // The callbacks run outside the reading: a fault of theirs is not a bad copy.
+                    if (copy.kind == CloudCopy::Kind::Unreadable)
                         onFailed();
-                        return;
-                    }
-                    // Outside the guard: a fault of the caller is its own, not a bad copy.
-                    onSuccess(profile);
+                    else
+                        onSuccess(std::move(copy.profile));
                 });
         });
 }

@@ -156,6 +156,41 @@ TEST_F(PlayGamesManagerTest, EachFailingStepAndABadCopyReportFailure)
     }
 }
 
+// Values of the wrong type in the services' own files (edited by hand, or damaged) read as
+// nothing there: every request is still answered, and the next write puts them right.
+TEST_F(PlayGamesManagerTest, WrongTypesInTheServicesFilesReadAsDefaults)
+{
+    SignIn();
+    ASSERT_EQ(SaveAndWait(), "success");
+    const auto services = m_DataDir / "services";
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "saved" / "data1.json",
+                                                R"({"totalTimePlayed": "long", "description": 7})"));
+    EXPECT_EQ(LoadAndWait(), "profile");
+    ASSERT_EQ(SaveAndWait(), "success");
+    EXPECT_EQ(PlayedMinutes(), 1);
+
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "achievements.json",
+                                                R"({"a": 3, "b": {"progress": "x"}})"));
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "leaderboards.json",
+                                                R"({"sv_island": [1], "df_urban": 5})"));
+    std::vector<bool> answers;
+    Client().ReportProgress("a", 50, [&](bool ok) { answers.push_back(ok); });
+    Client().ReportScore(120, "sv_island", [&](bool ok) { answers.push_back(ok); });
+    Client().LoadAchievements([&](bool ok, std::vector<engine::online::AchievementState>)
+                              { answers.push_back(ok); });
+    Client().LoadScores(
+        [&](bool ok, std::vector<engine::online::LeaderboardScore> scores)
+        {
+            answers.push_back(ok);
+            for (const auto& score : scores)
+                if (score.id == "sv_island")
+                    answers.push_back(score.best == 120);
+        });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 5; }, 1));
+    EXPECT_EQ(answers, std::vector<bool>(5, true));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0) << engine::Log::LastError();
+}
+
 TEST_F(PlayGamesManagerTest, OfflineSignInFails)
 {
     engine::online::GameServices::Install(std::make_unique<LocalGameServices>(m_DataDir / "services"));
