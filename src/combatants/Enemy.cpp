@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "profile/PlayerDataManager.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>

@@ -111,8 +111,7 @@ void InGameSettings::SetUpGraphics()
                                   m_VSyncSelector);
     // Each change is written into its field only; closing the panel stores and applies them.
     SettingsChoices::WriteGraphicsOnChange(*this, m_GameQualitySelector, m_RenderingDistanceSelector,
-                                           m_AntiAliasingSelector, m_VSyncSelector,
-                                           [this] { PlayClickSound(); });
+                                           m_AntiAliasingSelector, m_VSyncSelector, [] { PlayClickSound(); });
 }
 
 void InGameSettings::SetUpVolumeControl()

@@ -465,7 +465,7 @@ void EquipmentsView::OnInitialized()
           SlotButton{mobilityBoots, EquipmentType::MobilityBoots},
           SlotButton{medikit, EquipmentType::Medikit}})
         if (Button* button = slot ? slot->GetComponentInChildren<Button>(true) : nullptr)
-            button->onClick.AddListener(*this, [this, type] { Select(type); });
+            button->onClick.AddListener(*this, [this, type = type] { Select(type); });
 
     m_PrimaryWeaponImage = FindUnder<Image>(primary, "Button/Icon");
     m_PrimaryWeaponText = FindUnder<Text>(primary, "Button/EquipmentName");

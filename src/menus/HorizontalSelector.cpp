@@ -16,7 +16,7 @@ void HorizontalSelectorBase<Entry>::Initialize()
                                      std::pair{"Right", &HorizontalSelectorBase::OnRightClicked}})
         if (engine::Transform* child = GetTransform().Find(name))
             if (auto* button = child->Owner().template GetComponent<engine::ui::Button>())
-                button->onClick.AddListener(*this, [this, step] { (this->*step)(); });
+                button->onClick.AddListener(*this, [this, step = step] { (this->*step)(); });
     OnInitialized();
     OnValueChanged();
     m_Initialized = true;

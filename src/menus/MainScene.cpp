@@ -69,7 +69,7 @@ void MainScene::ResolveConflicts()
     ShowInfo("Sync Data with Cloud...");
     engine::Ref<MainScene> self(this);
     PlayGamesManager::Instance()->Load(
-        [self](std::shared_ptr<PlayerData> cloud)
+        [self](const std::shared_ptr<PlayerData>& cloud)
         {
             if (self)
                 self->UseCloudCopy(cloud);

@@ -90,8 +90,8 @@ ParticleSystem& AddBurst(GameObject& root, const BurstLook& look)
 
 /// A pooled effect `name`: its bursts in order (the first on the root) and, where `light` is
 /// above 0, a point light of that intensity and `range` that flares while the bursts play.
-Prefab EffectTemplate(std::string name, std::vector<BurstLook> bursts, Color lightColor = {}, float range = 0,
-                      float light = 0)
+Prefab EffectTemplate(const std::string& name, std::vector<BurstLook> bursts, Color lightColor = {},
+                      float range = 0, float light = 0)
 {
     return {name,
             [name, bursts = std::move(bursts), lightColor, range, light](Scene& scene) -> GameObject&
@@ -464,7 +464,7 @@ Prefab FlashbangExplosionTemplate()
 Prefab CaseTemplate(std::function<void(GameObject&)> addRules)
 {
     return {"Case",
-            [addRules](Scene& scene) -> GameObject&
+            [addRules = std::move(addRules)](Scene& scene) -> GameObject&
             {
                 // Cases never stop bullets.
                 const int layer = LayerMask::NameToLayer("Ignore Raycast");

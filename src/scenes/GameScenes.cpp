@@ -134,7 +134,7 @@ void RegisterGameScenes(engine::Engine& engine)
              {std::pair{"sv_", MatchMode::Survival}, std::pair{"df_", MatchMode::Defense},
               std::pair{"of_", MatchMode::Offense}})
             engine.RegisterScene(std::string(prefix) + map.name,
-                                 [build = map.build, mode](engine::Scene& scene)
+                                 [build = map.build, mode = mode](engine::Scene& scene)
                                  { BuildMapMatch(scene, build, mode); });
     engine.RegisterScene("ShootingRange", BuildShootingRange);
     engine.RegisterScene("Tutorial", BuildTutorialScene);

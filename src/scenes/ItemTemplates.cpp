@@ -34,7 +34,8 @@ std::shared_ptr<PoolGroup> Group(const std::string& name, Prefab prefab, int siz
 /// A dropped item: a body the size of its model, and a trigger a little wider than the
 /// player's reach around it.
 template <typename Pickup>
-Prefab PickupTemplate(const std::string& name, std::shared_ptr<Model> model, glm::vec3 size, float reach)
+Prefab PickupTemplate(const std::string& name, const std::shared_ptr<Model>& model, glm::vec3 size,
+                      float reach)
 {
     return {name,
             [name, model, size, reach](Scene& scene) -> GameObject&

@@ -154,7 +154,7 @@ void Lamp(GameObject& lamp, Color color)
 }
 } // namespace
 
-Prefab SentryTemplates::Template(const std::string& name, Sounds sounds)
+Prefab SentryTemplates::Template(const std::string& name, const Sounds& sounds)
 {
     const bool mobile = name == "MobileSentryGun";
     auto model = MakeSentryModel(mobile);

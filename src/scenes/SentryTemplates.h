@@ -21,7 +21,7 @@ public:
     };
 
     /// `name` is "SentryGun" or "MobileSentryGun".
-    static engine::Prefab Template(const std::string& name, Sounds sounds);
+    static engine::Prefab Template(const std::string& name, const Sounds& sounds);
     /// Adds both pools with the numbers and sounds of content/sentries.json; a fault there
     /// raises `engine::FormatError` naming the key.
     static void AddPools(PoolManager& pools);

@@ -48,7 +48,8 @@ WeaponBase& MakeWeapon(Scene& scene, WeaponManager& manager, Transform& eye, con
 
 /// A hand-thrown item brought up for one throw; its throw leaves from a point ahead of the hand.
 template <typename Item>
-void AddThrowable(Scene& scene, WeaponManager& manager, const std::string& name, std::shared_ptr<Model> model)
+void AddThrowable(Scene& scene, WeaponManager& manager, const std::string& name,
+                  const std::shared_ptr<Model>& model)
 {
     GameObject& view = BuildThrowableView(scene, &manager.GetTransform(), name, model);
     auto& item = view.AddComponent<Item>();

@@ -31,6 +31,8 @@
 #include "scenes/art/ZombieLook.h"
 #include "scenes/art/ZombieModel.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <optional>
 

@@ -98,7 +98,7 @@ bool AdsManager::CanWatchAds(AdsType type)
     return Count(type) < GameSettings::DailyAdsLimit;
 }
 
-void AdsManager::ShowAds(AdsType type, VoidCallback onSuccess, VoidCallback onFailed)
+void AdsManager::ShowAds(AdsType type, const VoidCallback& onSuccess, const VoidCallback& onFailed)
 {
     // The keys first: a bad type fails here, not inside the service's answer.
     const std::string countKey = GetAdsKey(type);

@@ -45,7 +45,7 @@ public:
     static bool CanWatchAds(AdsType type);
     /// Shows an advert and counts the view whatever its end; does not test the limit. Nothing
     /// ready: `onFailed` at once and nothing counted.
-    static void ShowAds(AdsType type, VoidCallback onSuccess, VoidCallback onFailed);
+    static void ShowAds(AdsType type, const VoidCallback& onSuccess, const VoidCallback& onFailed);
     /// Whole hours since the type's stamp, truncated; 0 without a stamp. A stamp that does not
     /// read counts as one credit period old.
     static int GetPassedHours(AdsType type);

@@ -28,7 +28,7 @@ public:
     bool LoggedIn() const { return m_LoggedIn; }
     bool Authenticated() const { return m_Authenticated; }
 
-    void SignIn(VoidCallback onSuccess, VoidCallback onFailed);
+    void SignIn(const VoidCallback& onSuccess, const VoidCallback& onFailed);
     void Save(const PlayerData& newSaveData, VoidCallback onSuccess, VoidCallback onFailed);
     void Load(OnPlayerGameDataRead onSuccess, VoidCallback onFailed);
     void UnlockAchievement(const std::string& achievementId, VoidCallback onSuccess, VoidCallback onFailed);

@@ -192,8 +192,11 @@ template <typename T>
 T* Exactly(const engine::GameObject& object)
 {
     for (const auto& c : object.Components())
-        if (typeid(*c) == typeid(T))
+    {
+        const engine::Component& component = *c;
+        if (typeid(component) == typeid(T))
             return static_cast<T*>(c.get());
+    }
     return nullptr;
 }
 } // namespace

@@ -153,7 +153,7 @@ public:
     bool isRunning = false;
     int weaponMask = 0;
 
-    virtual ~WeaponBase() override;
+    ~WeaponBase() override;
 
     /// The weapon's name in the profile.
     virtual std::string_view WeaponName() const = 0;

@@ -146,7 +146,7 @@ void WeaponBase::HitDetection(float rayRange, float hitDamage)
     if (pellets <= 0 || !shootPoint)
         return;
     std::vector<const engine::GameObject*> hitList;
-    hitList.reserve(static_cast<std::size_t>(pellets * (penetrationCount + 1)));
+    hitList.reserve(static_cast<std::size_t>(pellets) * static_cast<std::size_t>(penetrationCount + 1));
     int kills = 0;
     const bool aiming = AimHeld();
     UIManager* ui = UIManager::Instance();

@@ -331,6 +331,7 @@ TEST_F(MutantsTest, ABombersBlastPaysForItsKillsUnlessTranquilized)
         auto& bomber = Take<BomberZombie>("Bomber", {-8, 0, -12});
         const glm::vec3 at = bomber.GetTransform().Position();
         std::vector<Enemy*> victims;
+        victims.reserve(c.victims);
         for (int i = 0; i < c.victims; ++i)
             victims.push_back(
                 &Take(i == 0 ? "Zombie1" : "Zombie2", at + glm::vec3(i == 0 ? 1.5f : -1.5f, 0, 0), 10));

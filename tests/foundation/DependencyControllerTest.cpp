@@ -28,7 +28,7 @@ class DependencyControllerTest : public EngineTest
 TEST_F(DependencyControllerTest, WaitEndsAtFirstStepWhenReadyAndForEmptyList)
 {
     DependencyController::SetLoaded("A", DependencyType::Global);
-    for (auto names : {std::vector<std::string>{"A", "A"}, std::vector<std::string>{}})
+    for (const auto& names : {std::vector<std::string>{"A", "A"}, std::vector<std::string>{}})
     {
         auto& w = Active().CreateObject("w").AddComponent<Waiter>();
         w.names = names;

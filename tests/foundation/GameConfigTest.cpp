@@ -50,10 +50,10 @@ TEST(GameConfig, UnknownKeysAreIgnored)
 
 TEST(GameConfig, ServiceIdsMustBeCompleteAndDistinct)
 {
-    for (auto text : {ShippedWith(R"("id": "ach_kills_100")", R"("id": "ach_kills_500")"),
-                      ShippedWith(R"("name": "sv_urban")", R"("name": "sv_island")"),
-                      ShippedWith(R"("id": "lb_of_labs")", R"("id": "")"),
-                      ShippedWith(R"("advertId")", R"("advertIdWas")")})
+    for (const auto& text : {ShippedWith(R"("id": "ach_kills_100")", R"("id": "ach_kills_500")"),
+                             ShippedWith(R"("name": "sv_urban")", R"("name": "sv_island")"),
+                             ShippedWith(R"("id": "lb_of_labs")", R"("id": "")"),
+                             ShippedWith(R"("advertId")", R"("advertIdWas")")})
     {
         TempFolder folder;
         TempFolder::Write(folder / "config.json", text);

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(ShootingRangeTest, WithoutAPendingWeaponOrWithAnUnknownOneTheRangeGoesBackToMain)
 {
-    for (std::optional<std::string> weapon :
+    for (const std::optional<std::string>& weapon :
          {std::optional<std::string>(), std::optional<std::string>("Nope")})
     {
         SCOPED_TRACE(weapon.value_or("none"));

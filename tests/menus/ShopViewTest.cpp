@@ -111,7 +111,7 @@ TEST_F(ShopViewTest, ASkippedAdvertPaysNothingButCounts)
 TEST_F(ShopViewTest, AtTheLimitTheShopTellsWhenTheNextVideoComes)
 {
     const std::time_t now = 1'800'000'000;
-    AdsManager::SetClock([now] { return now; });
+    AdsManager::SetClock([] { return now; });
     auto& store = engine::SettingsStore::Instance();
     store.SetInt(AdsManager::m_CashAdsKey, 20);
     store.SetString(AdsManager::m_CashAdsLastTimeKey, AdsManager::FormatTime(now - 20 * 60));

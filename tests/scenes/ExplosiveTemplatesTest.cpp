@@ -62,7 +62,7 @@ TEST_F(WorldTest, TheShippedLaunchedRoundsAndChargesFlyLieAndBurst)
     PoolManager& pools = Pools();
     ExplosiveTemplates::AddPools(pools);
     Frames(1);
-    auto zombie = [&pools, this](const char* kind, glm::vec3 at) -> Enemy&
+    auto zombie = [&pools](const char* kind, glm::vec3 at) -> Enemy&
     {
         Enemy& z = *pools.Get(kind, at, glm::quat(1, 0, 0, 0)).GetComponent<Enemy>();
         z.MainHealth()->SetMaxValue(100);

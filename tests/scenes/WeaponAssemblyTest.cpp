@@ -70,7 +70,7 @@ TEST_F(WeaponAssemblyTest, TheSuppressorsShotIsOneOfTheSoundsOfAGunThatCarriesOn
     WeaponBase& ppk = assemble("PPK", {"ShootPoint", "Silencer", "ExMag"});
     WeaponBase& glock = assemble("Glock17", {"ShootPoint", "MagEx"});
     Eng().EndBuild();
-    const auto shot = Silence("Suppressed");
+    auto shot = Silence("Suppressed");
     const WeaponAssembly::SoundNames sounds = {{"Suppressor.fireSound", {"suppressed"}}};
     WeaponAssembly::AssignSounds(ppk, "PPK", sounds, [&](const std::string&) { return shot; });
     auto* suppressor = ppk.Owner().GetComponent<SuppressorUpgrade>();

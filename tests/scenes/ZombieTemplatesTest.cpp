@@ -42,6 +42,7 @@ TEST_F(WorldTest, EveryZombieTemplateLivesAWholeLifeWithoutAnError)
     Frames(1);
 
     std::vector<std::string> names;
+    names.reserve(EnemySpawner::m_ZombieNames.size());
     for (const char* name : EnemySpawner::m_ZombieNames)
         names.push_back(name);
     for (const char* name : EnemySpawner::m_MutantZombieNames)

@@ -14,6 +14,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -262,7 +264,7 @@ TEST_F(ExplosiveTest, TheRollWrapsAt350)
     Run(1);
     const float first = grenade.RollAngle();
     ASSERT_NEAR(std::fmod(first, 62.5f), 0, 1e-3f);
-    const int frames = static_cast<int>(first / 62.5f + 0.5f);
+    const int frames = static_cast<int>(std::lround(first / 62.5f));
     Run(5 - frames);
     EXPECT_NEAR(grenade.RollAngle(), 312.5f, 1e-3f);
     Run(1);

@@ -82,6 +82,7 @@ TEST_F(PlacedChargeTest, TheAlternateFireSetsOffEveryChargeThrownSinceTheLastDet
     EXPECT_TRUE(AltShown());
     EXPECT_FALSE(AimShown());
     std::vector<Explosive*> charges;
+    charges.reserve(3);
     for (int i = 0; i < 3; ++i)
         charges.push_back(Throw(c4));
     RunSeconds(1);

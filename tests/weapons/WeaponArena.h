@@ -48,6 +48,7 @@
 #include "weapons/WeaponManager.h"
 #include "weapons/WeaponSway.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -97,7 +98,7 @@ protected:
     }
 
     void Run(int frames) { Frames(frames, kDt); }
-    void RunSeconds(double seconds) { Run(static_cast<int>(seconds / kDt + 0.5)); }
+    void RunSeconds(double seconds) { Run(static_cast<int>(std::lround(seconds / kDt))); }
 
     /// Level, pools, the managers, the player and the weapon manager with the loadout's three
     /// weapons and a shell-by-shell shotgun; `Init` not yet called.
@@ -270,8 +271,9 @@ protected:
     }
 
     // Stand-in animators.
-    static std::shared_ptr<engine::AnimationClip> Clip(const std::string& name, float length, bool looping,
-                                                       std::vector<std::pair<float, std::string>> events = {})
+    static std::shared_ptr<engine::AnimationClip>
+    Clip(const std::string& name, float length, bool looping,
+         const std::vector<std::pair<float, std::string>>& events = {})
     {
         auto clip = std::make_shared<engine::AnimationClip>(name, length, looping);
         for (auto& [time, event] : events)
@@ -279,9 +281,9 @@ protected:
         return clip;
     }
     static void OneShot(engine::AnimatorLayer& base, const std::string& name, float length,
-                        std::vector<std::pair<float, std::string>> events, const char* speed = nullptr)
+                        const std::vector<std::pair<float, std::string>>& events, const char* speed = nullptr)
     {
-        auto& state = base.AddState(name, Clip(name, length, false, std::move(events)));
+        auto& state = base.AddState(name, Clip(name, length, false, events));
         if (speed)
             state.SpeedParameter(speed);
         base.AddTransition(name, "Idle").ExitTime(1).Duration(0.05f);

@@ -1,5 +1,6 @@
 #include "Autoplay.h"
 
+#include "GameRun.h"
 #include "MatchBot.h"
 #include "Monkey.h"
 #include "RunStats.h"
@@ -34,14 +35,6 @@
 
 namespace
 {
-std::filesystem::path MakeTempDataDir()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-autoplay-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    return pattern;
-}
-
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
@@ -65,7 +58,6 @@ TessarokGame::Difficulty ParseDifficulty(const std::string& name)
     throw engine::ArgumentOutOfRange("unknown difficulty '" + name + "' (standard, hardcore or insane)");
 }
 
-/// A match scene's name says its mode and map ("sv_island"); the menu would have set both.
 /// A veteran's profile: everything owned and upgraded, a strong loadout.
 void EquipFully()
 {
@@ -83,46 +75,6 @@ void EquipFully()
     profile.equipment.secondaryWeapon = std::string(WeaponNames::USP);
     PlayerDataManager::Instance()->Save();
 }
-
-void SelectMatch(const std::string& scene)
-{
-    using namespace TessarokGame;
-    const std::string mode = scene.substr(0, 3);
-    const std::string map = scene.size() > 3 ? scene.substr(3) : std::string();
-    if (mode == "sv_")
-        GlobalData::Mode = Mode::Survival;
-    else if (mode == "df_")
-        GlobalData::Mode = Mode::Defense;
-    else if (mode == "of_")
-        GlobalData::Mode = Mode::Offense;
-    else
-        return;
-    if (map == "island")
-        GlobalData::Map = Map::Island;
-    else if (map == "urban")
-        GlobalData::Map = Map::Urban;
-    else if (map == "proto")
-        GlobalData::Map = Map::Proto;
-    else if (map == "labs")
-        GlobalData::Map = Map::Labs;
-}
-
-/// The drawing side of a run that takes pictures: an off-screen window and both passes.
-struct Drawing
-{
-    engine::Window window;
-    engine::SceneRenderer scene;
-    engine::Renderer2D renderer;
-
-    static engine::WindowOptions Options()
-    {
-        engine::WindowOptions options;
-        options.videoDriver = "offscreen";
-        options.vsync = false;
-        return options;
-    }
-    Drawing() : window(Options()) {}
-};
 } // namespace
 
 AutoplayResult PlayAutoplay(const AutoplayOptions& options)
@@ -147,9 +99,11 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     bool missionCleared = false;
     int defended = 0, secured = 0;
     double gameSeconds = 0;
+    int sceneChanges = 0;
+    std::int64_t objects = 0, listeners = 0;
     RunStats stats;
     {
-        std::optional<Drawing> drawing;
+        std::optional<OffscreenDrawing> drawing;
         if (!options.shots.empty())
         {
             std::filesystem::create_directories(options.shots);
@@ -183,6 +137,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
         double arrivedAt = 0;
         std::optional<double> leftAt;
         int shot = 0;
+        CensusReporter census(options.reportEvery);
         for (long frame = 0; frame < limit; ++frame)
         {
             if (arrived && Player::Instance())
@@ -193,6 +148,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             }
             engine.Frame(dt);
             const std::string& active = engine.ActiveScene().Name();
+            census.Frame(engine::Time::GameTime(), active);
             if (!requested && active == "Main" && DependencyController::IsLoaded("PlayerDataManager"))
             {
                 GlobalData::Difficulty = difficulty;
@@ -254,6 +210,10 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
         endScene = engine.ActiveScene().Name();
         bootstrap.SaveSettings();
         errors = engine::Log::ErrorCount();
+        sceneChanges = census.SceneChanges();
+        const Census end = Census::Take();
+        objects = end.objects;
+        listeners = end.listeners;
     }
     if (tempData)
     {
@@ -274,17 +234,40 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     result.secured = secured;
     result.rssMb = RunStats::PeakRssMb();
     result.stateHash = stats.Hash();
+    result.reloads = stats.Reloads();
+    result.stuckReloads = stats.StuckReloads();
+    result.sceneChanges = sceneChanges;
+    result.objects = objects;
+    result.listeners = listeners;
     return result;
+}
+
+void CensusReporter::Frame(double seconds, const std::string& scene)
+{
+    const bool changed = scene != m_Scene;
+    if (changed)
+    {
+        m_Scene = scene;
+        ++m_SceneChanges;
+    }
+    if (m_Every <= 0 || (!changed && seconds < m_Next))
+        return;
+    if (seconds >= m_Next)
+        m_Next = seconds + m_Every;
+    std::cout << Census::Take().Json(seconds, scene) << std::endl;
 }
 
 std::string AutoplayResult::Json() const
 {
-    return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
-                       "\"wave\": {}, \"waves_cleared\": {}, \"cleared\": {}, \"defended\": {}, "
-                       "\"secured\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
-                       "\"restarts\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
-                       JsonString(endScene), errors, gameSeconds, kills, wave, wavesCleared, cleared,
-                       defended, secured, gunsBought, ammoBought, restarts, rssMb, stateHash);
+    return fmt::format(
+        "{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
+        "\"wave\": {}, \"waves_cleared\": {}, \"cleared\": {}, \"defended\": {}, "
+        "\"secured\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
+        "\"restarts\": {}, \"reloads\": {}, \"stuck_reloads\": {}, \"scene_changes\": {}, "
+        "\"objects\": {}, \"listeners\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+        JsonString(endScene), errors, gameSeconds, kills, wave, wavesCleared, cleared, defended, secured,
+        gunsBought, ammoBought, restarts, reloads, stuckReloads, sceneChanges, objects, listeners, rssMb,
+        stateHash);
 }
 
 int RunAutoplay(const AutoplayOptions& options)

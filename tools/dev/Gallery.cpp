@@ -1,6 +1,7 @@
 #include "Gallery.h"
 
 #include "ContactSheet.h"
+#include "GalleryStudio.h"
 #include "WeaponGallery.h"
 #include "ZombieGallery.h"
 
@@ -424,15 +425,6 @@ fs::path TemporaryDataDir(const char* prefix)
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary data folder");
     return pattern;
-}
-
-/// The options of a window that draws off screen as fast as it can.
-engine::WindowOptions OffscreenWindow()
-{
-    engine::WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    return options;
 }
 } // namespace
 

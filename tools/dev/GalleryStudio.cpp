@@ -38,6 +38,24 @@ void ShootPicture(Engine& engine, Window& window, Renderer2D& r2d, const std::st
     std::printf("  %s\n", path.c_str());
 }
 
+engine::WindowOptions OffscreenWindow()
+{
+    engine::WindowOptions options;
+    options.videoDriver = "offscreen";
+    options.vsync = false;
+    return options;
+}
+
+engine::Camera& StudioCamera(engine::Scene& scene)
+{
+    auto& object = scene.CreateObject("Main Camera");
+    object.SetTag("MainCamera");
+    auto& camera = object.AddComponent<engine::Camera>();
+    camera.farClipPlane = 100;
+    object.AddComponent<engine::FxaaFilter>();
+    return camera;
+}
+
 void PlaceCamera(Camera& camera, glm::vec3 position, glm::vec3 lookAt)
 {
     const glm::vec3 d = glm::normalize(lookAt - position);

@@ -13,15 +13,22 @@ class Engine;
 class Renderer2D;
 class Scene;
 class Window;
+struct WindowOptions;
 } // namespace engine
 
-// What the picture writers share: drawing a labelled frame, pointing the camera, and the
-// island's dusk over open sand.
+// What the picture writers share: an off-screen window, drawing a labelled frame, the camera
+// and pointing it, and the island's dusk over open sand.
+
+/// The options of a window that draws off screen as fast as it can.
+engine::WindowOptions OffscreenWindow();
 
 /// Draws a frame of `engine` (`seconds` of game time) and writes the window's picture to `path`
 /// with `label` on a dark tab in its top-left corner.
 void ShootPicture(engine::Engine& engine, engine::Window& window, engine::Renderer2D& r2d,
                   const std::string& label, const std::string& path, float seconds = 1.0f / 240);
+
+/// The main camera of a picture, with its anti-aliasing and a far plane at 100 m.
+engine::Camera& StudioCamera(engine::Scene& scene);
 
 /// Puts `camera` at `position`, looking at `lookAt`, without roll.
 void PlaceCamera(engine::Camera& camera, glm::vec3 position, glm::vec3 lookAt);

@@ -63,10 +63,7 @@ int WriteLaunchedPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/launched";
     std::filesystem::create_directories(out);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     RenderSettings::SetVSyncCount(0);
     {
         Renderer2D r2d;
@@ -81,11 +78,8 @@ int WriteLaunchedPictures(const std::string& dir)
                           .sunIntensity = 1.2f,
                           .sunGlow = false,
                           .fog = 0});
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        auto& camera = cameraObject.AddComponent<Camera>();
+        Camera& camera = StudioCamera(scene);
         camera.nearClipPlane = 0.02f;
-        camera.farClipPlane = 100;
-        cameraObject.AddComponent<FxaaFilter>();
         auto& pools = scene.CreateObject("Pools").AddComponent<PoolManager>();
         ExplosiveTemplates::AddPools(pools);
 

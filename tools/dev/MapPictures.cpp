@@ -1,5 +1,7 @@
 #include "MapPictures.h"
 
+#include "GalleryStudio.h"
+
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -76,9 +78,7 @@ void Shoot(Window& window, const MapShot& shot, const std::string& dir)
 int WriteMapPictures(const std::string& dir)
 {
     std::filesystem::create_directories(dir);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
+    WindowOptions options = OffscreenWindow();
     options.width = 960;
     options.height = 540;
     Window window(options);

@@ -50,10 +50,7 @@ int WriteSentryPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/sentries";
     std::filesystem::create_directories(out);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     RenderSettings::SetVSyncCount(0);
     {
         Renderer2D r2d;
@@ -64,10 +61,7 @@ int WriteSentryPictures(const std::string& dir)
         RenderSettings::SetQualityLevel(3);
         Scene& scene = engine.ActiveScene();
         DuskStage(scene);
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        auto& camera = cameraObject.AddComponent<Camera>();
-        camera.farClipPlane = 100;
-        cameraObject.AddComponent<FxaaFilter>();
+        Camera& camera = StudioCamera(scene);
 
         GameObject& built = SentryTemplates::Template("SentryGun", {}).build(scene);
         GameObject& mobile = SentryTemplates::Template("MobileSentryGun", {}).build(scene);

@@ -24,10 +24,7 @@ int WriteShopPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/shops";
     std::filesystem::create_directories(out);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     RenderSettings::SetVSyncCount(0);
     {
         Renderer2D r2d;
@@ -38,10 +35,7 @@ int WriteShopPictures(const std::string& dir)
         RenderSettings::SetQualityLevel(3);
         Scene& scene = engine.ActiveScene();
         DuskStage(scene);
-        auto& cameraObject = scene.CreateObject("Main Camera");
-        auto& camera = cameraObject.AddComponent<Camera>();
-        camera.farClipPlane = 100;
-        cameraObject.AddComponent<FxaaFilter>();
+        Camera& camera = StudioCamera(scene);
 
         const std::pair<ShopType, const char*> kinds[] = {{ShopType::Ammo, "Ammo"},
                                                           {ShopType::Handgun, "Handgun"},

@@ -1,5 +1,6 @@
 #include "UpgradePictures.h"
 
+#include "GalleryStudio.h"
 #include "menus/ArmoryView.h"
 #include "scenes/art/WeaponArt.h"
 #include "scenes/art/WeaponView.h"
@@ -167,10 +168,7 @@ void Picture(const std::string& dir, std::string_view weaponName, std::string_vi
 int WriteUpgradePictures(const std::string& dir)
 {
     std::filesystem::create_directories(dir);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     for (const auto& [weapon, upgrade] : View::ArmoryView::UpgradeSlots())
         Picture(dir, weapon, upgrade);
     RenderSettings::Reset();

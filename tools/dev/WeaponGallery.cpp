@@ -1,5 +1,7 @@
 #include "WeaponGallery.h"
 
+#include "GalleryStudio.h"
+
 #include "scenes/EffectTemplates.h"
 #include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/CaseArt.h"
@@ -203,7 +205,7 @@ struct Held
     Animator* animator = nullptr;
 };
 
-Held HoldWeapon(Shot& shot, const std::string& name, std::function<void(Transform&)> setup = {})
+Held HoldWeapon(Shot& shot, const std::string& name, const std::function<void(Transform&)>& setup = {})
 {
     shot.Yard();
     Camera& main = shot.MainCamera({0.3f, 1.62f, 0}, {2, 4, 0}, 62);
@@ -371,7 +373,7 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
         shot.Block("Plate", {0.55f, 1.2f, 2.3f}, {0.9f, 0.9f, 0.05f}, Color::Rgb(0x5E6670), Surface::Metal,
                    2);
         shot.MainCamera({0.0f, 1.35f, 0.6f}, {5, 0, 0}, 50);
-        auto make = [&](Prefab p, glm::vec3 at, glm::vec3 euler)
+        auto make = [&](const Prefab& p, glm::vec3 at, glm::vec3 euler)
         {
             GameObject& o = p.build(shot.Active());
             o.GetTransform().SetLocalPosition(at);
@@ -517,10 +519,7 @@ int WriteCarriedSentryPictures(const std::string& dir)
 {
     const std::string out = dir + "/weapons";
     std::filesystem::create_directories(out);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     Renderer2D renderer;
     CarriedSentryPictures(renderer, out);
     RenderSettings::Reset();
@@ -531,10 +530,7 @@ int WriteWeaponPictures(const std::string& dir, const std::vector<std::string>& 
 {
     const std::string out = dir + "/weapons";
     std::filesystem::create_directories(out);
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     Renderer2D renderer;
     for (const auto& name : WeaponArtNames())
     {

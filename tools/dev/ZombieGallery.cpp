@@ -58,16 +58,6 @@ private:
     Renderer2D m_2D;
 };
 
-Camera& MakeCamera(Scene& scene)
-{
-    auto& object = scene.CreateObject("Main Camera");
-    object.SetTag("MainCamera");
-    auto& camera = object.AddComponent<Camera>();
-    camera.farClipPlane = 100;
-    object.AddComponent<FxaaFilter>();
-    return camera;
-}
-
 /// A figure with its state machine, standing at `at` facing `yaw`.
 Animator& Figure(Scene& scene, const std::string& name, glm::vec3 at, float yaw)
 {
@@ -107,7 +97,7 @@ void ZombiePictures(Window& window, const std::string& dir)
     RenderSettings::SetQualityLevel(3);
     Scene& scene = engine.ActiveScene();
     DuskStage(scene, {.fog = 0.05f}); // the dusk of the island, on open sand
-    Camera& camera = MakeCamera(scene);
+    Camera& camera = StudioCamera(scene);
 
     std::vector<Animator*> figures;
     std::string counts = "zombie triangles:";
@@ -297,6 +287,7 @@ void ZombiePictures(Window& window, const std::string& dir)
          {{"Death1", 0.45f}, {"Death2", 0.5f}, {"Death3", 0.55f}, {"Death4", 0.4f}}},
     };
     std::vector<Animator*> twins;
+    twins.reserve(8);
     for (int k = 0; k < 8; ++k)
         twins.push_back(&Figure(scene, "Zombie1", {0, 0, 0}, 0));
     int number = 0;
@@ -340,7 +331,7 @@ void IslandPictures(Window& window, const std::string& dir)
     renderer.SetScreenSize(window.DrawableSize());
     Scene& scene = engine.ActiveScene();
     const MapLayout layout = BuildIslandMap(scene);
-    Camera& camera = MakeCamera(scene);
+    Camera& camera = StudioCamera(scene);
 
     // A crowd wading in and crossing the sand toward the clearing.
     const auto& looks = ZombieLooks::All();
@@ -448,10 +439,7 @@ void WriteZombieAndMapPictures(const std::string& dir)
     TuneAllocator();
     std::filesystem::create_directories(dir + "/zombies");
     std::filesystem::create_directories(dir + "/scenes");
-    WindowOptions options;
-    options.videoDriver = "offscreen";
-    options.vsync = false;
-    Window window(options);
+    Window window(OffscreenWindow());
     RenderSettings::SetVSyncCount(0);
     ZombiePictures(window, dir + "/zombies");
     IslandPictures(window, dir + "/scenes");

@@ -1,4 +1,5 @@
 #include "Autoplay.h"
+#include "Bench.h"
 #include "Gallery.h"
 #include "LaunchedGallery.h"
 #include "MapPictures.h"
@@ -41,8 +42,25 @@ int main(int argc, char** argv)
     play->add_option("--profile", autoplay.profile,
                      "new (a first run's) or equipped (everything owned and upgraded)")
         ->check(CLI::IsMember({"new", "equipped"}));
+    play->add_option("--report-every", autoplay.reportEvery,
+                     "Print memory, objects and listeners every so many game seconds and at each scene "
+                     "change");
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
+
+    BenchOptions bench;
+    int benchRender = -1;
+    auto* benchmark = app.add_subcommand(
+        "bench", "Time the engine's frames in Survival on Downtown with a crowd chasing the player");
+    benchmark->add_option("--zombies", bench.zombies, "Live zombies kept in the match")
+        ->required()
+        ->check(CLI::Range(1, 1000));
+    benchmark->add_option("--render", benchRender, "Draw off screen at 1280x720 at this quality (0..4)")
+        ->check(CLI::Range(0, 4));
+    benchmark->add_option("--seconds", bench.seconds, "Game seconds measured (default 60)")
+        ->check(CLI::Range(1.0, 3600.0));
+    benchmark->add_option("--seed", bench.seed, "Seed of the random source");
+    benchmark->add_option("--picture", bench.picture, "With --render: a PNG of the last measured frame");
 
     std::string soundDir, soundPrefix;
     auto* sounds = app.add_subcommand("sounds", "Write the content's sounds as WAV files");
@@ -110,6 +128,12 @@ int main(int argc, char** argv)
     {
         if (*play)
             return RunAutoplay(autoplay);
+        if (*benchmark)
+        {
+            if (benchRender >= 0)
+                bench.render = benchRender;
+            return RunBench(bench);
+        }
         if (*gallery)
         {
             if (!galleryScenes.empty())

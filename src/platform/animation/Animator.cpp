@@ -529,10 +529,10 @@ void Animator::BlendWeights(const Data::State& state, int& a, float& wa, int& b,
         return;
     }
     int i = 0;
-    while (children[static_cast<std::size_t>(i + 1)].threshold <= x)
+    while (children[static_cast<std::size_t>(i) + 1].threshold <= x)
         ++i;
     const float t0 = children[static_cast<std::size_t>(i)].threshold;
-    const float t1 = children[static_cast<std::size_t>(i + 1)].threshold;
+    const float t1 = children[static_cast<std::size_t>(i) + 1].threshold;
     const float s = (x - t0) / (t1 - t0);
     a = i;
     wa = 1 - s;

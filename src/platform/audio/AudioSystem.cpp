@@ -403,7 +403,7 @@ void AudioSystem::StartVoice(AudioSource& owner, const AudioClipPtr& clip, bool 
     voice.order = impl.nextOrder++;
     impl.Compute(voice);
 
-    auto cap = static_cast<std::size_t>(kVirtualFactor * VoiceLimit());
+    auto cap = static_cast<std::size_t>(kVirtualFactor) * static_cast<std::size_t>(VoiceLimit());
     if (impl.voices.size() >= cap)
     {
         std::size_t weakest = 0;

@@ -53,6 +53,7 @@ void Reverb::Apply(Signal& signal, bool lengthen) const
             gains.push_back(std::pow(10.0f, -3.0f * seconds / std::max(decay, 0.05f)));
         }
         std::vector<Line> passes;
+        passes.reserve(kAllPasses.size());
         for (float ms : kAllPasses)
             passes.emplace_back(static_cast<std::size_t>((ms + offset) * rate / 1000.0f));
         Line preLine(pre + 1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace engine
 {
@@ -112,7 +113,7 @@ public:
     }
     std::string String(std::string_view key, std::string fallback) const
     {
-        return Has(key) ? Child(key).AsString() : fallback;
+        return Has(key) ? Child(key).AsString() : std::move(fallback);
     }
 
 private:

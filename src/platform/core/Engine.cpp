@@ -131,7 +131,7 @@ void Engine::BuildInto(Scene& scene)
         if (name == scene.Name())
         {
             // The target is not live yet, so no creation step runs until MakeLive.
-            Dispatch(nullptr, ("build scene " + name).c_str(), [&] { build(scene); });
+            Dispatch(nullptr, ("build scene " + name).c_str(), [&build = build, &scene] { build(scene); });
             return;
         }
     Log::Error("Scene '{}' couldn't be loaded because it has not been added to the build.", scene.Name());

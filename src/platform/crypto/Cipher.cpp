@@ -63,7 +63,7 @@ Bytes RunTripleDes(const Cipher::TripleDesKey& key, std::span<const std::uint8_t
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)
         Fail(encrypt ? "Triple DES encryption failed"
                      : "Triple DES decryption failed (bad padding or block length; wrong key?)");
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -5,6 +5,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Time.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>

@@ -308,7 +308,7 @@ std::vector<glm::vec2> Inset(const std::vector<glm::vec2>& c, float d)
     return out;
 }
 
-std::vector<glm::vec2> Clean(std::vector<glm::vec2> c)
+std::vector<glm::vec2> Clean(const std::vector<glm::vec2>& c)
 {
     // Drop repeated points, which have no direction.
     std::vector<glm::vec2> out;
@@ -357,6 +357,7 @@ void MeshBuilder::ExtrudeShape(const Outline& source, float depth, float bevel)
     float half = depth * 0.5f;
     float b = std::clamp(bevel, 0.0f, half * 0.9f);
     std::vector<std::vector<glm::vec2>> faces;
+    faces.reserve(contours.size());
     for (auto& c : contours)
         faces.push_back(b > 0 ? Inset(c, b) : c);
 

@@ -82,8 +82,9 @@ void Model::Finish(const OcclusionSettings& occlusion)
             if (!shared)
                 own.push_back(item);
         }
+        // These meshes, shaded by all the low ones: no arguments are swapped.
         if (!own.empty())
-            OcclusionBaker::Bake(own, occlusion, lowItems);
+            OcclusionBaker::Bake(own, occlusion, lowItems); // NOLINT(readability-suspicious-call-argument)
     }
     m_Finished = true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <thread>
 
@@ -22,11 +23,14 @@ struct Tri
 struct Node
 {
     glm::vec3 min, max;
-    int left = -1, right = -1; // children, or -1 at a leaf
-    int first = 0, count = 0;  // triangles of a leaf
+    int left = -1;            // the first of two children side by side, or -1 at a leaf
+    int first = 0, count = 0; // triangles of a leaf
 };
 
-/// A bounding volume tree over the triangles, split at the median of the longest axis.
+/// A bounding volume tree over the triangles, split where the surface area heuristic puts it
+/// (over a few bins of the triangles' centres). A map is made of long walls and wide floors
+/// beside small things, and a median split would leave boxes that overlap each other across
+/// the whole level; the short rays of the bake then visit far too many of them.
 class Tree
 {
 public:
@@ -35,8 +39,17 @@ public:
         m_Order.resize(m_Tris.size());
         for (std::size_t i = 0; i < m_Order.size(); ++i)
             m_Order[i] = static_cast<int>(i);
-        if (!m_Tris.empty())
-            Split(0, static_cast<int>(m_Tris.size()));
+        if (m_Tris.empty())
+            return;
+        m_Nodes.reserve(2 * m_Tris.size() / kLeafSize + 1);
+        m_Nodes.emplace_back();
+        Split(0, 0, static_cast<int>(m_Tris.size()), 0);
+        // The triangles in leaf order, so that a leaf reads one run of memory.
+        std::vector<Tri> ordered;
+        ordered.reserve(m_Tris.size());
+        for (int i : m_Order)
+            ordered.push_back(m_Tris[static_cast<std::size_t>(i)]);
+        m_Tris = std::move(ordered);
     }
 
     /// The nearest hit within `maxT`, or a value above it.
@@ -47,25 +60,38 @@ public:
         glm::vec3 inv =
             1.0f / glm::vec3(std::abs(d.x) < 1e-12f ? 1e-12f : d.x, std::abs(d.y) < 1e-12f ? 1e-12f : d.y,
                              std::abs(d.z) < 1e-12f ? 1e-12f : d.z);
-        // Only hits within `maxT` count, so nothing beyond it need be visited.
+        // Only hits within `maxT` count, so nothing beyond it need be visited; the nearer child
+        // goes first, so that a hit there shortens the ray for the other.
         float best = maxT;
         bool found = false;
-        int stack[64];
-        int top = 0;
-        stack[top++] = 0;
-        while (top > 0)
+        auto enter = [&](const Node& n)
         {
-            const Node& n = m_Nodes[static_cast<std::size_t>(stack[--top])];
             glm::vec3 t0 = (n.min - o) * inv, t1 = (n.max - o) * inv;
             glm::vec3 lo = glm::min(t0, t1), hi = glm::max(t0, t1);
-            float enter = std::max({lo.x, lo.y, lo.z, 0.0f}), leave = std::min({hi.x, hi.y, hi.z, best});
-            if (enter > leave)
+            float in = std::max({lo.x, lo.y, lo.z, 0.0f}), out = std::min({hi.x, hi.y, hi.z, best});
+            return in <= out ? in : std::numeric_limits<float>::infinity();
+        };
+        if (enter(m_Nodes[0]) == std::numeric_limits<float>::infinity())
+            return maxT + 1;
+        struct Entry
+        {
+            int node;
+            float in;
+        };
+        Entry stack[kMaxDepth + 2];
+        int top = 0;
+        stack[top++] = {0, 0};
+        while (top > 0)
+        {
+            const Entry e = stack[--top];
+            if (e.in > best)
                 continue;
+            const Node& n = m_Nodes[static_cast<std::size_t>(e.node)];
             if (n.left < 0)
             {
                 for (int i = n.first; i < n.first + n.count; ++i)
                 {
-                    const Tri& t = m_Tris[static_cast<std::size_t>(m_Order[static_cast<std::size_t>(i)])];
+                    const Tri& t = m_Tris[static_cast<std::size_t>(i)];
                     glm::vec3 p = glm::cross(d, t.e2);
                     float det = glm::dot(t.e1, p);
                     if (std::abs(det) < 1e-12f)
@@ -83,50 +109,129 @@ public:
                     if (hit > 1e-5f && hit < best)
                         best = hit, found = true;
                 }
+                continue;
             }
-            else if (top < 62)
-            {
-                stack[top++] = n.left;
-                stack[top++] = n.right;
-            }
+            float a = enter(m_Nodes[static_cast<std::size_t>(n.left)]);
+            float b = enter(m_Nodes[static_cast<std::size_t>(n.left + 1)]);
+            int near = n.left, far = n.left + 1;
+            if (b < a)
+                std::swap(a, b), std::swap(near, far);
+            if (b != std::numeric_limits<float>::infinity())
+                stack[top++] = {far, b};
+            if (a != std::numeric_limits<float>::infinity())
+                stack[top++] = {near, a};
         }
         return found ? best : maxT + 1;
     }
 
 private:
-    int Split(int first, int count)
+    static constexpr int kLeafSize = 4;
+    static constexpr int kBins = 12;
+    /// Deeper than this a node is left a leaf, however many triangles it holds: it bounds the
+    /// walk's stack, which holds one entry per level and the one being visited.
+    static constexpr int kMaxDepth = 48;
+
+    static float Area(glm::vec3 min, glm::vec3 max)
     {
-        Node node;
-        node.min = glm::vec3(std::numeric_limits<float>::max());
-        node.max = glm::vec3(-std::numeric_limits<float>::max());
+        glm::vec3 e = glm::max(max - min, glm::vec3(0));
+        return e.x * e.y + e.y * e.z + e.z * e.x;
+    }
+
+    const Tri& At(int i) const
+    {
+        return m_Tris[static_cast<std::size_t>(m_Order[static_cast<std::size_t>(i)])];
+    }
+
+    void Split(int index, int first, int count, int depth)
+    {
+        glm::vec3 min(std::numeric_limits<float>::max()), max(-std::numeric_limits<float>::max());
+        glm::vec3 cmin = min, cmax = max;
         for (int i = first; i < first + count; ++i)
         {
-            const Tri& t = m_Tris[static_cast<std::size_t>(m_Order[static_cast<std::size_t>(i)])];
-            node.min = glm::min(node.min, t.min);
-            node.max = glm::max(node.max, t.max);
+            const Tri& t = At(i);
+            min = glm::min(min, t.min);
+            max = glm::max(max, t.max);
+            cmin = glm::min(cmin, t.center);
+            cmax = glm::max(cmax, t.center);
         }
-        int index = static_cast<int>(m_Nodes.size());
-        m_Nodes.push_back(node);
-        if (count <= 4)
+        Node& node = m_Nodes[static_cast<std::size_t>(index)];
+        node.min = min;
+        node.max = max;
+        node.first = first;
+        node.count = count;
+        if (count <= kLeafSize || depth >= kMaxDepth)
+            return;
+
+        // The cheapest cut over the bins of each axis: the triangles on each side weighed by
+        // the area of their box, against leaving them all in this leaf.
+        float bestCost = Area(min, max) * static_cast<float>(count);
+        int bestAxis = -1, bestCut = 0;
+        for (int axis = 0; axis < 3; ++axis)
         {
-            m_Nodes[static_cast<std::size_t>(index)].first = first;
-            m_Nodes[static_cast<std::size_t>(index)].count = count;
-            return index;
+            const float extent = cmax[axis] - cmin[axis];
+            if (extent <= 0)
+                continue;
+            struct Bin
+            {
+                glm::vec3 min{std::numeric_limits<float>::max()}, max{-std::numeric_limits<float>::max()};
+                int count = 0;
+            };
+            Bin bins[kBins];
+            const float scale = static_cast<float>(kBins) / extent;
+            for (int i = first; i < first + count; ++i)
+            {
+                const Tri& t = At(i);
+                int b = std::min(kBins - 1, static_cast<int>((t.center[axis] - cmin[axis]) * scale));
+                bins[b].min = glm::min(bins[b].min, t.min);
+                bins[b].max = glm::max(bins[b].max, t.max);
+                ++bins[b].count;
+            }
+            float rightArea[kBins];
+            int rightCount[kBins];
+            Bin right;
+            for (int b = kBins - 1; b > 0; --b)
+            {
+                right.min = glm::min(right.min, bins[b].min);
+                right.max = glm::max(right.max, bins[b].max);
+                right.count += bins[b].count;
+                rightArea[b] = Area(right.min, right.max);
+                rightCount[b] = right.count;
+            }
+            Bin left;
+            for (int cut = 1; cut < kBins; ++cut)
+            {
+                left.min = glm::min(left.min, bins[cut - 1].min);
+                left.max = glm::max(left.max, bins[cut - 1].max);
+                left.count += bins[cut - 1].count;
+                if (left.count == 0 || rightCount[cut] == 0)
+                    continue;
+                float cost = Area(left.min, left.max) * static_cast<float>(left.count) +
+                             rightArea[cut] * static_cast<float>(rightCount[cut]);
+                if (cost < bestCost)
+                    bestCost = cost, bestAxis = axis, bestCut = cut;
+            }
         }
-        glm::vec3 size = node.max - node.min;
-        int axis = size.x > size.y ? (size.x > size.z ? 0 : 2) : (size.y > size.z ? 1 : 2);
-        auto begin = m_Order.begin() + first, end = begin + count, mid = begin + count / 2;
-        std::nth_element(begin, mid, end,
-                         [&](int a, int b)
-                         {
-                             return m_Tris[static_cast<std::size_t>(a)].center[axis] <
-                                    m_Tris[static_cast<std::size_t>(b)].center[axis];
-                         });
-        int left = Split(first, count / 2);
-        int right = Split(first + count / 2, count - count / 2);
+        if (bestAxis < 0)
+            return;
+        const float scale = static_cast<float>(kBins) / (cmax[bestAxis] - cmin[bestAxis]);
+        auto begin = m_Order.begin() + first;
+        auto mid = std::partition(
+            begin, begin + count,
+            [&](int i)
+            {
+                const Tri& t = m_Tris[static_cast<std::size_t>(i)];
+                int b = std::min(kBins - 1, static_cast<int>((t.center[bestAxis] - cmin[bestAxis]) * scale));
+                return b < bestCut;
+            });
+        const int leftCount = static_cast<int>(mid - begin);
+        if (leftCount == 0 || leftCount == count)
+            return;
+        const int left = static_cast<int>(m_Nodes.size());
+        m_Nodes.emplace_back();
+        m_Nodes.emplace_back();
         m_Nodes[static_cast<std::size_t>(index)].left = left;
-        m_Nodes[static_cast<std::size_t>(index)].right = right;
-        return index;
+        Split(left, first, leftCount, depth + 1);
+        Split(left + 1, first + leftCount, count - leftCount, depth + 1);
     }
 
     std::vector<Tri> m_Tris;

@@ -151,6 +151,7 @@ std::vector<std::uint32_t> Triangulate(const Outline& outline)
     for (const auto& h : outline.holes)
     {
         std::vector<Point> hole;
+        hole.reserve(h.size());
         for (const auto& p : h)
             hole.push_back({p, next++});
         if (hole.size() < 3)

@@ -454,8 +454,9 @@ void NavigationWorld::Step()
             Place(*agent, agent->GetTransform().Position());
             continue;
         }
-        // Moved by a script since the last step: warp there.
-        if (agent->updatePosition && agent->m_Written == agent->m_Written &&
+        // Moved by a script since the last step: warp there. Until a step has written the
+        // agent's position it is NaN.
+        if (agent->updatePosition && !glm::any(glm::isnan(agent->m_Written)) &&
             glm::distance(agent->GetTransform().Position(), agent->m_Written) > 1e-4f)
         {
             Warp(*agent, agent->GetTransform().Position());

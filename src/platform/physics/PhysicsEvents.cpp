@@ -143,6 +143,7 @@ void PhysicsWorld::DispatchEvents()
         Phase phase;
     };
     std::vector<TriggerEvent> triggerEvents;
+    triggerEvents.reserve(triggers.size());
     for (const PairKey& key : triggers)
         triggerEvents.push_back({key, m_PrevTriggers.count(key) ? Phase::Stay : Phase::Enter});
     for (const PairKey& key : m_PrevTriggers)

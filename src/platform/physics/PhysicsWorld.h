@@ -157,6 +157,7 @@ private:
     struct PairKey
     {
         std::uint64_t a, b;
+        // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison's own 0, not a pointer
         friend auto operator<=>(const PairKey&, const PairKey&) = default;
     };
     struct ContactData;

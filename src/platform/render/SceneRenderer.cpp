@@ -55,7 +55,8 @@ enum SurfaceBits
 
 std::uint32_t PackColor(const Color& c)
 {
-    auto b = [](float v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto b = [](float v)
+    { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return b(c.r) | b(c.g) << 8 | b(c.b) << 16 | b(c.a) << 24;
 }
 
@@ -567,6 +568,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         const Mesh* mesh = nullptr;
     };
     std::vector<Blended> items;
+    items.reserve(blended.size());
     for (const Item& i : blended)
         items.push_back({Kind::Mesh, const_cast<MeshRenderer*>(i.renderer), i.world, i.distance, i.mesh});
     for (ParticleSystem* s : RenderRegistry::Get().particleSystems)

@@ -23,7 +23,7 @@ namespace engine
 class Camera;
 class GlyphAtlas;
 class InterpolatedTransform;
-class Material;
+struct Material;
 class Mesh;
 class MeshRenderer;
 class ParticleSystem;

@@ -322,7 +322,8 @@ const char* SurfaceTexture::Name(Surface surface)
 SurfaceTexture::SurfaceTexture(Surface surface, int size) : m_Surface(surface), m_Size(size)
 {
     m_Pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v)
+    { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
         {

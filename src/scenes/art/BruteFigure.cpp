@@ -47,6 +47,7 @@ void Blob(MeshBuilder& s, glm::vec3 at, glm::vec3 radii, glm::vec3 euler = glm::
 void Limb(MeshBuilder& s, float length, const std::vector<glm::vec2>& profile, float squash, int segments = 8)
 {
     std::vector<glm::vec2> points;
+    points.reserve(profile.size());
     for (glm::vec2 p : profile)
         points.push_back({p.x, p.y * length});
     s.PushTransform(MeshBuilder::Pose({0, -length, 0}, {0, 0, 0}, {1, 1, squash}));

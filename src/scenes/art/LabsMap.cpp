@@ -128,7 +128,7 @@ private:
     /// with doorways (`gaps`, each from-to along the wall) `gapHeight` high; a lintel over
     /// each is drawn, and solid only where it is low enough to matter.
     void Wall(MeshBuilder& b, bool alongX, float at, float a, float bEnd, float y0, float height, float thick,
-              std::vector<std::pair<float, float>> gaps, float gapHeight, Color c, Color band);
+              const std::vector<std::pair<float, float>>& gaps, float gapHeight, Color c, Color band);
     engine::GameObject& Trigger(const char* name, glm::vec3 at, glm::vec3 size);
 
     void Lighting(MatchMode mode);
@@ -174,8 +174,8 @@ private:
 };
 
 void LabsBuilder::Wall(MeshBuilder& b, bool alongX, float at, float a, float bEnd, float y0, float height,
-                       float thick, std::vector<std::pair<float, float>> gaps, float gapHeight, Color c,
-                       Color band)
+                       float thick, const std::vector<std::pair<float, float>>& gaps, float gapHeight,
+                       Color c, Color band)
 {
     auto box = [&](float from, float to, float lo, float hi, bool solid)
     {

@@ -26,7 +26,6 @@ constexpr float kShieldRadius = 0.037f;
 constexpr float kSightLine = 0.072f;
 constexpr float kFrontSight = 0.25f;
 constexpr float kRearSight = -0.035f;
-constexpr float kAway = 3;
 
 const LongGunHands kHands = {
     .gripTop = {0, -0.058f, 0.002f},

@@ -1200,6 +1200,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     b.Box({-0.6f, 3.24f, 1.8f}, {0.7f, 0.02f, 1.1f}); // the roof
 
     // The wheels in their arches: tyres round steel hubs with their caps.
+    // NOLINTBEGIN(readability-suspicious-call-argument): the hubs' axles stand at the tyres' radius
     b.SetColor(rubber);
     Wheels(b, 1.06f, -kRearAxle, kFrontAxle, kWheel, 0.32f, 16);
     b.SetColor(Color::Rgb(0x2A2A2A));
@@ -1208,6 +1209,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     Wheels(b, 1.08f, -kRearAxle, kFrontAxle, kWheel * 0.55f, 0.36f, 12, kWheel);
     b.SetColor(Color::Rgb(0x4A4A46));
     Wheels(b, 1.09f, -kRearAxle, kFrontAxle, kWheel * 0.2f, 0.4f, 8, kWheel);
+    // NOLINTEND(readability-suspicious-call-argument)
     b.PopTransform();
     m_Glow.PopTransform();
     Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus");

@@ -384,6 +384,7 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, c
         if (paces.size() == 1)
             return base.AddState(state, paces.front().clip);
         std::vector<engine::BlendTreeChild> children;
+        children.reserve(paces.size());
         for (const auto& pace : paces)
             children.push_back({pace.clip, pace.speed});
         return base.AddBlendTree(state, "GaitSpeed", std::move(children));

@@ -308,7 +308,7 @@ public:
 /// description, and the buy, fit and remove buttons.
 GameObject& SlotPlace(Transform& panel, const char* name, float y)
 {
-    Image& row = MenuKit::Plain(panel, (std::string(name) + "Row").c_str(), kPanelRaised);
+    Image& row = MenuKit::Plain(panel, std::string(name) + "Row", kPanelRaised);
     row.Place({0, 0}, {kSpace5, y}, {kInner, 320});
     row.cornerRadius = kCornerRadius;
     constexpr glm::vec2 kPicture{256, 160};

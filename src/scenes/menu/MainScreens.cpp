@@ -102,7 +102,7 @@ Text& Caption(Transform& parent, const char* name, glm::vec2 position, float wid
 Button& ChoiceCard(Transform& parent, const char* name, glm::vec2 position, glm::vec2 size,
                    engine::Color frame = kAccent)
 {
-    Image& highlight = MenuKit::Plain(parent, (std::string(name) + "Frame").c_str(), frame);
+    Image& highlight = MenuKit::Plain(parent, std::string(name) + "Frame", frame);
     highlight.Place({0.5f, 0.5f}, position, size + glm::vec2(12));
     highlight.cornerRadius = kCornerRadius + 6;
     Button& card = CreateButton(highlight.GetTransform(), "", false, name);

@@ -246,6 +246,7 @@ TEST_F(AudioTest, PlacedVoicesShareTheWorldsHeadroomAndLeaveUnplacedOnesAlone)
         return source;
     };
     std::vector<AudioSource*> crowd;
+    crowd.reserve(6);
     for (int i = 0; i < 6; ++i)
         crowd.push_back(&loop("zombie", 300.0f + 110.0f * static_cast<float>(i), true));
     loop("gun", 2000, false);

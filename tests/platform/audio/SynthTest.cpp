@@ -216,7 +216,7 @@ TEST(Synth, NoiseIsSeededAndTiltedByColour)
         {NoiseColor::White, 15}, {NoiseColor::Pink, 0}, {NoiseColor::Brown, -15}};
     for (auto [color, tilt] : tilts)
     {
-        auto octave = [&](float low)
+        auto octave = [&, color = color](float low)
         {
             Signal s = Mono(RenderNoise(color, 4 * kRate, 9));
             Biquad::Filter(s, Biquad::Type::HighPass, Curve(low), 0.707f, 0, 4);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 /// A fresh engine per test, with an empty live scene, stepped at 60 frames a second.
@@ -29,7 +30,7 @@ protected:
     /// Runs frames until `seconds` of game time have passed at the current time scale.
     void Seconds(double seconds, float dt = 1.0f / 60.0f)
     {
-        int n = static_cast<int>(seconds / dt + 0.5);
+        int n = static_cast<int>(std::lround(seconds / dt));
         Frames(n, dt);
     }
 

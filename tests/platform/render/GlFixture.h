@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -65,7 +66,7 @@ protected:
     }
     static bool Near(Pixel p, engine::Color c, int tolerance = 3)
     {
-        auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+        auto byte = [](float v) { return static_cast<int>(std::lround(v * 255.0f)); };
         return std::abs(p[0] - byte(c.r)) <= tolerance && std::abs(p[1] - byte(c.g)) <= tolerance &&
                std::abs(p[2] - byte(c.b)) <= tolerance;
     }

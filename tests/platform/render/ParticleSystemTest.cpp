@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace engine;
 
 namespace
@@ -29,7 +31,7 @@ struct Emitter
     }
     void Seconds(float s)
     {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i)
+        for (int i = 0; i < static_cast<int>(std::lround(s * 60)); ++i)
             engine.Frame(1.0f / 60);
     }
     ~Emitter() { RenderSettings::Reset(); }

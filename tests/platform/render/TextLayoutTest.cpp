@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -64,13 +65,13 @@ TEST(TextLayout, ColorTagsColourTheirGlyphsAndTakeNoRoom)
     s.color = Color::White().WithAlpha(0.5f);
     TextLayout layout = LayoutText(font, "<color=#FF0000>ab<color=#00FF0080>c</color>d</color>e", s);
     ASSERT_EQ(layout.glyphs.size(), 5u);
-    EXPECT_EQ(layout.glyphs[0].color, Color(1, 0, 0, 0.5f));
-    EXPECT_EQ(layout.glyphs[1].color, Color(1, 0, 0, 0.5f));
+    EXPECT_EQ(layout.glyphs[0].color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_EQ(layout.glyphs[1].color, (Color{1, 0, 0, 0.5f}));
     EXPECT_NEAR(layout.glyphs[2].color.a, 0.5f * 128.0f / 255.0f, 1e-5f)
         << "the tag's alpha multiplies the text's";
     EXPECT_EQ(layout.glyphs[2].color.g, 1.0f);
-    EXPECT_EQ(layout.glyphs[3].color, Color(1, 0, 0, 0.5f)) << "closing the inner tag returns to the outer";
-    EXPECT_EQ(layout.glyphs[4].color, Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(layout.glyphs[3].color, (Color{1, 0, 0, 0.5f})) << "closing the inner tag returns to the outer";
+    EXPECT_EQ(layout.glyphs[4].color, (Color{1, 1, 1, 0.5f}));
     EXPECT_FLOAT_EQ(layout.size.x, Width(font, "abcde"));
 
     // What is not a well-formed colour tag is text; with rich text off every tag is.

@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -243,7 +245,7 @@ TEST(GalleryWindow, RunsInARealWindow)
     Engine engine;
     EventSystem::Install(engine, renderer.get());
     Gallery g(engine.ActiveScene());
-    auto say = [](std::string line)
+    auto say = [](const std::string& line)
     {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -102,6 +102,7 @@ TEST_F(UiTest, LayoutGroupsPlaceTheirChildrenAndFittersSizeToThem)
     g.spacing = {10, 10};
     grid.Owner().AddComponent<ContentSizeFitter>().verticalFit = ContentSizeFitter::Fit::PreferredSize;
     std::vector<Widget*> cells;
+    cells.reserve(7);
     for (int i = 0; i < 7; ++i)
         cells.push_back(&CreateWidget(grid.GetTransform(), "Cell"));
 
