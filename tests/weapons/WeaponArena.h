@@ -194,8 +194,8 @@ protected:
         o.GetTransform().SetPosition(kPlayerAt);
         o.GetTransform().SetEulerAngles({0, 90, 0});
         auto& capsule = o.AddComponent<CharacterController>();
-        capsule.height = 2;
-        capsule.radius = 0.5f;
+        capsule.height = 1.8f; // the match's player: eyes at 1.63 over the floor
+        capsule.radius = 0.4f;
         o.AddComponent<AudioSource>();
         o.AddComponent<AudioSource>();
         m_Player.object = &o;

@@ -42,6 +42,9 @@ int main(int argc, char** argv)
     play->add_option("--profile", autoplay.profile,
                      "new (a first run's) or equipped (everything owned and upgraded)")
         ->check(CLI::IsMember({"new", "equipped"}));
+    play->add_option("--report-every", autoplay.reportEvery,
+                     "Print memory, objects and listeners every so many game seconds and at each scene "
+                     "change");
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
     play->add_flag("--scenario", autoplay.scenario,
