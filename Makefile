@@ -3,7 +3,7 @@
 PRESET ?= release
 ARGS ?=
 
-.PHONY: deps configure build run test asan format format-check tidy clean
+.PHONY: deps configure build run test asan fuzz format format-check tidy clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,7 +26,15 @@ test: deps build
 asan:
 	@LP_NUM_THREADS=0 $(MAKE) --no-print-directory test PRESET=asan
 
-SOURCES = find src tests tools benchmarks -name '*.cpp' -o -name '*.h' 2>/dev/null
+# The fuzz targets of the profile, its cloud copy and the settings file (clang), each run for
+# FUZZ_SECONDS: `make fuzz FUZZ_SECONDS=600`. Not part of the tests.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@test -f build/fuzz/build.ninja || cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+SOURCES = find src tests tools benchmarks fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null
 
 format:
 	@$(SOURCES) | xargs -r clang-format -i

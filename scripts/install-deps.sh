@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build ccache mold pkg-config clang-format clang-tidy
+  build-essential cmake ninja-build ccache mold pkg-config clang-format clang-tidy clang
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libglm-dev libbullet-dev librecast-dev libopenal-dev libasound2-dev
   libfreetype-dev fonts-nanum fonts-bebas-neue

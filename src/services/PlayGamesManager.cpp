@@ -4,11 +4,14 @@
 #include "foundation/Encryptor.h"
 #include "foundation/KeptAlive.h"
 #include "foundation/LanguageManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/online/GameServicesClient.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
 #include "profile/PlayerData.h"
+#include "services/CloudCopy.h"
 #include "services/ServicesCatalogue.h"
 
 #include <chrono>
@@ -16,6 +19,20 @@
 
 namespace
 {
+/// Keeps the bytes of a cloud copy that could not be read in the data folder, under a name that
+/// overwrites nothing, so that the next save to the cloud does not lose them.
+void KeepUnreadableCopy(const std::vector<std::uint8_t>& data)
+{
+    const std::filesystem::path folder = engine::Application::PersistentDataPath();
+    if (folder.empty())
+        return;
+    const std::filesystem::path file = folder / "cloud-copy";
+    if (!engine::FileSystem::WriteAtomic(file, std::string(data.begin(), data.end())))
+        return;
+    if (const auto kept = engine::FileSystem::MoveAside(file, "unreadable"))
+        engine::Log::Warning("The unreadable cloud copy is kept as {}", kept->string());
+}
+
 using engine::online::GameServices;
 using engine::online::SavedGameMetadata;
 using engine::online::SavedGameStatus;
@@ -159,44 +176,15 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                         onFailed();
                         return;
                     }
-                    std::string text;
-                    for (auto byte : data)
-                        text.push_back(byte > 0x7F ? '?' : static_cast<char>(byte));
-                    if (text.empty())
+                    CloudCopy copy = CloudCopy::Read(data);
+                    // The callbacks run outside the reading: a fault of theirs is not a bad copy.
+                    if (copy.kind == CloudCopy::Kind::Unreadable)
                     {
-                        onSuccess(nullptr);
-                        engine::Log::Info("Read From Cloud: ");
-                        return;
-                    }
-                    std::string json;
-                    auto profile = std::make_shared<PlayerData>();
-                    try
-                    {
-                        try
-                        {
-                            json = Encryptor::Decrypt(text);
-                        }
-                        catch (const engine::FormatError& e)
-                        {
-                            engine::Log::Info(
-                                "FormatException Catched, possible old data format, pass Decryption. This "
-                                "data will overwriten next saves");
-                            engine::Log::Info("{}", e.what());
-                            json = text;
-                        }
-                        engine::Log::Info("Read From Cloud: {}", json);
-                        engine::FromJson(json, *profile);
-                    }
-                    catch (const std::exception& e)
-                    {
-                        // A copy that does not decipher under our key or does not map onto the record
-                        // is reported as a failure rather than leaving the caller without an answer.
-                        engine::Log::Warning("The cloud copy could not be read: {}", e.what());
+                        KeepUnreadableCopy(data);
                         onFailed();
-                        return;
                     }
-                    // Outside the guard: a fault of the caller is its own, not a bad copy.
-                    onSuccess(profile);
+                    else
+                        onSuccess(std::move(copy.profile));
                 });
         });
 }

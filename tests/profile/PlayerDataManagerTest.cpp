@@ -4,7 +4,10 @@
 #include "foundation/Encryptor.h"
 #include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
+#include "platform/storage/SettingsStore.h"
 #include "profile/PlayerDataManager.h"
+#include "support/LogCapture.h"
+#include "support/SmallDisk.h"
 
 class PlayerDataManagerTest : public GameTest
 {
@@ -12,6 +15,25 @@ protected:
     void Ready()
     {
         ASSERT_TRUE(RunUntil([] { return DependencyController::IsLoaded(PlayerDataManager::kClassName); }));
+    }
+    /// Sets the cash and a setting and saves both, as the game does.
+    void Earn(int cash)
+    {
+        PlayerDataManager::SavedData().cash = cash;
+        PlayerDataManager::Instance()->Save();
+        engine::SettingsStore::Instance().SetInt("GraphicQuality", cash % 5);
+        engine::SettingsStore::Instance().Save();
+    }
+    /// The saved files, byte for byte.
+    std::string Files() const
+    {
+        return engine::FileSystem::ReadText(m_DataDir / "userdata").text +
+               engine::FileSystem::ReadText(m_DataDir / "settings.json").text;
+    }
+    void ShutDown()
+    {
+        m_Engine.reset();
+        m_Bootstrap.reset();
     }
     std::string FileJson() const
     {
@@ -56,4 +78,77 @@ TEST_F(PlayerDataManagerTest, DamagedProfileIsMovedAsideAndANewOneStarts)
         if (entry.path().filename().string().starts_with("userdata.damaged"))
             ++aside;
     EXPECT_EQ(aside, 1);
+}
+
+// On a full disk each save fails with a message that names the file and the reason, keeps the
+// file as it was and lets the game go on; once there is room again, saving works again.
+TEST_F(PlayerDataManagerTest, AFullDiskLosesNothingThatWasSaved)
+{
+    SmallDisk disk(m_DataDir);
+    Boot();
+    Ready();
+    Earn(1234);
+    const std::string saved = Files();
+
+    disk.Fill();
+    engine::Log::ResetCounters();
+    Earn(5678);
+    EXPECT_EQ(engine::Log::ErrorCount(), 2);
+    EXPECT_NE(engine::Log::LastError().find("settings.json"), std::string::npos) << engine::Log::LastError();
+    EXPECT_NE(engine::Log::LastError().find(disk.FullReason()), std::string::npos)
+        << engine::Log::LastError();
+    EXPECT_EQ(Files(), saved);
+    Seconds(2);
+    EXPECT_TRUE(MenuOpen());
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 5678) << "the run goes on with what it earned";
+
+    // A start on the full disk reads what was saved.
+    Restart();
+    Ready();
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 1234);
+    EXPECT_EQ(Files(), saved);
+
+    disk.Free();
+    Earn(91);
+    Restart();
+    Ready();
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 91);
+    ShutDown();
+}
+
+// A data folder that cannot be written is said once, as a warning rather than an error at each
+// save; the game plays on the profile and settings that it holds, and leaves them as they are.
+TEST_F(PlayerDataManagerTest, AReadOnlyDataFolderLosesNothingAndTheGamePlaysOn)
+{
+    SmallDisk disk(m_DataDir);
+    Boot();
+    Ready();
+    Earn(1234);
+    ShutDown();
+    const std::string saved = Files();
+
+    disk.SetReadOnly(true);
+    engine::Log::ResetCounters();
+    {
+        LogCapture log;
+        ASSERT_TRUE(BootToMenu());
+        EXPECT_EQ(PlayerDataManager::SavedData().cash, 1234);
+        EXPECT_EQ(engine::SettingsStore::Instance().GetInt("GraphicQuality"), 1234 % 5);
+        Earn(5678);
+        Earn(9);
+        Seconds(2);
+        EXPECT_TRUE(MenuOpen());
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [](const std::string& line) { return line.starts_with("Cannot save into"); }),
+                  1);
+        ShutDown();
+    }
+    EXPECT_EQ(engine::Log::ErrorCount(), 0) << engine::Log::LastError();
+    EXPECT_EQ(Files(), saved);
+
+    disk.SetReadOnly(false);
+    Boot();
+    Ready();
+    EXPECT_EQ(PlayerDataManager::SavedData().cash, 1234);
+    ShutDown();
 }

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <random>
 #include <sys/fsuid.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace
@@ -181,6 +184,7 @@ TEST_F(ProfileStoreTest, ADamagedFileIsMovedAsideAndANewProfileStarts)
         {"enciphered text that is not JSON", Encryptor::Encrypt("cash=99") + "\n"},
         {"a value of the wrong type", Encryptor::Encrypt(R"({"cash":"lots"})") + "\n"},
         {"JSON that is not an object", Encryptor::Encrypt("[1,2,3]") + "\n"},
+        {"a number beyond any double", Encryptor::Encrypt(R"({"cash":1,"totalPlayTime":1e999})") + "\n"},
     };
     for (const auto& c : cases)
     {
@@ -304,4 +308,62 @@ TEST_F(ProfileStoreTest, TheOpensslToolReadsAndWritesTheProfileFile)
     TempFolder::Write(file, line + "\n");
     EXPECT_EQ(store.Load(), ProfileStore::LoadResult::Loaded);
     EXPECT_EQ(ProfileStore::SavedData().cash, 77);
+}
+
+// A save killed at any moment leaves the profile that was saved before it or the one that it
+// was writing, never a part of either: a child process saves again and again, reporting each
+// save that returned, until it is killed at a random moment; then the file must load as the
+// last reported profile or the one after it. Each round starts on what the last one left.
+TEST_F(ProfileStoreTest, AKilledSaveLeavesTheOldProfileOrTheNew)
+{
+    {
+        ProfileStore store = MakeStore();
+        store.Start();
+    }
+    std::mt19937 random(8);
+    std::uniform_int_distribution<int> pauseMicroseconds(0, 4000);
+    int changed = 0; // rounds whose kill came after at least one more save
+    for (int round = 0; round < 150; ++round)
+    {
+        SCOPED_TRACE(round);
+        int reports[2];
+        ASSERT_EQ(::pipe(reports), 0);
+        const int base = (round + 1) * 100000;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            ::close(reports[0]);
+            ProfileStore store = MakeStore();
+            for (int cash = base;; ++cash)
+            {
+                ProfileStore::SavedData().cash = cash;
+                if (!store.Save() || ::write(reports[1], &cash, sizeof cash) != sizeof cash)
+                    ::_exit(2);
+            }
+        }
+        ::close(reports[1]);
+        int last = 0;
+        ASSERT_EQ(::read(reports[0], &last, sizeof last), static_cast<ssize_t>(sizeof last))
+            << "no save returned";
+        ::usleep(static_cast<useconds_t>(pauseMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process stopped by itself: " << status;
+        for (int value = 0; ::read(reports[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value);)
+            last = value;
+        ::close(reports[0]);
+
+        ProfileStore::ResetSavedData();
+        ProfileStore store = MakeStore();
+        ASSERT_EQ(store.Load(), ProfileStore::LoadResult::Loaded);
+        const int cash = ProfileStore::SavedData().cash;
+        EXPECT_TRUE(cash == last || cash == last + 1) << "read " << cash << ", last reported save " << last;
+        changed += last > base;
+        const std::string listing = folder.Listing();
+        EXPECT_TRUE(listing == "userdata" || listing == "userdata userdata.tmp") << listing;
+    }
+    EXPECT_GT(changed, 0) << "every kill came before a second save";
+    EXPECT_EQ(engine::Log::ErrorCount(), 0);
 }

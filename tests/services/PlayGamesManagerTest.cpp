@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <set>
+
 using engine::online::LocalGameServices;
 
 class PlayGamesManagerTest : public GameTest
@@ -148,12 +151,53 @@ TEST_F(PlayGamesManagerTest, EachFailingStepAndABadCopyReportFailure)
     EXPECT_EQ(SaveAndWait(), "failed");
     Client().SetSavedGamesAvailable(true);
 
-    // Base64 that does not decipher under the key, and text that is not a profile.
+    // Base64 that does not decipher under the key, and text that is not a profile: each is
+    // kept, byte for byte, under a name of its own in the data folder.
+    std::set<std::string> kept;
     for (const char* copy : {"QUJDREVGR0g=", "[1, 2, 3]"})
     {
         ASSERT_TRUE(engine::FileSystem::WriteAtomic(m_DataDir / "services" / "saved" / "data1.bin", copy));
         EXPECT_EQ(LoadAndWait(), "failed") << copy;
+        for (const auto& entry : std::filesystem::directory_iterator(m_DataDir))
+            if (entry.path().filename().string().starts_with("cloud-copy.unreadable-"))
+                kept.insert(engine::FileSystem::ReadText(entry.path()).text);
     }
+    EXPECT_EQ(kept, (std::set<std::string>{"QUJDREVGR0g=", "[1, 2, 3]"}));
+}
+
+// Values of the wrong type in the services' own files (edited by hand, or damaged) read as
+// nothing there: every request is still answered, and the next write puts them right.
+TEST_F(PlayGamesManagerTest, WrongTypesInTheServicesFilesReadAsDefaults)
+{
+    SignIn();
+    ASSERT_EQ(SaveAndWait(), "success");
+    const auto services = m_DataDir / "services";
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "saved" / "data1.json",
+                                                R"({"totalTimePlayed": "long", "description": 7})"));
+    EXPECT_EQ(LoadAndWait(), "profile");
+    ASSERT_EQ(SaveAndWait(), "success");
+    EXPECT_EQ(PlayedMinutes(), 1);
+
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "achievements.json",
+                                                R"({"a": 3, "b": {"progress": "x"}})"));
+    ASSERT_TRUE(engine::FileSystem::WriteAtomic(services / "leaderboards.json",
+                                                R"({"sv_island": [1], "df_urban": 5})"));
+    std::vector<bool> answers;
+    Client().ReportProgress("a", 50, [&](bool ok) { answers.push_back(ok); });
+    Client().ReportScore(120, "sv_island", [&](bool ok) { answers.push_back(ok); });
+    Client().LoadAchievements([&](bool ok, std::vector<engine::online::AchievementState>)
+                              { answers.push_back(ok); });
+    Client().LoadScores(
+        [&](bool ok, std::vector<engine::online::LeaderboardScore> scores)
+        {
+            answers.push_back(ok);
+            for (const auto& score : scores)
+                if (score.id == "sv_island")
+                    answers.push_back(score.best == 120);
+        });
+    ASSERT_TRUE(RunUntil([&] { return answers.size() == 5; }, 1));
+    EXPECT_EQ(answers, std::vector<bool>(5, true));
+    EXPECT_EQ(engine::Log::ErrorCount(), 0) << engine::Log::LastError();
 }
 
 TEST_F(PlayGamesManagerTest, OfflineSignInFails)

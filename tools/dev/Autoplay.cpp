@@ -12,8 +12,10 @@
 #include "foundation/GlobalData.h"
 #include "match/DefenseGameMode.h"
 #include "match/OffenseGameMode.h"
+#include "match/Test.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -99,6 +101,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     bool missionCleared = false;
     int defended = 0, secured = 0;
     double gameSeconds = 0;
+    int sceneChanges = 0;
+    std::int64_t objects = 0, listeners = 0;
     RunStats stats;
     {
         std::optional<OffscreenDrawing> drawing;
@@ -135,6 +139,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
         double arrivedAt = 0;
         std::optional<double> leftAt;
         int shot = 0;
+        CensusReporter census(options.reportEvery);
         for (long frame = 0; frame < limit; ++frame)
         {
             if (arrived && Player::Instance())
@@ -145,6 +150,7 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             }
             engine.Frame(dt);
             const std::string& active = engine.ActiveScene().Name();
+            census.Frame(engine::Time::GameTime(), active);
             if (!requested && active == "Main" && DependencyController::IsLoaded("PlayerDataManager"))
             {
                 GlobalData::Difficulty = difficulty;
@@ -172,6 +178,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             {
                 arrived = true;
                 arrivedAt = engine::Time::GameTime();
+                if (options.scenario)
+                    engine.ActiveScene().CreateObject("Test").AddComponent<Test>();
             }
             if (!arrived)
                 continue;
@@ -206,6 +214,10 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
         endScene = engine.ActiveScene().Name();
         bootstrap.SaveSettings();
         errors = engine::Log::ErrorCount();
+        sceneChanges = census.SceneChanges();
+        const Census end = Census::Take();
+        objects = end.objects;
+        listeners = end.listeners;
     }
     if (tempData)
     {
@@ -226,17 +238,40 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
     result.secured = secured;
     result.rssMb = RunStats::PeakRssMb();
     result.stateHash = stats.Hash();
+    result.reloads = stats.Reloads();
+    result.stuckReloads = stats.StuckReloads();
+    result.sceneChanges = sceneChanges;
+    result.objects = objects;
+    result.listeners = listeners;
     return result;
+}
+
+void CensusReporter::Frame(double seconds, const std::string& scene)
+{
+    const bool changed = scene != m_Scene;
+    if (changed)
+    {
+        m_Scene = scene;
+        ++m_SceneChanges;
+    }
+    if (m_Every <= 0 || (!changed && seconds < m_Next))
+        return;
+    if (seconds >= m_Next)
+        m_Next = seconds + m_Every;
+    std::cout << Census::Take().Json(seconds, scene) << std::endl;
 }
 
 std::string AutoplayResult::Json() const
 {
-    return fmt::format("{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
-                       "\"wave\": {}, \"waves_cleared\": {}, \"cleared\": {}, \"defended\": {}, "
-                       "\"secured\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
-                       "\"restarts\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
-                       JsonString(endScene), errors, gameSeconds, kills, wave, wavesCleared, cleared,
-                       defended, secured, gunsBought, ammoBought, restarts, rssMb, stateHash);
+    return fmt::format(
+        "{{\"end_scene\": {}, \"errors\": {}, \"game_seconds\": {:.2f}, \"kills\": {}, "
+        "\"wave\": {}, \"waves_cleared\": {}, \"cleared\": {}, \"defended\": {}, "
+        "\"secured\": {}, \"guns_bought\": {}, \"ammo_bought\": {}, "
+        "\"restarts\": {}, \"reloads\": {}, \"stuck_reloads\": {}, \"scene_changes\": {}, "
+        "\"objects\": {}, \"listeners\": {}, \"rss_mb\": {:.1f}, \"state_hash\": \"{:016x}\"}}",
+        JsonString(endScene), errors, gameSeconds, kills, wave, wavesCleared, cleared, defended, secured,
+        gunsBought, ammoBought, restarts, reloads, stuckReloads, sceneChanges, objects, listeners, rssMb,
+        stateHash);
 }
 
 int RunAutoplay(const AutoplayOptions& options)

@@ -189,12 +189,16 @@ AutoplayResult PlayMonkey(const AutoplayOptions& options)
     int restarts = 0;
     const int errorsAtStart = engine::Log::ErrorCount();
     Game game = Start(options, dataDir);
+    CensusReporter census(options.reportEvery);
+    double run = 0; // game seconds since the first start; the engine's clock restarts with it
     for (long frame = 0; frame < limit && played < options.seconds; ++frame)
     {
         if (arrived)
             monkey.Act();
         game.engine->Frame(dt);
+        run += dt;
         const std::string& active = game.engine->ActiveScene().Name();
+        census.Frame(run, active);
         const bool profileReady = DependencyController::IsLoaded("PlayerDataManager");
         if (!enriched && profileReady)
         {
@@ -228,6 +232,10 @@ AutoplayResult PlayMonkey(const AutoplayOptions& options)
     result.endScene = game.engine->ActiveScene().Name();
     game.bootstrap->SaveSettings();
     result.errors = engine::Log::ErrorCount() - errorsAtStart;
+    result.sceneChanges = census.SceneChanges();
+    const Census end = Census::Take();
+    result.objects = end.objects;
+    result.listeners = end.listeners;
     game.engine.reset();
     game.bootstrap.reset();
     result.gameSeconds = played;
@@ -236,5 +244,7 @@ AutoplayResult PlayMonkey(const AutoplayOptions& options)
     result.restarts = restarts;
     result.rssMb = RunStats::PeakRssMb();
     result.stateHash = stats.Hash();
+    result.reloads = stats.Reloads();
+    result.stuckReloads = stats.StuckReloads();
     return result;
 }

@@ -7,12 +7,17 @@
 #include "match/PointSystem.h"
 #include "match/SurvivalGameMode.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <string>
 
 void RunStats::Sample(double inScene)
@@ -45,6 +50,7 @@ void RunStats::Sample(double inScene)
     if (auto* survival = dynamic_cast<SurvivalGameMode*>(GameModeBase::Instance()))
         m_Wave = survival->Waves();
     SampleShopping();
+    SampleReload();
 
     if (inScene * 2 < m_NextHashAt)
         return;
@@ -90,6 +96,33 @@ void RunStats::SampleShopping()
     m_LastRounds = rounds;
 }
 
+void RunStats::SampleReload()
+{
+    WeaponManager* weapons = WeaponManager::Instance();
+    const WeaponBase* gun = weapons && weapons->Initialized() ? weapons->CurrentWeaponBase() : nullptr;
+    const bool reloading = gun && gun->isReloading;
+    // Game time, which stands still while the game is paused; it starts again with the engine.
+    const double now = engine::Time::GameTime();
+    if (gun != m_ReloadingGun || !reloading || now < m_ReloadSince)
+    {
+        // A reload that ended in hand is counted; one given up by a change of weapon is not.
+        if (m_ReloadingGun && gun == m_ReloadingGun && !reloading && !m_ReloadCounted)
+            ++m_Reloads;
+        m_ReloadingGun = reloading ? gun : nullptr;
+        m_ReloadSince = now;
+        m_ReloadCounted = false;
+        return;
+    }
+    if (!m_ReloadCounted && now - m_ReloadSince >= kStuckReloadSeconds)
+    {
+        ++m_StuckReloads;
+        m_ReloadCounted = true;
+        std::cerr << fmt::format("tessarok-dev: the reload of {} in {} has gone on for {} game seconds\n",
+                                 gun->WeaponName(), engine::Engine::Current().ActiveScene().Name(),
+                                 kStuckReloadSeconds);
+    }
+}
+
 void RunStats::Mix(double value)
 {
     // Millimetres and thousandths: the same run gives the same digits.
@@ -103,19 +136,33 @@ void RunStats::Mix(double value)
 
 void RunStats::TopUpPlayer()
 {
-    if (Player* player = Player::Instance())
-        if (Health* health = player->GetHealth();
-            health && !health->isDead && health->Value() < health->MaxValue())
-            health->SetValue(health->MaxValue());
+    Player* player = Player::Instance();
+    Health* health = player ? player->GetHealth() : nullptr;
+    if (!health || health->isDead)
+        return;
+    // A blow bigger than the whole bar (a bomber on Insane) would kill between two frames: each
+    // hit is also made good as it lands, before the death check.
+    static engine::Ref<Health> guarded;
+    if (guarded.Get() != health)
+    {
+        guarded = health;
+        health->OnHit().AddListener(*health,
+                                    [](Health& hit, DamageType, float) { hit.SetValue(hit.MaxValue()); });
+    }
+    if (health->Value() < health->MaxValue())
+        health->SetValue(health->MaxValue());
 }
 
-double RunStats::PeakRssMb()
+namespace
+{
+/// A memory figure of /proc/self/status ("VmHWM:", "VmRSS:") in megabytes.
+double StatusMb(const std::string& wanted)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key)
     {
-        if (key == "VmHWM:")
+        if (key == wanted)
         {
             double kb = 0;
             status >> kb;
@@ -124,4 +171,27 @@ double RunStats::PeakRssMb()
         status.ignore(4096, '\n');
     }
     return 0;
+}
+} // namespace
+
+double RunStats::PeakRssMb()
+{
+    return StatusMb("VmHWM:");
+}
+
+double RunStats::RssMb()
+{
+    return StatusMb("VmRSS:");
+}
+
+Census Census::Take()
+{
+    return Census{RunStats::RssMb(), engine::Object::LiveCount(), engine::ListenerTally::LiveCount()};
+}
+
+std::string Census::Json(double gameSeconds, const std::string& scene) const
+{
+    return fmt::format("{{\"at\": {:.1f}, \"scene\": \"{}\", \"rss_mb\": {:.1f}, \"objects\": {}, "
+                       "\"listeners\": {}}}",
+                       gameSeconds, scene, rssMb, objects, listeners);
 }

@@ -42,8 +42,14 @@ int main(int argc, char** argv)
     play->add_option("--profile", autoplay.profile,
                      "new (a first run's) or equipped (everything owned and upgraded)")
         ->check(CLI::IsMember({"new", "equipped"}));
+    play->add_option("--report-every", autoplay.reportEvery,
+                     "Print memory, objects and listeners every so many game seconds and at each scene "
+                     "change");
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
+    play->add_flag("--scenario", autoplay.scenario,
+                   "Add the developer's test scenario to the match: 10000 points, the RecAR15 and "
+                   "four mutants");
 
     BenchOptions bench;
     int benchRender = -1;

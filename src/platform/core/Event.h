@@ -2,6 +2,7 @@
 
 #include "platform/core/Ref.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,19 @@ namespace engine
 
 /// Identifies one listener of an event, for removal.
 using ListenerId = std::uint64_t;
+
+/// The listeners that all events hold now, also those whose owner has gone but whose event
+/// has not yet dropped them (that happens at its next raise, addition or removal).
+class ListenerTally
+{
+public:
+    static std::int64_t LiveCount() { return s_Live; }
+
+private:
+    template <typename... Args>
+    friend class Event;
+    static inline std::atomic<std::int64_t> s_Live{0};
+};
 
 /// An observable event. Listeners run in the order they were added; listeners that the scene's
 /// content attached (`AddPersistentListener`) run after them and survive `RemoveAllListeners`.
@@ -93,7 +107,12 @@ public:
 private:
     struct Entry
     {
-        ListenerId id;
+        Entry() { ++ListenerTally::s_Live; }
+        Entry(const Entry&) = delete;
+        Entry& operator=(const Entry&) = delete;
+        ~Entry() { --ListenerTally::s_Live; }
+
+        ListenerId id = 0;
         Function function;
         bool hasOwner = false;
         std::weak_ptr<LifeToken> owner;
@@ -103,6 +122,9 @@ private:
 
     ListenerId Add(List& list, Function function, const Object* owner)
     {
+        // Drops the listeners whose owners have gone since, so that an event that is seldom
+        // raised does not gather the dead listeners of every scene that came and went.
+        Compact();
         auto entry = std::make_shared<Entry>();
         entry->id = ++m_NextId;
         entry->function = std::move(function);

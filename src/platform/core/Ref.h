@@ -2,6 +2,8 @@
 
 #include "platform/core/Errors.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -18,15 +20,24 @@ struct LifeToken
 class Object
 {
 public:
-    Object() : m_Token(std::make_shared<LifeToken>()) {}
+    Object() : m_Token(std::make_shared<LifeToken>()) { ++s_Live; }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() { m_Token->alive = false; }
+    virtual ~Object()
+    {
+        m_Token->alive = false;
+        --s_Live;
+    }
 
     const std::shared_ptr<LifeToken>& Token() const { return m_Token; }
 
+    /// Objects and components that exist now, in every scene: a count that grows from one
+    /// scene change to the next is a leak.
+    static std::int64_t LiveCount() { return s_Live; }
+
 private:
     std::shared_ptr<LifeToken> m_Token;
+    static inline std::atomic<std::int64_t> s_Live{0};
 };
 
 /// A reference that tests as empty once its object is destroyed. Using an empty reference

@@ -33,6 +33,40 @@ Json ReadJson(const std::filesystem::path& file)
     }
 }
 
+/// The number under `key`, or `fallback` when there is none or something else is there (a
+/// hand-edited or damaged file must not stop the services).
+double NumberOr(const Json& j, const char* key, double fallback)
+{
+    if (!j.is_object())
+        return fallback;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+std::int64_t IntegerOr(const Json& j, const char* key, std::int64_t fallback)
+{
+    if (!j.is_object())
+        return fallback;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
+}
+
+std::string StringOr(const Json& j, const char* key, const std::string& fallback)
+{
+    if (!j.is_object())
+        return fallback;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+bool BoolOr(const Json& j, const char* key, bool fallback)
+{
+    if (!j.is_object())
+        return fallback;
+    const auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
+
 bool WriteJson(const std::filesystem::path& file, const Json& j)
 {
     return FileSystem::WriteAtomic(file, j.dump(2) + "\n");
@@ -96,8 +130,8 @@ SavedGameMetadata LocalGameServices::ReadMeta(const std::string& name) const
     Json j = ReadJson(SavedMetaPath(name));
     SavedGameMetadata meta;
     meta.name = name;
-    meta.totalTimePlayed = j.value("totalTimePlayed", 0.0);
-    meta.description = j.value("description", std::string());
+    meta.totalTimePlayed = NumberOr(j, "totalTimePlayed", 0.0);
+    meta.description = StringOr(j, "description", std::string());
     return meta;
 }
 
@@ -185,8 +219,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         Json& entry = j[achievementId];
         if (!entry.is_object()) // a first report, or a damaged entry
             entry = Json::object();
-        double best = entry.value("progress", 0.0);
-        const bool was = entry.value("unlocked", false);
+        double best = NumberOr(entry, "progress", 0.0);
+        const bool was = BoolOr(entry, "unlocked", false);
         entry["progress"] = std::max(best, progress);
         entry["unlocked"] = was || progress >= 100;
         ok = WriteJson(m_Folder / "achievements.json", j);
@@ -204,9 +238,13 @@ void LocalGameServices::ReportScore(std::int64_t score, const std::string& leade
     if (ok)
     {
         Json j = ReadJson(m_Folder / "leaderboards.json");
-        std::int64_t best = j.contains(leaderboardId) ? j[leaderboardId].value("best", std::int64_t{0}) : 0;
-        if (!j.contains(leaderboardId) || score > best)
-            j[leaderboardId]["best"] = score;
+        Json& entry = j[leaderboardId];
+        const bool first = !entry.is_object() || !entry.contains("best"); // or a damaged entry
+        const std::int64_t best = IntegerOr(entry, "best", 0);
+        if (!entry.is_object())
+            entry = Json::object();
+        if (first || score > best)
+            entry["best"] = score;
         ok = WriteJson(m_Folder / "leaderboards.json", j);
     }
     Answer([ok, done = std::move(done)] { done(ok); });
@@ -220,7 +258,7 @@ void LocalGameServices::LoadAchievements(std::function<void(bool, std::vector<Ac
     {
         const Json all = ReadJson(m_Folder / "achievements.json");
         for (auto it = all.begin(); it != all.end(); ++it)
-            list.push_back({it.key(), it->value("unlocked", false), it->value("progress", 0.0)});
+            list.push_back({it.key(), BoolOr(*it, "unlocked", false), NumberOr(*it, "progress", 0.0)});
     }
     Answer([ok, list = std::move(list), done = std::move(done)] { done(ok, list); });
 }
@@ -233,7 +271,7 @@ void LocalGameServices::LoadScores(std::function<void(bool, std::vector<Leaderbo
     {
         const Json all = ReadJson(m_Folder / "leaderboards.json");
         for (auto it = all.begin(); it != all.end(); ++it)
-            list.push_back({it.key(), it->value("best", std::int64_t{0}), true});
+            list.push_back({it.key(), IntegerOr(*it, "best", 0), true});
     }
     Answer([ok, list = std::move(list), done = std::move(done)] { done(ok, list); });
 }

@@ -1,11 +1,13 @@
 #include "platform/storage/FileSystem.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/StaticReset.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,6 +70,23 @@ std::filesystem::path FolderOf(const std::filesystem::path& file)
     const std::filesystem::path parent = file.parent_path();
     return parent.empty() ? std::filesystem::path(".") : parent;
 }
+
+/// Folders found unwritable in this run: each is reported once. Emptied when the engine shuts
+/// down, so that a restarted game reports again.
+std::set<std::filesystem::path>& Unwritable()
+{
+    static std::set<std::filesystem::path> folders;
+    static const bool registered = StaticReset::Register([] { folders.clear(); });
+    (void)registered;
+    return folders;
+}
+
+/// True for the errors of a folder that may not be written at all: read-only media, or no
+/// permission. Saving there is not a fault of the game, and retrying cannot help.
+bool IsUnwritable(int error)
+{
+    return error == EROFS || error == EACCES || error == EPERM;
+}
 } // namespace
 
 FileSystem::ReadResult FileSystem::ReadText(const std::filesystem::path& file)
@@ -110,7 +129,20 @@ bool FileSystem::WriteAtomic(const std::filesystem::path& file, std::string_view
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0)
     {
-        Log::Error("Cannot save {}: cannot create {}: {}", file.string(), temporary.string(), Reason(errno));
+        const int error = errno;
+        if (!IsUnwritable(error))
+        {
+            Log::Error("Cannot save {}: cannot create {}: {}", file.string(), temporary.string(),
+                       Reason(error));
+            return false;
+        }
+        const std::filesystem::path folder = FolderOf(file);
+        if (Unwritable().insert(folder).second)
+            Log::Warning("Cannot save into {} ({}): the game goes on, but nothing more is saved there in "
+                         "this run; the files already there are kept as they are",
+                         folder.string(), Reason(error));
+        else
+            Log::Debug("Not saved {}: its folder cannot be written", file.string());
         return false;
     }
     Descriptor descriptor(fd);
@@ -210,6 +242,12 @@ bool FileSystem::CreateFolders(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (error && IsUnwritable(error.value()))
+    {
+        // As for a save: a folder beneath one that may not be written is not the game's fault.
+        Log::Warning("Cannot create folder {}: {}", folder.string(), error.message());
+        return false;
+    }
     if (error)
     {
         Log::Error("Cannot create folder {}: {}", folder.string(), error.message());

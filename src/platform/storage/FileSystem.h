@@ -33,6 +33,8 @@ public:
     /// file and syncs the folder. On a failure before the rename the old file is kept and the
     /// temporary removed; every failure is logged as an error and returns false. (When only the
     /// last sync of the folder fails, the new text is in place but may not survive a power loss.)
+    /// A folder that may not be written at all (read-only, no permission) is not an error: a
+    /// warning says so once per folder and run, and later attempts there fail quietly.
     static bool WriteAtomic(const std::filesystem::path& file, std::string_view text);
 
     /// Renames the file to "<name>.<reason>-YYYYMMDD-HHMMSS" (local time of `when`), adding
@@ -45,7 +47,8 @@ public:
     static bool Exists(const std::filesystem::path& path);
     /// Removes a file; true when it is gone (also when there was none).
     static bool Remove(const std::filesystem::path& file);
-    /// Creates the folder and its parents; true when it exists afterwards.
+    /// Creates the folder and its parents; true when it exists afterwards. A failure is an
+    /// error, or a warning when the parent may not be written.
     static bool CreateFolders(const std::filesystem::path& folder);
 };
 

@@ -166,7 +166,7 @@ JsonReader::JsonReader(std::string_view text) : m_State(std::make_unique<State>(
     {
         m_State->document = Json::parse(text.begin(), text.end());
     }
-    catch (const Json::parse_error& e)
+    catch (const Json::exception& e) // malformed, or a number beyond a double's range
     {
         throw FormatError(fmt::format("Not JSON text: {}", e.what()));
     }

@@ -170,7 +170,7 @@ void SettingsStore::Load()
                 damage = fmt::format("key '{}' is not an int, a float or a string", it.key());
         }
     }
-    catch (const Json::parse_error& e)
+    catch (const Json::exception& e) // malformed, or a number beyond a double's range
     {
         damage = e.what();
     }

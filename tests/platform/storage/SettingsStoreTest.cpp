@@ -62,7 +62,7 @@ TEST_F(SettingsStoreTest, OnlyAnExplicitSaveWrites)
 TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty)
 {
     for (const std::string damaged : {"{\"FireMode\": 1", "[1, 2]", "{\"FireMode\": true}",
-                                      "{\"Big\": 1e300}", "{\"Big\": 9999999999}", ""})
+                                      "{\"Big\": 1e300}", "{\"Big\": 9999999999}", "{\"Huge\": 1e999}", ""})
     {
         SCOPED_TRACE(damaged);
         TempFolder here;
