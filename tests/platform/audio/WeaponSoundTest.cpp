@@ -1,3 +1,5 @@
+#include "platform/audio/Biquad.h"
+#include "platform/audio/Curve.h"
 #include "platform/audio/SignalOps.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WavFile.h"
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -53,6 +57,48 @@ SoundLibrary& Library()
     }();
     return library;
 }
+
+Signal SignalOf(const char* name)
+{
+    AudioClipPtr clip = Library().Get(name);
+    Signal s{clip->Frequency(), clip->Channels(), 0};
+    s.samples = clip->Samples();
+    return s;
+}
+
+/// The loudest 10 ms of a sound, in dBFS of RMS: how loud a shot strikes the ear.
+float LoudestWindowDb(const char* name)
+{
+    Signal s = SignalOf(name);
+    const auto window = static_cast<std::size_t>(s.rate / 100) * static_cast<std::size_t>(s.channels);
+    float loudest = 0;
+    for (std::size_t i = 0; i + window <= s.samples.size(); i += window / 2)
+    {
+        double sum = 0;
+        for (std::size_t j = i; j < i + window; ++j)
+            sum += s.samples[j] * s.samples[j];
+        loudest = std::max(loudest, static_cast<float>(std::sqrt(sum / static_cast<double>(window))));
+    }
+    return Db(loudest);
+}
+
+/// The colour of a shot's first 100 ms: its level in octave bands from 250 Hz to 8 kHz, each
+/// against the whole.
+std::vector<float> OctaveColour(const char* name)
+{
+    Signal s = SignalOf(name);
+    s.samples.resize(std::min(s.samples.size(), static_cast<std::size_t>(s.rate / 10 * s.channels)));
+    const float whole = signal_ops::Rms(s);
+    std::vector<float> bands;
+    for (float hz = 250; hz <= 8000; hz *= 2)
+    {
+        Signal band = s;
+        Biquad::Filter(band, Biquad::Type::BandPass, Curve(hz), 1.4f, 0, 2);
+        bands.push_back(Db(signal_ops::Rms(band)) - Db(whole));
+    }
+    return bands;
+}
+
 } // namespace
 
 /// Every weapon sound builds, peaks below full scale, starts and ends in silence, is heard, and
@@ -93,6 +139,49 @@ TEST(WeaponSounds, EverySoundIsCleanAndVariesPerPlay)
             WriteWav(path, {clip->Channels(), clip->Frequency(), s});
         }
     }
+}
+
+/// Every shot is normalised to one peak, so weight is in how loud its body strikes: rifles,
+/// snipers, shotguns and launchers well over a service pistol, a suppressor well under the open
+/// shot of its gun.
+TEST(WeaponSounds, EachClassCarriesItsWeight)
+{
+    struct Pair
+    {
+        const char* louder;
+        const char* quieter;
+    };
+    constexpr float kAtLeastDb = 3;
+    for (auto [louder, quieter] :
+         {Pair{"m16a4_shot_1", "glock17_shot_1"}, Pair{"akm_shot_1", "usp_shot_1"},
+          Pair{"awm_shot_1", "glock17_shot_1"}, Pair{"hunting_shot_1", "m1911_shot_1"},
+          Pair{"m3_shot_1", "glock17_shot_1"}, Pair{"rpg7_shot_1", "glock17_shot_1"},
+          Pair{"m79_shot_1", "m1911_shot_1"}, Pair{"m16a4_shot_1", "mp5k_shot_1"},
+          Pair{"usp_shot_1", "usp_shot_suppressed"}, Pair{"p90_shot_1", "p90_shot_suppressed"},
+          Pair{"mp40_shot_1", "mp40_shot_suppressed"}})
+    {
+        SCOPED_TRACE(std::string(louder) + " over " + quieter);
+        EXPECT_GE(LoudestWindowDb(louder) - LoudestWindowDb(quieter), kAtLeastDb);
+    }
+}
+
+/// The submachine guns are told apart by ear: any two of them differ by several decibels in
+/// some octave of their first 100 ms, a heavy .45 from a small fast calibre most of all.
+TEST(WeaponSounds, SubmachineGunsSoundApart)
+{
+    const char* guns[] = {"mp5k_shot_1",     "p90_shot_1",   "ump45_shot_1", "mp40_shot_1",
+                          "thompson_shot_1", "mac10_shot_1", "kriss_shot_1"};
+    std::vector<std::vector<float>> colours;
+    for (const char* gun : guns)
+        colours.push_back(OctaveColour(gun));
+    for (std::size_t a = 0; a < colours.size(); ++a)
+        for (std::size_t b = a + 1; b < colours.size(); ++b)
+        {
+            float apart = 0;
+            for (std::size_t k = 0; k < colours[a].size(); ++k)
+                apart = std::max(apart, std::abs(colours[a][k] - colours[b][k]));
+            EXPECT_GE(apart, 3.0f) << guns[a] << " and " << guns[b] << " sound alike";
+        }
 }
 
 /// The two recipes of one shot are different sounds, not one sound twice: a burst of fire
