@@ -200,13 +200,22 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     b.SetColor(palette.glove);
     // From the knuckle line (+Z, toward the front of the handle) back to the heel over the
     // wrist, as wide as the four fingers and rounded off like a padded glove.
-    b.Box({0, 0.0f, -0.002f}, {0.024f, 0.08f, 0.074f}, 0.0095f);
-    b.Box({-0.001f, -0.006f, -0.036f}, {0.021f, 0.062f, 0.03f}, 0.0095f); // the heel
+    // Each a rounded pad of oval section, so that the hand reads soft instead of boxed.
+    const glm::vec3 x{1, 0, 0}, y{0, 1, 0};
+    b.Box({0, 0.0f, -0.002f}, {0.02f, 0.072f, 0.066f}, 0.0085f); // the core, under the pads
+    Segment(b, {0, 0, -0.03f}, {0, 0, 0.026f}, y, x, 0.082f, 0.026f, 1);
+    Segment(b, {-0.001f, -0.006f, -0.042f}, {-0.001f, -0.006f, -0.03f}, y, x, 0.064f, 0.023f,
+            1); // the heel
     b.SetColor(palette.knuckles);
-    b.Box({0.004f, 0.0f, 0.032f}, {0.02f, 0.08f, 0.013f}, 0.006f); // the knuckle ridge
+    // The knuckle ridge: four knuckles across the fingers' roots.
+    for (int f = 0; f < 4; ++f)
+    {
+        const float k = kFingerSpacing * (1.5f - static_cast<float>(f));
+        Segment(b, {0.0035f, k, 0.028f}, {0.0035f, k, 0.033f}, y, x, 0.0178f, 0.016f, 1);
+    }
     // The padding over the back of the hand, low and rounded into the palm.
     b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
-    b.Box({0.0085f, 0.0f, 0.002f}, {0.01f, 0.058f, 0.05f}, 0.0045f);
+    Segment(b, {0.0085f, 0, -0.014f}, {0.0085f, 0, 0.018f}, y, x, 0.058f, 0.012f, 1);
     b.PopTransform();
 
     // The thumb: from the web behind the index finger round the back of the handle to the far
