@@ -115,7 +115,8 @@ TEST_F(WeaponViewTest, HandgunHandsAreInProportionToTheGun)
     const auto glove = [&](const Color& c)
     {
         return c == palette.glove || c == palette.knuckles || c == palette.stitching ||
-               c == Lerp(palette.glove, palette.knuckles, 0.4f);
+               c == Lerp(palette.glove, palette.knuckles, 0.4f) ||
+               c == Lerp(palette.glove, palette.knuckles, 0.5f);
     };
     for (const char* name : {"M36", "Glock17", "M1911", "DesertEagle", "PPK", "USP", "M500", "Judge"})
     {

@@ -206,8 +206,8 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     Segment(b, {0, 0, -0.03f}, {0, 0, 0.026f}, y, x, 0.082f, 0.026f, 1);
     Segment(b, {-0.001f, -0.006f, -0.042f}, {-0.001f, -0.006f, -0.03f}, y, x, 0.064f, 0.023f,
             1); // the heel
-    b.SetColor(palette.knuckles);
-    // The knuckle ridge: four knuckles across the fingers' roots.
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.5f));
+    // The knuckle ridge: four knuckles across the fingers' roots, in the glove's own leather.
     for (int f = 0; f < 4; ++f)
     {
         const float k = kFingerSpacing * (1.5f - static_cast<float>(f));
