@@ -1,5 +1,11 @@
 #include "WeaponViewFixture.h"
 
+#include "scenes/art/HandArt.h"
+
+#include "platform/models/Model.h"
+
+#include <functional>
+
 using namespace engine;
 using namespace weapon_view;
 
@@ -72,4 +78,61 @@ TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 {
     EXPECT_THROW(WeaponController("NoSuchGun"), Exception);
     EXPECT_THROW(BuildWeaponView(Active(), "NoSuchGun", nullptr), Exception);
+}
+
+namespace
+{
+/// The corners of `part` and everything below it, in the space of `part`'s parent, leaving
+/// out the parts named in `skip`; `keep` chooses corners by their colour.
+void Gather(const ModelPart& part, const glm::mat4& parent, const std::vector<std::string>& skip,
+            const std::function<bool(const Color&)>& keep, std::vector<glm::vec3>& out)
+{
+    if (std::find(skip.begin(), skip.end(), part.name) != skip.end())
+        return;
+    const glm::mat4 m = parent * part.LocalMatrix();
+    for (const auto& corner : part.shapes.Corners())
+        if (keep(corner.color))
+            out.push_back(glm::vec3(m * glm::vec4(corner.position, 1)));
+    for (const auto& child : part.children)
+        Gather(*child, m, skip, keep, out);
+}
+
+glm::vec3 Extent(const std::vector<glm::vec3>& points)
+{
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    for (const glm::vec3& p : points)
+        lo = glm::min(lo, p), hi = glm::max(hi, p);
+    return hi - lo;
+}
+} // namespace
+
+// A handgun's hands are a grown man's against the gun: a fist about 0.09 m across the knuckles
+// and 0.1 m from the heel to the knuckles round a grip, which a snub revolver (0.16 m) outgrows
+// and a big magnum dwarfs; the gun, not the glove, is the larger.
+TEST_F(WeaponViewTest, HandgunHandsAreInProportionToTheGun)
+{
+    const GlovePalette palette;
+    const auto glove = [&](const Color& c)
+    {
+        return c == palette.glove || c == palette.knuckles || c == palette.stitching ||
+               c == Lerp(palette.glove, palette.knuckles, 0.4f) ||
+               c == Lerp(palette.glove, palette.knuckles, 0.5f);
+    };
+    for (const char* name : {"M36", "Glock17", "M1911", "DesertEagle", "PPK", "USP", "M500", "Judge"})
+    {
+        SCOPED_TRACE(name);
+        auto model = WeaponViewModel(name);
+        ModelPart& pivot = *model->Root().Find("Pivot");
+        std::vector<glm::vec3> gun, hand;
+        Gather(
+            *pivot.Find("Weapon"), glm::mat4(1), GetWeaponArt(name).upgradeParts,
+            [](const Color&) { return true; }, gun);
+        Gather(*pivot.Find("RightArm"), glm::mat4(1), {}, glove, hand);
+        ASSERT_FALSE(hand.empty());
+        const glm::vec3 g = Extent(gun), h = Extent(hand);
+        const float fist = std::max({h.x, h.y, h.z});
+        EXPECT_GT(std::min({h.x, h.y, h.z}), 0.06f) << "no doll's hand";
+        EXPECT_LT(fist, 0.12f) << "a man's fist closed round a grip";
+        EXPECT_LT(fist, 0.8f * g.z) << "the gun outgrows the hand that holds it";
+    }
 }

@@ -133,9 +133,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry BugKillerMK1Art()
 {
-    WeaponArtEntry e =
-        GunArtEntry("BugKillerMK1", Build, Hands, States,
-                    SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut), 0.8f);
+    WeaponArtEntry e = GunArtEntry("BugKillerMK1", Build, Hands, States,
+                                   HandgunPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY), 0.8f);
     e.sounds = OwnGunSounds("bugkiller", "slide");
     return e;
 }

@@ -159,10 +159,9 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry DesertEagleArt()
 {
-    WeaponArtEntry e = GunArtEntry("DesertEagle", Build, Hands, States,
-                                   SightPose({0.11f, -0.105f, 0.44f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut,
-                                             kRailTop + kDotHeight, kHandgunAimOut),
-                                   1.4f);
+    WeaponArtEntry e = GunArtEntry(
+        "DesertEagle", Build, Hands, States,
+        HandgunPose({0.11f, -0.105f, 0.44f}, {1, -1.5f, 0}, kSightY, kRailTop + kDotHeight), 1.4f);
     e.upgradeParts = {"Muzzlebrake", "HologramSight"};
     e.partNames = {{"Compensator", "Muzzlebrake"}};
     e.flashes.push_back({"CompensatorFlash", "Muzzlebrake/Muzzle"});

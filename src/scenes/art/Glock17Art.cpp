@@ -139,9 +139,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry Glock17Art()
 {
-    WeaponArtEntry e =
-        GunArtEntry("Glock17", Build, Hands, States,
-                    SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut), 0.8f);
+    WeaponArtEntry e = GunArtEntry("Glock17", Build, Hands, States,
+                                   HandgunPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY), 0.8f);
     e.upgradeParts = {"SlideAuto", "MagEx"};
     e.replacedParts = {"SlideDefault", "MagDefault"};
     e.partNames = {{"FastFireOriginal", "SlideDefault"},

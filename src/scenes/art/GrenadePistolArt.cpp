@@ -314,6 +314,5 @@ std::vector<WeaponState> GrenadePistolStates(const ModelPart& pivot)
 
 WeaponViewPose GrenadePistolPose()
 {
-    return SightPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, kHandgunAimOut, kRaisedLine,
-                     kHandgunAimOut);
+    return HandgunPose({0.1f, -0.095f, 0.42f}, {1, -1.5f, 0}, kSightLine, kRaisedLine);
 }

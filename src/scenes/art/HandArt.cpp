@@ -21,9 +21,9 @@ glm::vec3 Apply(const glm::mat4& m, glm::vec3 p)
     return glm::vec3(m * glm::vec4(p, 1));
 }
 
-/// A flat-sided joint from `a` to `c` (each end reaching a little past its point so that the
-/// joints meet), `width` along `up` and `depth` along `out`, its edges rounded by `round` of
-/// the smaller size.
+/// A finger's joint from `a` to `c`: a rounded bar, `width` along `up` and `depth` along `out`,
+/// oval in section and closed by round ends that overlap the next joint's, so that the joints
+/// meet in rounded knuckles. `round` is kept for the tip, which ends a little fuller.
 void Segment(MeshBuilder& b, glm::vec3 a, glm::vec3 c, glm::vec3 up, glm::vec3 out, float width, float depth,
              float round)
 {
@@ -39,13 +39,33 @@ void Segment(MeshBuilder& b, glm::vec3 a, glm::vec3 c, glm::vec3 up, glm::vec3 o
     glm::vec3 z = glm::cross(along, y);
     if (glm::dot(z, out) < 0)
         z = -z;
+    // Lathed round the local Y (the joint's length) at unit radius, then pressed to the oval
+    // section; the ends' caps are as deep as the thinner side.
+    const float cap = std::min(width, depth) * (0.5f + 0.2f * round) * 0.5f;
+    const float h = length * 0.5f;
+    std::vector<glm::vec2> profile;
+    constexpr int kRings = 3;
+    for (int i = 0; i <= kRings; ++i)
+    {
+        const float t = -kPi * 0.5f + kPi * 0.5f * static_cast<float>(i) / kRings;
+        profile.push_back({std::cos(t), -h + cap * std::sin(t)});
+    }
+    for (int i = 0; i <= kRings; ++i)
+    {
+        const float t = kPi * 0.5f * static_cast<float>(i) / kRings;
+        profile.push_back({std::cos(t), h + cap * std::sin(t)});
+    }
+    profile.front().x = 0;
+    profile.back().x = 0;
     glm::mat4 m(1);
-    m[0] = glm::vec4(along, 0);
-    m[1] = glm::vec4(y, 0);
-    m[2] = glm::vec4(z, 0);
+    m[0] = glm::vec4(y * (width * 0.5f), 0);
+    m[1] = glm::vec4(along, 0);
+    m[2] = glm::vec4(z * (depth * 0.5f), 0);
     m[3] = glm::vec4((a + c) * 0.5f, 1);
+    if (glm::dot(glm::cross(glm::vec3(m[0]), glm::vec3(m[1])), glm::vec3(m[2])) < 0)
+        m[0] = -m[0]; // kept right-handed, so that the lathe's faces look outward
     b.PushTransform(m);
-    b.Box({0, 0, 0}, {length + depth * 0.45f, width, depth}, std::min(width, depth) * round);
+    b.Lathe(profile, 8);
     b.PopTransform();
 }
 } // namespace
@@ -104,7 +124,7 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
 
     const float side = hand.left ? -1.0f : 1.0f;
     const float r = hand.handleRadius;
-    const float thick = 0.0152f; // a finger's depth, radially
+    const float thick = kFingerDepth; // radially
     const float ring = r + thick * 0.5f;
     // A point round the handle: angle 0 on the palm's side, growing round the front (+Z); `y`
     // along the handle.
@@ -119,7 +139,7 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
 
     // The four fingers, index first (highest on the handle), each of three flat-sided joints
     // that wrap from the knuckle line round the front of the handle.
-    const float spacing = 0.0205f;
+    const float spacing = kFingerSpacing;
     const float widths[4] = {0.0185f, 0.0192f, 0.0182f, 0.0158f};
     const float lengths[4][3] = {{0.044f, 0.027f, 0.022f},
                                  {0.048f, 0.03f, 0.023f},
@@ -180,13 +200,22 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     b.SetColor(palette.glove);
     // From the knuckle line (+Z, toward the front of the handle) back to the heel over the
     // wrist, as wide as the four fingers and rounded off like a padded glove.
-    b.Box({0, 0.0f, -0.002f}, {0.024f, 0.08f, 0.074f}, 0.0095f);
-    b.Box({-0.001f, -0.006f, -0.036f}, {0.021f, 0.062f, 0.03f}, 0.0095f); // the heel
-    b.SetColor(palette.knuckles);
-    b.Box({0.004f, 0.0f, 0.032f}, {0.02f, 0.08f, 0.013f}, 0.006f); // the knuckle ridge
+    // Each a rounded pad of oval section, so that the hand reads soft instead of boxed.
+    const glm::vec3 x{1, 0, 0}, y{0, 1, 0};
+    b.Box({0, 0.0f, -0.002f}, {0.02f, 0.072f, 0.066f}, 0.0085f); // the core, under the pads
+    Segment(b, {0, 0, -0.03f}, {0, 0, 0.026f}, y, x, 0.082f, 0.026f, 1);
+    Segment(b, {-0.001f, -0.006f, -0.042f}, {-0.001f, -0.006f, -0.03f}, y, x, 0.064f, 0.023f,
+            1); // the heel
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.5f));
+    // The knuckle ridge: four knuckles across the fingers' roots, in the glove's own leather.
+    for (int f = 0; f < 4; ++f)
+    {
+        const float k = kFingerSpacing * (1.5f - static_cast<float>(f));
+        Segment(b, {0.0035f, k, 0.028f}, {0.0035f, k, 0.033f}, y, x, 0.0178f, 0.016f, 1);
+    }
     // The padding over the back of the hand, low and rounded into the palm.
     b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
-    b.Box({0.0085f, 0.0f, 0.002f}, {0.01f, 0.058f, 0.05f}, 0.0045f);
+    Segment(b, {0.0085f, 0, -0.014f}, {0.0085f, 0, 0.018f}, y, x, 0.058f, 0.012f, 1);
     b.PopTransform();
 
     // The thumb: from the web behind the index finger round the back of the handle to the far

@@ -28,6 +28,12 @@ struct GlovePalette
     engine::Color sleeveShade = engine::Color::Rgb(0x3C432A);
 };
 
+/// A grown man's gloved finger at `GripHand::scale` 1: the distance between two fingers along
+/// a handle, and a finger's depth off it. The whole hand is about 0.19 m long and 0.085 m
+/// across the palm.
+constexpr float kFingerSpacing = 0.0205f;
+constexpr float kFingerDepth = 0.0152f;
+
 /// A gloved hand closed round a round handle. The handle runs along the frame's +Y (from the
 /// little finger to the index finger) through the frame's origin; the palm lies on the frame's
 /// +X side (-X for a left hand) and the fingers wrap round the +Z side.

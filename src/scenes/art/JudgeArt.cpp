@@ -166,10 +166,9 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry JudgeArt()
 {
-    WeaponArtEntry e = GunArtEntry("Judge", Build, Hands, States,
-                                   SightPose({0.105f, -0.1f, 0.43f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut,
-                                             kStrapTop + kDotHeight, kHandgunAimOut),
-                                   1.8f);
+    WeaponArtEntry e = GunArtEntry(
+        "Judge", Build, Hands, States,
+        HandgunPose({0.105f, -0.1f, 0.43f}, {1, -1.5f, 0}, kSightY, kStrapTop + kDotHeight), 1.8f);
     e.upgradeParts = {"Aimpoint", "LaserSight"};
     e.partNames = {{"HologramSight", "Aimpoint"}};
     e.sounds = {{"fireSounds", {"judge_shot_1", "judge_shot_2"}},

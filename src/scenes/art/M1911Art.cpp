@@ -148,10 +148,9 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M1911Art()
 {
-    WeaponArtEntry e = GunArtEntry("M1911", Build, Hands, States,
-                                   SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut,
-                                             kSlideTop + kDotHeight, kHandgunAimOut),
-                                   0.9f);
+    WeaponArtEntry e = GunArtEntry(
+        "M1911", Build, Hands, States,
+        HandgunPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kSlideTop + kDotHeight), 0.9f);
     e.upgradeParts = {"Compensator", "HologramSight"};
     e.flashes.push_back({"CompensatorFlash", "Compensator/Muzzle"});
     e.sounds = OwnGunSounds("m1911", "slide");

@@ -235,30 +235,9 @@ void BuildM36(ModelPart& weapon)
 
 void AddM36Hands(ModelPart& pivot)
 {
-    auto glove = Material::Make("Glove", Color::White());
-    glm::vec3 gripTop{0, -0.028f, -0.046f}, gripBottom{0, -0.08f, -0.06f};
-    glm::vec3 axis = gripTop - gripBottom;
-
-    GripHand grip;
-    grip.frame = AxisFrame((gripTop + gripBottom) * 0.5f, axis, {0, 0, 1});
-    grip.handleRadius = 0.0155f;
-    grip.triggerFinger = true;
-    grip.along = -0.01f;
-    grip.wrap = 0.5f;
-    grip.thumbWrap = 0.3f;
-    grip.scale = PistolKit::kHandgunHand;
-    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, glove);
-
-    // The left hand cups the right one from the other side.
-    GripHand support;
-    support.left = true;
-    support.frame = AxisFrame((gripTop + gripBottom) * 0.5f + glm::vec3(0, -0.018f, 0.012f), axis, {0, 0, 1});
-    support.handleRadius = 0.03f;
-    support.wrap = 0.3f;
-    support.thumbWrap = 0.06f;
-    support.along = -0.036f;
-    support.scale = PistolKit::kHandgunHand;
-    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);
+    // The grip's axis from the butt to the frame, the palm a little below its middle.
+    const PistolKit::Grip grip{{0, -0.028f, -0.046f}, {0, -0.08f, -0.06f}};
+    PistolKit::AddHandgunHands(pivot, grip, 0.0155f, -0.01f, Material::Make("Glove", Color::White()));
 
     // The speedloader comes in from below during the reload; it rests out of sight.
     ModelPart& loader = pivot.Add("Speedloader", {0, -0.6f, 0});

@@ -181,9 +181,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry M500Art()
 {
-    WeaponArtEntry e =
-        GunArtEntry("M500", Build, Hands, States,
-                    SightPose({0.105f, -0.1f, 0.44f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut), 1.5f);
+    WeaponArtEntry e = GunArtEntry("M500", Build, Hands, States,
+                                   HandgunPose({0.105f, -0.1f, 0.44f}, {1, -1.5f, 0}, kSightY), 1.5f);
     e.upgradeParts = {"LongBarrel"};
     e.replacedParts = {"ShortBarrel"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};

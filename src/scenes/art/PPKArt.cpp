@@ -156,9 +156,8 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry PPKArt()
 {
-    WeaponArtEntry e =
-        GunArtEntry("PPK", Build, Hands, States,
-                    SightPose({0.1f, -0.095f, 0.4f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut), 0.7f);
+    WeaponArtEntry e = GunArtEntry("PPK", Build, Hands, States,
+                                   HandgunPose({0.1f, -0.095f, 0.4f}, {1, -1.5f, 0}, kSightY), 0.7f);
     e.upgradeParts = {"Silencer", "ExMag"};
     e.replacedParts = {"Mag"};
     e.partNames = {{"Suppressor", "Silencer"}, {"OriginalMag", "Mag"}};

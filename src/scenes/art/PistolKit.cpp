@@ -131,12 +131,11 @@ std::shared_ptr<Material> GloveMaterial()
     return glove;
 }
 
-void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float indexY)
+void AddHandgunHands(ModelPart& pivot, const Grip& g, float handleRadius, float along,
+                     const std::shared_ptr<Material>& glove)
 {
     const glm::vec3 axis = g.top - g.bottom;
     const glm::vec3 middle = (g.top + g.bottom) * 0.5f;
-    // The index finger lies 1.5 finger spacings above the middle of the hand.
-    const float along = (indexY - middle.y) / g.Up().y - 0.031f;
 
     GripHand grip;
     grip.frame = AxisFrame(middle, axis, {0, 0, 1});
@@ -146,18 +145,27 @@ void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float i
     grip.wrap = 0.5f;
     grip.thumbWrap = 0.3f;
     grip.scale = kHandgunHand;
-    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, GloveMaterial());
+    AddArm(pivot, "RightArm", grip, {0.1f, -0.3f, -0.32f}, glove);
 
-    // The support hand closes round the fingers of the right one from the left and below, clear
-    // of the slide.
+    // The support hand wraps the firing hand: its palm over the right fingertips on the left of
+    // the grip, its fingers round the front of the right ones under the trigger guard, as round
+    // a handle as thick as the grip in the right fingers.
     GripHand support;
     support.left = true;
-    support.frame = AxisFrame(middle + glm::vec3(0, -0.018f, 0.012f), axis, {0, 0, 1});
-    support.handleRadius = handleRadius * 1.9f;
-    support.wrap = 0.3f;
-    support.thumbWrap = 0.06f;
-    support.along = along - 0.028f;
+    support.frame = AxisFrame(middle + glm::vec3(0, 0, 0.002f), axis, {0, 0, 1});
+    support.handleRadius = handleRadius + kFingerDepth * kHandgunHand + 0.0015f;
+    support.wrap = 0.4f;
+    support.thumbWrap = 0.08f;
+    support.along = along - 0.6f * kFingerSpacing * kHandgunHand;
     support.scale = kHandgunHand;
-    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, GloveMaterial());
+    AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);
+}
+
+void AddPistolHands(ModelPart& pivot, const Grip& g, float handleRadius, float indexY)
+{
+    const glm::vec3 middle = (g.top + g.bottom) * 0.5f;
+    // The index finger lies 1.5 finger spacings above the middle of the hand.
+    const float along = (indexY - middle.y) / g.Up().y - 1.5f * kFingerSpacing * kHandgunHand;
+    AddHandgunHands(pivot, g, handleRadius, along, GloveMaterial());
 }
 } // namespace PistolKit

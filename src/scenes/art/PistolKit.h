@@ -70,13 +70,17 @@ engine::ModelPart& RedDot(engine::ModelPart& weapon, const std::string& name, gl
 
 /// The size of the hands on a handgun against those on a long gun: a little smaller, so that
 /// they sit under and beside the grip and leave the slide and its rear sight in view.
-constexpr float kHandgunHand = 0.84f;
+constexpr float kHandgunHand = 0.8f;
 
 /// The material of the gloves (shared by every gloved part).
 std::shared_ptr<engine::Material> GloveMaterial();
 /// Both hands on a handgun's grip: the right hand with its index finger on the trigger, the
 /// left hand cupping it from the other side. `indexY` is the trigger finger's height.
 void AddPistolHands(engine::ModelPart& pivot, const Grip& grip, float handleRadius, float indexY);
+/// The same with the right hand's palm `along` the grip from its middle (0: the four fingers
+/// centred on it), in `glove`.
+void AddHandgunHands(engine::ModelPart& pivot, const Grip& grip, float handleRadius, float along,
+                     const std::shared_ptr<engine::Material>& glove);
 
 /// How a slide-stop gun's clips move its parts (paths under "Pivot").
 struct SlideMotion

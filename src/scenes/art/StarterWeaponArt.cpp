@@ -21,9 +21,8 @@ WeaponArtEntry Colt9mmSMG()
 
 WeaponArtEntry M36()
 {
-    WeaponArtEntry e =
-        GunArtEntry("M36", BuildM36, AddM36Hands, M36States,
-                    SightPose({0.085f, -0.08f, 0.39f}, {1, -1.5f, 0}, 0.013f, kHandgunAimOut), 1.3f);
+    WeaponArtEntry e = GunArtEntry("M36", BuildM36, AddM36Hands, M36States,
+                                   HandgunPose({0.085f, -0.08f, 0.39f}, {1, -1.5f, 0}, 0.013f), 1.3f);
     e.upgradeParts = {"LongBarrel", "FastFireNew"};
     e.replacedParts = {"ShortBarrel", "FastFireOriginal"};
     e.partNames = {{"OriginalBarrel", "ShortBarrel"}};

@@ -366,7 +366,7 @@ WeaponArtEntry TranquilizerArt()
     e.build = Build;
     e.hands = Hands;
     e.states = States;
-    e.pose = SightPose({0.105f, -0.092f, 0.36f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut);
+    e.pose = HandgunPose({0.105f, -0.092f, 0.36f}, {1, -1.5f, 0}, kSightY);
     e.sounds = MagazineGunSounds("tranquilizer", "tranquilizer_dry", "tranquilizer_breech_open", "dart_load",
                                  "tranquilizer_breech_close", "weapon_draw");
     return e;

@@ -143,10 +143,9 @@ std::vector<WeaponState> States(const ModelPart& pivot)
 
 WeaponArtEntry USPArt()
 {
-    WeaponArtEntry e = GunArtEntry("USP", Build, Hands, States,
-                                   SightPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kHandgunAimOut,
-                                             kSlideTop + kDotHeight, kHandgunAimOut),
-                                   0.85f);
+    WeaponArtEntry e = GunArtEntry(
+        "USP", Build, Hands, States,
+        HandgunPose({0.105f, -0.1f, 0.42f}, {1, -1.5f, 0}, kSightY, kSlideTop + kDotHeight), 0.85f);
     e.upgradeParts = {"HolographicSight", "Suppressor"};
     e.partNames = {{"HologramSight", "HolographicSight"}};
     e.sounds = OwnGunSounds("usp", "slide", true);
