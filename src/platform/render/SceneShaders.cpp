@@ -15,6 +15,7 @@ uniform vec3 u_skyGround;
 uniform vec4 u_skyParams; // gradient power, glow strength, cosine of the sun's radius, disc on
 uniform vec3 u_sunGlow;
 uniform vec3 u_fogParams; // exponential factor, fade start, fade end
+uniform vec2 u_fogHeight; // height of full density, thinning per metre above it
 uniform int u_pointCount;
 uniform vec4 u_pointPos[4]; // position, 1 / range
 uniform vec3 u_pointColor[4];
@@ -33,9 +34,19 @@ vec3 SkyColor(vec3 d, bool disc)
     return c;
 }
 
-float FogAmount(float dist)
+// The fog between the eye and a point `dist` away and `rise` above it. The density thins
+// exponentially above u_fogHeight.x; the mean density along the line of sight scales the
+// distance.
+float FogAmount(float dist, float rise)
 {
-    float x = u_fogParams.x * dist;
+    float mean = 1.0;
+    if (u_fogHeight.y > 0.0)
+    {
+        float a = max(u_cameraPos.y - u_fogHeight.x, 0.0) * u_fogHeight.y;
+        float b = max(u_cameraPos.y + rise - u_fogHeight.x, 0.0) * u_fogHeight.y;
+        mean = abs(b - a) > 1e-3 ? (exp(-a) - exp(-b)) / (b - a) : exp(-0.5 * (a + b));
+    }
+    float x = u_fogParams.x * dist * mean;
     return clamp(max(1.0 - exp(-x * x), smoothstep(u_fogParams.y, u_fogParams.z, dist)), 0.0, 1.0);
 }
 
@@ -101,9 +112,9 @@ void main()
     float d = length(toP);
     v_fogColor = SkyColor(toP / max(d, 1e-4), false);
 #ifdef UNLIT
-    v_lit = vec4(albedo, FogAmount(d));
+    v_lit = vec4(albedo, FogAmount(d, toP.y));
 #else
-    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d));
+    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d, toP.y));
     if (u_rim > 0.0)
         v_lit.rgb += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -toP / max(d, 1e-4)), 0.0), 3.0));
 #endif
@@ -186,7 +197,7 @@ void main()
     if (u_rim > 0.0)
         col += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -view), 0.0), 3.0));
 #endif
-    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist));
+    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist, toP.y));
 #else
     vec3 col = v_lit.rgb * detail + u_emission;
     vec4 fog = vec4(v_fogColor, v_lit.a);
@@ -251,7 +262,7 @@ void main()
     v_uv = a_uv;
     vec3 toP = a_position - u_cameraPos;
     float d = length(toP);
-    v_fog = vec4(SkyColor(toP / max(d, 1e-4), false), FogAmount(d));
+    v_fog = vec4(SkyColor(toP / max(d, 1e-4), false), FogAmount(d, toP.y));
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";

@@ -162,7 +162,9 @@ engine::Skybox& IslandBuilder::Environment()
     auto& sky = env.AddComponent<engine::Skybox>();
     sky.zenith = Color::Rgb(0x222C5C);
     sky.horizon = Color::Rgb(0xEE9A62);
-    sky.ground = Color::Rgb(0x3A5260);
+    // Below the horizon the sky is the haze over the sea, lit by the sunset: what the fog
+    // fades into when the eye looks down.
+    sky.ground = Color::Rgb(0xBE8266);
     sky.gradientPower = 0.55f;
     sky.sunGlow = Color::Rgb(0xFF8A48);
     sky.sunGlowStrength = 0.75f;
@@ -170,6 +172,10 @@ engine::Skybox& IslandBuilder::Environment()
     sky.ambientSky = Color::Rgb(0x5E72AE);
     sky.ambientGround = Color::Rgb(0x5A5048);
     sky.ambientIntensity = 0.95f;
+    // The haze lies low over the sand and the sea: from the ground it closes in as before,
+    // from above the island stays clear and warm.
+    sky.fogBase = 0.5f;
+    sky.fogFalloff = 0.08f;
     // A low sun in the west, behind the pier, throwing long shadows across the clearing.
     auto& sun = m_Scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({16, -70, 0});
