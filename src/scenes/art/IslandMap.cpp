@@ -49,6 +49,8 @@ const Color kBamboo = Color::Rgb(0xB8A064);
 const Color kRock = Color::Rgb(0x7A746C);
 const Color kLeaf = Color::Rgb(0x4E7A3A);
 const Color kPaint = Color::Rgb(0x3E7A8A);
+// Sand packed by feet: a shade darker and duller than the dry sand round it.
+const Color kTrodden = Color::Rgb(0xB98A58);
 
 /// The shore's distance from the clearing at an angle (radians).
 float ShoreRadius(float angle)
@@ -83,6 +85,108 @@ float TerrainHeight(float x, float z)
     if (u + w <= 1)
         return corner(0, 0) + u * (corner(1, 0) - corner(0, 0)) + w * (corner(0, 1) - corner(0, 0));
     return corner(1, 1) + (1 - u) * (corner(0, 1) - corner(1, 1)) + (1 - w) * (corner(1, 0) - corner(1, 1));
+}
+
+/// How worn the sand is, 0 (untouched) to 1 (the middle of a trodden path), on a fine grid
+/// over the island: the paths are brushed in with soft edges.
+struct WearField
+{
+    static constexpr float kHalf = 40, kCell = 0.4f;
+    static constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
+
+    std::vector<float> values = std::vector<float>((kCells + 1) * (kCells + 1), 0.0f);
+
+    static glm::vec2 Place(int i, int j)
+    {
+        return {-kHalf + kCell * static_cast<float>(i), -kHalf + kCell * static_cast<float>(j)};
+    }
+    float At(int i, int j) const
+    {
+        if (i < 0 || j < 0 || i > kCells || j > kCells)
+            return 0;
+        return values[static_cast<std::size_t>(i * (kCells + 1) + j)];
+    }
+    /// Bilinear between the grid's corners.
+    float Sample(glm::vec2 p) const
+    {
+        const float gx = (p.x + kHalf) / kCell, gz = (p.y + kHalf) / kCell;
+        const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gz));
+        const float u = gx - static_cast<float>(i), w = gz - static_cast<float>(j);
+        return glm::mix(glm::mix(At(i, j), At(i + 1, j), u), glm::mix(At(i, j + 1), At(i + 1, j + 1), u), w);
+    }
+    /// Whether any wear lies within `radius` of `c`.
+    bool Near(glm::vec2 c, float radius) const
+    {
+        bool found = false;
+        Each(c, radius, [&](int i, int j, float) { found = found || At(i, j) > 0; });
+        return found;
+    }
+    /// Wears the sand to `strength` within `half` of `c`, fading out over `feather` beyond it.
+    void Brush(glm::vec2 c, float half, float feather, float strength)
+    {
+        Each(c, half + feather,
+             [&](int i, int j, float d)
+             {
+                 float& v = values[static_cast<std::size_t>(i * (kCells + 1) + j)];
+                 v = std::max(v, strength * (1 - glm::smoothstep(half - 0.3f * feather, half + feather, d)));
+             });
+    }
+
+private:
+    template <typename F>
+    void Each(glm::vec2 c, float radius, F&& f) const
+    {
+        const int i0 = std::max(0, static_cast<int>((c.x - radius + kHalf) / kCell)),
+                  i1 = std::min(kCells, static_cast<int>((c.x + radius + kHalf) / kCell) + 1),
+                  j0 = std::max(0, static_cast<int>((c.y - radius + kHalf) / kCell)),
+                  j1 = std::min(kCells, static_cast<int>((c.y + radius + kHalf) / kCell) + 1);
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j)
+                if (const float d = glm::distance(Place(i, j), c); d < radius)
+                    f(i, j, d);
+    }
+};
+
+/// The paths trodden from each hut's door to the fire, round the fire, and out to the pier
+/// and the lookout: a wide worn band with a narrower packed track down its middle, both
+/// wandering a little.
+WearField PathWear(const std::vector<glm::vec3>& huts)
+{
+    WearField wear;
+    Scatter s{977};
+    auto path = [&](glm::vec3 from, glm::vec3 to, float worn, float packed, float wobble)
+    {
+        const glm::vec2 a{from.x, from.z}, d = glm::vec2(to.x, to.z) - a;
+        const float length = glm::length(d);
+        const glm::vec2 side = glm::vec2(-d.y, d.x) / length;
+        const float phase = s.Range(0, 6);
+        const int steps = std::max(1, static_cast<int>(length / 0.25f));
+        for (int k = 0; k <= steps; ++k)
+        {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            const glm::vec2 c = a + d * t + side * (wobble * std::sin(t * length * 0.35f + phase));
+            const float swell = 1 + 0.2f * std::sin(t * length * 1.3f + phase * 2);
+            wear.Brush(c, worn / 2 * swell, 0.7f, 0.5f);
+            wear.Brush(c, packed / 2 * swell, 0.45f, 1.0f);
+        }
+    };
+    const glm::vec3 fire{3.5f, 0, 5};
+    for (const glm::vec3& h : huts)
+    {
+        const glm::vec3 door = h - glm::normalize(h) * 3.1f;
+        path(door, fire + (door - fire) * 0.25f, 1.9f, 0.9f, 0.5f);
+    }
+    path({8, 0, 3}, {30, 0, 0.4f}, 1.6f, 0.8f, 0.8f);
+    path(fire, {-19, 0, 21}, 1.5f, 0.7f, 0.7f);
+    // The ground round the fire, walked bare: an uneven ring of wear.
+    for (int k = 0; k < 24; ++k)
+    {
+        const float a = 2 * kPi * static_cast<float>(k) / 24;
+        const float r = 2.6f * (1 + 0.15f * std::sin(3 * a + 1) + 0.1f * std::sin(5 * a + 2));
+        wear.Brush({fire.x + r * std::cos(a), fire.z + r * std::sin(a)}, 1.6f, 0.8f, 0.55f);
+    }
+    wear.Brush({fire.x, fire.z}, 2.4f, 0.8f, 0.55f);
+    return wear;
 }
 
 class IslandBuilder : public MapKit
@@ -154,6 +258,9 @@ private:
     MatchMode m_Mode = MatchMode::Survival;
 
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
+    /// Laid flat on the sand and kept out of the occlusion bake (they would shade the ground
+    /// under them); baked on their own against the rest once it stands.
+    std::vector<std::shared_ptr<engine::Mesh>> m_Overlays;
 };
 
 engine::Skybox& IslandBuilder::Environment()
@@ -899,11 +1006,12 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
     // grit and crushed shell.
     const Color tones[] = {Color::Rgb(0xD8A870), Color::Rgb(0xE8BC84), Color::Rgb(0xD2AA7E),
                            Color::Rgb(0xDCA86A)};
+    const WearField wear = PathWear(huts);
     for (int placed = 0, tries = 0; placed < 60 && tries < 500; ++tries)
     {
         const float a = s.Range(0, 2 * kPi), r = s.Range(4, ShoreRadius(a) - 6);
         const glm::vec2 c{r * std::cos(a), r * std::sin(a)};
-        if (nearHut({c.x, 0, c.y}, 4))
+        if (nearHut({c.x, 0, c.y}, 4) || wear.Near(c, 3.2f))
             continue;
         ++placed;
         b.SetColor(tones[placed % 4]);
@@ -933,28 +1041,8 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
         }
     }
 
-    // The paths: packed and darker, from each hut's door to the fire, round the clearing, and
-    // out to the pier and the lookout.
-    const glm::vec3 fire{3.5f, 0, 5};
-    const Color trodden = Color::Rgb(0x9E7648), worn = Color::Rgb(0xB88C58);
-    for (const glm::vec3& h : huts)
-    {
-        const glm::vec3 in = -glm::normalize(h);
-        const glm::vec3 door = h + in * 3.1f;
-        b.SetColor(worn);
-        ribbon(door, fire + (door - fire) * 0.25f, 1.9f, 0.05f, 0.5f);
-        b.SetColor(trodden);
-        ribbon(door, fire + (door - fire) * 0.3f, 0.9f, 0.06f, 0.5f);
-    }
-    b.SetColor(worn);
-    ribbon({8, 0, 3}, {30, 0, 0.4f}, 1.6f, 0.05f, 0.8f);
-    ribbon(fire, {-19, 0, 21}, 1.5f, 0.05f, 0.7f);
-    b.SetColor(trodden);
-    ribbon({8, 0, 3}, {30, 0, 0.4f}, 0.8f, 0.06f, 0.8f);
-    ribbon(fire, {-19, 0, 21}, 0.7f, 0.06f, 0.7f);
-    b.SetColor(worn);
-    patch({fire.x, fire.z}, 4.2f, 0.05f); // the ground round the fire, walked bare
-
+    // The paths are laid last, over the patches, as a field of wear painted into a fine
+    // overlay below.
     // The wet band: darker the nearer the water, its inner edge ragged where the last wave
     // reached; the wrack of weed and splinters along its top.
     constexpr int kSteps = 180;
@@ -991,8 +1079,37 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
                                 : Color::Rgb(0x8E7A5A));
         b.Quad(c - u - v, c - u + v, c + u + v, c + u - v);
     }
-    Visual("SandDetail", b, m_Sand, 60, false);
+    m_Overlays.push_back(Visual("SandDetail", b, m_Sand, 60, false).mesh);
     m_Meshes.pop_back(); // flat on the sand: the ground's own occlusion lies under it
+
+    // The paths: a grid of small cells laid over the sand wherever the wear reaches, each
+    // corner tinted by the wear under it, so that a path fades into the sand round it instead
+    // of ending at an edge. The cells never overlap, so nothing fights where paths cross.
+    MeshBuilder paths;
+    paths.SetColor(kSand);
+    for (int i = 0; i < WearField::kCells; ++i)
+        for (int j = 0; j < WearField::kCells; ++j)
+        {
+            if (wear.At(i, j) <= 0 && wear.At(i + 1, j) <= 0 && wear.At(i, j + 1) <= 0 &&
+                wear.At(i + 1, j + 1) <= 0)
+                continue;
+            auto corner = [&](int di, int dj)
+            {
+                const glm::vec2 p = WearField::Place(i + di, j + dj);
+                return onGround(p.x, p.y, 0.05f);
+            };
+            // Faces up: a, then +z, then +x and back.
+            paths.Quad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+        }
+    auto& trodden = Visual("Paths", paths, m_Sand, 60, false);
+    m_Meshes.pop_back();
+    engine::Mesh& mesh = *trodden.mesh;
+    mesh.colors.resize(mesh.positions.size());
+    for (std::size_t v = 0; v < mesh.positions.size(); ++v)
+        mesh.colors[v] =
+            engine::Lerp(kSand, kTrodden, wear.Sample({mesh.positions[v].x, mesh.positions[v].z}));
+    mesh.Changed();
+    m_Overlays.push_back(trodden.mesh);
 
     // Shells and bleached sticks along the tide line and here and there up the beach.
     MeshBuilder bits;
@@ -1461,6 +1578,13 @@ MapLayout IslandBuilder::Build(MatchMode mode)
 
     // Occlusion between everything that stands on the island, sand included; then the paths.
     Finish(mode == MatchMode::Defense ? "df_island" : mode == MatchMode::Offense ? "of_island" : "sv_island");
+    // What lies on the sand takes the sand's own shade, so that it does not stand out lighter.
+    std::vector<engine::OcclusionBaker::Item> overlays, occluders;
+    for (auto& mesh : m_Overlays)
+        overlays.push_back({mesh.get(), glm::mat4(1)});
+    for (auto& mesh : m_Meshes)
+        occluders.push_back({mesh.get(), glm::mat4(1)});
+    engine::OcclusionBaker::Bake(overlays, {.rays = 12, .distance = 2.0f, .strength = 0.75f}, occluders);
 
     for (auto& p : layout.pickupPlaces)
         p.y += std::max(GroundHeight(p.x, p.z), 0.0f);
