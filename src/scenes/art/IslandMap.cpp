@@ -202,7 +202,7 @@ public:
         m_Wood = Material::Make("Timber", Color::White());
         m_Wood->texture = engine::Surface::Planks;
         m_Wood->mapping = engine::TextureMapping::World;
-        m_Wood->textureScale = 0.7f;
+        m_Wood->textureScale = 2.4f; // boards a hand or two wide
         m_Wood->textureStrength = 0.7f;
         m_Thatch = Material::Make("Thatch", Color::White());
         m_Thatch->texture = engine::Surface::Grain;
@@ -471,8 +471,123 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     walls.Box({1.45f, 0.6f, -1.0f}, {0.87f, 0.08f, 1.3f}, 0.03f);
     walls.SetColor(Color::Rgb(0xD8D0BC));
     walls.Box({1.45f, 0.62f, -1.88f}, {0.6f, 0.12f, 0.35f}, 0.04f);
+    // What a room is lived in with, all of it clear of the way from the door to the window:
+    // a woven rug, a chair pulled out from the table, a shelf of bottles and tins on the back
+    // wall, a lamp and a bottle on the table, a crock by the door. Drawn only: none of it is
+    // more than ankle-high where anyone walks, or it stands against a wall.
+    walls.SetColor(trim);
+    walls.Box({0.05f, 0.166f, 0.85f}, {1.7f, 0.012f, 1.1f}, 0.004f); // the rug
+    walls.SetColor(Color::Rgb(0xD8C49A));
+    for (float z : {0.45f, 0.85f, 1.25f})
+        walls.Box({0.05f, 0.174f, z}, {1.6f, 0.006f, 0.09f});
+    walls.SetColor(Color::Rgb(0x3A2418));
+    for (float x : {-0.78f, 0.88f}) // fringe at either end
+        walls.Box({x, 0.17f, 0.85f}, {0.06f, 0.008f, 1.05f});
+    walls.SetColor(kDarkTimber);
+    walls.PushTransform(MeshBuilder::Pose({-0.55f, 0.16f, -0.45f}, {0, -28, 0}));
+    walls.Box({0, 0.45f, 0}, {0.44f, 0.05f, 0.44f}, 0.01f); // seat
+    for (float x : {-0.18f, 0.18f})
+        for (float z : {-0.18f, 0.18f})
+            walls.Box({x, 0.22f, z}, {0.045f, 0.45f, 0.045f});
+    for (float x : {-0.18f, 0.18f})
+        walls.Box({x, 0.72f, 0.19f}, {0.045f, 0.5f, 0.045f});
+    walls.Box({0, 0.82f, 0.19f}, {0.4f, 0.14f, 0.03f}, 0.01f); // back rail
+    walls.Box({0, 0.62f, 0.19f}, {0.4f, 0.05f, 0.03f});
+    walls.PopTransform();
+    // The shelf: two boards on brackets against the back wall, between the table and the cot.
+    const float wallIn = -kSide / 2 + kThick / 2;
+    for (float y : {1.25f, 1.7f})
+    {
+        walls.SetColor(kDarkTimber);
+        walls.Box({0.2f, y, wallIn + 0.13f}, {1.1f, 0.04f, 0.26f}, 0.008f);
+        for (float x : {-0.28f, 0.68f})
+            walls.Box({x, y - 0.1f, wallIn + 0.05f}, {0.04f, 0.16f, 0.1f});
+    }
+    const Color glassy[] = {Color::Rgb(0x2E5A3A), Color::Rgb(0x6A3A1E), Color::Rgb(0x3A5A6E),
+                            Color::Rgb(0xC8C0A8)};
+    for (int k = 0; k < 5; ++k) // bottles on the lower board
+    {
+        const float x = -0.22f + 0.17f * static_cast<float>(k),
+                    tall = 0.2f + 0.05f * static_cast<float>(k % 3);
+        walls.SetColor(glassy[k % 4]);
+        walls.PushTransform(MeshBuilder::Pose({x, 1.27f, wallIn + 0.13f}));
+        walls.Lathe(
+            {{0, 0}, {0.035f, 0}, {0.035f, tall * 0.65f}, {0.012f, tall * 0.85f}, {0.012f, tall}, {0, tall}},
+            6);
+        walls.PopTransform();
+    }
+    walls.SetColor(Color::Rgb(0x8A8478)); // tins and a jar on the upper board
+    for (float x : {-0.15f, 0.02f})
+    {
+        walls.PushTransform(MeshBuilder::Pose({x, 1.72f + 0.06f, wallIn + 0.13f}));
+        walls.Cylinder(0.055f, 0.12f, 8);
+        walls.PopTransform();
+    }
+    walls.SetColor(Color::Rgb(0xB8864A));
+    walls.PushTransform(MeshBuilder::Pose({0.4f, 1.72f, wallIn + 0.13f}));
+    walls.Lathe({{0, 0}, {0.07f, 0}, {0.08f, 0.1f}, {0.05f, 0.17f}, {0.05f, 0.2f}, {0, 0.2f}}, 8);
+    walls.PopTransform();
+    // On the table: a bottle and a lamp, on the table's own turn.
+    walls.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f + 0.755f, -1.1f}, {0, 14, 0}));
+    walls.SetColor(glassy[0]);
+    walls.PushTransform(MeshBuilder::Pose({0.35f, 0, 0.1f}));
+    walls.Lathe({{0, 0}, {0.04f, 0}, {0.04f, 0.18f}, {0.014f, 0.25f}, {0.014f, 0.3f}, {0, 0.3f}}, 6);
+    walls.PopTransform();
+    walls.SetColor(Color::Rgb(0x2A2420));
+    walls.PushTransform(MeshBuilder::Pose({-0.3f, 0, -0.1f}));
+    walls.Lathe({{0, 0}, {0.08f, 0}, {0.08f, 0.03f}, {0.03f, 0.05f}, {0, 0.05f}}, 8);
+    walls.Box({0, 0.26f, 0}, {0.1f, 0.025f, 0.1f});
+    walls.PopTransform();
+    walls.PopTransform();
+    walls.SetColor(Color::Rgb(0x9A6A44)); // a water crock in the corner by the door
+    walls.PushTransform(MeshBuilder::Pose({-kSide / 2 + 0.45f, 0.16f, kSide / 2 - 0.5f}));
+    walls.Lathe({{0, 0}, {0.16f, 0}, {0.22f, 0.22f}, {0.14f, 0.44f}, {0.1f, 0.5f}, {0, 0.5f}}, 9);
+    walls.PopTransform();
     walls.PopTransform();
     Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot");
+    // The table lamp's chimney glows; the room's light comes from the lantern.
+    {
+        auto chimney = Material::Make("HutTableLamp", Color::Rgb(0xFFE0A8));
+        chimney->emission = Color::Rgb(0xFFA850);
+        chimney->emissionIntensity = 0.9f;
+        chimney->unlit = true;
+        MeshBuilder glass;
+        glass.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+        glass.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f + 0.755f, -1.1f}, {0, 14, 0}));
+        glass.PushTransform(MeshBuilder::Pose({-0.3f, 0.05f, -0.1f}));
+        glass.Lathe({{0, 0}, {0.03f, 0}, {0.055f, 0.07f}, {0.03f, 0.2f}, {0, 0.2f}}, 8);
+        glass.PopTransform();
+        glass.PopTransform();
+        glass.PopTransform();
+        Visual("HutTableLamp", glass, chimney, 40, false);
+        m_Meshes.pop_back();
+    }
+    // Sunlight through gaps in the thatch: faint shafts slanting down from the roof to bright
+    // flecks on the floor.
+    {
+        auto beam = Material::Make("HutSunbeam", Color::Rgb(0x18110A));
+        beam->blend = engine::BlendMode::Additive;
+        beam->unlit = true;
+        beam->doubleSided = true;
+        MeshBuilder shafts;
+        shafts.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+        const glm::vec3 gaps[] = {{0.55f, 0, -0.1f}, {-0.35f, 0, 0.45f}};
+        const glm::vec3 slant{0.35f, 0, 0.2f}; // from the roof to the floor
+        for (const glm::vec3& g : gaps)
+        {
+            const glm::vec3 top = g + glm::vec3(0, 0.16f + kHeight + 0.3f, 0),
+                            foot = g + slant + glm::vec3(0, 0.18f, 0);
+            const glm::vec3 across{0.05f, 0, -0.03f}, deep{0.03f, 0, 0.05f};
+            shafts.Quad(top - across, top + across, foot + across * 1.6f, foot - across * 1.6f);
+            shafts.Quad(top - deep, top + deep, foot + deep * 1.6f, foot - deep * 1.6f);
+            const glm::vec3 fleck = foot + glm::vec3(0, -0.005f, 0);
+            shafts.Quad(fleck + glm::vec3(-0.1f, 0, -0.08f), fleck + glm::vec3(-0.1f, 0, 0.08f),
+                        fleck + glm::vec3(0.1f, 0, 0.08f), fleck + glm::vec3(0.1f, 0, -0.08f));
+        }
+        shafts.PopTransform();
+        Visual("HutSunbeams", shafts, beam, 0, false);
+        m_Meshes.pop_back();
+    }
 
     roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kHeight + 0.16f, 0), {0, yaw + 45, 0}));
     roof.SetColor(kThatch);
