@@ -131,6 +131,9 @@ private:
     void Wall(MeshBuilder& b, bool alongX, float at, float a, float bEnd, float y0, float height, float thick,
               const std::vector<std::pair<float, float>>& gaps, float gapHeight, Color c, Color band);
     engine::GameObject& Trigger(const char* name, glm::vec3 at, glm::vec3 size);
+    /// A glass pane of `size` round `centre` with a frosted band across it at eye height over
+    /// `floor` and a thinner one under it, so that nobody walks into it.
+    void Pane(glm::vec3 centre, glm::vec3 size, float floor);
 
     void Lighting(MatchMode mode);
     void Yard();
@@ -1052,6 +1055,24 @@ engine::TextMesh& LabsBuilder::Lettering(const char* text, glm::vec3 at, float s
     return lettering;
 }
 
+void LabsBuilder::Pane(glm::vec3 centre, glm::vec3 size, float floor)
+{
+    m_Glass.SetColor(Color::White());
+    m_Glass.Box(centre, size);
+    const bool alongX = size.x > size.z;
+    const float length = (alongX ? size.x : size.z) - 0.04f, thick = (alongX ? size.z : size.x) + 0.006f;
+    const float bottom = centre.y - size.y / 2, top = centre.y + size.y / 2;
+    m_Plain.SetColor(Color::Rgb(0xD6E2E6));
+    for (auto [height, band] : {std::pair{1.5f, 0.1f}, std::pair{1.0f, 0.035f}})
+    {
+        const float y = floor + height;
+        if (y - band / 2 < bottom + 0.05f || y + band / 2 > top - 0.05f)
+            continue;
+        m_Plain.Box({centre.x, y, centre.z},
+                    alongX ? glm::vec3(length, band, thick) : glm::vec3(thick, band, length));
+    }
+}
+
 void LabsBuilder::CallPanel(glm::vec3 at)
 {
     // The call panel: a brushed steel plate in a dark frame, two round buttons with lit arrows
@@ -1203,8 +1224,7 @@ void LabsBuilder::Building()
         m_Leaves.PopTransform();
         Solid(at + glm::vec3(0, 0.5f, 0), {0.7f, 1.0f, 0.7f}, 0, "Plant");
     }
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({5.5f, 1.2f, 31}, {4, 2.4f, 0.05f});
+    Pane({5.5f, 1.2f, 31}, {4, 2.4f, 0.05f}, 0);
     m_Metal.SetColor(kSteel);
     m_Metal.Box({5.5f, 0.05f, 31}, {4.05f, 0.1f, 0.12f});
     Solid({5.5f, 1.2f, 31}, {4, 2.4f, 0.12f}, 0, "GlassScreen");
@@ -1732,12 +1752,29 @@ void LabsBuilder::LabShell()
     // The hall's south wall: a low wall with glass over it, solid to the ceiling.
     Block(m_Tile, {kHallWest - 0.15f, kLab, kHallSouth - 0.15f},
           {kHallEast + 0.15f, kLab + 1.0f, kHallSouth + 0.15f}, kWallBand);
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({0, kLab + 2.6f, kHallSouth}, {20, 3.2f, 0.05f});
+    Pane({0, kLab + 2.6f, kHallSouth}, {20, 3.2f, 0.05f}, kLab);
     Solid({0, kLab + 2.6f, kHallSouth}, {20.3f, 3.2f, 0.3f}, 0, "HallGlass");
     m_Metal.SetColor(kSteel);
     for (float x = -9.9f; x <= 10; x += 2.5f)
         m_Metal.Box({x, kLab + 2.6f, kHallSouth}, {0.08f, 3.2f, 0.1f});
+    // The floor's zones, laid a few millimetres over the tiles: the hall in a darker sealed
+    // resin, a band of grey tile along the outer walls, and green walkway lines down the
+    // aisles either side of the hall.
+    m_Tile.SetColor(Color::Rgb(0x8E9CA2));
+    m_Tile.Box({0, kLab + 0.002f, (kHallSouth + kHallNorth) / 2},
+               {19.7f, 0.004f, kHallNorth - kHallSouth - 0.3f});
+    m_Tile.SetColor(Color::Rgb(0xA2AAAE));
+    m_Tile.Box({0, kLab + 0.002f, kLabSouth + 0.35f}, {kLabEast - kLabWest, 0.004f, 0.7f});
+    m_Tile.Box({kLabWest + 0.35f, kLab + 0.002f, (kLabSouth + kLabNorth) / 2 + 0.35f},
+               {0.7f, 0.004f, kLabNorth - kLabSouth - 0.7f});
+    m_Tile.Box({kLabEast - 0.35f, kLab + 0.002f, (kLabSouth + 0.7f + kStairSouth - 0.3f) / 2},
+               {0.7f, 0.004f, kStairSouth - 0.3f - kLabSouth - 0.7f});
+    m_Tile.Box({(kLabWest + 0.7f + kStairWest - 0.3f) / 2, kLab + 0.002f, kLabNorth - 0.35f},
+               {kStairWest - 0.3f - kLabWest - 0.7f, 0.004f, 0.7f});
+    m_Tile.SetColor(Color::Rgb(0x3E8A5A));
+    for (float x : {kHallWest - 1.6f, kHallEast + 1.6f})
+        for (float side : {-0.6f, 0.6f})
+            m_Tile.Box({x + side, kLab + 0.003f, (kHallSouth + kHallNorth) / 2}, {0.08f, 0.005f, 17.0f});
     // Hazard marks on the floor at the doorways.
     m_Tile.SetColor(kWarning);
     m_Tile.Box({kHallWest, kLab + 0.005f, 11}, {0.6f, 0.01f, 4});
@@ -1879,8 +1916,7 @@ void LabsBuilder::Hall()
     m_Metal.Box({0, kLab + 0.05f, 6}, {4.2f, 0.1f, 4.2f});
     for (float x : {-6.5f, 6.5f})
     {
-        m_Glass.SetColor(Color::White());
-        m_Glass.Box({x, kLab + 1.3f, 12.5f}, {3.2f, 2.2f, 0.05f});
+        Pane({x, kLab + 1.3f, 12.5f}, {3.2f, 2.2f, 0.05f}, kLab);
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, 12.5f}, {3.3f, 0.2f, 0.14f});
         m_Metal.Box({x, kLab + 2.45f, 12.5f}, {3.3f, 0.08f, 0.1f});
@@ -1915,8 +1951,7 @@ void LabsBuilder::TankRoom()
             if (!(x == 22.0f && z == 16.0f))
                 Tank({x, kLab, z}, 0.8f, 2.8f);
     Crates({26, kLab, 12}, 90, 3);
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({19, kLab + 1.2f, 10}, {3, 2.4f, 0.05f});
+    Pane({19, kLab + 1.2f, 10}, {3, 2.4f, 0.05f}, kLab);
     Solid({19, kLab + 1.2f, 10}, {3, 2.4f, 0.14f}, 0, "Partition");
     m_Metal.SetColor(kSteel);
     m_Metal.Box({19, kLab + 0.1f, 10}, {3.1f, 0.2f, 0.14f});
@@ -1929,8 +1964,7 @@ void LabsBuilder::BenchLabs()
         LabBench({x, kLab, -3.5f}, 0, 3.6f);
     for (float x : {-5.0f, 5.0f})
     {
-        m_Glass.SetColor(Color::White());
-        m_Glass.Box({x, kLab + 1.3f, -4}, {0.05f, 2.4f, 4});
+        Pane({x, kLab + 1.3f, -4}, {0.05f, 2.4f, 4}, kLab);
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, -4}, {0.14f, 0.2f, 4.1f});
         Solid({x, kLab + 1.2f, -4}, {0.16f, 2.4f, 4}, 0, "Partition");
