@@ -30,7 +30,15 @@ vec3 SkyColor(vec3 d, bool disc)
     float s = max(dot(d, -u_sunDir), 0.0);
     c += u_sunGlow * u_skyParams.y * (pow(s, 6.0) * 0.6 + pow(s, 48.0) * 0.6);
     if (disc && u_skyParams.w > 0.5)
-        c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(u_skyParams.z - 0.00015, u_skyParams.z, s));
+    {
+        // The disc: brightest in the middle, darker and warmer towards its limb, its rim soft;
+        // a tight halo round it. Angles from the chord, which stays exact near the sun.
+        float r = sqrt(max(2.0 * (1.0 - s), 0.0) / max(2.0 * (1.0 - u_skyParams.z), 1e-8));
+        c += u_sunGlow * (u_skyParams.y * 0.35 * exp(-r * 0.8));
+        float limb = sqrt(max(1.0 - r * r, 0.0));
+        vec3 face = mix(u_sunGlow * 0.6 + vec3(0.45, 0.3, 0.15), vec3(1.0, 0.96, 0.84), limb);
+        c = mix(c, face, 1.0 - smoothstep(0.88, 1.04, r));
+    }
     return c;
 }
 
