@@ -936,11 +936,26 @@ void IslandBuilder::Campfire(glm::vec3 at)
     auto& smoke = sparksObject.AddComponent<engine::ParticleSystem>();
     smoke.simulationSpace = engine::ParticleSpace::World;
     smoke.blend = engine::BlendMode::Transparent;
-    smoke.rateOverTime = 6;
-    smoke.startLifetime = {3, 4.5f};
-    smoke.startSize = {0.5f, 0.9f};
-    smoke.startSpeed = {0.5f, 0.9f};
-    smoke.startColorA = smoke.startColorB = Color::Rgb(0x4A4448, 0.28f);
+    // Smoke: thin wisps that leave the embers small and warm, slow as they rise, swell, turn
+    // and cool to a bluish grey, and thin out to nothing.
+    smoke.rateOverTime = 16;
+    smoke.startLifetime = {4, 6};
+    smoke.startSize = {0.22f, 0.4f};
+    smoke.startSpeed = {0.45f, 0.75f};
+    smoke.angle = 18;
+    smoke.radius = 0.15f;
+    smoke.drag = 0.22f;
+    smoke.gravityModifier = -0.012f;
+    smoke.startRotation = {0, 360};
+    smoke.angularVelocity = {-25, 25};
+    smoke.startColorA = Color::Rgb(0x7A706A, 0.28f);
+    smoke.startColorB = Color::Rgb(0x625C5C, 0.22f);
+    smoke.colorOverLifetime.keys = {{0, Color::Rgb(0xFFD8B0, 0)},
+                                    {0.1f, Color::Rgb(0xFFE0C8, 1)},
+                                    {0.5f, Color::Rgb(0xE0E4EC, 0.75f)},
+                                    {1, Color::Rgb(0xD0D8E4, 0)}};
+    smoke.sizeOverLifetime.keys = {{0, 0.6f}, {0.4f, 1.9f}, {1, 3.8f}};
+    smoke.softness = 1;
     smoke.noisy = true;
     auto& fire = m_Scene.CreateObject("FireLight");
     fire.GetTransform().SetPosition(at + glm::vec3(0, 0.8f, 0));
