@@ -89,6 +89,10 @@ int main(int argc, char** argv)
         engine::WindowOptions windowOptions;
         windowOptions.fullscreen = options.fullscreen;
         windowOptions.mouseAsFinger = options.touch;
+        // Beside the content, where the build and an install both put the icon theme's sizes.
+        windowOptions.iconPath = (GameBootstrap::DefaultContentDir().parent_path().parent_path() /
+                                  "icons/hicolor/64x64/apps/tessarok.png")
+                                     .string();
         engine::Window window(windowOptions);
         {
             engine::SceneRenderer scene;

@@ -4,9 +4,11 @@
 #include "foundation/Encryptor.h"
 #include "foundation/KeptAlive.h"
 #include "foundation/LanguageManager.h"
+#include "platform/core/Application.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Log.h"
 #include "platform/online/GameServicesClient.h"
+#include "platform/storage/FileSystem.h"
 #include "platform/storage/Json.h"
 #include "profile/PlayerData.h"
 #include "services/CloudCopy.h"
@@ -17,6 +19,20 @@
 
 namespace
 {
+/// Keeps the bytes of a cloud copy that could not be read in the data folder, under a name that
+/// overwrites nothing, so that the next save to the cloud does not lose them.
+void KeepUnreadableCopy(const std::vector<std::uint8_t>& data)
+{
+    const std::filesystem::path folder = engine::Application::PersistentDataPath();
+    if (folder.empty())
+        return;
+    const std::filesystem::path file = folder / "cloud-copy";
+    if (!engine::FileSystem::WriteAtomic(file, std::string(data.begin(), data.end())))
+        return;
+    if (const auto kept = engine::FileSystem::MoveAside(file, "unreadable"))
+        engine::Log::Warning("The unreadable cloud copy is kept as {}", kept->string());
+}
+
 using engine::online::GameServices;
 using engine::online::SavedGameMetadata;
 using engine::online::SavedGameStatus;
@@ -163,7 +179,10 @@ void PlayGamesManager::Load(OnPlayerGameDataRead onSuccess, VoidCallback onFaile
                     CloudCopy copy = CloudCopy::Read(data);
                     // The callbacks run outside the reading: a fault of theirs is not a bad copy.
                     if (copy.kind == CloudCopy::Kind::Unreadable)
+                    {
+                        KeepUnreadableCopy(data);
                         onFailed();
+                    }
                     else
                         onSuccess(std::move(copy.profile));
                 });

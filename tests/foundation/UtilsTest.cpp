@@ -57,6 +57,16 @@ TEST_F(EngineTest, RotatorStandsStillWhenPausedAndRemoveAllChildren)
     Frames(60);
     EXPECT_NEAR(glm::degrees(glm::angle(object.GetTransform().LocalRotation() * glm::inverse(before))), 90,
                 0.5);
+    // A tilted spinner turns about its own vertical, not the world's.
+    auto& tilted = Active().CreateObject("tilted");
+    tilted.GetTransform().SetLocalEulerAngles({90, 0, 0});
+    const glm::quat start = tilted.GetTransform().LocalRotation();
+    tilted.AddComponent<Rotator>().speed = 90;
+    Frames(61);
+    const glm::quat expected = start * glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    EXPECT_NEAR(std::abs(glm::dot(tilted.GetTransform().LocalRotation(), expected)), 1, 1e-3);
+    engine::Destroy(tilted);
+    Frames(1);
 
     Utils::RemoveAllChildren(object.GetTransform()); // no children: nothing happens
     Active().CreateObject("a", &object.GetTransform());

@@ -11,6 +11,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <set>
+
 using engine::online::LocalGameServices;
 
 class PlayGamesManagerTest : public GameTest
@@ -148,12 +151,18 @@ TEST_F(PlayGamesManagerTest, EachFailingStepAndABadCopyReportFailure)
     EXPECT_EQ(SaveAndWait(), "failed");
     Client().SetSavedGamesAvailable(true);
 
-    // Base64 that does not decipher under the key, and text that is not a profile.
+    // Base64 that does not decipher under the key, and text that is not a profile: each is
+    // kept, byte for byte, under a name of its own in the data folder.
+    std::set<std::string> kept;
     for (const char* copy : {"QUJDREVGR0g=", "[1, 2, 3]"})
     {
         ASSERT_TRUE(engine::FileSystem::WriteAtomic(m_DataDir / "services" / "saved" / "data1.bin", copy));
         EXPECT_EQ(LoadAndWait(), "failed") << copy;
+        for (const auto& entry : std::filesystem::directory_iterator(m_DataDir))
+            if (entry.path().filename().string().starts_with("cloud-copy.unreadable-"))
+                kept.insert(engine::FileSystem::ReadText(entry.path()).text);
     }
+    EXPECT_EQ(kept, (std::set<std::string>{"QUJDREVGR0g=", "[1, 2, 3]"}));
 }
 
 // Values of the wrong type in the services' own files (edited by hand, or damaged) read as

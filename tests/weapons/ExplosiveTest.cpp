@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <set>
 
 using namespace engine;
 
@@ -239,6 +240,86 @@ TEST_F(ExplosiveTest, AnImpactBlastPaysEveryKillAndShowsTheTotal)
     EXPECT_EQ(grenade.TotalReward(), 40);
     EXPECT_EQ(m_Points->Points(), 40);
     EXPECT_EQ(m_Ui->pointInfoText->text, Reward(40));
+}
+
+// The more-than-three achievement belongs to the end of an impact: four kills by a blast that
+// struck the ground unlock it, three do not, and four by a fuse running out or by a detonation
+// on command (as the C4's) unlock nothing. Every one of those kills is a blast kill, and each
+// blast kill gives the Killer Instinct boost, whatever set the blast off: 3 x 8 % for 5 s.
+TEST_F(ExplosiveTest, FourKillsOfAnImpactUnlockTheMultiKillAndNoOtherBlastDoes)
+{
+    enum class How
+    {
+        Impact,
+        Fuse,
+        Detonation
+    };
+    struct Case
+    {
+        const char* name;
+        How how;
+        int zombies;
+        std::set<std::string> unlocked;
+    };
+    const std::vector<Case> cases = {
+        {"impact, four", How::Impact, 4, {"ExplosiveMultiKill"}},
+        {"impact, three", How::Impact, 3, {}},
+        {"fuse, four", How::Fuse, 4, {}},
+        {"detonation, four", How::Detonation, 4, {}},
+    };
+    Skills().KillerInstinct = 3;
+    SignIn();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<Enemy*> zombies;
+        for (int i = 0; i < c.zombies; ++i)
+            zombies.push_back(
+                &ZombieAt({-9.0f + 2.0f * static_cast<float>(i % 2), 0, -7.0f + 2.0f * (i / 2)}));
+        Explosive& grenade = TakeExplosive({-8, 1.5f, -6});
+        grenade.SetExplosionDamage(500);
+        grenade.SetExplosiveRadius(5);
+        grenade.m_UseHighSpeedCollisionDetection = true;
+        RunSeconds(0.2);
+        ASSERT_TRUE(grenade.Armed());
+        EXPECT_FLOAT_EQ(m_Boosts->DamageBoost(), 0);
+        if (c.how == How::Impact)
+        {
+            Launch(grenade, {0, -40, 0});
+            Steps(3);
+        }
+        else if (c.how == How::Fuse)
+            RunSeconds(1.9);
+        else
+            grenade.Detonate();
+        ASSERT_TRUE(grenade.Detonated());
+        EXPECT_EQ(grenade.Kills(), c.zombies);
+        EXPECT_EQ(TakeUnlocked(), c.unlocked);
+        EXPECT_FLOAT_EQ(m_Boosts->DamageBoost(), 3 * 8 * 0.01f);
+        RunSeconds(5.2); // the boost runs out and the fallen go back to their pool
+    }
+}
+
+// A kill by the direct hit of a dud is no blast kill, so the boost at the end of the impact is
+// the only one it gets: a zombie on its last 20 hit points struck by an unarmed round (30).
+TEST_F(ExplosiveTest, AnImpactThatKillsWithoutABlastStillGivesTheKillerInstinctBoost)
+{
+    for (int level : {0, 2})
+    {
+        SCOPED_TRACE(level);
+        Skills().KillerInstinct = level;
+        Enemy& zombie = ZombieAt({-8, 0, -6});
+        zombie.MainHealth()->SetValue(20);
+        Explosive& grenade = TakeExplosive(zombie.GetTransform().Position() + glm::vec3(-0.6f, 1.1f, 0));
+        grenade.m_UseHighSpeedCollisionDetection = true;
+        Launch(grenade, {40, 0, 0});
+        Steps(2);
+        ASSERT_TRUE(grenade.Dead()) << "a dud: no blast";
+        EXPECT_TRUE(zombie.MainHealth()->isDead);
+        EXPECT_EQ(grenade.Kills(), 1);
+        EXPECT_FLOAT_EQ(m_Boosts->DamageBoost(), level * 8 * 0.01f);
+        RunSeconds(5.2);
+    }
 }
 
 // The swept ray passes over the player's own body: a projectile fired through the player does

@@ -207,3 +207,38 @@ TEST_F(HitDetectionTest, EveryZombieHitMarksTheCrosshairAndTheScopeMarkWaitsForT
     gun.HitDetection(gun.range, gun.GetDamage());
     EXPECT_EQ(scoped.GetCurrentStateName(), "Show");
 }
+
+// Kills are counted per shot, not per hit: a shot through two zombies that kills both unlocks the
+// one-shot multi-kill, and with a sniper rifle the sniper's as well; a shot that passes through
+// a second zombie without killing it unlocks nothing. Read back from the signed-in services.
+TEST_F(HitDetectionTest, AShotThatKillsTwoUnlocksTheMultiKillAndWithASniperRifleTheSnipersToo)
+{
+    using TessarokGame::Weapon::WeaponType;
+    struct Case
+    {
+        WeaponType type;
+        float damage; // the second zombie takes 0.8 of it
+        std::set<std::string> unlocked;
+    };
+    const std::vector<Case> cases = {
+        {WeaponType::SMG, 200, {"DoubleKill"}},
+        {WeaponType::SniperRifle, 200, {"DoubleKill", "SniperDoubleKill"}},
+        {WeaponType::SniperRifle, 120, {}},
+    };
+    Colt9mmSMG& gun = Gun(0, 1);
+    SignIn();
+    float z = -12;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << ", damage " << c.damage);
+        gun.weaponType = c.type;
+        gun.damage = c.damage;
+        std::vector<Enemy*> row = Row(2, z);
+        Muzzle(gun, {-14, kTorso, z});
+        gun.HitDetection(gun.range, gun.GetDamage());
+        ASSERT_TRUE(row[0]->MainHealth()->isDead);
+        EXPECT_EQ(row[1]->MainHealth()->isDead, c.damage * 0.8f >= 100);
+        EXPECT_EQ(TakeUnlocked(), c.unlocked);
+        z -= 3;
+    }
+}

@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-/// The C4 in hand as the match holds it (its view, clips and content numbers), the arena's
+/// The C4 and the claymore as the match holds them (their views, clips and content numbers), the arena's
 /// stand-in charges and mines (they float where they are sent), and touch buttons for aiming
 /// and the alternate fire.
 /// Desktop input: the middle button is the alternate fire.
@@ -25,6 +25,10 @@ protected:
         m_C4 = &dynamic_cast<C4&>(
             WeaponAssembly::Assemble(view, "C4", std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
         m_Manager->weapons["C4"] = &view;
+        GameObject& mine = BuildWeaponView(Active(), "Claymore", &m_Manager->GetTransform());
+        m_Claymore = &dynamic_cast<Claymore&>(
+            WeaponAssembly::Assemble(mine, "Claymore", std::string(TESSAROK_CONTENT_DIR) + "/weapons"));
+        m_Manager->weapons["Claymore"] = &mine;
         Inputs& controls = m_Player.object->GetComponent<FP_Input>()->mobileInputs;
         controls.aimButton = &Active().CreateObject("AimButton").AddComponent<FP_Button>();
         controls.altFireButton = &Active().CreateObject("AltFireButton").AddComponent<FP_Button>();
@@ -70,6 +74,7 @@ protected:
     bool AimShown() const { return m_Controls->aimButton->Owner().ActiveSelf(); }
 
     C4* m_C4 = nullptr;
+    Claymore* m_Claymore = nullptr;
     Inputs* m_Controls = nullptr;
 };
 
@@ -155,6 +160,44 @@ TEST_F(PlacedChargeTest, TheLastChargeIsThrownWithTheEmptyClips)
     // A pickup refills the hand at once.
     c4.GiveAmmo(1);
     EXPECT_TRUE(c4.isReloading);
+}
+
+// The C4 and the claymore stay in hand as the weapon once the utility input has brought them: a
+// second press changes nothing (no second draw), and the switch input goes to the primary, even
+// on the secondary's key. An ammunition pickup meanwhile goes to the charge in hand.
+TEST_F(PlacedChargeTest, AHeldChargeStaysOnASecondUtilityPressAndTheSwitchGoesToThePrimary)
+{
+    for (WeaponBase* item : std::initializer_list<WeaponBase*>{m_C4, m_Claymore})
+    {
+        SCOPED_TRACE(item->WeaponName());
+        Tap(Key::Alpha2);
+        ASSERT_EQ(m_Manager->CurrentWeaponBase(), m_M36);
+        m_Manager->HandleHeldItem(item->WeaponName());
+        ASSERT_EQ(m_Manager->CurrentWeaponBase(), item);
+        EXPECT_FALSE(m_M36->Owner().ActiveSelf());
+        EXPECT_FALSE(m_Colt->Owner().ActiveSelf());
+        RunSeconds(0.6);
+        ASSERT_NE(item->GetAnimator()->GetCurrentStateName(), "Draw");
+        ASSERT_FALSE(item->isFireLocked);
+
+        m_Manager->HandleHeldItem(item->WeaponName());
+        Run(1);
+        EXPECT_EQ(m_Manager->CurrentWeaponBase(), item);
+        EXPECT_NE(item->GetAnimator()->GetCurrentStateName(), "Draw") << "drawn again";
+        EXPECT_FALSE(item->isFireLocked);
+
+        const int colt = m_Colt->bulletsLeft;
+        const int charges = item->bulletsLeft;
+        m_Manager->PickupAmmo();
+        EXPECT_EQ(item->bulletsLeft, charges + item->pickupAmmo);
+        EXPECT_EQ(m_Colt->bulletsLeft, colt);
+
+        Tap(Key::Alpha2);
+        EXPECT_EQ(m_Manager->CurrentWeaponBase(), m_Colt);
+        EXPECT_TRUE(m_Colt->Owner().ActiveSelf());
+        EXPECT_FALSE(item->Owner().ActiveSelf());
+        EXPECT_FALSE(m_M36->Owner().ActiveSelf());
+    }
 }
 
 /// An armed claymore mine on the ground beside a standing zombie: it arms 0.15 s after it is

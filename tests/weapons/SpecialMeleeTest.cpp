@@ -109,6 +109,24 @@ TEST_F(SpecialMeleeTest, TheAlternateFireButtonShowsOnlyWhileOneIsInHand)
     EXPECT_TRUE(AimShown());
 }
 
+// Unlike the plain melee weapons, the two collect an ammunition pickup for themselves: blades for
+// the knife, charges for the hammer; the primary gets nothing. The plain knife's goes to the
+// primary.
+TEST_F(SpecialMeleeTest, APickupGoesToTheBallisticKnifeOrTheWarhammerInHand)
+{
+    for (WeaponBase* melee : std::initializer_list<WeaponBase*>{m_Blade, m_Hammer, m_Knife})
+    {
+        SCOPED_TRACE(melee->WeaponName());
+        Hand(*melee);
+        const int gun = m_Colt->bulletsLeft;
+        const int own = melee->bulletsLeft;
+        EXPECT_TRUE(m_Manager->PickupAmmo());
+        const bool collects = melee != m_Knife;
+        EXPECT_EQ(melee->bulletsLeft, own + (collects ? melee->pickupAmmo : 0));
+        EXPECT_EQ(m_Colt->bulletsLeft, gun + (collects ? 0 : m_Colt->pickupAmmo));
+    }
+}
+
 // Knife with one blade and an empty reserve: the alternate fire does nothing (the last blade
 // stays on the handle). With 3 in reserve the blade flies 20 m for its 200 and the knife starts
 // reloading half a second later.

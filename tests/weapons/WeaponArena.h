@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../combatants/ZombieArena.h"
+#include "../platform/storage/TempFolder.h"
 
 #include "combatants/BoostManager.h"
 #include "combatants/FP_CameraLook.h"
@@ -18,6 +19,7 @@
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
+#include "platform/online/LocalGameServices.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
@@ -29,6 +31,7 @@
 #include "profile/ProfileStore.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/WeaponAssembly.h"
+#include "services/PlayGamesManager.h"
 #include "weapons/AllUpgrades.h"
 #include "weapons/AmmoInsertionWeapon.h"
 #include "weapons/BobStyle1.h"
@@ -48,8 +51,13 @@
 #include "weapons/WeaponManager.h"
 #include "weapons/WeaponSway.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -92,9 +100,43 @@ protected:
 
     void TearDown() override
     {
+        if (m_Services)
+            engine::online::GameServices::Reset();
         ZombieArena::TearDown();
         engine::SettingsStore::ResetInstance();
         ProfileStore::ResetSavedData();
+        m_Services.reset();
+    }
+
+    /// The game services of this build, keeping their files in a folder of the test's own, with
+    /// the manager that the feats report through, signed in.
+    void SignIn()
+    {
+        m_Services.emplace();
+        engine::online::GameServices::Install(
+            std::make_unique<engine::online::LocalGameServices>(m_Services->Path()));
+        Eng().BeginBuild();
+        auto& services = Active().CreateObject("PlayGamesManager").AddComponent<PlayGamesManager>();
+        Eng().EndBuild();
+        bool signedIn = false;
+        services.SignIn([&signedIn] { signedIn = true; }, {});
+        Run(2);
+        ASSERT_TRUE(signedIn);
+    }
+    /// The names (as the configuration knows them) of the achievements that the services
+    /// recorded as unlocked since the last call.
+    std::set<std::string> TakeUnlocked()
+    {
+        std::set<std::string> names;
+        const std::filesystem::path file = m_Services->Path() / "achievements.json";
+        if (!std::filesystem::exists(file))
+            return names;
+        const auto all = nlohmann::json::parse(TempFolder::Read(file));
+        for (const auto& achievement : GameConfig::Current().achievements)
+            if (all.contains(achievement.id) && all[achievement.id].value("unlocked", false))
+                names.insert(achievement.name);
+        std::filesystem::remove(file);
+        return names;
     }
 
     void Run(int frames) { Frames(frames, kDt); }
@@ -152,8 +194,8 @@ protected:
         o.GetTransform().SetPosition(kPlayerAt);
         o.GetTransform().SetEulerAngles({0, 90, 0});
         auto& capsule = o.AddComponent<CharacterController>();
-        capsule.height = 2;
-        capsule.radius = 0.5f;
+        capsule.height = 1.8f; // the match's player: eyes at 1.63 over the floor
+        capsule.radius = 0.4f;
         o.AddComponent<AudioSource>();
         o.AddComponent<AudioSource>();
         m_Player.object = &o;
@@ -499,6 +541,7 @@ protected:
         return controller;
     }
 
+    std::optional<TempFolder> m_Services;
     PoolManager* m_Pools = nullptr;
     BoostManager* m_Boosts = nullptr;
     UIManager* m_Ui = nullptr;

@@ -12,8 +12,10 @@
 #include "foundation/GlobalData.h"
 #include "match/DefenseGameMode.h"
 #include "match/OffenseGameMode.h"
+#include "match/Test.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -176,6 +178,8 @@ AutoplayResult PlayAutoplay(const AutoplayOptions& options)
             {
                 arrived = true;
                 arrivedAt = engine::Time::GameTime();
+                if (options.scenario)
+                    engine.ActiveScene().CreateObject("Test").AddComponent<Test>();
             }
             if (!arrived)
                 continue;

@@ -21,6 +21,9 @@ struct AutoplayOptions
     std::string weapon;
     /// Random taps, drags, keys, back presses, resizes and focus changes instead of the bot.
     bool monkey = false;
+    /// Drops the developer's test scenario into the match when it arrives: 10000 points, the
+    /// RecAR15 a second later, and four mutants from the first mutant spawn point.
+    bool scenario = false;
     /// "new": the profile of a first run (or the data folder's); "equipped": every weapon owned
     /// with its upgrades fitted, the best rifle and pistol a loadout may start with, level 30.
     std::string profile = "new";

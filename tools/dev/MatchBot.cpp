@@ -318,7 +318,13 @@ void MatchBot::Act(float dt)
         run = target.distance < 4;
         // Not at a shop or a waypoint: what stands there is no zombie.
         // The dead stop a little short of the player; with both guns dry the blade goes to them.
-        if (!m_GoingForAmmo && !m_InMelee && target.distance < (GunsDry() ? 3.2f : 2.2f) &&
+        // Holding its ground in Defense it does not step up to strike, so a gun being reloaded
+        // is let finish first: taken back in hand only for a moment between blows, it never got
+        // loaded again (a Brute shadowing the player out of the blade's reach outlived a Defense
+        // so for an hour).
+        const bool loading =
+            inHand && inHand->isReloading && engine::Engine::Current().FindObjectOfType<DefenseGameMode>();
+        if (!m_GoingForAmmo && !m_InMelee && !loading && target.distance < (GunsDry() ? 3.2f : 2.2f) &&
             m_Clock > m_NextMelee)
         {
             Tap(Key::Alpha3); // the knife for the one at arm's length

@@ -47,6 +47,9 @@ int main(int argc, char** argv)
                      "change");
     play->add_flag("--monkey", autoplay.monkey,
                    "Random taps, drags, keys, back presses, resizes and focus changes instead of the bot");
+    play->add_flag("--scenario", autoplay.scenario,
+                   "Add the developer's test scenario to the match: 10000 points, the RecAR15 and "
+                   "four mutants");
 
     BenchOptions bench;
     int benchRender = -1;

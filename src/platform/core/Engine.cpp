@@ -17,6 +17,10 @@ Engine* g_Current = nullptr;
 
 // Physics catch-up is capped so that a long frame does not snowball into longer ones.
 constexpr int kMaxPhysicsStepsPerFrame = 8;
+/// Timed waits and delayed calls are due this close to their time. Frame times are floats, so
+/// their sum drifts from the exact figure: five frames of 0.02f come to 2.2e-9 s short of 0.1,
+/// which would make a wait of 0.1 s at 50 frames a second last a sixth frame.
+constexpr double kDueTolerance = 1e-6;
 } // namespace
 
 Engine::Engine()
@@ -666,10 +670,10 @@ void Engine::StepRoutines()
             ready = true;
             break;
         case RoutineWait::Kind::GameSeconds:
-            ready = Time::GameTime() + 1e-9 >= wait.until;
+            ready = Time::GameTime() + kDueTolerance >= wait.until;
             break;
         case RoutineWait::Kind::RealSeconds:
-            ready = Time::RealTimeSinceStartup() + 1e-9 >= wait.until;
+            ready = Time::RealTimeSinceStartup() + kDueTolerance >= wait.until;
             break;
         case RoutineWait::Kind::Until:
             ready = Dispatch(state->owner, "routine condition", [&] { ready = wait.condition(); }) && ready;
@@ -720,7 +724,7 @@ void Engine::RunDelayedCalls()
             m_Delayed[i].cancelled = true;
             continue;
         }
-        if (m_Delayed[i].frame >= Time::FrameCount() || m_Delayed[i].time > Time::GameTime() + 1e-9)
+        if (m_Delayed[i].frame >= Time::FrameCount() || m_Delayed[i].time > Time::GameTime() + kDueTolerance)
             continue;
         m_Delayed[i].cancelled = true;
         // The call may add delayed calls, which moves the list: copy what it needs.

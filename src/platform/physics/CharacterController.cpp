@@ -243,12 +243,16 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
         SweepHit hit;
         if (falling && sweep(a.pos, a.pos + delta, hit, false) && hit.state && hit.state->walker)
             a.onWalker = true;
-        if (!sweep(a.pos, a.pos + delta, hit, falling))
+        // The sweep reaches a skin further than the move, so that a move never ends touching:
+        // from a touch, the sweep finds what it touches again at once, with a normal too rough
+        // to tell a slide along it from a push into it.
+        const float reach = length + skin;
+        if (!sweep(a.pos, a.pos + delta * (reach / length), hit, falling))
         {
             a.pos += delta;
             return 0;
         }
-        float travel = std::max(0.0f, hit.fraction * length - skin);
+        float travel = std::max(0.0f, hit.fraction * reach - skin);
         a.pos += delta * (travel / length);
         if (report)
             record(a, hit);
@@ -293,6 +297,12 @@ unsigned PhysicsWorld::MoveController(CharacterController& cc, const glm::vec3& 
             n = glm::normalize(n);
             glm::vec3 rest = across * left;
             across = rest - glm::dot(rest, n) * n;
+            // At a corner of a wall the ray reads one of its faces, but the capsule touches the
+            // corner: a slide along the face may still run into it. It then slides round the
+            // corner instead.
+            glm::vec3 side(hit.normal.x, 0, hit.normal.z);
+            if (glm::length(side) > 1e-4f && glm::dot(across, side = glm::normalize(side)) < 0)
+                across -= glm::dot(across, side) * side;
         }
 
         // Down: back over the step, and any downward part of the motion.

@@ -7,6 +7,7 @@
 #include "platform/render/RenderSettings.h"
 
 #include <SDL2/SDL.h>
+#include <stb/stb_image.h>
 
 #include <cstdlib>
 #include <string_view>
@@ -16,6 +17,27 @@ namespace engine
 {
 namespace
 {
+/// Shows the PNG at `path` as the window's icon; a file that cannot be read leaves the system's.
+void SetIcon(SDL_Window* window, const std::string& path)
+{
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (!pixels)
+    {
+        Log::Warning("The window icon {} could not be read", path);
+        return;
+    }
+    if (SDL_Surface* icon =
+            SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32))
+    {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    stbi_image_free(pixels);
+}
+
 Key FromScancode(SDL_Scancode code)
 {
     if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
@@ -202,6 +224,8 @@ Window::Window(const WindowOptions& options) : m_Impl(std::make_unique<Impl>())
                                       options.width, options.height, flags);
     if (!m_Impl->window)
         throw Exception(fmt::format("The window could not be opened ({}).", SDL_GetError()));
+    if (!options.iconPath.empty())
+        SetIcon(m_Impl->window, options.iconPath);
     m_Impl->context = SDL_GL_CreateContext(m_Impl->window);
     if (!m_Impl->context)
         throw Exception(fmt::format("No OpenGL ES 3.0 context could be made ({}).", SDL_GetError()));

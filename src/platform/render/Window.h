@@ -24,6 +24,8 @@ struct WindowOptions
     /// The left mouse button acts as one finger (touch controls on a desktop); the game then
     /// also takes the screen for a touch screen.
     bool mouseAsFinger = false;
+    /// A PNG shown as the window's icon; empty, or a file that cannot be read: the system's.
+    std::string iconPath;
 };
 
 /// The window and its OpenGL ES 3.0 context. Makes our input events from the system's and

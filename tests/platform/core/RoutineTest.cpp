@@ -2,6 +2,7 @@
 
 #include "platform/core/Time.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ Routine CoStopsItself(Host& h, RoutineHandle* self)
     h.log.push_back("b"); // the step goes on until its next wait
     co_await NextFrame();
     h.log.push_back("never");
+}
+
+Routine CoWaitATenth(Host& h)
+{
+    co_await Seconds(0.1);
+    h.log.push_back("waited");
 }
 } // namespace
 
@@ -136,4 +143,26 @@ TEST_F(EngineTest, DelayedCallsFollowGameTimeAndCancel)
     Frames(2);
     EXPECT_EQ(host.log, (std::vector<std::string>{"ping"}));
     EXPECT_FALSE(host.IsInvoking("Ping"));
+}
+
+// A wait of a tenth of a second ends on the frame that reaches it, at any common frame rate: the
+// float frame times fall a little short of the exact sum (five of 0.02f make 0.1 - 2.2e-9),
+// which must not cost a frame more.
+TEST_F(EngineTest, TimedWaitsEndOnTheFrameThatReachesThemAtAnyFrameRate)
+{
+    for (int fps : {20, 30, 50, 60, 100, 144, 240})
+    {
+        SCOPED_TRACE(fps);
+        auto& host = Active().CreateObject("host").AddComponent<Host>();
+        host.StartRoutine(CoWaitATenth(host));
+        host.Invoke("Call", 0.1f, [&host] { host.log.push_back("called"); });
+        const float dt = 1.0f / static_cast<float>(fps);
+        const int frames = static_cast<int>(std::ceil(0.1 * fps - 1e-9));
+        Frames(frames - 1, dt);
+        EXPECT_TRUE(host.log.empty());
+        Frames(1, dt);
+        EXPECT_EQ(host.log.size(), 2u) << "due after " << frames << " frames";
+        Destroy(host.Owner());
+        Frames(1, dt);
+    }
 }

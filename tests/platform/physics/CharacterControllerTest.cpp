@@ -260,3 +260,33 @@ TEST_F(ControllerTest, NobodyStandsOnACrowd)
     EXPECT_GT(glm::length(glm::vec2(landed.x, landed.z - 10)), 0.75f); // beside the head
     EXPECT_TRUE(onto.IsGrounded());
 }
+
+TEST_F(ControllerTest, SlidesAlongAWallIntoACornerAndOutAgain)
+{
+    // A wall, and a car turned a little standing off it by less than the capsule is wide. The
+    // capsule walks up the wall, pressing into it, until the car's corner stops it; then it
+    // walks off past the corner at angles that graze the car's end. Once touching, a sweep
+    // finds the touch again at once with a rough normal: the capsule stood fast at the first
+    // touch of the wall, and at the corner, where the face that the ray reads is not what it
+    // touches.
+    Ground();
+    Box("Wall", {-5, 1, 0}, {10, 2, 40}); // its face at x = 0
+    auto& car = Box("Car", {0, 0, 0}, {1.9f, 1.5f, 4.5f});
+    car.GetTransform().SetEulerAngles({0, -2, 0});
+    car.GetTransform().SetPosition({0.7f + 0.95f, 0.75f, 3}); // 0.7 off the wall, its end at z 0.75
+    for (glm::vec3 away : {glm::vec3{2.3f, 0, -1}, glm::vec3{2.5f, 0, -0.4f}, glm::vec3{1, 0, -2}})
+    {
+        SCOPED_TRACE(testing::Message() << away.x << ", " << away.z);
+        auto& cc = Player({0.6f, 0, -2}, {-1, 0, 3});
+        Steps(75);
+        const glm::vec3 cornered = cc.GetTransform().Position();
+        ASSERT_GT(cornered.z, -0.5f) << "stood fast against the wall";
+        ASSERT_LT(cornered.z, 0.5f) << "passed the car";
+        WalkerOf(cc).velocity = away;
+        Steps(50); // 1 s: over 2 m of walking
+        const glm::vec3 p = cc.GetTransform().Position();
+        EXPECT_GT(glm::length(glm::vec2(p.x - cornered.x, p.z - cornered.z)), 1.5f) << "wedged at the corner";
+        Destroy(cc.Owner());
+        Frames(1);
+    }
+}
