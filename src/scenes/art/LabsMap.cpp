@@ -1760,9 +1760,11 @@ void LabsBuilder::LabShell()
     // The floor's zones, laid a few millimetres over the tiles: the hall in a darker sealed
     // resin, a band of grey tile along the outer walls, and green walkway lines down the
     // aisles either side of the hall.
-    m_Tile.SetColor(Color::Rgb(0x8E9CA2));
-    m_Tile.Box({0, kLab + 0.002f, (kHallSouth + kHallNorth) / 2},
-               {19.7f, 0.004f, kHallNorth - kHallSouth - 0.3f});
+    // In cells, so that the occlusion bake shades it by its own corners and not the room's.
+    m_Tile.SetColor(Color::Rgb(0x9AA6AC));
+    m_Tile.PushTransform(MeshBuilder::Pose({0, kLab + 0.004f, (kHallSouth + kHallNorth) / 2}));
+    m_Tile.Plane({19.7f, kHallNorth - kHallSouth - 0.3f}, 20, 18);
+    m_Tile.PopTransform();
     m_Tile.SetColor(Color::Rgb(0xA2AAAE));
     m_Tile.Box({0, kLab + 0.002f, kLabSouth + 0.35f}, {kLabEast - kLabWest, 0.004f, 0.7f});
     m_Tile.Box({kLabWest + 0.35f, kLab + 0.002f, (kLabSouth + kLabNorth) / 2 + 0.35f},
