@@ -3,6 +3,7 @@
 #include "foundation/PoolManager.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
 
 #include <glm/gtx/quaternion.hpp>
 
@@ -16,6 +17,33 @@ PoolManager& Pools()
     if (!pools)
         throw engine::MissingReference("No PoolManager is ready in this scene.");
     return *pools;
+}
+
+HitSurface g_Ground = HitSurface::Earth;
+
+/// Whether a hit at `position` on `surface` is heard: a shotgun's pellets landing together on
+/// one surface make one impact, not a chorus of them.
+bool Heard(HitSurface surface, const glm::vec3& position)
+{
+    struct Last
+    {
+        std::int64_t frame = -1;
+        glm::vec3 position{0};
+    };
+    static Last last[kHitSurfaceCount];
+    constexpr float kTogether = 1.5f;
+    Last& l = last[static_cast<std::size_t>(surface)];
+    const std::int64_t frame = engine::Time::FrameCount();
+    if (l.frame == frame && glm::distance(l.position, position) < kTogether)
+        return false;
+    l = {frame, position};
+    return true;
+}
+
+void Show(engine::GameObject& copy, HitSurface surface, const glm::vec3& position)
+{
+    if (auto* look = copy.GetComponent<HitSurfaceLook>())
+        look->Show(surface, Heard(surface, position));
 }
 } // namespace
 
@@ -34,15 +62,27 @@ void VFXGenerator::CreateBlood(BloodType type, const glm::vec3& position, const 
         throw engine::Exception("Invalid Blood Type");
     }
     auto& copy = Pools().Get(pool, position, rotation);
+    Show(copy, type == BloodType::Blood ? HitSurface::Flesh : HitSurface::Metal, position);
     Pools().Return(copy, 1);
 }
 
-void VFXGenerator::CreateRicochet(const glm::vec3& position, const glm::vec3& normal)
+void VFXGenerator::CreateRicochet(const glm::vec3& position, const glm::vec3& normal, HitSurface surface)
 {
     glm::vec3 n = glm::length(normal) > 1e-6f ? glm::normalize(normal) : glm::vec3(0, 0, 1);
     glm::quat rotation = glm::rotation(glm::vec3(0, 0, 1), n);
     auto& copy = Pools().Get("Spark", position, rotation);
+    Show(copy, surface, position);
     Pools().Return(copy, 1);
+}
+
+HitSurface VFXGenerator::SurfaceOf(const engine::GameObject& struck)
+{
+    return HitSurfaceOf(struck, g_Ground);
+}
+
+void VFXGenerator::SetGround(std::string_view ground)
+{
+    g_Ground = HitSurfaceOfTag(ground, HitSurface::Earth);
 }
 
 void VFXGenerator::CreateExplosion(const glm::vec3& position, const glm::quat& rotation, float scale)

@@ -1,10 +1,14 @@
 #include "scenes/EffectTemplates.h"
 
+#include "foundation/HitSurface.h"
 #include "foundation/ParticleLight.h"
 #include "foundation/PoolManager.h"
 #include "foundation/PooledParticle.h"
+#include "scenes/GameContent.h"
 #include "scenes/art/CaseArt.h"
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundLibrary.h"
 #include "platform/core/GameObject.h"
 #include "platform/models/Model.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -131,6 +135,37 @@ std::vector<ParticleGradient::Key> CoolTo(std::uint32_t end)
     return {{0, Color::White()}, {1, Color::Rgb(end, 0)}};
 }
 
+AudioClipPtr ImpactSound(HitSurface surface)
+{
+    auto& sounds = GameContent::Sounds();
+    const std::string name(HitSurfaceSound(surface));
+    return sounds.Has(name) ? sounds.Get(name) : nullptr;
+}
+
+/// A hit effect that sounds from where it is placed: quiet and short-reaching, so that a
+/// crowd's worth of hits stays under the guns.
+HitSurfaceLook& AddHitSound(GameObject& root)
+{
+    auto& source = root.AddComponent<AudioSource>();
+    source.spatialBlend = 1;
+    source.volume = 0.45f;
+    source.minDistance = 2;
+    source.maxDistance = 40;
+    return root.AddComponent<HitSurfaceLook>();
+}
+
+/// Wraps an effect's prefab so that its root gets `more` after it is built.
+Prefab With(Prefab prefab, std::function<void(GameObject&)> more)
+{
+    return {prefab.name,
+            [build = std::move(prefab.build), more = std::move(more)](Scene& scene) -> GameObject&
+            {
+                GameObject& root = build(scene);
+                more(root);
+                return root;
+            }};
+}
+
 std::shared_ptr<PoolGroup> Group(std::string name, Prefab prefab, int size)
 {
     auto g = std::make_shared<PoolGroup>();
@@ -181,67 +216,142 @@ GameObject& AddMuzzleFlash(GameObject& muzzle, std::string name, float scale, in
 
 Prefab BloodTemplate()
 {
-    return EffectTemplate("Blood", {{.count = 26,
-                                     .shape = ParticleShape::Sphere,
-                                     .lifetime = {0.35f, 0.7f},
-                                     .speed = {1.0f, 4.0f},
-                                     .size = {0.008f, 0.022f},
-                                     .gravity = 1.1f,
-                                     .drag = 0.8f,
-                                     .colorA = Color::Rgb(0x8A0D0D),
-                                     .colorB = Color::Rgb(0x5C0707),
-                                     .fade = HoldThenFade(0.7f),
-                                     .blend = BlendMode::Transparent,
-                                     .render = ParticleRenderMode::Stretched,
-                                     .lengthScale = 0.03f,
-                                     .softness = 0.2f},
-                                    {.child = "Mist",
-                                     .count = 7,
-                                     .shape = ParticleShape::Sphere,
-                                     .lifetime = {0.4f, 0.75f},
-                                     .speed = {0.2f, 0.7f},
-                                     .size = {0.12f, 0.24f},
-                                     .drag = 2,
-                                     .colorA = Color::Rgb(0x9A1010, 0.75f),
-                                     .colorB = Color::Rgb(0x6E0A0A, 0.65f),
-                                     .fade = FadeOut(),
-                                     .growth = {{0, 0.5f}, {1, 1.8f}},
-                                     .blend = BlendMode::Transparent,
-                                     .softness = 1,
-                                     .noisy = true}});
+    return With(EffectTemplate("Blood", {{.count = 26,
+                                          .shape = ParticleShape::Sphere,
+                                          .lifetime = {0.35f, 0.7f},
+                                          .speed = {1.0f, 4.0f},
+                                          .size = {0.008f, 0.022f},
+                                          .gravity = 1.1f,
+                                          .drag = 0.8f,
+                                          .colorA = Color::Rgb(0x8A0D0D),
+                                          .colorB = Color::Rgb(0x5C0707),
+                                          .fade = HoldThenFade(0.7f),
+                                          .blend = BlendMode::Transparent,
+                                          .render = ParticleRenderMode::Stretched,
+                                          .lengthScale = 0.03f,
+                                          .softness = 0.2f},
+                                         {.child = "Mist",
+                                          .count = 7,
+                                          .shape = ParticleShape::Sphere,
+                                          .lifetime = {0.4f, 0.75f},
+                                          .speed = {0.2f, 0.7f},
+                                          .size = {0.12f, 0.24f},
+                                          .drag = 2,
+                                          .colorA = Color::Rgb(0x9A1010, 0.75f),
+                                          .colorB = Color::Rgb(0x6E0A0A, 0.65f),
+                                          .fade = FadeOut(),
+                                          .growth = {{0, 0.5f}, {1, 1.8f}},
+                                          .blend = BlendMode::Transparent,
+                                          .softness = 1,
+                                          .noisy = true}}),
+                [](GameObject& root)
+                {
+                    HitSurfaceLook& hit = AddHitSound(root);
+                    hit.tinted = false;
+                    hit.looks[static_cast<std::size_t>(HitSurface::Flesh)].sound =
+                        ImpactSound(HitSurface::Flesh);
+                });
 }
 
 Prefab SparkTemplate()
 {
-    return EffectTemplate(
-        "Spark", {{.count = 14,
-                   .angle = 55,
-                   .radius = 0.01f,
-                   .lifetime = {0.12f, 0.35f},
-                   .speed = {2.5f, 7},
-                   .size = {0.008f, 0.018f},
-                   .gravity = 0.7f,
-                   .colorA = Color::Rgb(0xFFF0B0),
-                   .colorB = Color::Rgb(0xFFB040),
-                   .fade = {{0, Color::White()}, {0.6f, Color::Rgb(0xFF9A40)}, {1, Color::Rgb(0xFF4010, 0)}},
-                   .render = ParticleRenderMode::Stretched,
-                   .lengthScale = 0.035f,
-                   .softness = 0.3f},
-                  {.child = "Dust",
-                   .count = 6,
-                   .angle = 30,
-                   .lifetime = {0.5f, 0.9f},
-                   .speed = {0.3f, 1.1f},
-                   .size = {0.08f, 0.16f},
-                   .gravity = -0.03f,
-                   .drag = 2.5f,
-                   .colorA = Color::Rgb(0x9A9080, 0.8f),
-                   .colorB = Color::Rgb(0x6E675C, 0.7f),
-                   .fade = FadeOut(),
-                   .growth = {{0, 0.6f}, {1, 3.0f}},
-                   .blend = BlendMode::Transparent,
-                   .softness = 1,
-                   .noisy = true}});
+    return With(
+        EffectTemplate(
+            "Spark",
+            {{.count = 14,
+              .angle = 55,
+              .radius = 0.01f,
+              .lifetime = {0.12f, 0.35f},
+              .speed = {2.5f, 7},
+              .size = {0.008f, 0.018f},
+              .gravity = 0.7f,
+              .colorA = Color::Rgb(0xFFF0B0),
+              .colorB = Color::Rgb(0xFFB040),
+              .fade = {{0, Color::White()}, {0.6f, Color::Rgb(0xFF9A40)}, {1, Color::Rgb(0xFF4010, 0)}},
+              .render = ParticleRenderMode::Stretched,
+              .lengthScale = 0.035f,
+              .softness = 0.3f},
+             {.child = "Dust",
+              .count = 6,
+              .angle = 30,
+              .lifetime = {0.5f, 0.9f},
+              .speed = {0.3f, 1.1f},
+              .size = {0.08f, 0.16f},
+              .gravity = -0.03f,
+              .drag = 2.5f,
+              .colorA = Color::Rgb(0x9A9080, 0.8f),
+              .colorB = Color::Rgb(0x6E675C, 0.7f),
+              .fade = FadeOut(),
+              .growth = {{0, 0.6f}, {1, 3.0f}},
+              .blend = BlendMode::Transparent,
+              .softness = 1,
+              .noisy = true}}),
+        [](GameObject& root)
+        {
+            // The one effect, told apart by surface: white-hot sparks off metal, grey chips
+            // off concrete, brown splinters off wood and a puff of earth.
+            HitSurfaceLook& hit = AddHitSound(root);
+            using L = HitSurfaceLook::Look;
+            auto at = [&hit](HitSurface s) -> L& { return hit.looks[static_cast<std::size_t>(s)]; };
+            at(HitSurface::Concrete) = {.sparks = 12,
+                                        .sparkA = Color::Rgb(0x5E5A54),
+                                        .sparkB = Color::Rgb(0x3E3B37),
+                                        .sparkEnd = Color::Rgb(0xC0C0C0),
+                                        .glow = false,
+                                        .gravity = 1.3f,
+                                        .streak = 0.012f,
+                                        .dust = 9,
+                                        .dustSize = 0.14f,
+                                        .dustA = Color::Rgb(0xB8B0A4, 0.85f),
+                                        .dustB = Color::Rgb(0x6E675C, 0.7f)};
+            at(HitSurface::Metal) = {.sparks = 14,
+                                     .sparkA = Color::Rgb(0xFFF0B0),
+                                     .sparkB = Color::Rgb(0xFFB040),
+                                     .sparkEnd = Color::Rgb(0xFF9A40),
+                                     .glow = true,
+                                     .gravity = 0.7f,
+                                     .streak = 0.035f,
+                                     .dust = 3,
+                                     .dustSize = 0.1f,
+                                     .dustA = Color::Rgb(0x7A7670, 0.6f),
+                                     .dustB = Color::Rgb(0x55524E, 0.5f)};
+            at(HitSurface::Wood) = {.sparks = 9,
+                                    .sparkA = Color::Rgb(0xC09060),
+                                    .sparkB = Color::Rgb(0x7A5230),
+                                    .sparkEnd = Color::Rgb(0xA0A0A0),
+                                    .glow = false,
+                                    .gravity = 1.5f,
+                                    .streak = 0.02f,
+                                    .dust = 4,
+                                    .dustSize = 0.1f,
+                                    .dustA = Color::Rgb(0xA88B66, 0.7f),
+                                    .dustB = Color::Rgb(0x806848, 0.6f)};
+            at(HitSurface::Earth) = {.sparks = 6,
+                                     .sparkA = Color::Rgb(0xC8A878),
+                                     .sparkB = Color::Rgb(0x8E7550),
+                                     .sparkEnd = Color::Rgb(0xA0A0A0),
+                                     .glow = false,
+                                     .gravity = 1.8f,
+                                     .streak = 0.01f,
+                                     .dust = 12,
+                                     .dustSize = 0.2f,
+                                     .dustA = Color::Rgb(0xC2A67C, 0.85f),
+                                     .dustB = Color::Rgb(0x9A8260, 0.75f)};
+            at(HitSurface::Flesh) = {.sparks = 8,
+                                     .sparkA = Color::Rgb(0x8A0D0D),
+                                     .sparkB = Color::Rgb(0x5C0707),
+                                     .sparkEnd = Color::Rgb(0xA0A0A0),
+                                     .glow = false,
+                                     .gravity = 1.1f,
+                                     .streak = 0.02f,
+                                     .dust = 3,
+                                     .dustSize = 0.12f,
+                                     .dustA = Color::Rgb(0x9A1010, 0.7f),
+                                     .dustB = Color::Rgb(0x6E0A0A, 0.6f)};
+            for (std::size_t s = 0; s < kHitSurfaceCount; ++s)
+                hit.looks[s].sound = ImpactSound(static_cast<HitSurface>(s));
+            hit.Show(HitSurface::Concrete, false);
+        });
 }
 
 Prefab BloodExplosionTemplate()

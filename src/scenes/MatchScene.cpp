@@ -6,6 +6,7 @@
 #include "foundation/EventBase.h"
 #include "foundation/GameEventManager.h"
 #include "foundation/PoolManager.h"
+#include "foundation/VFXGenerator.h"
 #include "match/DefenseGameMode.h"
 #include "match/EnemySpawner.h"
 #include "match/GameManager.h"
@@ -198,6 +199,8 @@ PlayerParts BuildMatch(Scene& scene, const MapLayout& map, ModeKind kind)
 {
     MatchHud hud = BuildMatchHud(scene);
     PlayerParts player = BuildPlayer(scene, map.playerStart, map.playerYaw, map.groundSurface);
+    // Shots into untagged ground and walls sound as the player's steps on them do.
+    TessarokGame::VFX::VFXGenerator::SetGround(map.groundSurface);
     WirePlayer(hud, *player.input, player.object->GetComponent<HealthUIController>());
     WirePause(hud, *player.object->GetComponent<PauseGame>());
     auto& weapons = player.weaponHolder->Owner().AddComponent<WeaponManager>();

@@ -239,7 +239,8 @@ void SentryGunBase::HitDetection()
     engine::GameObject& object = hit.collider->Owner();
     if (object.Tag() != "Enemy")
     {
-        TessarokGame::VFX::VFXGenerator::CreateRicochet(hit.point, hit.normal);
+        TessarokGame::VFX::VFXGenerator::CreateRicochet(hit.point, hit.normal,
+                                                        TessarokGame::VFX::VFXGenerator::SurfaceOf(object));
         return;
     }
     Health* health = object.GetComponent<Health>();

@@ -173,7 +173,8 @@ void WeaponBase::HitDetection(float rayRange, float hitDamage)
             engine::GameObject& object = hit.collider->Owner();
             if (object.Tag() != "Enemy")
             {
-                TessarokGame::VFX::VFXGenerator::CreateRicochet(hit.point, hit.normal);
+                TessarokGame::VFX::VFXGenerator::CreateRicochet(
+                    hit.point, hit.normal, TessarokGame::VFX::VFXGenerator::SurfaceOf(object));
                 break;
             }
             OnHit();

@@ -5,6 +5,7 @@
 #include "foundation/PoolManager.h"
 #include "foundation/VFXGenerator.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,6 +20,8 @@ class EffectTemplatesTest : public EngineTest
 protected:
     PoolManager& Pools(std::function<void(GameObject&)> addCaseRules = {})
     {
+        // The hit effects sound from the content's impacts.
+        Application::SetContentPath(TESSAROK_CONTENT_DIR);
         auto& pools = Active().CreateObject("Pools").AddComponent<PoolManager>();
         AddEffectPools(pools, std::move(addCaseRules));
         Frames(1);

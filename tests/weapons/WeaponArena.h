@@ -18,6 +18,7 @@
 #include "match/PointSystem.h"
 #include "match/UIManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Application.h"
 #include "platform/input/Input.h"
 #include "platform/online/LocalGameServices.h"
 #include "platform/physics/CharacterController.h"
@@ -90,6 +91,8 @@ protected:
     void SetUp() override
     {
         ZombieArena::SetUp();
+        // The hit effects sound from the content's impacts.
+        engine::Application::SetContentPath(TESSAROK_CONTENT_DIR);
         engine::Input::Install(Eng());
         PlayerData& profile = PlayerDataManager::SavedData();
         profile.weapons = PlayerDataManager::CreateInitialWeapons();

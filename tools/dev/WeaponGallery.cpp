@@ -2,6 +2,7 @@
 
 #include "GalleryStudio.h"
 
+#include "foundation/HitSurface.h"
 #include "scenes/EffectTemplates.h"
 #include "scenes/art/CarriedSentryArt.h"
 #include "scenes/art/CaseArt.h"
@@ -384,6 +385,37 @@ void EffectPictures(Renderer2D& r, const std::string& dir)
         shot.Run(0.06f);
         shot.Save(dir + "/effects_blood_and_spark.png", "Hit effects",
                   "blood burst (left), ricochet sparks and dust (right), 0.06 s in");
+    }
+    // The one ricochet, coloured by what it struck, on a wall of each surface.
+    for (float at : {0.06f, 0.2f})
+    {
+        Shot shot(r, {1280, 720});
+        shot.Yard();
+        struct Wall
+        {
+            HitSurface surface;
+            Color color;
+            Surface texture;
+        };
+        const Wall walls[] = {{HitSurface::Concrete, Color::Rgb(0x8C8A84), Surface::Concrete},
+                              {HitSurface::Metal, Color::Rgb(0x5E6670), Surface::Metal},
+                              {HitSurface::Wood, Color::Rgb(0x8A6A48), Surface::Planks},
+                              {HitSurface::Earth, Color::Rgb(0xC8A470), Surface::Sand}};
+        float x = -1.5f;
+        for (const Wall& wall : walls)
+        {
+            shot.Block("Wall", {x, 1.2f, 2.6f}, {0.9f, 1.2f, 0.1f}, wall.color, wall.texture, 2);
+            GameObject& o = SparkTemplate().build(shot.Active());
+            o.GetTransform().SetLocalPosition({x, 1.25f, 2.54f});
+            o.GetTransform().SetLocalEulerAngles({0, 180, 0});
+            o.GetComponent<HitSurfaceLook>()->Show(wall.surface, false);
+            x += 1.0f;
+        }
+        shot.MainCamera({0.0f, 1.35f, -0.2f}, {3, 0, 0}, 60);
+        shot.Run(at);
+        const std::string when = std::to_string(at).substr(0, 4);
+        shot.Save(dir + "/effects_ricochet_surfaces_" + when + ".png", "Ricochet by surface",
+                  "concrete chips, metal sparks, wood splinters, a puff of sand, " + when + " s in");
     }
     for (float at : {0.06f, 0.35f, 1.2f})
     {

@@ -319,6 +319,12 @@ int AudioSystem::VoiceCount(const AudioSource& owner) const
                                           [&](auto& v) { return v.owner == &owner; }));
 }
 
+int AudioSystem::VoiceCount(const AudioClip& clip) const
+{
+    return static_cast<int>(std::count_if(m_Impl->voices.begin(), m_Impl->voices.end(),
+                                          [&](auto& v) { return v.clip.get() == &clip; }));
+}
+
 int AudioSystem::AudibleVoiceCount(const AudioSource& owner) const
 {
     return static_cast<int>(std::count_if(m_Impl->voices.begin(), m_Impl->voices.end(),

@@ -72,6 +72,8 @@ public:
     /// The voices of one source that play (heard or virtual), and those of them heard now.
     int VoiceCount(const AudioSource& owner) const;
     int AudibleVoiceCount(const AudioSource& owner) const;
+    /// The voices that play `clip`, from any source.
+    int VoiceCount(const AudioClip& clip) const;
 
     /// Loopback mode: the mix rendered since opening or the last `ClearRendered`, as
     /// interleaved stereo float samples.

@@ -1,3 +1,5 @@
+#include "platform/audio/Biquad.h"
+#include "platform/audio/Curve.h"
 #include "platform/audio/SignalOps.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WavFile.h"
@@ -7,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -21,11 +25,11 @@ struct Expected
 
 // The weapons' sounds and the lengths their use calls for: a shot rings out, a click does not.
 const Expected kSounds[] = {
-    {"colt9mm_shot_1", 0.4f, 2.5f},      {"colt9mm_shot_2", 0.4f, 2.5f},
+    {"colt9mm_shot_1", 0.12f, 2.5f},     {"colt9mm_shot_2", 0.12f, 2.5f},
     {"colt9mm_dry", 0.03f, 0.5f},        {"colt9mm_mag_out", 0.1f, 0.8f},
     {"colt9mm_mag_in", 0.1f, 0.8f},      {"colt9mm_bolt", 0.15f, 0.9f},
-    {"weapon_draw", 0.15f, 0.9f},        {"m36_shot_1", 0.5f, 3.0f},
-    {"m36_shot_2", 0.5f, 3.0f},          {"m36_dry", 0.03f, 0.5f},
+    {"weapon_draw", 0.15f, 0.9f},        {"m36_shot_1", 0.3f, 3.0f},
+    {"m36_shot_2", 0.3f, 3.0f},          {"m36_dry", 0.03f, 0.5f},
     {"m36_hammer", 0.06f, 0.5f},         {"m36_cylinder_open", 0.12f, 0.8f},
     {"m36_bullets_out", 0.3f, 1.2f},     {"m36_load", 0.1f, 0.8f},
     {"m36_cylinder_close", 0.05f, 0.6f}, {"knife_draw", 0.2f, 1.0f},
@@ -33,7 +37,7 @@ const Expected kSounds[] = {
     {"knife_hit_flesh_1", 0.08f, 0.6f},  {"knife_hit_flesh_2", 0.08f, 0.6f},
     {"impact_flesh", 0.05f, 0.6f},       {"impact_sand", 0.1f, 0.8f},
     {"impact_wood", 0.05f, 0.8f},        {"impact_metal", 0.2f, 1.5f},
-    {"case_bounce", 0.2f, 0.8f},
+    {"impact_concrete", 0.05f, 0.8f},    {"case_bounce", 0.2f, 0.8f},
 };
 
 float Db(float v)
@@ -53,6 +57,48 @@ SoundLibrary& Library()
     }();
     return library;
 }
+
+Signal SignalOf(const char* name)
+{
+    AudioClipPtr clip = Library().Get(name);
+    Signal s{clip->Frequency(), clip->Channels(), 0};
+    s.samples = clip->Samples();
+    return s;
+}
+
+/// The loudest 10 ms of a sound, in dBFS of RMS: how loud a shot strikes the ear.
+float LoudestWindowDb(const char* name)
+{
+    Signal s = SignalOf(name);
+    const auto window = static_cast<std::size_t>(s.rate / 100) * static_cast<std::size_t>(s.channels);
+    float loudest = 0;
+    for (std::size_t i = 0; i + window <= s.samples.size(); i += window / 2)
+    {
+        double sum = 0;
+        for (std::size_t j = i; j < i + window; ++j)
+            sum += s.samples[j] * s.samples[j];
+        loudest = std::max(loudest, static_cast<float>(std::sqrt(sum / static_cast<double>(window))));
+    }
+    return Db(loudest);
+}
+
+/// The colour of a shot's first 100 ms: its level in octave bands from 250 Hz to 8 kHz, each
+/// against the whole.
+std::vector<float> OctaveColour(const char* name)
+{
+    Signal s = SignalOf(name);
+    s.samples.resize(std::min(s.samples.size(), static_cast<std::size_t>(s.rate / 10 * s.channels)));
+    const float whole = signal_ops::Rms(s);
+    std::vector<float> bands;
+    for (float hz = 250; hz <= 8000; hz *= 2)
+    {
+        Signal band = s;
+        Biquad::Filter(band, Biquad::Type::BandPass, Curve(hz), 1.4f, 0, 2);
+        bands.push_back(Db(signal_ops::Rms(band)) - Db(whole));
+    }
+    return bands;
+}
+
 } // namespace
 
 /// Every weapon sound builds, peaks below full scale, starts and ends in silence, is heard, and
@@ -93,6 +139,49 @@ TEST(WeaponSounds, EverySoundIsCleanAndVariesPerPlay)
             WriteWav(path, {clip->Channels(), clip->Frequency(), s});
         }
     }
+}
+
+/// Every shot is normalised to one peak, so weight is in how loud its body strikes: rifles,
+/// snipers, shotguns and launchers well over a service pistol, a suppressor well under the open
+/// shot of its gun.
+TEST(WeaponSounds, EachClassCarriesItsWeight)
+{
+    struct Pair
+    {
+        const char* louder;
+        const char* quieter;
+    };
+    constexpr float kAtLeastDb = 3;
+    for (auto [louder, quieter] :
+         {Pair{"m16a4_shot_1", "glock17_shot_1"}, Pair{"akm_shot_1", "usp_shot_1"},
+          Pair{"awm_shot_1", "glock17_shot_1"}, Pair{"hunting_shot_1", "m1911_shot_1"},
+          Pair{"m3_shot_1", "glock17_shot_1"}, Pair{"rpg7_shot_1", "glock17_shot_1"},
+          Pair{"m79_shot_1", "m1911_shot_1"}, Pair{"m16a4_shot_1", "mp5k_shot_1"},
+          Pair{"usp_shot_1", "usp_shot_suppressed"}, Pair{"p90_shot_1", "p90_shot_suppressed"},
+          Pair{"mp40_shot_1", "mp40_shot_suppressed"}})
+    {
+        SCOPED_TRACE(std::string(louder) + " over " + quieter);
+        EXPECT_GE(LoudestWindowDb(louder) - LoudestWindowDb(quieter), kAtLeastDb);
+    }
+}
+
+/// The submachine guns are told apart by ear: any two of them differ by several decibels in
+/// some octave of their first 100 ms, a heavy .45 from a small fast calibre most of all.
+TEST(WeaponSounds, SubmachineGunsSoundApart)
+{
+    const char* guns[] = {"mp5k_shot_1",     "p90_shot_1",   "ump45_shot_1", "mp40_shot_1",
+                          "thompson_shot_1", "mac10_shot_1", "kriss_shot_1"};
+    std::vector<std::vector<float>> colours;
+    for (const char* gun : guns)
+        colours.push_back(OctaveColour(gun));
+    for (std::size_t a = 0; a < colours.size(); ++a)
+        for (std::size_t b = a + 1; b < colours.size(); ++b)
+        {
+            float apart = 0;
+            for (std::size_t k = 0; k < colours[a].size(); ++k)
+                apart = std::max(apart, std::abs(colours[a][k] - colours[b][k]));
+            EXPECT_GE(apart, 3.0f) << guns[a] << " and " << guns[b] << " sound alike";
+        }
 }
 
 /// The two recipes of one shot are different sounds, not one sound twice: a burst of fire
