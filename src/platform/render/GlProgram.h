@@ -24,6 +24,7 @@ enum class Uniform
     SkyParams,
     SunGlow,
     FogParams,
+    FogHeight,
     PointCount,
     PointPos,
     PointColor,

@@ -209,6 +209,8 @@ void SceneRenderer::Impl::BeginFrame()
         l.glowStrength = l.hasSun ? s.sunGlowStrength : 0;
         l.sunCos = std::cos(glm::radians(s.sunSize));
         l.sunDisc = l.hasSun && s.sunSize > 0;
+        l.fogBase = s.fogBase;
+        l.fogFalloff = std::max(s.fogFalloff, 0.0f);
         l.ambientSky = ToVec(s.ambientSky, s.ambientIntensity);
         l.ambientGround = ToVec(s.ambientGround, s.ambientIntensity);
     }
@@ -282,6 +284,8 @@ void SceneRenderer::Impl::SetShared(GlProgram& p, const CameraView& view)
         glUniform4f(loc, l.gradientPower, l.glowStrength, l.sunCos, l.sunDisc ? 1.0f : 0.0f);
     if (int loc = p.Location(Uniform::FogParams); loc >= 0)
         glUniform3f(loc, view.fogFactor, view.farPlane * 0.7f, view.farPlane * 0.98f);
+    if (int loc = p.Location(Uniform::FogHeight); loc >= 0)
+        glUniform2f(loc, l.fogBase, l.fogFalloff);
     int points = std::min(l.pointCount, quality.pointLights);
     if (int loc = p.Location(Uniform::PointCount); loc >= 0)
         glUniform1i(loc, points);

@@ -42,6 +42,7 @@ struct FrameLighting
     glm::vec3 zenith{0.45f}, horizon{0.6f}, ground{0.35f}, sunGlow{0};
     float gradientPower = 1, glowStrength = 0, sunCos = 1;
     bool sunDisc = false;
+    float fogBase = 0, fogFalloff = 0;
     int pointCount = 0;
     std::array<glm::vec4, 4> pointPos{};
     std::array<glm::vec3, 4> pointColor{};

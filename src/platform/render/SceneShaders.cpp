@@ -15,6 +15,7 @@ uniform vec3 u_skyGround;
 uniform vec4 u_skyParams; // gradient power, glow strength, cosine of the sun's radius, disc on
 uniform vec3 u_sunGlow;
 uniform vec3 u_fogParams; // exponential factor, fade start, fade end
+uniform vec2 u_fogHeight; // height of full density, thinning per metre above it
 uniform int u_pointCount;
 uniform vec4 u_pointPos[4]; // position, 1 / range
 uniform vec3 u_pointColor[4];
@@ -29,13 +30,31 @@ vec3 SkyColor(vec3 d, bool disc)
     float s = max(dot(d, -u_sunDir), 0.0);
     c += u_sunGlow * u_skyParams.y * (pow(s, 6.0) * 0.6 + pow(s, 48.0) * 0.6);
     if (disc && u_skyParams.w > 0.5)
-        c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(u_skyParams.z - 0.00015, u_skyParams.z, s));
+    {
+        // The disc: brightest in the middle, darker and warmer towards its limb, its rim soft;
+        // a tight halo round it. Angles from the chord, which stays exact near the sun.
+        float r = sqrt(max(2.0 * (1.0 - s), 0.0) / max(2.0 * (1.0 - u_skyParams.z), 1e-8));
+        c += u_sunGlow * (u_skyParams.y * 0.35 * exp(-r * 0.8));
+        float limb = sqrt(max(1.0 - r * r, 0.0));
+        vec3 face = mix(u_sunGlow * 0.6 + vec3(0.45, 0.3, 0.15), vec3(1.0, 0.96, 0.84), limb);
+        c = mix(c, face, 1.0 - smoothstep(0.88, 1.04, r));
+    }
     return c;
 }
 
-float FogAmount(float dist)
+// The fog between the eye and a point `dist` away and `rise` above it. The density thins
+// exponentially above u_fogHeight.x; the mean density along the line of sight scales the
+// distance.
+float FogAmount(float dist, float rise)
 {
-    float x = u_fogParams.x * dist;
+    float mean = 1.0;
+    if (u_fogHeight.y > 0.0)
+    {
+        float a = max(u_cameraPos.y - u_fogHeight.x, 0.0) * u_fogHeight.y;
+        float b = max(u_cameraPos.y + rise - u_fogHeight.x, 0.0) * u_fogHeight.y;
+        mean = abs(b - a) > 1e-3 ? (exp(-a) - exp(-b)) / (b - a) : exp(-0.5 * (a + b));
+    }
+    float x = u_fogParams.x * dist * mean;
     return clamp(max(1.0 - exp(-x * x), smoothstep(u_fogParams.y, u_fogParams.z, dist)), 0.0, 1.0);
 }
 
@@ -101,9 +120,9 @@ void main()
     float d = length(toP);
     v_fogColor = SkyColor(toP / max(d, 1e-4), false);
 #ifdef UNLIT
-    v_lit = vec4(albedo, FogAmount(d));
+    v_lit = vec4(albedo, FogAmount(d, toP.y));
 #else
-    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d));
+    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d, toP.y));
     if (u_rim > 0.0)
         v_lit.rgb += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -toP / max(d, 1e-4)), 0.0), 3.0));
 #endif
@@ -186,7 +205,7 @@ void main()
     if (u_rim > 0.0)
         col += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -view), 0.0), 3.0));
 #endif
-    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist));
+    vec4 fog = vec4(SkyColor(view, false), FogAmount(dist, toP.y));
 #else
     vec3 col = v_lit.rgb * detail + u_emission;
     vec4 fog = vec4(v_fogColor, v_lit.a);
@@ -251,7 +270,7 @@ void main()
     v_uv = a_uv;
     vec3 toP = a_position - u_cameraPos;
     float d = length(toP);
-    v_fog = vec4(SkyColor(toP / max(d, 1e-4), false), FogAmount(d));
+    v_fog = vec4(SkyColor(toP / max(d, 1e-4), false), FogAmount(d, toP.y));
     gl_Position = u_viewProj * vec4(a_position, 1.0);
 }
 )";

@@ -27,6 +27,11 @@ public:
     Color ambientSky = Color::Rgb(0x8DA4C4);
     Color ambientGround = Color::Rgb(0x5A5550);
     float ambientIntensity = 1;
+    /// Height fog: the fog is at its full density up to `fogBase` and thins by `fogFalloff`
+    /// per metre above it (e-folds), so that views from high up stay clear while the ground
+    /// keeps its haze. A falloff of 0 keeps the fog even at every height.
+    float fogBase = 0;
+    float fogFalloff = 0;
 
     void OnEnable() override;
     void OnDisable() override;

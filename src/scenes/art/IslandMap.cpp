@@ -49,6 +49,8 @@ const Color kBamboo = Color::Rgb(0xB8A064);
 const Color kRock = Color::Rgb(0x7A746C);
 const Color kLeaf = Color::Rgb(0x4E7A3A);
 const Color kPaint = Color::Rgb(0x3E7A8A);
+// Sand packed by feet: a shade darker and duller than the dry sand round it.
+const Color kTrodden = Color::Rgb(0xB98A58);
 
 /// The shore's distance from the clearing at an angle (radians).
 float ShoreRadius(float angle)
@@ -85,6 +87,108 @@ float TerrainHeight(float x, float z)
     return corner(1, 1) + (1 - u) * (corner(0, 1) - corner(1, 1)) + (1 - w) * (corner(1, 0) - corner(1, 1));
 }
 
+/// How worn the sand is, 0 (untouched) to 1 (the middle of a trodden path), on a fine grid
+/// over the island: the paths are brushed in with soft edges.
+struct WearField
+{
+    static constexpr float kHalf = 40, kCell = 0.4f;
+    static constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
+
+    std::vector<float> values = std::vector<float>((kCells + 1) * (kCells + 1), 0.0f);
+
+    static glm::vec2 Place(int i, int j)
+    {
+        return {-kHalf + kCell * static_cast<float>(i), -kHalf + kCell * static_cast<float>(j)};
+    }
+    float At(int i, int j) const
+    {
+        if (i < 0 || j < 0 || i > kCells || j > kCells)
+            return 0;
+        return values[static_cast<std::size_t>(i * (kCells + 1) + j)];
+    }
+    /// Bilinear between the grid's corners.
+    float Sample(glm::vec2 p) const
+    {
+        const float gx = (p.x + kHalf) / kCell, gz = (p.y + kHalf) / kCell;
+        const int i = static_cast<int>(std::floor(gx)), j = static_cast<int>(std::floor(gz));
+        const float u = gx - static_cast<float>(i), w = gz - static_cast<float>(j);
+        return glm::mix(glm::mix(At(i, j), At(i + 1, j), u), glm::mix(At(i, j + 1), At(i + 1, j + 1), u), w);
+    }
+    /// Whether any wear lies within `radius` of `c`.
+    bool Near(glm::vec2 c, float radius) const
+    {
+        bool found = false;
+        Each(c, radius, [&](int i, int j, float) { found = found || At(i, j) > 0; });
+        return found;
+    }
+    /// Wears the sand to `strength` within `half` of `c`, fading out over `feather` beyond it.
+    void Brush(glm::vec2 c, float half, float feather, float strength)
+    {
+        Each(c, half + feather,
+             [&](int i, int j, float d)
+             {
+                 float& v = values[static_cast<std::size_t>(i * (kCells + 1) + j)];
+                 v = std::max(v, strength * (1 - glm::smoothstep(half - 0.3f * feather, half + feather, d)));
+             });
+    }
+
+private:
+    template <typename F>
+    void Each(glm::vec2 c, float radius, F&& f) const
+    {
+        const int i0 = std::max(0, static_cast<int>((c.x - radius + kHalf) / kCell)),
+                  i1 = std::min(kCells, static_cast<int>((c.x + radius + kHalf) / kCell) + 1),
+                  j0 = std::max(0, static_cast<int>((c.y - radius + kHalf) / kCell)),
+                  j1 = std::min(kCells, static_cast<int>((c.y + radius + kHalf) / kCell) + 1);
+        for (int i = i0; i <= i1; ++i)
+            for (int j = j0; j <= j1; ++j)
+                if (const float d = glm::distance(Place(i, j), c); d < radius)
+                    f(i, j, d);
+    }
+};
+
+/// The paths trodden from each hut's door to the fire, round the fire, and out to the pier
+/// and the lookout: a wide worn band with a narrower packed track down its middle, both
+/// wandering a little.
+WearField PathWear(const std::vector<glm::vec3>& huts)
+{
+    WearField wear;
+    Scatter s{977};
+    auto path = [&](glm::vec3 from, glm::vec3 to, float worn, float packed, float wobble)
+    {
+        const glm::vec2 a{from.x, from.z}, d = glm::vec2(to.x, to.z) - a;
+        const float length = glm::length(d);
+        const glm::vec2 side = glm::vec2(-d.y, d.x) / length;
+        const float phase = s.Range(0, 6);
+        const int steps = std::max(1, static_cast<int>(length / 0.25f));
+        for (int k = 0; k <= steps; ++k)
+        {
+            const float t = static_cast<float>(k) / static_cast<float>(steps);
+            const glm::vec2 c = a + d * t + side * (wobble * std::sin(t * length * 0.35f + phase));
+            const float swell = 1 + 0.2f * std::sin(t * length * 1.3f + phase * 2);
+            wear.Brush(c, worn / 2 * swell, 0.7f, 0.5f);
+            wear.Brush(c, packed / 2 * swell, 0.45f, 1.0f);
+        }
+    };
+    const glm::vec3 fire{3.5f, 0, 5};
+    for (const glm::vec3& h : huts)
+    {
+        const glm::vec3 door = h - glm::normalize(h) * 3.1f;
+        path(door, fire + (door - fire) * 0.25f, 1.9f, 0.9f, 0.5f);
+    }
+    path({8, 0, 3}, {30, 0, 0.4f}, 1.6f, 0.8f, 0.8f);
+    path(fire, {-19, 0, 21}, 1.5f, 0.7f, 0.7f);
+    // The ground round the fire, walked bare: an uneven ring of wear.
+    for (int k = 0; k < 24; ++k)
+    {
+        const float a = 2 * kPi * static_cast<float>(k) / 24;
+        const float r = 2.6f * (1 + 0.15f * std::sin(3 * a + 1) + 0.1f * std::sin(5 * a + 2));
+        wear.Brush({fire.x + r * std::cos(a), fire.z + r * std::sin(a)}, 1.6f, 0.8f, 0.55f);
+    }
+    wear.Brush({fire.x, fire.z}, 2.4f, 0.8f, 0.55f);
+    return wear;
+}
+
 class IslandBuilder : public MapKit
 {
 public:
@@ -98,7 +202,7 @@ public:
         m_Wood = Material::Make("Timber", Color::White());
         m_Wood->texture = engine::Surface::Planks;
         m_Wood->mapping = engine::TextureMapping::World;
-        m_Wood->textureScale = 0.7f;
+        m_Wood->textureScale = 2.4f; // boards a hand or two wide
         m_Wood->textureStrength = 0.7f;
         m_Thatch = Material::Make("Thatch", Color::White());
         m_Thatch->texture = engine::Surface::Grain;
@@ -154,6 +258,9 @@ private:
     MatchMode m_Mode = MatchMode::Survival;
 
     std::shared_ptr<Material> m_Sand, m_Wood, m_Thatch, m_Stone, m_Leaves, m_Plain;
+    /// Laid flat on the sand and kept out of the occlusion bake (they would shade the ground
+    /// under them); baked on their own against the rest once it stands.
+    std::vector<std::shared_ptr<engine::Mesh>> m_Overlays;
 };
 
 engine::Skybox& IslandBuilder::Environment()
@@ -162,7 +269,9 @@ engine::Skybox& IslandBuilder::Environment()
     auto& sky = env.AddComponent<engine::Skybox>();
     sky.zenith = Color::Rgb(0x222C5C);
     sky.horizon = Color::Rgb(0xEE9A62);
-    sky.ground = Color::Rgb(0x3A5260);
+    // Below the horizon the sky is the haze over the sea, lit by the sunset: what the fog
+    // fades into when the eye looks down.
+    sky.ground = Color::Rgb(0xBE8266);
     sky.gradientPower = 0.55f;
     sky.sunGlow = Color::Rgb(0xFF8A48);
     sky.sunGlowStrength = 0.75f;
@@ -170,6 +279,10 @@ engine::Skybox& IslandBuilder::Environment()
     sky.ambientSky = Color::Rgb(0x5E72AE);
     sky.ambientGround = Color::Rgb(0x5A5048);
     sky.ambientIntensity = 0.95f;
+    // The haze lies low over the sand and the sea: from the ground it closes in as before,
+    // from above the island stays clear and warm.
+    sky.fogBase = 0.5f;
+    sky.fogFalloff = 0.08f;
     // A low sun in the west, behind the pier, throwing long shadows across the clearing.
     auto& sun = m_Scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({16, -70, 0});
@@ -358,8 +471,123 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     walls.Box({1.45f, 0.6f, -1.0f}, {0.87f, 0.08f, 1.3f}, 0.03f);
     walls.SetColor(Color::Rgb(0xD8D0BC));
     walls.Box({1.45f, 0.62f, -1.88f}, {0.6f, 0.12f, 0.35f}, 0.04f);
+    // What a room is lived in with, all of it clear of the way from the door to the window:
+    // a woven rug, a chair pulled out from the table, a shelf of bottles and tins on the back
+    // wall, a lamp and a bottle on the table, a crock by the door. Drawn only: none of it is
+    // more than ankle-high where anyone walks, or it stands against a wall.
+    walls.SetColor(trim);
+    walls.Box({0.05f, 0.166f, 0.85f}, {1.7f, 0.012f, 1.1f}, 0.004f); // the rug
+    walls.SetColor(Color::Rgb(0xD8C49A));
+    for (float z : {0.45f, 0.85f, 1.25f})
+        walls.Box({0.05f, 0.174f, z}, {1.6f, 0.006f, 0.09f});
+    walls.SetColor(Color::Rgb(0x3A2418));
+    for (float x : {-0.78f, 0.88f}) // fringe at either end
+        walls.Box({x, 0.17f, 0.85f}, {0.06f, 0.008f, 1.05f});
+    walls.SetColor(kDarkTimber);
+    walls.PushTransform(MeshBuilder::Pose({-0.55f, 0.16f, -0.45f}, {0, -28, 0}));
+    walls.Box({0, 0.45f, 0}, {0.44f, 0.05f, 0.44f}, 0.01f); // seat
+    for (float x : {-0.18f, 0.18f})
+        for (float z : {-0.18f, 0.18f})
+            walls.Box({x, 0.22f, z}, {0.045f, 0.45f, 0.045f});
+    for (float x : {-0.18f, 0.18f})
+        walls.Box({x, 0.72f, 0.19f}, {0.045f, 0.5f, 0.045f});
+    walls.Box({0, 0.82f, 0.19f}, {0.4f, 0.14f, 0.03f}, 0.01f); // back rail
+    walls.Box({0, 0.62f, 0.19f}, {0.4f, 0.05f, 0.03f});
+    walls.PopTransform();
+    // The shelf: two boards on brackets against the back wall, between the table and the cot.
+    const float wallIn = -kSide / 2 + kThick / 2;
+    for (float y : {1.25f, 1.7f})
+    {
+        walls.SetColor(kDarkTimber);
+        walls.Box({0.2f, y, wallIn + 0.13f}, {1.1f, 0.04f, 0.26f}, 0.008f);
+        for (float x : {-0.28f, 0.68f})
+            walls.Box({x, y - 0.1f, wallIn + 0.05f}, {0.04f, 0.16f, 0.1f});
+    }
+    const Color glassy[] = {Color::Rgb(0x2E5A3A), Color::Rgb(0x6A3A1E), Color::Rgb(0x3A5A6E),
+                            Color::Rgb(0xC8C0A8)};
+    for (int k = 0; k < 5; ++k) // bottles on the lower board
+    {
+        const float x = -0.22f + 0.17f * static_cast<float>(k),
+                    tall = 0.2f + 0.05f * static_cast<float>(k % 3);
+        walls.SetColor(glassy[k % 4]);
+        walls.PushTransform(MeshBuilder::Pose({x, 1.27f, wallIn + 0.13f}));
+        walls.Lathe(
+            {{0, 0}, {0.035f, 0}, {0.035f, tall * 0.65f}, {0.012f, tall * 0.85f}, {0.012f, tall}, {0, tall}},
+            6);
+        walls.PopTransform();
+    }
+    walls.SetColor(Color::Rgb(0x8A8478)); // tins and a jar on the upper board
+    for (float x : {-0.15f, 0.02f})
+    {
+        walls.PushTransform(MeshBuilder::Pose({x, 1.72f + 0.06f, wallIn + 0.13f}));
+        walls.Cylinder(0.055f, 0.12f, 8);
+        walls.PopTransform();
+    }
+    walls.SetColor(Color::Rgb(0xB8864A));
+    walls.PushTransform(MeshBuilder::Pose({0.4f, 1.72f, wallIn + 0.13f}));
+    walls.Lathe({{0, 0}, {0.07f, 0}, {0.08f, 0.1f}, {0.05f, 0.17f}, {0.05f, 0.2f}, {0, 0.2f}}, 8);
+    walls.PopTransform();
+    // On the table: a bottle and a lamp, on the table's own turn.
+    walls.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f + 0.755f, -1.1f}, {0, 14, 0}));
+    walls.SetColor(glassy[0]);
+    walls.PushTransform(MeshBuilder::Pose({0.35f, 0, 0.1f}));
+    walls.Lathe({{0, 0}, {0.04f, 0}, {0.04f, 0.18f}, {0.014f, 0.25f}, {0.014f, 0.3f}, {0, 0.3f}}, 6);
+    walls.PopTransform();
+    walls.SetColor(Color::Rgb(0x2A2420));
+    walls.PushTransform(MeshBuilder::Pose({-0.3f, 0, -0.1f}));
+    walls.Lathe({{0, 0}, {0.08f, 0}, {0.08f, 0.03f}, {0.03f, 0.05f}, {0, 0.05f}}, 8);
+    walls.Box({0, 0.26f, 0}, {0.1f, 0.025f, 0.1f});
+    walls.PopTransform();
+    walls.PopTransform();
+    walls.SetColor(Color::Rgb(0x9A6A44)); // a water crock in the corner by the door
+    walls.PushTransform(MeshBuilder::Pose({-kSide / 2 + 0.45f, 0.16f, kSide / 2 - 0.5f}));
+    walls.Lathe({{0, 0}, {0.16f, 0}, {0.22f, 0.22f}, {0.14f, 0.44f}, {0.1f, 0.5f}, {0, 0.5f}}, 9);
+    walls.PopTransform();
     walls.PopTransform();
     Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot");
+    // The table lamp's chimney glows; the room's light comes from the lantern.
+    {
+        auto chimney = Material::Make("HutTableLamp", Color::Rgb(0xFFE0A8));
+        chimney->emission = Color::Rgb(0xFFA850);
+        chimney->emissionIntensity = 0.9f;
+        chimney->unlit = true;
+        MeshBuilder glass;
+        glass.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+        glass.PushTransform(MeshBuilder::Pose({-1.25f, 0.16f + 0.755f, -1.1f}, {0, 14, 0}));
+        glass.PushTransform(MeshBuilder::Pose({-0.3f, 0.05f, -0.1f}));
+        glass.Lathe({{0, 0}, {0.03f, 0}, {0.055f, 0.07f}, {0.03f, 0.2f}, {0, 0.2f}}, 8);
+        glass.PopTransform();
+        glass.PopTransform();
+        glass.PopTransform();
+        Visual("HutTableLamp", glass, chimney, 40, false);
+        m_Meshes.pop_back();
+    }
+    // Sunlight through gaps in the thatch: faint shafts slanting down from the roof to bright
+    // flecks on the floor.
+    {
+        auto beam = Material::Make("HutSunbeam", Color::Rgb(0x18110A));
+        beam->blend = engine::BlendMode::Additive;
+        beam->unlit = true;
+        beam->doubleSided = true;
+        MeshBuilder shafts;
+        shafts.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+        const glm::vec3 gaps[] = {{0.55f, 0, -0.1f}, {-0.35f, 0, 0.45f}};
+        const glm::vec3 slant{0.35f, 0, 0.2f}; // from the roof to the floor
+        for (const glm::vec3& g : gaps)
+        {
+            const glm::vec3 top = g + glm::vec3(0, 0.16f + kHeight + 0.3f, 0),
+                            foot = g + slant + glm::vec3(0, 0.18f, 0);
+            const glm::vec3 across{0.05f, 0, -0.03f}, deep{0.03f, 0, 0.05f};
+            shafts.Quad(top - across, top + across, foot + across * 1.6f, foot - across * 1.6f);
+            shafts.Quad(top - deep, top + deep, foot + deep * 1.6f, foot - deep * 1.6f);
+            const glm::vec3 fleck = foot + glm::vec3(0, -0.005f, 0);
+            shafts.Quad(fleck + glm::vec3(-0.1f, 0, -0.08f), fleck + glm::vec3(-0.1f, 0, 0.08f),
+                        fleck + glm::vec3(0.1f, 0, 0.08f), fleck + glm::vec3(0.1f, 0, -0.08f));
+        }
+        shafts.PopTransform();
+        Visual("HutSunbeams", shafts, beam, 0, false);
+        m_Meshes.pop_back();
+    }
 
     roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kHeight + 0.16f, 0), {0, yaw + 45, 0}));
     roof.SetColor(kThatch);
@@ -708,11 +936,26 @@ void IslandBuilder::Campfire(glm::vec3 at)
     auto& smoke = sparksObject.AddComponent<engine::ParticleSystem>();
     smoke.simulationSpace = engine::ParticleSpace::World;
     smoke.blend = engine::BlendMode::Transparent;
-    smoke.rateOverTime = 6;
-    smoke.startLifetime = {3, 4.5f};
-    smoke.startSize = {0.5f, 0.9f};
-    smoke.startSpeed = {0.5f, 0.9f};
-    smoke.startColorA = smoke.startColorB = Color::Rgb(0x4A4448, 0.28f);
+    // Smoke: thin wisps that leave the embers small and warm, slow as they rise, swell, turn
+    // and cool to a bluish grey, and thin out to nothing.
+    smoke.rateOverTime = 16;
+    smoke.startLifetime = {4, 6};
+    smoke.startSize = {0.22f, 0.4f};
+    smoke.startSpeed = {0.45f, 0.75f};
+    smoke.angle = 18;
+    smoke.radius = 0.15f;
+    smoke.drag = 0.22f;
+    smoke.gravityModifier = -0.012f;
+    smoke.startRotation = {0, 360};
+    smoke.angularVelocity = {-25, 25};
+    smoke.startColorA = Color::Rgb(0x7A706A, 0.28f);
+    smoke.startColorB = Color::Rgb(0x625C5C, 0.22f);
+    smoke.colorOverLifetime.keys = {{0, Color::Rgb(0xFFD8B0, 0)},
+                                    {0.1f, Color::Rgb(0xFFE0C8, 1)},
+                                    {0.5f, Color::Rgb(0xE0E4EC, 0.75f)},
+                                    {1, Color::Rgb(0xD0D8E4, 0)}};
+    smoke.sizeOverLifetime.keys = {{0, 0.6f}, {0.4f, 1.9f}, {1, 3.8f}};
+    smoke.softness = 1;
     smoke.noisy = true;
     auto& fire = m_Scene.CreateObject("FireLight");
     fire.GetTransform().SetPosition(at + glm::vec3(0, 0.8f, 0));
@@ -893,11 +1136,12 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
     // grit and crushed shell.
     const Color tones[] = {Color::Rgb(0xD8A870), Color::Rgb(0xE8BC84), Color::Rgb(0xD2AA7E),
                            Color::Rgb(0xDCA86A)};
+    const WearField wear = PathWear(huts);
     for (int placed = 0, tries = 0; placed < 60 && tries < 500; ++tries)
     {
         const float a = s.Range(0, 2 * kPi), r = s.Range(4, ShoreRadius(a) - 6);
         const glm::vec2 c{r * std::cos(a), r * std::sin(a)};
-        if (nearHut({c.x, 0, c.y}, 4))
+        if (nearHut({c.x, 0, c.y}, 4) || wear.Near(c, 3.2f))
             continue;
         ++placed;
         b.SetColor(tones[placed % 4]);
@@ -927,28 +1171,8 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
         }
     }
 
-    // The paths: packed and darker, from each hut's door to the fire, round the clearing, and
-    // out to the pier and the lookout.
-    const glm::vec3 fire{3.5f, 0, 5};
-    const Color trodden = Color::Rgb(0x9E7648), worn = Color::Rgb(0xB88C58);
-    for (const glm::vec3& h : huts)
-    {
-        const glm::vec3 in = -glm::normalize(h);
-        const glm::vec3 door = h + in * 3.1f;
-        b.SetColor(worn);
-        ribbon(door, fire + (door - fire) * 0.25f, 1.9f, 0.05f, 0.5f);
-        b.SetColor(trodden);
-        ribbon(door, fire + (door - fire) * 0.3f, 0.9f, 0.06f, 0.5f);
-    }
-    b.SetColor(worn);
-    ribbon({8, 0, 3}, {30, 0, 0.4f}, 1.6f, 0.05f, 0.8f);
-    ribbon(fire, {-19, 0, 21}, 1.5f, 0.05f, 0.7f);
-    b.SetColor(trodden);
-    ribbon({8, 0, 3}, {30, 0, 0.4f}, 0.8f, 0.06f, 0.8f);
-    ribbon(fire, {-19, 0, 21}, 0.7f, 0.06f, 0.7f);
-    b.SetColor(worn);
-    patch({fire.x, fire.z}, 4.2f, 0.05f); // the ground round the fire, walked bare
-
+    // The paths are laid last, over the patches, as a field of wear painted into a fine
+    // overlay below.
     // The wet band: darker the nearer the water, its inner edge ragged where the last wave
     // reached; the wrack of weed and splinters along its top.
     constexpr int kSteps = 180;
@@ -985,8 +1209,37 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
                                 : Color::Rgb(0x8E7A5A));
         b.Quad(c - u - v, c - u + v, c + u + v, c + u - v);
     }
-    Visual("SandDetail", b, m_Sand, 60, false);
+    m_Overlays.push_back(Visual("SandDetail", b, m_Sand, 60, false).mesh);
     m_Meshes.pop_back(); // flat on the sand: the ground's own occlusion lies under it
+
+    // The paths: a grid of small cells laid over the sand wherever the wear reaches, each
+    // corner tinted by the wear under it, so that a path fades into the sand round it instead
+    // of ending at an edge. The cells never overlap, so nothing fights where paths cross.
+    MeshBuilder paths;
+    paths.SetColor(kSand);
+    for (int i = 0; i < WearField::kCells; ++i)
+        for (int j = 0; j < WearField::kCells; ++j)
+        {
+            if (wear.At(i, j) <= 0 && wear.At(i + 1, j) <= 0 && wear.At(i, j + 1) <= 0 &&
+                wear.At(i + 1, j + 1) <= 0)
+                continue;
+            auto corner = [&](int di, int dj)
+            {
+                const glm::vec2 p = WearField::Place(i + di, j + dj);
+                return onGround(p.x, p.y, 0.05f);
+            };
+            // Faces up: a, then +z, then +x and back.
+            paths.Quad(corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0));
+        }
+    auto& trodden = Visual("Paths", paths, m_Sand, 60, false);
+    m_Meshes.pop_back();
+    engine::Mesh& mesh = *trodden.mesh;
+    mesh.colors.resize(mesh.positions.size());
+    for (std::size_t v = 0; v < mesh.positions.size(); ++v)
+        mesh.colors[v] =
+            engine::Lerp(kSand, kTrodden, wear.Sample({mesh.positions[v].x, mesh.positions[v].z}));
+    mesh.Changed();
+    m_Overlays.push_back(trodden.mesh);
 
     // Shells and bleached sticks along the tide line and here and there up the beach.
     MeshBuilder bits;
@@ -1455,6 +1708,13 @@ MapLayout IslandBuilder::Build(MatchMode mode)
 
     // Occlusion between everything that stands on the island, sand included; then the paths.
     Finish(mode == MatchMode::Defense ? "df_island" : mode == MatchMode::Offense ? "of_island" : "sv_island");
+    // What lies on the sand takes the sand's own shade, so that it does not stand out lighter.
+    std::vector<engine::OcclusionBaker::Item> overlays, occluders;
+    for (auto& mesh : m_Overlays)
+        overlays.push_back({mesh.get(), glm::mat4(1)});
+    for (auto& mesh : m_Meshes)
+        occluders.push_back({mesh.get(), glm::mat4(1)});
+    engine::OcclusionBaker::Bake(overlays, {.rays = 12, .distance = 2.0f, .strength = 0.75f}, occluders);
 
     for (auto& p : layout.pickupPlaces)
         p.y += std::max(GroundHeight(p.x, p.z), 0.0f);

@@ -18,6 +18,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/TextMesh.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/MapKit.h"
 #include "scenes/art/ModeProps.h"
@@ -130,6 +131,9 @@ private:
     void Wall(MeshBuilder& b, bool alongX, float at, float a, float bEnd, float y0, float height, float thick,
               const std::vector<std::pair<float, float>>& gaps, float gapHeight, Color c, Color band);
     engine::GameObject& Trigger(const char* name, glm::vec3 at, glm::vec3 size);
+    /// A glass pane of `size` round `centre` with a frosted band across it at eye height over
+    /// `floor` and a thinner one under it, so that nobody walks into it.
+    void Pane(glm::vec3 centre, glm::vec3 size, float floor);
 
     void Lighting(MatchMode mode);
     void Yard();
@@ -142,6 +146,10 @@ private:
     void RoofLandmark();
     void YardSigns();
     void CallPanel(glm::vec3 at);
+    /// Painted or lit lettering lying in the plane across `yaw` (0: read by someone looking
+    /// along +Z), centred on `at` in `parent`'s frame (the world's without one).
+    engine::TextMesh& Lettering(const char* text, glm::vec3 at, float size, Color color, float yaw = 0,
+                                engine::Transform* parent = nullptr);
     void Elevator(MatchMode mode);
     void StairShaft(MatchMode mode);
     void LabShell();
@@ -905,10 +913,10 @@ void LabsBuilder::LobbyWalls()
     }
     m_Glow.SetColor(kSpecimen);
     m_Glow.Box({-7.1f, 2.3f, 37.95f}, {0.22f, 0.22f, 0.02f});
-    m_Glow.SetColor(Color::Rgb(0xDDE8EC));
-    m_Glow.Box({-5.2f, 2.45f, 37.95f}, {2.2f, 0.22f, 0.02f});
+    Lettering("VARNHOLT", {-5.25f, 2.45f, 37.93f}, 0.36f, Color::Rgb(0xDDE8EC));
     m_Glow.SetColor(Color::Rgb(0x7AE0F0));
-    m_Glow.Box({-5.5f, 2.1f, 37.95f}, {1.6f, 0.08f, 0.02f});
+    m_Glow.Box({-5.25f, 2.2f, 37.95f}, {2.1f, 0.03f, 0.02f});
+    Lettering("BIOGENIC RESEARCH", {-5.25f, 2.02f, 37.93f}, 0.14f, Color::Rgb(0x7AE0F0));
     // To the right: a notice board and the fire hose's cabinet.
     m_Plain.SetColor(Color::Rgb(0x7A6A52));
     OnFace(m_Plain, back, 5.5f, 1.3f, 2.4f, 1.8f, 0.03f);
@@ -1001,11 +1009,11 @@ void LabsBuilder::RoofLandmark()
     }
     m_Glow.SetColor(kSpecimen);
     m_Glow.Box({-2.9f, signY, face}, {0.34f, 0.34f, 0.02f});
-    // The name, as bold bars of light.
-    m_Glow.SetColor(Color::Rgb(0xE8F4F8));
-    m_Glow.Box({0.9f, signY + 0.3f, face}, {4.6f, 0.42f, 0.02f});
+    // The company's name in light, and what the place is under it.
+    Lettering("VARNHOLT", {0.75f, signY + 0.28f, face - 0.02f}, 0.95f, Color::Rgb(0xF0FAFC));
     m_Glow.SetColor(Color::Rgb(0x7AE0F0));
-    m_Glow.Box({0.4f, signY - 0.38f, face}, {3.6f, 0.16f, 0.02f});
+    m_Glow.Box({0.75f, signY - 0.28f, face}, {4.4f, 0.04f, 0.02f});
+    Lettering("BIOGENIC RESEARCH", {0.75f, signY - 0.6f, face - 0.02f}, 0.46f, Color::Rgb(0x7AE0F0));
     auto& signLight = m_Scene.CreateObject("RoofSignLight", &m_Outside->GetTransform());
     signLight.GetTransform().SetPosition({0, signY, sz - 1.5f});
     auto& sl = signLight.AddComponent<engine::Light>();
@@ -1031,6 +1039,37 @@ void LabsBuilder::YardSigns()
     {
         const Face post{{0, 0, 21.23f}, {1, 0, 0}, {0, 0, -1}};
         HazardBand(m_Metal, post, x - 0.07f, x + 0.07f, 0.2f, 1.4f, 0.0f);
+    }
+}
+
+engine::TextMesh& LabsBuilder::Lettering(const char* text, glm::vec3 at, float size, Color color, float yaw,
+                                         engine::Transform* parent)
+{
+    auto& object = m_Scene.CreateObject("Lettering", parent);
+    object.GetTransform().SetLocalPosition(at);
+    object.GetTransform().SetLocalEulerAngles({0, yaw, 0});
+    auto& lettering = object.AddComponent<engine::TextMesh>();
+    lettering.text = text;
+    lettering.characterSize = size;
+    lettering.color = color;
+    return lettering;
+}
+
+void LabsBuilder::Pane(glm::vec3 centre, glm::vec3 size, float floor)
+{
+    m_Glass.SetColor(Color::White());
+    m_Glass.Box(centre, size);
+    const bool alongX = size.x > size.z;
+    const float length = (alongX ? size.x : size.z) - 0.04f, thick = (alongX ? size.z : size.x) + 0.006f;
+    const float bottom = centre.y - size.y / 2, top = centre.y + size.y / 2;
+    m_Plain.SetColor(Color::Rgb(0xD6E2E6));
+    for (auto [height, band] : {std::pair{1.5f, 0.1f}, std::pair{1.0f, 0.035f}})
+    {
+        const float y = floor + height;
+        if (y - band / 2 < bottom + 0.05f || y + band / 2 > top - 0.05f)
+            continue;
+        m_Plain.Box({centre.x, y, centre.z},
+                    alongX ? glm::vec3(length, band, thick) : glm::vec3(thick, band, length));
     }
 }
 
@@ -1114,10 +1153,11 @@ void LabsBuilder::Building()
         m_Metal.Box({x, 1.5f, 21.3f}, {0.14f, 3.0f, 0.14f});
         Solid({x, 1.5f, 21.3f}, {0.2f, 3, 0.2f}, 0, "CanopyPost");
     }
-    m_Glow.SetColor(Color::Rgb(0x7AE0F0));
-    m_Glow.Box({0, 3.4f, 21.12f}, {3.6f, 0.4f, 0.04f});
+    m_Metal.SetColor(Color::Rgb(0x1A222A));
+    m_Metal.Box({0, 3.4f, 21.14f}, {3.9f, 0.5f, 0.04f});
     m_Glow.SetColor(kSpecimen);
-    m_Glow.Box({-2.1f, 3.4f, 21.12f}, {0.4f, 0.4f, 0.05f});
+    m_Glow.Box({-1.65f, 3.4f, 21.1f}, {0.34f, 0.34f, 0.05f});
+    Lettering("VARNHOLT BIOGENIC", {0.2f, 3.4f, 21.1f}, 0.3f, Color::Rgb(0x7AE0F0));
     // The door frame (open: the glass leaves are pushed back against the wall).
     m_Metal.SetColor(kDarkSteel);
     for (float x : {-1.62f, 1.62f})
@@ -1184,8 +1224,7 @@ void LabsBuilder::Building()
         m_Leaves.PopTransform();
         Solid(at + glm::vec3(0, 0.5f, 0), {0.7f, 1.0f, 0.7f}, 0, "Plant");
     }
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({5.5f, 1.2f, 31}, {4, 2.4f, 0.05f});
+    Pane({5.5f, 1.2f, 31}, {4, 2.4f, 0.05f}, 0);
     m_Metal.SetColor(kSteel);
     m_Metal.Box({5.5f, 0.05f, 31}, {4.05f, 0.1f, 0.12f});
     Solid({5.5f, 1.2f, 31}, {4, 2.4f, 0.12f}, 0, "GlassScreen");
@@ -1245,6 +1284,20 @@ void LabsBuilder::Elevator(MatchMode mode)
             m_Glow.Box({bx, y + 2.76f, front - 0.212f}, {0.035f, 0.12f, 0.004f});
     }
     CallPanel({1.25f, 1.2f, front - 0.15f});
+    // The floor's number on an enamel plate left of each doorway.
+    for (auto [y, name] : {std::pair{0.0f, "G"}, std::pair{kLab, "B7"}})
+    {
+        m_Metal.SetColor(Color::Rgb(0x1E3A4A));
+        m_Metal.Box({-1.3f, y + 1.75f, front - 0.16f}, {0.46f, 0.46f, 0.02f}, 0.006f);
+        m_Metal.SetColor(Color::Rgb(0xE8ECEE));
+        m_Metal.Box({-1.3f, y + 1.75f, front - 0.173f}, {0.42f, 0.42f, 0.006f});
+        m_Metal.SetColor(Color::Rgb(0x1E3A4A));
+        m_Metal.Box({-1.3f, y + 1.75f, front - 0.178f}, {0.38f, 0.38f, 0.004f});
+        Lettering(name, {-1.3f, y + 1.75f, front - 0.182f}, 0.3f, Color::Rgb(0xF0F4F4));
+        // Under it the floor's name, on the lobby's steel surround or the lab's bare wall.
+        Lettering(y == 0 ? "LOBBY" : "LAB", {-1.3f, y + 1.42f, front - (y == 0 ? 0.165f : 0.153f)}, 0.1f,
+                  Color::Rgb(0xD8DCDC));
+    }
 
     // The car: its floor collider and walls travel with it; the doors are children of an
     // animated frame.
@@ -1277,9 +1330,6 @@ void LabsBuilder::Elevator(MatchMode mode)
     shell.Box({1.2f, 1.3f, -1.58f}, {0.8f, 2.6f, 0.04f});
     shell.SetColor(Color::Rgb(0x5A6266));
     shell.Box({0, 2.62f, 0}, {3.2f, 0.04f, 3.2f});
-    shell.PushTransform(MeshBuilder::Pose({0, 1.0f, 1.49f}, {0, 0, 90}));
-    shell.Cylinder(0.025f, 3.0f, 10); // handrail
-    shell.PopTransform();
     shell.SetColor(Color::Rgb(0x44484C));
     shell.Box({0, 0.01f, 0}, {2.6f, 0.02f, 2.6f}); // the rubber mat
     MeshBuilder lamp;
@@ -1298,16 +1348,18 @@ void LabsBuilder::Elevator(MatchMode mode)
                 if (f == &right && u < -0.5f)
                 {
                     // The panel round the ride buttons stops short of them.
-                    shell.SetColor(Color::Rgb(0xB4BCC0));
+                    shell.SetColor(Color::Rgb(0x70787E));
                     OnFace(shell, *f, u + 0.33f, 0.33f, 2.27f, 0.34f, 0.012f);
                     OnFace(shell, *f, u - 0.35f, 0.33f, 2.27f, 0.28f, 0.012f);
                     OnFace(shell, *f, -0.9f, 0.33f, 0.8f, 0.38f, 0.012f);
                     OnFace(shell, *f, -0.9f, 1.7f, 2.27f, 0.38f, 0.012f);
                     continue;
                 }
-                shell.SetColor(f == &back && u == 0.0f ? Color::Rgb(0xD4E0E4)
-                               : u == 0.0f             ? Color::Rgb(0xA4ACB2)
-                                                       : Color::Rgb(0xB4BCC0));
+                // Brushed steel, darker in the middle panels; the back's middle in a walnut
+                // laminate round the mirror.
+                shell.SetColor(f == &back && u == 0.0f ? Color::Rgb(0x5E3E2A)
+                               : u == 0.0f             ? Color::Rgb(0x5E666C)
+                                                       : Color::Rgb(0x70787E));
                 OnFace(shell, *f, u, 0.33f, 2.27f, 0.99f, 0.012f);
             }
             shell.SetColor(Color::Rgb(0x50585E));
@@ -1321,31 +1373,46 @@ void LabsBuilder::Elevator(MatchMode mode)
         {
             shell.SetColor(Color::Rgb(0x2E3338));
             OnFace(shell, inFront, side * 1.18f, 0, 2.6f, 0.76f, 0.006f);
-            shell.SetColor(Color::Rgb(0xB4BCC0));
+            shell.SetColor(Color::Rgb(0x70787E));
             OnFace(shell, inFront, side * 1.2f, 0.33f, 2.27f, 0.68f, 0.012f);
-            shell.SetColor(Color::Rgb(0x50585E));
-            OnFace(shell, inFront, side * 1.18f, 0.02f, 0.3f, 0.76f, 0.016f);
+            HazardBand(shell, inFront, side * 1.18f - 0.38f, side * 1.18f + 0.38f, 0.02f, 0.3f, 0.006f);
             shell.SetColor(Color::Rgb(0x3A4046));
             OnFace(shell, inFront, side * 1.18f, 2.3f, 2.6f, 0.76f, 0.014f);
             shell.SetColor(Color::Rgb(0x9AA2A6));
             OnFace(shell, inFront, side * 0.83f, 0, 2.6f, 0.06f, 0.03f);
         }
-        // Mirror's sheen on the back wall, and the rails on their brackets.
-        shell.SetColor(Color::Rgb(0xE8F0F2));
-        OnFace(shell, back, 0, 1.3f, 2.2f, 0.8f, 0.004f, 0.012f);
-        shell.SetColor(Color::Rgb(0xC8CED2));
-        for (float x : {-1.2f, 0.0f, 1.2f})
-            OnFace(shell, back, x, 0.97f, 1.03f, 0.04f, 0.07f, 0.012f);
-        for (const Face* f : {&left, &right})
-            for (float z : {-0.1f, 1.2f})
-                OnFace(shell, *f, z, 0.97f, 1.03f, 0.04f, 0.07f, 0.012f);
-        shell.SetColor(Color::Rgb(0xD0D6DA));
-        for (float x : {-1.47f, 1.47f})
+        // Mirror's sheen on the back wall.
+        shell.SetColor(Color::Rgb(0x9AA8B0));
+        OnFace(shell, back, 0, 1.35f, 2.1f, 0.6f, 0.004f, 0.012f);
+        // The handrails: round bars that bend back into the walls at their ends, held off the
+        // wall by stems on round wall plates.
+        auto bar = [&](glm::vec3 a, glm::vec3 b, float r)
         {
-            shell.PushTransform(MeshBuilder::Pose({x, 1.0f, 0.6f}, {90, 0, 0}));
-            shell.Cylinder(0.025f, 1.6f, 10);
+            const glm::vec3 d = b - a;
+            const glm::vec3 turn = std::abs(d.x) > std::abs(d.z)   ? glm::vec3(0, 0, 90)
+                                   : std::abs(d.z) > std::abs(d.y) ? glm::vec3(90, 0, 0)
+                                                                   : glm::vec3(0);
+            shell.PushTransform(MeshBuilder::Pose((a + b) * 0.5f, turn));
+            shell.Cylinder(r, glm::length(d), 10);
             shell.PopTransform();
+        };
+        constexpr float kRailY = 1.0f, kWall = 1.548f, kOff = 1.47f;
+        shell.SetColor(Color::Rgb(0xC8CED2));
+        bar({-1.25f, kRailY, kOff + 0.02f}, {1.25f, kRailY, kOff + 0.02f}, 0.025f);
+        for (float x : {-1.25f, -0.4f, 0.4f, 1.25f})
+            bar({x, kRailY, kOff + 0.02f}, {x, kRailY, kWall}, x == -0.4f || x == 0.4f ? 0.014f : 0.025f);
+        for (float side : {-1.0f, 1.0f})
+        {
+            bar({side * kOff, kRailY, -0.15f}, {side * kOff, kRailY, 1.2f}, 0.025f);
+            for (float z : {-0.15f, 0.52f, 1.2f})
+                bar({side * kOff, kRailY, z}, {side * kWall, kRailY, z}, z == 0.52f ? 0.014f : 0.025f);
         }
+        shell.SetColor(Color::Rgb(0x7A8288));
+        for (float x : {-1.25f, -0.4f, 0.4f, 1.25f})
+            bar({x, kRailY, kWall}, {x, kRailY, kWall + 0.012f}, 0.045f);
+        for (float side : {-1.0f, 1.0f})
+            for (float z : {-0.15f, 0.52f, 1.2f})
+                bar({side * kWall, kRailY, z}, {side * (kWall + 0.012f), kRailY, z}, 0.045f);
         // The steel threshold and the ceiling light's frame with its diffuser bars.
         shell.SetColor(Color::Rgb(0x9AA2A6));
         shell.Box({0, 0.008f, -1.45f}, {1.6f, 0.016f, 0.16f});
@@ -1389,6 +1456,23 @@ void LabsBuilder::Elevator(MatchMode mode)
         shell.Cylinder(0.04f, 0.02f, 12);
         shell.PopTransform();
     }
+    // Over the doors inside: the car's own display, which floors it serves, and its plate.
+    {
+        const Face inFront{{0, 0, -1.56f}, {1, 0, 0}, {0, 0, 1}};
+        shell.SetColor(Color::Rgb(0x8A9498));
+        shell.Box({0, 2.51f, -1.58f}, {1.6f, 0.18f, 0.04f}); // the lintel over the doors
+        shell.SetColor(Color::Rgb(0x1A1E22));
+        OnFace(shell, inFront, 0, 2.44f, 2.58f, 0.7f, 0.016f);
+        lamp.SetColor(Color::Rgb(0xFF9A40));
+        OnFace(lamp, inFront, -0.26f, 2.48f, 2.54f, 0.08f, 0.004f, 0.016f); // the "in use" lamp
+    }
+    auto& carTransform = car.GetTransform();
+    Lettering("G - B7", {0.06f, 2.51f, -1.56f + 0.02f}, 0.1f, Color::Rgb(0xFFA850), 180, &carTransform);
+    Lettering("VARNHOLT SERVICE LIFT 1600 KG", {1.2f, 1.95f, -1.56f + 0.016f}, 0.065f, Color::Rgb(0x2A3036),
+              180, &carTransform)
+        .wrapWidth = 0.56f;
+    Lettering("G", {1.56f - 0.05f, 1.35f, -1.0f}, 0.07f, Color::Rgb(0x1A1E22), 90, &carTransform);
+    Lettering("B7", {1.56f - 0.05f, 1.15f, -1.0f}, 0.07f, Color::Rgb(0x1A1E22), 90, &carTransform);
     auto carMaterial = Surfaced("CarSteel", engine::Surface::Metal, 1.2f, 0.4f);
     auto& shellObject = m_Scene.CreateObject("CarShell", &car.GetTransform());
     shellObject.AddComponent<engine::MeshRenderer>(shell.Build(30), carMaterial);
@@ -1400,9 +1484,9 @@ void LabsBuilder::Elevator(MatchMode mode)
     carLight.GetTransform().SetLocalPosition({0, 2.2f, 0});
     auto& cl = carLight.AddComponent<engine::Light>();
     cl.type = engine::LightType::Point;
-    cl.color = Color::Rgb(0xE8F2FF);
-    cl.range = 4;
-    cl.intensity = 0.45f;
+    cl.color = Color::Rgb(0xFFF0DC);
+    cl.range = 4.5f;
+    cl.intensity = 0.6f;
 
     // Doors: two leaves sliding apart, each a solid panel.
     auto leaves = [&](engine::Transform& parent, float z, const char* name) -> engine::Animator&
@@ -1668,12 +1752,31 @@ void LabsBuilder::LabShell()
     // The hall's south wall: a low wall with glass over it, solid to the ceiling.
     Block(m_Tile, {kHallWest - 0.15f, kLab, kHallSouth - 0.15f},
           {kHallEast + 0.15f, kLab + 1.0f, kHallSouth + 0.15f}, kWallBand);
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({0, kLab + 2.6f, kHallSouth}, {20, 3.2f, 0.05f});
+    Pane({0, kLab + 2.6f, kHallSouth}, {20, 3.2f, 0.05f}, kLab);
     Solid({0, kLab + 2.6f, kHallSouth}, {20.3f, 3.2f, 0.3f}, 0, "HallGlass");
     m_Metal.SetColor(kSteel);
     for (float x = -9.9f; x <= 10; x += 2.5f)
         m_Metal.Box({x, kLab + 2.6f, kHallSouth}, {0.08f, 3.2f, 0.1f});
+    // The floor's zones, laid a few millimetres over the tiles: the hall in a darker sealed
+    // resin, a band of grey tile along the outer walls, and green walkway lines down the
+    // aisles either side of the hall.
+    // In cells, so that the occlusion bake shades it by its own corners and not the room's.
+    m_Tile.SetColor(Color::Rgb(0x9AA6AC));
+    m_Tile.PushTransform(MeshBuilder::Pose({0, kLab + 0.004f, (kHallSouth + kHallNorth) / 2}));
+    m_Tile.Plane({19.7f, kHallNorth - kHallSouth - 0.3f}, 20, 18);
+    m_Tile.PopTransform();
+    m_Tile.SetColor(Color::Rgb(0xA2AAAE));
+    m_Tile.Box({0, kLab + 0.002f, kLabSouth + 0.35f}, {kLabEast - kLabWest, 0.004f, 0.7f});
+    m_Tile.Box({kLabWest + 0.35f, kLab + 0.002f, (kLabSouth + kLabNorth) / 2 + 0.35f},
+               {0.7f, 0.004f, kLabNorth - kLabSouth - 0.7f});
+    m_Tile.Box({kLabEast - 0.35f, kLab + 0.002f, (kLabSouth + 0.7f + kStairSouth - 0.3f) / 2},
+               {0.7f, 0.004f, kStairSouth - 0.3f - kLabSouth - 0.7f});
+    m_Tile.Box({(kLabWest + 0.7f + kStairWest - 0.3f) / 2, kLab + 0.002f, kLabNorth - 0.35f},
+               {kStairWest - 0.3f - kLabWest - 0.7f, 0.004f, 0.7f});
+    m_Tile.SetColor(Color::Rgb(0x3E8A5A));
+    for (float x : {kHallWest - 1.6f, kHallEast + 1.6f})
+        for (float side : {-0.6f, 0.6f})
+            m_Tile.Box({x + side, kLab + 0.003f, (kHallSouth + kHallNorth) / 2}, {0.08f, 0.005f, 17.0f});
     // Hazard marks on the floor at the doorways.
     m_Tile.SetColor(kWarning);
     m_Tile.Box({kHallWest, kLab + 0.005f, 11}, {0.6f, 0.01f, 4});
@@ -1815,8 +1918,7 @@ void LabsBuilder::Hall()
     m_Metal.Box({0, kLab + 0.05f, 6}, {4.2f, 0.1f, 4.2f});
     for (float x : {-6.5f, 6.5f})
     {
-        m_Glass.SetColor(Color::White());
-        m_Glass.Box({x, kLab + 1.3f, 12.5f}, {3.2f, 2.2f, 0.05f});
+        Pane({x, kLab + 1.3f, 12.5f}, {3.2f, 2.2f, 0.05f}, kLab);
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, 12.5f}, {3.3f, 0.2f, 0.14f});
         m_Metal.Box({x, kLab + 2.45f, 12.5f}, {3.3f, 0.08f, 0.1f});
@@ -1851,8 +1953,7 @@ void LabsBuilder::TankRoom()
             if (!(x == 22.0f && z == 16.0f))
                 Tank({x, kLab, z}, 0.8f, 2.8f);
     Crates({26, kLab, 12}, 90, 3);
-    m_Glass.SetColor(Color::White());
-    m_Glass.Box({19, kLab + 1.2f, 10}, {3, 2.4f, 0.05f});
+    Pane({19, kLab + 1.2f, 10}, {3, 2.4f, 0.05f}, kLab);
     Solid({19, kLab + 1.2f, 10}, {3, 2.4f, 0.14f}, 0, "Partition");
     m_Metal.SetColor(kSteel);
     m_Metal.Box({19, kLab + 0.1f, 10}, {3.1f, 0.2f, 0.14f});
@@ -1865,8 +1966,7 @@ void LabsBuilder::BenchLabs()
         LabBench({x, kLab, -3.5f}, 0, 3.6f);
     for (float x : {-5.0f, 5.0f})
     {
-        m_Glass.SetColor(Color::White());
-        m_Glass.Box({x, kLab + 1.3f, -4}, {0.05f, 2.4f, 4});
+        Pane({x, kLab + 1.3f, -4}, {0.05f, 2.4f, 4}, kLab);
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, -4}, {0.14f, 0.2f, 4.1f});
         Solid({x, kLab + 1.2f, -4}, {0.16f, 2.4f, 4}, 0, "Partition");

@@ -123,12 +123,27 @@ void Stripes(MeshBuilder& b, float length, float depth, float y)
 
 void Sandbags(MeshBuilder& b, glm::vec3 at, int rows, int perRow)
 {
-    b.SetColor(kSandbag);
+    // Each bag a stuffed sack: round along its length, pressed flat by the bags above and
+    // against its neighbours, its mouth folded under at one end; the sacking's shade and the
+    // lie of each bag differ a little.
+    const Color shades[] = {kSandbag, Color::Rgb(0x988460), Color::Rgb(0xAA9872), Color::Rgb(0x8E7C5A)};
+    int n = 0;
     for (int r = 0; r < rows; ++r)
-        for (int i = 0; i < perRow - (r % 2); ++i)
+        for (int i = 0; i < perRow - (r % 2); ++i, ++n)
         {
             const float x = (static_cast<float>(i) - static_cast<float>(perRow - 1 - r % 2) / 2) * 0.62f;
-            b.Box(at + glm::vec3(x, 0.14f + 0.26f * static_cast<float>(r), 0), {0.6f, 0.26f, 0.38f}, 0.09f);
+            const float k = static_cast<float>(n);
+            const float turn = 5 * std::sin(k * 2.3f + 0.7f), shift = 0.03f * std::sin(k * 1.7f);
+            const float end = (n % 2 == 0) ? 1.0f : -1.0f;
+            b.SetColor(shades[(n * 3 + r) % 4]);
+            b.PushTransform(MeshBuilder::Pose(
+                at + glm::vec3(x, 0.135f + 0.25f * static_cast<float>(r), shift), {0, turn, 0}));
+            b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 0, 90}, {0.72f, 1, 1}));
+            b.Capsule(0.2f, 0.62f, 10, 4);
+            b.PopTransform();
+            b.SetColor(engine::Lerp(shades[(n * 3 + r) % 4], Color::Rgb(0x4A3E2C), 0.3f));
+            b.Box({end * 0.27f, -0.02f, 0}, {0.06f, 0.13f, 0.26f}, 0.02f); // the folded mouth
+            b.PopTransform();
         }
 }
 } // namespace

@@ -52,6 +52,32 @@ TEST_F(SceneTest, SkyAtTheTopFogAtDistanceAndTheSunSideLit)
     m_Scene->SaveScreenshot(PicturePath("lit-scene.png"));
 }
 
+// Height fog: below its base the haze is as thick as even fog, so the eye on the ground keeps
+// it; from high above, the same distance looks through thin air.
+TEST_F(SceneTest, HeightFogThinsAboveItsBase)
+{
+    auto& sky = Sky({30, 90, 0});
+    sky.horizon = sky.ground = Color::Rgb(0xE0C0A0); // the fog's colour either way the eye looks
+    sky.sunSize = 0;
+    Box("Target", {0, 1.5f, 40}, {8, 6, 8}, Color::Rgb(0x404040));
+    auto& camera = MainCamera({0, 1.5f, 0});
+    RenderSettings::SetFogDensity(0.05f);
+    auto look = [&](float falloff, bool high)
+    {
+        sky.fogBase = 3;
+        sky.fogFalloff = falloff;
+        camera.GetTransform().SetLocalPosition(high ? glm::vec3(0, 4.5f + 46, 40) : glm::vec3(0, 1.5f, -10));
+        camera.GetTransform().SetLocalEulerAngles({high ? 90.0f : 0.0f, 0, 0});
+        return At(Draw(), 640, 360);
+    };
+    const Pixel lowEven = look(0, false), lowThinning = look(0.1f, false);
+    const Pixel highEven = look(0, true), highThinning = look(0.1f, true);
+    EXPECT_GT(Luma(lowEven), 130) << "fogged from the ground: " << ToString(lowEven);
+    EXPECT_NEAR(Luma(lowThinning), Luma(lowEven), 4) << ToString(lowThinning) << " vs " << ToString(lowEven);
+    EXPECT_GT(Luma(highEven), 130) << "even fog from above: " << ToString(highEven);
+    EXPECT_LT(Luma(highThinning), Luma(highEven) - 60) << "clear from above: " << ToString(highThinning);
+}
+
 // The quality levels draw visibly differently: a shadow map at the top levels, blob shadows in
 // the middle, a smaller scene and no textures at the bottom.
 TEST_F(SceneTest, QualityLevelsChangeWhatIsDrawn)
