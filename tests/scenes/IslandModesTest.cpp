@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Text.h"
@@ -250,4 +251,33 @@ TEST_F(GameTest, OnTheIslandACompletedDefenseAndOffenseReachTheResultCleared)
     ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "GameResult"; }, 40));
     EXPECT_FALSE(GlobalData::GameResultData->Cleared); // the record's flag is Defense's alone
     EXPECT_EQ(GlobalData::GameResultData->Secured, areas - 1);
+}
+
+/// Sprinting straight out to sea, the real player stays within the shore's ring and on the
+/// sea floor, all round the island.
+TEST_F(GameTest, TheIslandsShoreKeepsThePlayerIn)
+{
+    ASSERT_TRUE(BootToMenu());
+    Eng().LoadScene("sv_island");
+    ASSERT_TRUE(RunUntil([] { return Player::Instance() != nullptr; }));
+    Seconds(1);
+    for (float degrees = 0; degrees < 360; degrees += 22.5f)
+    {
+        SCOPED_TRACE(degrees);
+        const float a = glm::radians(degrees);
+        const glm::vec3 out{std::cos(a), 0, std::sin(a)};
+        Transform& body = Player::Instance()->GetTransform();
+        body.SetPosition(out * 30.0f + glm::vec3(0, 1, 0));
+        body.SetEulerAngles({0, glm::degrees(std::atan2(out.x, out.z)), 0});
+        Frames(2);
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::W));
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::LeftShift));
+        Seconds(5);
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::LeftShift));
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::W));
+        Frames(2);
+        const glm::vec3 p = body.Position();
+        EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 50.0f);
+        EXPECT_GT(p.y, -1.5f);
+    }
 }
