@@ -98,3 +98,16 @@ void DuskStage(Scene& scene, const DuskLight& light)
         RenderSettings::SetFogDensity(light.fog);
     }
 }
+
+PictureStudio::PictureStudio() : window(OffscreenWindow())
+{
+    engine::RenderSettings::SetVSyncCount(0);
+    renderer.Install(engine);
+    renderer.SetScreenSize(window.DrawableSize());
+    engine::RenderSettings::SetQualityLevel(3);
+}
+
+void PictureStudio::Shoot(const std::string& label, const std::string& path, float seconds)
+{
+    ShootPicture(engine, window, r2d, label, path, seconds);
+}

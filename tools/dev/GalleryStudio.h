@@ -1,6 +1,10 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SceneRenderer.h"
+#include "platform/render/Window.h"
 
 #include <glm/glm.hpp>
 
@@ -21,6 +25,20 @@ struct WindowOptions;
 
 /// The options of a window that draws off screen as fast as it can.
 engine::WindowOptions OffscreenWindow();
+
+/// An off-screen window with an engine that draws its scene at quality 3, for the picture
+/// writers: build the scene in `engine.ActiveScene()`, then `Shoot`.
+struct PictureStudio
+{
+    PictureStudio();
+    /// Draws a frame and writes it to `path` under `label`, as `ShootPicture` does.
+    void Shoot(const std::string& label, const std::string& path, float seconds = 1.0f / 240);
+
+    engine::Window window;
+    engine::Renderer2D r2d;
+    engine::Engine engine;
+    engine::SceneRenderer renderer;
+};
 
 /// Draws a frame of `engine` (`seconds` of game time) and writes the window's picture to `path`
 /// with `label` on a dark tab in its top-left corner.

@@ -63,15 +63,9 @@ int WriteLaunchedPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/launched";
     std::filesystem::create_directories(out);
-    Window window(OffscreenWindow());
-    RenderSettings::SetVSyncCount(0);
     {
-        Renderer2D r2d;
-        Engine engine;
-        SceneRenderer renderer;
-        renderer.Install(engine);
-        renderer.SetScreenSize(window.DrawableSize());
-        RenderSettings::SetQualityLevel(3);
+        PictureStudio studio;
+        Engine& engine = studio.engine;
         Scene& scene = engine.ActiveScene();
         DuskStage(scene, {.sunAngles = {35, -140, 0},
                           .sunColor = Color::Rgb(0xFFD0A0),
@@ -93,7 +87,7 @@ int WriteLaunchedPictures(const std::string& dir)
         }
         engine.Frame(1.0f / 240);
         PlaceCamera(camera, {0.02f, 0.15f, -0.4f}, {0, 0.02f, 0});
-        ShootPicture(engine, window, r2d, "LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
+        studio.Shoot("LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
         for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
             o->Owner().SetActive(false);
 
@@ -115,11 +109,9 @@ int WriteLaunchedPictures(const std::string& dir)
         for (int k = 0; k < 30; ++k)
             engine.Frame(1.0f / 60);
         PlaceCamera(camera, {0.1f, 0.9f, -1.2f}, {0, 0.05f, 0.25f});
-        ShootPicture(engine, window, r2d, "LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)",
-                     out + "/rockets.png");
+        studio.Shoot("LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)", out + "/rockets.png");
         PlaceCamera(camera, {0.2f, 0.3f, -0.35f}, {-0.2f, 0.08f, 0.25f});
-        ShootPicture(engine, window, r2d, "PG-7 tails: folded (front), open (behind)",
-                     out + "/rocket_tails.png");
+        studio.Shoot("PG-7 tails: folded (front), open (behind)", out + "/rocket_tails.png");
         for (auto* r : rockets)
             r->Owner().SetActive(false);
 
@@ -139,7 +131,7 @@ int WriteLaunchedPictures(const std::string& dir)
                 engine.Frame(1.0f / 60);
             }
             PlaceCamera(camera, {1, 1.6f, 0.5f}, {3, 1.5f, 4});
-            ShootPicture(engine, window, r2d, "A PG-7 rocket in flight", out + "/rocket_flight.png");
+            studio.Shoot("A PG-7 rocket in flight", out + "/rocket_flight.png");
             o.SetActive(false);
         }
 
@@ -149,9 +141,9 @@ int WriteLaunchedPictures(const std::string& dir)
         mine.GetComponent<ClaymoreProjectile>()->m_ActivatedFeedback->SetActive(true);
         engine.Frame(1.0f / 240);
         PlaceCamera(camera, {0, 0.45f, -0.8f}, {0, 0.04f, 0});
-        ShootPicture(engine, window, r2d, "C4Charge and ClaymoreMine (armed)", out + "/charges.png");
+        studio.Shoot("C4Charge and ClaymoreMine (armed)", out + "/charges.png");
         PlaceCamera(camera, {0.55f, 0.25f, -0.55f}, {0.2f, 0.06f, 0});
-        ShootPicture(engine, window, r2d, "ClaymoreMine (armed), its convex face", out + "/claymore.png");
+        studio.Shoot("ClaymoreMine (armed), its convex face", out + "/claymore.png");
     }
     RenderSettings::Reset();
     return Log::ErrorCount();

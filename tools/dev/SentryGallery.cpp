@@ -50,15 +50,9 @@ int WriteSentryPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/sentries";
     std::filesystem::create_directories(out);
-    Window window(OffscreenWindow());
-    RenderSettings::SetVSyncCount(0);
     {
-        Renderer2D r2d;
-        Engine engine;
-        SceneRenderer renderer;
-        renderer.Install(engine);
-        renderer.SetScreenSize(window.DrawableSize());
-        RenderSettings::SetQualityLevel(3);
+        PictureStudio studio;
+        Engine& engine = studio.engine;
         Scene& scene = engine.ActiveScene();
         DuskStage(scene);
         Camera& camera = StudioCamera(scene);
@@ -80,11 +74,9 @@ int WriteSentryPictures(const std::string& dir)
             object->GetTransform().SetPosition({0, 0, 0});
             object->GetTransform().SetEulerAngles({0, 0, 0});
             PlaceCamera(camera, {0, 1.2f, 2.6f}, {0, 0.6f, 0});
-            ShootPicture(engine, window, r2d, std::string(name) + " - front, 3 m",
-                         out + "/" + name + "_front.png");
+            studio.Shoot(std::string(name) + " - front, 3 m", out + "/" + name + "_front.png");
             PlaceCamera(camera, {2.0f, 1.5f, 1.6f}, {0, 0.6f, 0});
-            ShootPicture(engine, window, r2d, std::string(name) + " - three-quarter, 3 m",
-                         out + "/" + name + "_quarter.png");
+            studio.Shoot(std::string(name) + " - three-quarter, 3 m", out + "/" + name + "_quarter.png");
         }
 
         // Firing at a zombie 6 m away, up and to the right; low on ammunition.
@@ -103,8 +95,7 @@ int WriteSentryPictures(const std::string& dir)
         builtTurret.m_MuzzleFlash->Play();
         builtTurret.m_MuzzleFlash->Simulate(0.02f);
         PlaceCamera(camera, {3.4f, 1.5f, -1.6f}, {1.3f, 0.9f, 2.2f});
-        ShootPicture(engine, window, r2d, "SentryGun - firing, low on ammunition",
-                     out + "/SentryGun_firing.png");
+        studio.Shoot("SentryGun - firing, low on ammunition", out + "/SentryGun_firing.png");
 
         mobile.SetActive(true);
         mobile.GetTransform().SetPosition({-1.6f, 0, 0.4f});
@@ -113,8 +104,7 @@ int WriteSentryPictures(const std::string& dir)
         Aim(mobileTurret, 0, -6);
         zombie.SetActive(false);
         PlaceCamera(camera, {-3, 2.2f, 14}, {-0.8f, 0.6f, 0});
-        ShootPicture(engine, window, r2d, "Both at 15 m (the carried one out of bullets)",
-                     out + "/both_15m.png");
+        studio.Shoot("Both at 15 m (the carried one out of bullets)", out + "/both_15m.png");
     }
     RenderSettings::Reset();
     return Log::ErrorCount();

@@ -24,15 +24,9 @@ int WriteShopPictures(const std::string& dir)
     TuneAllocator();
     const std::string out = dir + "/shops";
     std::filesystem::create_directories(out);
-    Window window(OffscreenWindow());
-    RenderSettings::SetVSyncCount(0);
     {
-        Renderer2D r2d;
-        Engine engine;
-        SceneRenderer renderer;
-        renderer.Install(engine);
-        renderer.SetScreenSize(window.DrawableSize());
-        RenderSettings::SetQualityLevel(3);
+        PictureStudio studio;
+        Engine& engine = studio.engine;
         Scene& scene = engine.ActiveScene();
         DuskStage(scene);
         Camera& camera = StudioCamera(scene);
@@ -57,21 +51,21 @@ int WriteShopPictures(const std::string& dir)
         engine.Frame(1.0f / 240);
 
         PlaceCamera(camera, {0, 2.2f, 11}, {0, 1.0f, 0});
-        ShootPicture(engine, window, r2d, "Every shop - from the front, 11 m", out + "/row_front.png");
+        studio.Shoot("Every shop - from the front, 11 m", out + "/row_front.png");
         PlaceCamera(camera, {0, 2.2f, -11}, {0, 1.0f, 0});
-        ShootPicture(engine, window, r2d, "Every shop - from behind, 11 m", out + "/row_back.png");
+        studio.Shoot("Every shop - from behind, 11 m", out + "/row_back.png");
         PlaceCamera(camera, {first - 6, 1.7f, 4}, {first + 2, 1.0f, 0});
-        ShootPicture(engine, window, r2d, "Every shop - along the row", out + "/row_side.png");
+        studio.Shoot("Every shop - along the row", out + "/row_side.png");
         for (int i = 0; i < 9; ++i)
         {
             for (int j = 0; j < 9; ++j)
                 stands[j]->SetActive(j == i);
             const float x = first + kSpacing * i;
             PlaceCamera(camera, {x + 1.6f, 1.7f, 2.6f}, {x, 1.0f, 0});
-            ShootPicture(engine, window, r2d, std::string(kinds[i].second) + " - three-quarter, 3 m",
+            studio.Shoot(std::string(kinds[i].second) + " - three-quarter, 3 m",
                          out + "/" + kinds[i].second + ".png");
             PlaceCamera(camera, {x - 1.8f, 1.7f, -2.4f}, {x, 1.0f, 0});
-            ShootPicture(engine, window, r2d, std::string(kinds[i].second) + " - from behind, 3 m",
+            studio.Shoot(std::string(kinds[i].second) + " - from behind, 3 m",
                          out + "/" + kinds[i].second + "_back.png");
         }
     }
