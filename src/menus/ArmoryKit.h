@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/LanguageText.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
@@ -13,32 +14,6 @@
 // What the armory's two files share: text look-ups by key and the switches of its widgets.
 namespace View::ArmoryKit
 {
-
-/// Finds a text of a language section by its key.
-struct TextFinder
-{
-    std::string_view key;
-    const std::string* found = nullptr;
-
-    void Field(std::string_view name, std::string& value)
-    {
-        if (!found && name == key)
-            found = &value;
-    }
-    template <typename T>
-    void Field(std::string_view, T&)
-    {
-    }
-};
-
-/// The text of `section` under `key`; null when the section has no such key.
-template <typename Section>
-const std::string* FindText(const Section& section, std::string_view key)
-{
-    TextFinder finder{key};
-    JsonMap(finder, const_cast<Section&>(section));
-    return finder.found;
-}
 
 /// A language file's pattern ("{0}: {1}") filled in.
 template <typename... Args>

@@ -1,5 +1,7 @@
 #include "menus/EquipmentsView.h"
 
+#include "foundation/LanguageText.h"
+
 #include "foundation/AudioManager.h"
 #include "foundation/GameSettings.h"
 #include "foundation/LanguageManager.h"
@@ -207,26 +209,6 @@ const std::string& Caption(EquipmentType type, const LanguageSchemeEquipments& t
         return texts.Medikit;
     }
     throw engine::Exception("Invalid Equipment Select Mode: " + SlotName(type));
-}
-
-/// A text of a language section by its key, or null.
-template <class Section>
-const std::string* FindText(const Section& section, std::string_view key)
-{
-    struct Finder
-    {
-        std::string_view key;
-        const std::string* found = nullptr;
-        void Field(std::string_view name, const std::string& value)
-        {
-            if (!found && name == key)
-                found = &value;
-        }
-    } finder{key};
-    // The section's mapping takes it by reference, as reading a file writes it; the finder
-    // only reads.
-    JsonMap(finder, const_cast<Section&>(section));
-    return finder.found;
 }
 
 /// Whether `EquipmentNames` holds the item under its own name.

@@ -2,6 +2,8 @@
 
 #include "scenes/MatchHud.h"
 
+#include "foundation/LanguageText.h"
+
 #include "foundation/LanguageManager.h"
 #include "match/GameManager.h"
 #include "match/ShopCatalogue.h"
@@ -35,21 +37,6 @@ using namespace hudkit;
 
 namespace
 {
-/// Reads one text of a language table by its key.
-struct NameFinder
-{
-    std::string_view key;
-    const std::string* found = nullptr;
-
-    template <class T>
-    void Field(std::string_view k, T& value)
-    {
-        if constexpr (std::is_same_v<T, std::string>)
-            if (k == key)
-                found = &value;
-    }
-};
-
 constexpr float kCardWidth = 272;
 constexpr float kCardHeight = 420;
 constexpr float kPictureSize = 224;
@@ -214,10 +201,8 @@ void AddBuyMenuEntries(const MatchHud& hud, const std::vector<std::string>& item
         std::string title = item;
         if (texts)
         {
-            NameFinder finder{item};
-            JsonMap(finder, const_cast<LanguageSchemeEquipmentNames&>(texts->EquipmentNames));
-            if (finder.found)
-                title = *finder.found;
+            if (const std::string* name = FindText(texts->EquipmentNames, item))
+                title = *name;
         }
         Toggle& card = BuildBuyCard(group->second->Owner().GetTransform(), item, title,
                                     "ShopIcon" + (gun ? gun->category : std::string("Explosive")));

@@ -1,5 +1,7 @@
 #include "weapons/WeaponManager.h"
 
+#include "foundation/LanguageText.h"
+
 #include "combatants/BoostManager.h"
 #include "combatants/FP_Controller.h"
 #include "combatants/FP_Input.h"
@@ -72,21 +74,6 @@ bool Contains(const std::array<std::string_view, N>& names, std::string_view nam
 {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
-
-/// Finds one text field of a language record by its key.
-struct TextFinder
-{
-    std::string_view key;
-    const std::string* found = nullptr;
-
-    template <class T>
-    void Field(std::string_view k, T& value)
-    {
-        if constexpr (std::is_same_v<T, std::string>)
-            if (k == key)
-                found = &value;
-    }
-};
 
 SkillGroup* ActiveSkills()
 {
@@ -564,7 +551,6 @@ std::string WeaponManager::GetWeaponNameWithType(const WeaponBase& weapon)
     const std::string_view name = weapon.WeaponName();
     if (Contains(kUnnamedItems, name))
         return "Unknown";
-    TextFinder finder{name};
-    JsonMap(finder, const_cast<LanguageSchemeEquipmentNames&>(LanguageManager::Data().EquipmentNames));
-    return finder.found ? *finder.found : "Unknown";
+    const std::string* text = FindText(LanguageManager::Data().EquipmentNames, name);
+    return text ? *text : "Unknown";
 }
