@@ -1280,15 +1280,20 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
 void IslandBuilder::Shoreline()
 {
     // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
-    // the shallows.
-    constexpr int kSegments = 36;
-    for (int i = 0; i < kSegments; ++i)
+    // the shallows. It is a closed polygon: each wall runs from one corner on the ring's line to
+    // the next and a little past both, so that where the shore turns fast (a bay beside a
+    // point) the walls still meet.
+    constexpr int kCorners = 72;
+    auto corner = [](int i)
     {
-        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kSegments;
-        const float r = ShoreRadius(a) + 7.5f;
-        const float chord = 2 * r * std::sin(kPi / kSegments) + 1.5f;
-        const glm::vec3 c{r * std::cos(a), 1, r * std::sin(a)};
-        Solid(c, {0.5f, 4, chord}, glm::degrees(-a), "Shore");
+        const float a = 2 * kPi * static_cast<float>(i) / kCorners;
+        return IslandRingRadius(a) * glm::vec3(std::cos(a), 0, std::sin(a));
+    };
+    for (int i = 0; i < kCorners; ++i)
+    {
+        const glm::vec3 from = corner(i), to = corner(i + 1), along = to - from;
+        Solid((from + to) / 2.0f + glm::vec3(0, 1, 0), {0.5f, 4, glm::length(along) + 0.8f},
+              glm::degrees(std::atan2(along.x, along.z)), "Shore");
     }
 }
 
@@ -1746,6 +1751,11 @@ void IslandBuilder::Camp()
     Rock({6, 0, -3}, 0.8f, s);
     Rock({-14, 0, 10}, 1.3f, s);
     BakeOcclusion();
+}
+
+float IslandRingRadius(float angle)
+{
+    return ShoreRadius(angle) + 7.5f;
 }
 
 MapLayout BuildIslandMap(engine::Scene& scene, MatchMode mode)
