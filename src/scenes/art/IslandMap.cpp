@@ -410,11 +410,12 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
 {
     // A timber hut on a low deck: walls with a doorway at the front (+Z) and a window on each
     // side, a thatched roof with deep eaves. Walls are solid; the doorway and the windows are
-    // open.
+    // open. The doorway is wide enough for the dead to follow a player inside: the navigation
+    // mesh keeps half a metre from every wall, and a narrower one closed in some bakes.
     at.y = GroundHeight(at.x, at.z);
     MeshBuilder walls, roof;
     walls.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.4f;
+    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.8f;
     walls.SetColor(kDarkTimber);
     walls.Box({0, 0.08f, 0}, {kSide + 0.6f, 0.16f, kSide + 0.6f}, 0.03f); // the deck
     walls.SetColor(kTimber);
