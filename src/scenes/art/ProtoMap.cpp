@@ -958,7 +958,9 @@ void ProtoBuilder::Gallery(glm::vec3 at)
     Visual("GalleryBenches", b, m_Metal, 30);
     Visual("GalleryBenchTops", wood, m_Wood, 30);
     Visual("GalleryTargets", targets, m_Metal, 30);
-    Berm(at + glm::vec3(0, 0, 24), 0, {22, 7}, 2.4f, 2.8f);
+    // The range's backstop, too steep to climb (50°): its ridge was a perch out of the dead's
+    // reach, too narrow and too near the fence for their walking ground.
+    Berm(at + glm::vec3(0, 0, 24), 0, {22, 7}, 2.4f, 2.0f);
 }
 
 void ProtoBuilder::ShootHouse(glm::vec3 at)
@@ -997,8 +999,8 @@ void ProtoBuilder::ShootHouse(glm::vec3 at)
 
 void ProtoBuilder::Berm(glm::vec3 at, float yaw, glm::vec2 base, float height, float slopeRun)
 {
-    // A bank of packed earth: a flat-topped mound with slopes a body can climb (under 45°),
-    // ground for everyone.
+    // A bank of packed earth: a flat-topped mound, ground for everyone where its slopes are
+    // under 45° (`slopeRun` over `height`), a wall where they are steeper.
     const glm::vec2 top = base - glm::vec2(2 * slopeRun);
     const glm::vec3 b0[] = {{-base.x / 2, 0, -base.y / 2},
                             {base.x / 2, 0, -base.y / 2},
@@ -1107,11 +1109,13 @@ void ProtoBuilder::Tank(glm::vec3 at, float yaw)
 
 void ProtoBuilder::VehicleRange()
 {
-    // The vehicle range west of the compound: target hulks among earth berms.
-    Berm({-34, 0, -2}, 0, {6.5f, 14}, 1.6f, 2.6f);
-    Berm({-42, 0, -26}, 60, {6.5f, 12}, 1.6f, 2.6f);
-    Berm({-26, 0, -40}, 0, {12, 6}, 1.5f, 2.5f);
-    Berm({-44, 0, 4}, 90, {6, 10}, 1.6f, 2.4f);
+    // The vehicle range west of the compound: target hulks among earth berms. Each berm's top
+    // is over two metres across, so that the dead walk up after a player who climbs it (their
+    // walking ground keeps half a metre from every edge).
+    Berm({-34, 0, -2}, 0, {7.7f, 14}, 1.6f, 2.6f);
+    Berm({-42, 0, -26}, 60, {7.7f, 12}, 1.6f, 2.6f);
+    Berm({-26, 0, -40}, 0, {12, 7.2f}, 1.5f, 2.5f);
+    Berm({-44, 0, 4}, 90, {7.2f, 10}, 1.6f, 2.4f);
     Tank({-26, 0, -16}, 35);
     Truck({-42, 0, -12}, -20, kOlive);
     Truck({-30, 0, 8}, 100, Color::Rgb(0x7A6A4A));
