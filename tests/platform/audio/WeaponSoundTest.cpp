@@ -66,11 +66,13 @@ Signal SignalOf(const char* name)
     return s;
 }
 
-/// The loudest 10 ms of a sound, in dBFS of RMS: how loud a shot strikes the ear.
-float LoudestWindowDb(const char* name)
+/// The loudest `seconds` of a sound, in dBFS of RMS: how loud a shot strikes the ear (10 ms, its
+/// crack) and how long it keeps striking (50 ms, its boom).
+float LoudestWindowDb(const char* name, float seconds = 0.01f)
 {
     Signal s = SignalOf(name);
-    const auto window = static_cast<std::size_t>(s.rate / 100) * static_cast<std::size_t>(s.channels);
+    const auto window =
+        static_cast<std::size_t>(static_cast<float>(s.rate) * seconds) * static_cast<std::size_t>(s.channels);
     float loudest = 0;
     for (std::size_t i = 0; i + window <= s.samples.size(); i += window / 2)
     {
@@ -142,8 +144,8 @@ TEST(WeaponSounds, EverySoundIsCleanAndVariesPerPlay)
 }
 
 /// Every shot is normalised to one peak, so weight is in how loud its body strikes: rifles,
-/// snipers, shotguns and launchers well over a service pistol, a suppressor well under the open
-/// shot of its gun.
+/// snipers, shotguns and launchers well over a service pistol, shotguns over rifles, a
+/// suppressor well under the open shot of its gun.
 TEST(WeaponSounds, EachClassCarriesItsWeight)
 {
     struct Pair
@@ -162,6 +164,16 @@ TEST(WeaponSounds, EachClassCarriesItsWeight)
     {
         SCOPED_TRACE(std::string(louder) + " over " + quieter);
         EXPECT_GE(LoudestWindowDb(louder) - LoudestWindowDb(quieter), kAtLeastDb);
+    }
+    // A shotgun's full, low boom over a rifle's crack: louder at its loudest instant, and
+    // much louder over the 50 ms that its body lasts and a rifle's crack does not.
+    for (auto [shotgun, rifle] : {Pair{"m3_shot_1", "m16a4_shot_1"}, Pair{"aa12_shot_1", "akm_shot_1"},
+                                  Pair{"saiga_shot_1", "ak12_shot_1"}, Pair{"dbl_shot_1", "m14_shot_1"},
+                                  Pair{"six12_shot_1", "g3_shot_1"}, Pair{"ksg_shot_2", "akm_shot_1"}})
+    {
+        SCOPED_TRACE(std::string(shotgun) + " over " + rifle);
+        EXPECT_GE(LoudestWindowDb(shotgun) - LoudestWindowDb(rifle), 2.0f);
+        EXPECT_GE(LoudestWindowDb(shotgun, 0.05f) - LoudestWindowDb(rifle, 0.05f), 5.0f);
     }
 }
 
