@@ -1,5 +1,5 @@
-#include "platform/audio/Biquad.h"
-#include "platform/audio/Curve.h"
+#include "SoundColour.h"
+
 #include "platform/audio/SignalOps.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WavFile.h"
@@ -84,21 +84,10 @@ float LoudestWindowDb(const char* name, float seconds = 0.01f)
     return Db(loudest);
 }
 
-/// The colour of a shot's first 100 ms: its level in octave bands from 250 Hz to 8 kHz, each
-/// against the whole.
-std::vector<float> OctaveColour(const char* name)
+/// The colour of a shot's first 100 ms.
+std::vector<float> ShotColour(const char* name)
 {
-    Signal s = SignalOf(name);
-    s.samples.resize(std::min(s.samples.size(), static_cast<std::size_t>(s.rate / 10 * s.channels)));
-    const float whole = signal_ops::Rms(s);
-    std::vector<float> bands;
-    for (float hz = 250; hz <= 8000; hz *= 2)
-    {
-        Signal band = s;
-        Biquad::Filter(band, Biquad::Type::BandPass, Curve(hz), 1.4f, 0, 2);
-        bands.push_back(Db(signal_ops::Rms(band)) - Db(whole));
-    }
-    return bands;
+    return OctaveColour(*Library().Get(name), 0.1f);
 }
 
 } // namespace
@@ -185,14 +174,12 @@ TEST(WeaponSounds, SubmachineGunsSoundApart)
                           "thompson_shot_1", "mac10_shot_1", "kriss_shot_1"};
     std::vector<std::vector<float>> colours;
     for (const char* gun : guns)
-        colours.push_back(OctaveColour(gun));
+        colours.push_back(ShotColour(gun));
     for (std::size_t a = 0; a < colours.size(); ++a)
         for (std::size_t b = a + 1; b < colours.size(); ++b)
         {
-            float apart = 0;
-            for (std::size_t k = 0; k < colours[a].size(); ++k)
-                apart = std::max(apart, std::abs(colours[a][k] - colours[b][k]));
-            EXPECT_GE(apart, 3.0f) << guns[a] << " and " << guns[b] << " sound alike";
+            EXPECT_GE(ColoursApart(colours[a], colours[b]), 3.0f)
+                << guns[a] << " and " << guns[b] << " sound alike";
         }
 }
 
