@@ -495,9 +495,17 @@ int RunScreenshots(const std::string& dir)
 }
 
 int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, bool screensOnly, int width,
-               int height)
+               int height, bool zombiesOnly)
 {
     const fs::path root(dir);
+    if (zombiesOnly)
+    {
+        WriteZombiePictures(dir);
+        engine::Window window(OffscreenWindow());
+        std::cout << "zombies: " << WriteContactSheet((root / "zombies").string()) << " pictures"
+                  << std::endl;
+        return engine::Log::ErrorCount() == 0 ? 0 : 1;
+    }
     if (!weapons.empty())
     {
         fs::create_directories(root / "weapons");

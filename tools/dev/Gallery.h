@@ -7,10 +7,10 @@
 /// folders `scenes`, `weapons`, `zombies` and `screens` of `dir`, and a contact sheet of each
 /// folder beside it. Draws off screen; returns the process status.
 /// Every picture; with `weapons` given, only those held weapons' pictures and their sheet; with
-/// `screensOnly`, only the screens.
+/// `screensOnly`, only the screens; with `zombiesOnly`, only the zombies.
 /// The screens are drawn `width` by `height` pixels.
 int RunGallery(const std::string& dir, const std::vector<std::string>& weapons = {}, bool screensOnly = false,
-               int width = 1280, int height = 720);
+               int width = 1280, int height = 720, bool zombiesOnly = false);
 
 /// Writes each named match scene from the player's eyes in a fight and from above into the
 /// folder `scenes` of `dir`, with a contact sheet; returns the process status. With `views`

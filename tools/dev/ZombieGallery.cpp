@@ -87,6 +87,61 @@ void Pose(Animator& animator, const std::string& state, float at)
     animator.Play(state, 0, at);
 }
 
+/// The city's night sky and moon over the stage while it lives; the dusk comes back after.
+class Night
+{
+public:
+    explicit Night(Scene& scene)
+        : m_Sky(*scene.FindObjectOfType<Skybox>()), m_Sun(*scene.FindObjectOfType<Light>()), m_SkyWas(m_Sky),
+          m_Color(m_Sun.color), m_Intensity(m_Sun.intensity), m_Angles(m_Sun.GetTransform().EulerAngles())
+    {
+        m_Sky.zenith = Color::Rgb(0x080C20);
+        m_Sky.horizon = Color::Rgb(0x3E3848);
+        m_Sky.ground = Color::Rgb(0x18161A);
+        m_Sky.sunGlow = Color::Rgb(0x9AAAD8);
+        m_Sky.sunGlowStrength = 0.35f;
+        m_Sky.ambientSky = Color::Rgb(0x4C5C8E);
+        m_Sky.ambientGround = Color::Rgb(0x4A3A2C);
+        m_Sun.GetTransform().SetEulerAngles({42, 35, 0});
+        m_Sun.color = Color::Rgb(0xA8BCEC);
+        m_Sun.intensity = 0.6f;
+    }
+    ~Night()
+    {
+        m_Sky.zenith = m_SkyWas.zenith;
+        m_Sky.horizon = m_SkyWas.horizon;
+        m_Sky.ground = m_SkyWas.ground;
+        m_Sky.sunGlow = m_SkyWas.sunGlow;
+        m_Sky.sunGlowStrength = m_SkyWas.sunGlowStrength;
+        m_Sky.ambientSky = m_SkyWas.ambientSky;
+        m_Sky.ambientGround = m_SkyWas.ambientGround;
+        m_Sun.color = m_Color;
+        m_Sun.intensity = m_Intensity;
+        m_Sun.GetTransform().SetEulerAngles(m_Angles);
+    }
+    Night(const Night&) = delete;
+    Night& operator=(const Night&) = delete;
+
+private:
+    struct SkyColors
+    {
+        Color zenith, horizon, ground, sunGlow, ambientSky, ambientGround;
+        float sunGlowStrength;
+        explicit SkyColors(const Skybox& sky)
+            : zenith(sky.zenith), horizon(sky.horizon), ground(sky.ground), sunGlow(sky.sunGlow),
+              ambientSky(sky.ambientSky), ambientGround(sky.ambientGround),
+              sunGlowStrength(sky.sunGlowStrength)
+        {
+        }
+    };
+    Skybox& m_Sky;
+    Light& m_Sun;
+    SkyColors m_SkyWas;
+    Color m_Color;
+    float m_Intensity;
+    glm::vec3 m_Angles;
+};
+
 void ZombiePictures(Window& window, const std::string& dir)
 {
     Studio studio(window);
@@ -172,38 +227,13 @@ void ZombiePictures(Window& window, const std::string& dir)
     {
         // The same line-up under the city's night sky and moon, where the mutants' markers
         // must read as well as at dusk.
-        Skybox& sky = *scene.FindObjectOfType<Skybox>();
-        Light& sun = *scene.FindObjectOfType<Light>();
-        const Color dusk[] = {sky.zenith,     sky.horizon,       sky.ground, sky.sunGlow,
-                              sky.ambientSky, sky.ambientGround, sun.color};
-        const float glow = sky.sunGlowStrength, intensity = sun.intensity;
-        const glm::vec3 angles = sun.GetTransform().EulerAngles();
-        sky.zenith = Color::Rgb(0x080C20);
-        sky.horizon = Color::Rgb(0x3E3848);
-        sky.ground = Color::Rgb(0x18161A);
-        sky.sunGlow = Color::Rgb(0x9AAAD8);
-        sky.sunGlowStrength = 0.35f;
-        sky.ambientSky = Color::Rgb(0x4C5C8E);
-        sky.ambientGround = Color::Rgb(0x4A3A2C);
-        sun.GetTransform().SetEulerAngles({42, 35, 0});
-        sun.color = Color::Rgb(0xA8BCEC);
-        sun.intensity = 0.6f;
+        Night night(scene);
         for (float distance : {20.0f, 30.0f})
         {
             PlaceCamera(camera, {0, 1.7f, distance}, {0, 1.1f, 0});
             studio.Shoot(engine, fmt::format("At {:g} m by night", distance),
                          fmt::format("{}/lineup_mutants_{:g}m_night.png", dir, distance));
         }
-        sky.zenith = dusk[0];
-        sky.horizon = dusk[1];
-        sky.ground = dusk[2];
-        sky.sunGlow = dusk[3];
-        sky.ambientSky = dusk[4];
-        sky.ambientGround = dusk[5];
-        sun.color = dusk[6];
-        sky.sunGlowStrength = glow;
-        sun.intensity = intensity;
-        sun.GetTransform().SetEulerAngles(angles);
     }
 
     // The gaits side by side, seen from the side at two moments of a stride pair and at the
@@ -319,6 +349,62 @@ void ZombiePictures(Window& window, const std::string& dir)
         for (const auto& m : moments)
             label += std::string(" ") + m.state;
         studio.Shoot(engine, label, dir + "/poses_" + std::to_string(number) + ".png");
+    }
+
+    // The joints and the falls up close, by dusk and by night: the elbows, wrists, shoulders and
+    // knees in the poses that bend them most, at 3 m and 8 m, and where each death comes to rest.
+    for (auto* f : twins)
+        f->Owner().SetActive(false);
+    const std::vector<std::pair<std::string, float>> bent = {{"Attack1", 0.33f}, {"Attack2", 0.6f},
+                                                             {"Stunned1", 1.0f}, {"Hit2", 0.2f},
+                                                             {"Run", 0.3f},      {"Walk", 0.6f}};
+    const std::size_t kinds[] = {0, 3, 5, 9, 10, 11}; // three plain builds, the bomber, hunter, SWAT
+    const std::size_t fallers[] = {1, 6, 8, 12};      // two plain builds, the brute, the commando
+    for (bool dark : {false, true})
+    {
+        std::unique_ptr<Night> night = dark ? std::make_unique<Night>(scene) : nullptr;
+        const std::string when = dark ? "night" : "dusk";
+        for (float distance : {3.0f, 8.0f})
+        {
+            for (auto* f : figures)
+                f->Owner().SetActive(false);
+            const std::size_t shown = distance < 5 ? 3 : 6;
+            for (std::size_t k = 0; k < shown; ++k)
+            {
+                Animator& f = *figures[kinds[k] % figures.size()];
+                f.Owner().SetActive(true);
+                const float spacing = distance < 5 ? 0.95f : 1.3f;
+                f.GetTransform().SetPosition(
+                    {(static_cast<float>(shown - 1) / 2 - static_cast<float>(k)) * spacing, 0, 0});
+                f.GetTransform().SetEulerAngles({0, -60, 0});
+                Pose(f, bent[k].first, bent[k].second);
+            }
+            PlaceCamera(camera, {0, 1.45f, distance}, {0, 1.0f, 0});
+            studio.Shoot(engine, fmt::format("Joints at {:g} m by {}", distance, when),
+                         fmt::format("{}/joints_{:g}m_{}.png", dir, distance, when));
+        }
+        for (auto* f : figures)
+            f->Owner().SetActive(false);
+        for (std::size_t k = 0; k < 4; ++k)
+        {
+            Animator& f = *figures[fallers[k] % figures.size()];
+            f.Owner().SetActive(true);
+            f.GetTransform().SetPosition({(1.5f - static_cast<float>(k)) * 2.3f, 0, (k % 2) * 0.6f});
+            f.GetTransform().SetEulerAngles({0, 25.0f + 50.0f * static_cast<float>(k), 0});
+            Pose(f, "Death" + std::to_string(k + 1), 1);
+        }
+        PlaceCamera(camera, {0, 3.2f, 6.5f}, {0, 0.2f, 0});
+        studio.Shoot(engine, fmt::format("Death1 to Death4 at rest by {}", when),
+                     fmt::format("{}/deaths_rest_{}.png", dir, when));
+        for (std::size_t k = 0; k < 4; ++k)
+        {
+            Animator& f = *figures[fallers[k] % figures.size()];
+            f.Owner().SetActive(k == 0);
+            f.GetTransform().SetPosition({0, 0, 0});
+        }
+        PlaceCamera(camera, {1.6f, 1.7f, 2.4f}, {0, 0.25f, 0});
+        studio.Shoot(engine, fmt::format("Death1 at rest, 3 m, by {}", when),
+                     fmt::format("{}/death_close_{}.png", dir, when));
     }
 }
 
@@ -443,5 +529,15 @@ void WriteZombieAndMapPictures(const std::string& dir)
     RenderSettings::SetVSyncCount(0);
     ZombiePictures(window, dir + "/zombies");
     IslandPictures(window, dir + "/scenes");
+    RenderSettings::Reset();
+}
+
+void WriteZombiePictures(const std::string& dir)
+{
+    TuneAllocator();
+    std::filesystem::create_directories(dir + "/zombies");
+    Window window(OffscreenWindow());
+    RenderSettings::SetVSyncCount(0);
+    ZombiePictures(window, dir + "/zombies");
     RenderSettings::Reset();
 }

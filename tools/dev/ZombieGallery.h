@@ -15,3 +15,6 @@
 /// and with a wave of thirty-two, and prints it. Throws `engine::Exception` when no drawing context can be
 /// made.
 void WriteZombieAndMapPictures(const std::string& dir);
+
+/// Only the pictures of DIR/zombies.
+void WriteZombiePictures(const std::string& dir);

@@ -79,6 +79,10 @@ int main(int argc, char** argv)
     bool galleryScreens = false;
     gallery->add_flag("--screens", galleryScreens,
                       "Only the screens: the menus, the loading, result and match screens");
+    bool galleryZombies = false;
+    gallery->add_flag(
+        "--zombies", galleryZombies,
+        "Only the zombies: each kind, line-ups, gaits, poses, joints and falls by dusk and night");
     std::vector<int> gallerySize{1280, 720};
     gallery->add_option("--size", gallerySize, "The screens' size in pixels, \"W,H\"")
         ->delimiter(',')
@@ -141,7 +145,8 @@ int main(int argc, char** argv)
         {
             if (!galleryScenes.empty())
                 return RunSceneGallery(galleryDir, galleryScenes, galleryViews);
-            return RunGallery(galleryDir, galleryWeapons, galleryScreens, gallerySize[0], gallerySize[1]);
+            return RunGallery(galleryDir, galleryWeapons, galleryScreens, gallerySize[0], gallerySize[1],
+                              galleryZombies);
         }
         if (*screenshots)
             return RunScreenshots(screenshotDir);
