@@ -2,14 +2,21 @@
 
 #include "scenes/art/MutantGaits.h"
 #include "scenes/art/ZombieCurves.h"
+#include "scenes/art/ZombieLook.h"
+#include "scenes/art/ZombieModel.h"
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/StaticReset.h"
+#include "platform/models/Model.h"
 
+#include <glm/glm.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -251,84 +258,154 @@ ClipPtr Dazed()
     return c;
 }
 
-ClipPtr Death(int which)
+ClipPtr Death(int which, float lift = 0)
 {
+    // Each fall ends limp on the ground: the limbs that the body lands on lie flat along the
+    // floor, those on top slump down onto it, the elbows and knees give, the head rolls aside.
     auto c = std::make_shared<AnimationClip>("Death" + std::to_string(which), 1.6f, false);
     float fallen = 0;
     switch (which)
     {
-    case 1: // knees buckle, then over backwards like a felled tree, arms flung up
+    case 1: // knees buckle, then over backwards like a felled tree, arms flung out
         Track(*c, "Body", "x", {{0, 0}, {0.3f, -8}, {0.6f, -40}, {0.85f, -90}, {0.95f, -85}, {1.1f, -90}});
-        Track(*c, "Body", "py", {{0, 0}, {0.6f, 0.03f}, {0.85f, 0.13f}});
+        Track(*c, "Body", "py", {{0, 0}, {0.6f, 0.03f}, {0.85f, 0.13f + lift}});
         Track(*c, "Body", "pz", {{0, 0}, {0.85f, -0.2f}});
-        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 36}, {0.85f, 8}});
-        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 30}, {0.85f, 14}});
-        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -22}, {0.85f, -8}});
-        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -16}, {0.85f, -18}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 36}, {0.85f, 8}, {1.2f, 14}});
+        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 30}, {0.85f, 14}, {1.2f, 6}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -22}, {0.85f, -8}, {1.2f, -6}});
+        Track(*c, "LeftLeg", "z", {{0, -2}, {0.85f, -10}, {1.2f, -14}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -16}, {0.85f, -18}, {1.2f, -3}});
+        Track(*c, "RightLeg", "y", {{0, 0}, {1.2f, 24}});
         Track(*c, "Spine", "x", {{0, 10}, {0.3f, -12}, {0.85f, -4}, {1.0f, 4}, {1.3f, 0}});
-        Track(*c, "Head", "x", {{0, 6}, {0.85f, -26}, {1.0f, -4}});
-        Track(*c, "Head", "y", {{0, 0}, {1.0f, 0}, {1.3f, 35}});
-        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -150}, {0.85f, -172}, {1.2f, -165}});
-        Track(*c, "LeftArm", "z", {{0, -7}, {0.85f, -34}});
-        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -120}, {0.85f, -110}, {1.2f, -100}});
-        Track(*c, "RightArm", "z", {{0, 7}, {0.85f, 48}});
+        Track(*c, "Spine", "z", {{0, 0}, {1.2f, 6}});
+        Track(*c, "Head", "x", {{0, 6}, {0.85f, -26}, {1.0f, 4}});
+        Track(*c, "Head", "y", {{0, 0}, {1.0f, 0}, {1.3f, 55}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -150}, {0.85f, -120}, {1.2f, 10}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.85f, -60}, {1.2f, -100}});
+        Track(*c, "LeftArm", "y", {{0, 0}, {0.85f, 0}, {1.2f, -12}});
+        Track(*c, "LeftForearm", "x", {{0, -8}, {0.85f, -30}, {1.2f, -14}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -120}, {0.85f, -60}, {1.2f, 6}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.85f, 40}, {1.2f, 34}});
+        Track(*c, "RightArm", "y", {{0, 0}, {0.85f, 0}, {1.2f, 14}});
+        Track(*c, "RightForearm", "x", {{0, -8}, {0.85f, -40}, {1.2f, -10}});
         Track(*c, "Jaw", "x", {{0, 14}, {0.85f, 36}});
         fallen = 0.85f;
         break;
-    case 2: // folds at the knees and pitches face down, one arm out
+    case 2: // folds at the knees and pitches face down, one arm out past the head
         Track(*c, "Body", "x", {{0, 0}, {0.3f, 8}, {0.6f, 35}, {0.9f, 90}, {1.0f, 86}, {1.15f, 90}});
-        Track(*c, "Body", "py", {{0, 0}, {0.6f, -0.04f}, {0.9f, 0.13f}});
+        Track(*c, "Body", "py", {{0, 0}, {0.6f, -0.04f}, {0.9f, 0.13f + lift}});
         Track(*c, "Body", "pz", {{0, 0}, {0.9f, 0.15f}});
-        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 44}, {0.9f, 14}});
-        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 38}, {0.9f, 30}});
-        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -30}, {0.9f, -4}});
-        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -26}, {0.9f, 6}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 44}, {0.9f, 14}, {1.25f, 8}});
+        Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 38}, {0.9f, 30}, {1.25f, 12}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -30}, {0.9f, -4}, {1.25f, -6}});
+        Track(*c, "LeftLeg", "z", {{0, -2}, {1.25f, -12}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -26}, {0.9f, 6}, {1.25f, -4}});
+        Track(*c, "RightLeg", "z", {{0, 2}, {1.25f, 6}});
         Track(*c, "Spine", "x", {{0, 10}, {0.45f, 34}, {0.9f, 4}, {1.1f, 0}});
+        Track(*c, "Spine", "y", {{0, 0}, {1.2f, -8}});
         Track(*c, "Head", "y", {{0, 0}, {0.9f, 20}, {1.05f, 72}});
         Track(*c, "Head", "x", {{0, 6}, {0.9f, -20}});
-        Track(*c, "LeftArm", "x", {{0, -82}, {0.6f, -120}, {0.9f, -165}});
-        Track(*c, "LeftArm", "z", {{0, -7}, {0.9f, -20}});
-        Track(*c, "RightArm", "x", {{0, -66}, {0.6f, -40}, {0.9f, 8}});
-        Track(*c, "RightArm", "z", {{0, 7}, {0.9f, 16}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.6f, -120}, {0.9f, -165}, {1.2f, -172}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.9f, -20}, {1.2f, -26}});
+        Track(*c, "LeftForearm", "x", {{0, -8}, {0.9f, -20}, {1.2f, -12}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.6f, -40}, {0.9f, 8}, {1.2f, 2}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.9f, 16}, {1.2f, 30}});
+        Track(*c, "RightForearm", "x", {{0, -8}, {0.9f, -30}, {1.2f, -8}});
         Track(*c, "Jaw", "x", {{0, 14}, {0.9f, 30}});
         fallen = 0.9f;
         break;
-    case 3: // staggers round and topples on its side
+    case 3: // staggers round and topples onto its left side, curling as it lands
         Track(*c, "Body", "y", {{0, 0}, {0.6f, -45}, {1.0f, -75}});
         Track(*c, "Body", "z", {{0, 0}, {0.4f, 5}, {0.7f, 30}, {1.0f, 88}, {1.1f, 83}, {1.25f, 88}});
-        Track(*c, "Body", "py", {{0, 0}, {0.7f, 0.02f}, {1.0f, 0.19f}});
-        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 42}, {1.0f, 24}});
-        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -26}, {1.0f, -30}});
-        Track(*c, "RightLeg", "x", {{0, 0}, {0.5f, 10}, {1.0f, 4}});
-        Track(*c, "Spine", "z", {{0, 0}, {0.4f, -16}, {1.0f, 10}});
-        Track(*c, "Spine", "x", {{0, 10}, {1.0f, 16}});
-        Track(*c, "Head", "z", {{0, 0}, {0.5f, 20}, {1.0f, -28}});
-        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -40}, {1.0f, -20}});
-        Track(*c, "LeftArm", "z", {{0, -7}, {1.0f, -62}});
-        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -100}, {1.0f, -124}});
+        Track(*c, "Body", "py", {{0, 0}, {0.7f, 0.02f}, {1.0f, 0.3f + lift}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 42}, {1.0f, 24}, {1.3f, 40}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -26}, {1.0f, -30}, {1.3f, -24}});
+        Track(*c, "LeftLeg", "z", {{0, -2}, {1.0f, -6}, {1.3f, -7}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.5f, 10}, {1.0f, 4}, {1.3f, -46}});
+        Track(*c, "RightLeg", "z", {{0, 2}, {1.0f, 2}, {1.3f, -22}});
+        Track(*c, "RightShin", "x", {{0, 3}, {1.0f, 10}, {1.3f, 44}});
+        Track(*c, "Spine", "z", {{0, 0}, {0.4f, -16}, {1.0f, 10}, {1.3f, 4}});
+        Track(*c, "Spine", "x", {{0, 10}, {1.0f, 16}, {1.3f, 22}});
+        Track(*c, "Head", "z", {{0, 0}, {0.5f, 20}, {1.0f, -28}, {1.3f, -20}});
+        Track(*c, "Head", "x", {{0, 6}, {1.3f, 18}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -40}, {1.0f, -70}, {1.3f, -96}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {1.0f, -4}, {1.3f, 2}});
+        Track(*c, "LeftForearm", "x", {{0, -8}, {1.0f, -20}, {1.3f, -36}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -100}, {1.0f, -90}, {1.3f, -60}});
+        Track(*c, "RightArm", "z", {{0, 7}, {1.0f, -10}, {1.3f, -58}});
+        Track(*c, "RightForearm", "x", {{0, -8}, {1.0f, -30}, {1.3f, -18}});
         Track(*c, "Jaw", "x", {{0, 14}, {1.0f, 34}});
         fallen = 1.0f;
         break;
     default: // thrown back by the blow, twisting, one knee up
         Track(*c, "Body", "x", {{0, 0}, {0.1f, -6}, {0.4f, -22}, {0.75f, -88}, {0.85f, -83}, {1.0f, -88}});
         Track(*c, "Body", "y", {{0, 0}, {0.75f, 35}});
-        Track(*c, "Body", "z", {{0, 0}, {0.75f, -14}});
-        Track(*c, "Body", "py", {{0, 0}, {0.4f, 0.02f}, {0.75f, 0.14f}});
-        Track(*c, "Head", "x", {{0, 6}, {0.05f, -42}, {0.75f, -18}});
-        Track(*c, "Spine", "x", {{0, 10}, {0.05f, -22}, {0.75f, -6}});
-        Track(*c, "LeftArm", "x", {{0, -82}, {0.1f, -40}, {0.75f, -100}});
-        Track(*c, "LeftArm", "z", {{0, -7}, {0.75f, -72}});
-        Track(*c, "RightArm", "x", {{0, -66}, {0.2f, -30}, {0.75f, -20}});
-        Track(*c, "RightArm", "z", {{0, 7}, {0.75f, 52}});
-        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -36}, {0.75f, -52}});
-        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 60}, {0.75f, 74}});
-        Track(*c, "RightLeg", "x", {{0, 0}, {0.75f, -10}});
+        Track(*c, "Body", "z", {{0, 0}, {0.75f, -14}, {1.1f, -6}});
+        Track(*c, "Body", "py", {{0, 0}, {0.4f, 0.02f}, {0.75f, 0.14f + lift}});
+        Track(*c, "Head", "x", {{0, 6}, {0.05f, -42}, {0.75f, -18}, {1.0f, -4}});
+        Track(*c, "Head", "y", {{0, 0}, {0.75f, 0}, {1.1f, -48}});
+        Track(*c, "Spine", "x", {{0, 10}, {0.05f, -22}, {0.75f, -6}, {1.0f, -2}});
+        Track(*c, "LeftArm", "x", {{0, -82}, {0.1f, -40}, {0.75f, -100}, {1.1f, 8}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {0.75f, -72}, {1.1f, -84}});
+        Track(*c, "LeftArm", "y", {{0, 0}, {0.75f, 0}, {1.1f, -14}});
+        Track(*c, "LeftForearm", "x", {{0, -8}, {0.75f, -30}, {1.1f, -22}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.2f, -30}, {0.75f, -20}, {1.1f, 12}});
+        Track(*c, "RightArm", "z", {{0, 7}, {0.75f, 52}, {1.1f, 26}});
+        Track(*c, "RightArm", "y", {{0, 0}, {0.75f, 0}, {1.1f, 12}});
+        Track(*c, "RightForearm", "x", {{0, -8}, {0.75f, -16}, {1.1f, -6}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -36}, {0.75f, -52}, {1.1f, -40}});
+        Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 60}, {0.75f, 74}, {1.1f, 96}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.75f, -10}, {1.1f, -4}});
+        Track(*c, "RightLeg", "z", {{0, 2}, {1.1f, 10}});
+        Track(*c, "RightShin", "x", {{0, 3}, {1.1f, 8}});
         Track(*c, "Jaw", "x", {{0, 14}, {0.05f, 40}, {0.75f, 34}});
         fallen = 0.75f;
         break;
     }
     c->AddEvent(fallen, "Fallen");
     return c;
+}
+
+/// How high the lowest point of `model` lies at the end of `clip`: below 0 it is in the ground.
+float LowestAtEnd(const engine::Model& model, const AnimationClip& clip)
+{
+    float lowest = std::numeric_limits<float>::max();
+    std::function<void(const engine::ModelPart&, const std::string&, const glm::mat4&)> visit =
+        [&](const engine::ModelPart& part, const std::string& path, const glm::mat4& parent)
+    {
+        glm::vec3 position = part.position, angles = part.rotation;
+        for (const auto& binding : clip.Curves())
+        {
+            const std::string& property = binding.property;
+            if (property.size() < path.size() + 2 || property.compare(0, path.size() + 1, path + "/") != 0 ||
+                property.find('/', path.size() + 1) != std::string::npos)
+                continue;
+            const int axis = property.back() - 'x';
+            const float value = binding.curve.Evaluate(clip.Length());
+            if (property.find("localPosition.") != std::string::npos)
+                position[axis] = value;
+            else if (property.find("localEulerAngles.") != std::string::npos)
+                angles[axis] = value;
+        }
+        const glm::mat4 m = parent * engine::MeshBuilder::Pose(position, angles, part.scale);
+        for (const auto& corner : part.shapes.Corners())
+            lowest = std::min(lowest, (m * glm::vec4(corner.position, 1)).y);
+        for (const auto& child : part.children)
+            visit(*child, path + "/" + child->name, m);
+    };
+    visit(model.Root(), model.Root().name, glm::mat4(1));
+    return lowest;
+}
+
+/// The four falls of a kind, each landing with the figure's lowest point on the ground: a
+/// belly, a hunch or armour plates lift the body off it by their depth.
+std::vector<ClipPtr> DeathsOf(std::string_view name)
+{
+    const engine::Model& model = ZombieModel::Shared(name);
+    std::vector<ClipPtr> deaths;
+    for (int which = 1; which <= 4; ++which)
+        deaths.push_back(Death(which, -LowestAtEnd(model, *Death(which))));
+    return deaths;
 }
 
 ClipPtr Roar()
@@ -358,8 +435,7 @@ ClipPtr Roar()
 struct Clips
 {
     ClipPtr attack1 = Attack1(), attack2 = Attack2(), hit1 = Hit(1), hit2 = Hit(2), stunned1 = Stunned(1),
-            stunned2 = Stunned(2), dazed = Dazed(), death1 = Death(1), death2 = Death(2), death3 = Death(3),
-            death4 = Death(4), roar = Roar();
+            stunned2 = Stunned(2), dazed = Dazed(), roar = Roar();
     std::vector<ZombieGait::Pace> charge = MutantGaits::Charge();
     ZombieGait shamble{{{Walk(), MutantGaits::kWalkSpeed}},
                        MutantGaits::PlainRun(),
@@ -368,7 +444,8 @@ struct Clips
 };
 
 std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, const ZombieGait& gait,
-                                                           const std::string& name)
+                                                           const std::string& name,
+                                                           const std::vector<ClipPtr>& deaths)
 {
     const bool brute = name == "Brute";
     auto controller = std::make_shared<engine::AnimatorController>(name);
@@ -411,7 +488,7 @@ std::shared_ptr<engine::AnimatorController> MakeController(const Clips& clips, c
         base.AddTransition(stun->Name(), "StunnedLoop").ExitTime(1).Duration(0.4f);
         base.AddTransition(stun->Name(), "Walk").IfNot("Stunned").Duration(0.3f);
     }
-    for (const auto& death : {clips.death1, clips.death2, clips.death3, clips.death4})
+    for (const auto& death : deaths)
         base.AddState(death->Name(), death);
     if (brute)
     {
@@ -468,17 +545,22 @@ const Kind& KindOf(std::string_view name)
         return found->second;
     const Clips& c = *built.clips;
     const std::optional<ZombieGait> own = MutantGaits::Of(name);
-    if (!own && name != "Zombie")
-        return built.kinds.emplace(std::string(name), KindOf("Zombie")).first->second;
     const ZombieGait& gait = own ? *own : c.shamble;
+    // Every build has falls of its own, which land it on its own depth; a name that is no
+    // kind falls as the first plain zombie does.
+    const bool known = std::any_of(ZombieLooks::All().begin(), ZombieLooks::All().end(),
+                                   [name](const ZombieLook& look) { return look.name == name; });
+    const std::vector<ClipPtr> deaths = DeathsOf(known ? name : ZombieLooks::All().front().name);
     Kind kind;
-    kind.controller = MakeController(c, gait, std::string(name));
+    kind.controller = MakeController(c, gait, std::string(name), deaths);
     for (const auto& pace : gait.walk)
         kind.clips.push_back(pace.clip);
     for (const auto& pace : gait.run)
         kind.clips.push_back(pace.clip);
-    kind.clips.insert(kind.clips.end(), {c.attack1, c.attack2, c.hit1, c.hit2, c.stunned1, c.stunned2,
-                                         c.dazed, c.death1, c.death2, c.death3, c.death4, gait.reach});
+    kind.clips.insert(kind.clips.end(),
+                      {c.attack1, c.attack2, c.hit1, c.hit2, c.stunned1, c.stunned2, c.dazed});
+    kind.clips.insert(kind.clips.end(), deaths.begin(), deaths.end());
+    kind.clips.push_back(gait.reach);
     if (gait.runReach)
         kind.clips.push_back(gait.runReach);
     if (name == "Brute")

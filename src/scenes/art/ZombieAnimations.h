@@ -36,7 +36,9 @@ class ZombieAnimations
 {
 public:
     /// The machine of a pool name ("Zombie1", "Brute", ...); every name that is no mutant gets
-    /// the plain one. Built once per kind and shared until the engine shuts down.
+    /// the plain gait, and each build falls with its own landing height, so that a belly or a
+    /// hunch neither sinks into the ground nor holds the body above it. Built once per name and
+    /// shared until the engine shuts down.
     static std::shared_ptr<const engine::AnimatorController> Controller(std::string_view kind = "Zombie");
     /// The clips of that machine's states, in the order above (the paces of "Walk" and "Run",
     /// slowest first and named after their state, the attacks, hits, stuns, "Idle" of

@@ -54,6 +54,25 @@ bool BareArms(Top top)
     return top == Top::Bare || top == Top::Dress || top == Top::Vest;
 }
 
+/// A ball at a joint's pivot: whichever way the joint turns, it fills the corners that the two
+/// boxes' ends open up, so that the limb never shows a gap there. `radius` is that of the
+/// flats, which lie inside the corners.
+void Ball(MeshBuilder& b, float radius, glm::vec3 scale = glm::vec3(1))
+{
+    b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 0, 0}, scale));
+    b.Sphere(radius / 0.93f, 8, 6);
+    b.PopTransform();
+}
+
+/// A roll across a hinge (an elbow, a knee) at its pivot, along x: the joint turns only about
+/// x, so the roll stays flush with the limb's sides and closes its front and back in any bend.
+void Hinge(MeshBuilder& b, float radius, float width)
+{
+    b.PushTransform(MeshBuilder::Pose({0, 0, 0}, {0, 0, 90}));
+    b.Cylinder(radius / 0.95f, width, 10);
+    b.PopTransform();
+}
+
 /// A box whose top is at y = 0, hanging down `length`.
 void Hanging(MeshBuilder& b, float length, glm::vec2 thickness, float bevel, float z = 0)
 {
@@ -67,6 +86,9 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     const Color top = look.topKind == Top::Bare ? look.skin : look.top;
     s.SetColor(top);
     s.Box({0, tall * 0.54f, 0}, {wide, tall, deep}, 0.05f);
+    // The small of the back, down inside the hips: a bow or a twist of the trunk opens no gap
+    // at the waist.
+    s.Box({0, -0.02f, 0}, {wide * 0.8f, 0.16f, deep * 0.85f}, 0.03f);
     // Shoulders a little wider than the waist; bare above a dress.
     if (look.topKind == Top::Dress)
         s.SetColor(look.skin);
@@ -272,6 +294,10 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     const bool armoured = look.hat == Hat::Helmet;
     s.SetColor(look.skin);
     s.Box({0, 0.14f, 0}, {0.21f, 0.22f, 0.23f}, 0.05f);
+    // The top of the neck, reaching down into the trunk's: the head turns on it without a gap.
+    s.PushTransform(MeshBuilder::Pose({0, 0.0f, -0.005f}));
+    s.Cylinder(0.05f, 0.1f, 6);
+    s.PopTransform();
     s.Box({0, 0.08f, 0.02f}, {0.18f, 0.08f, 0.2f}, 0.03f); // cheeks down to the jaw
     s.SetColor(Shade(look.skin, 0.85f));
     s.Box({0, 0.13f, 0.12f}, {0.035f, 0.06f, 0.04f}, 0.01f); // nose
@@ -432,6 +458,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
     auto& a = arm.shapes;
     a.SetColor(BareArms(look.topKind) ? look.skin : sleeve);
     Hanging(a, upper, t, 0.03f);
+    Ball(a, t.x * 0.6f);
     if (!BareArms(look.topKind) && !LongSleeves(look.topKind))
     {
         a.SetColor(look.skin);
@@ -450,6 +477,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
     const glm::vec2 ft = t * 0.88f;
     f.SetColor(LongSleeves(look.topKind) ? sleeve : look.skin);
     Hanging(f, lower, ft, 0.025f);
+    Hinge(f, t.y * 0.5f, t.x * 0.97f);
     if (LongSleeves(look.topKind))
     {
         f.SetColor(look.skin);
@@ -458,7 +486,8 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
     // Hand: gloved for the armoured, clawed for the hunter.
     const Color hand = look.topKind == Top::Armour ? Color::Rgb(0x15171C) : look.skin;
     f.SetColor(hand);
-    f.Box({0, -lower - 0.05f * h, 0.01f}, {ft.x * 1.05f, 0.11f * h, ft.y * 0.6f}, 0.02f);
+    // The hand's heel reaches up inside the wrist, so that no daylight shows between them.
+    f.Box({0, -lower - 0.035f * h, 0.005f}, {ft.x * 1.02f, 0.14f * h, ft.y * 0.7f}, 0.02f);
     if (look.claws)
     {
         f.SetColor(kBone);
@@ -484,6 +513,7 @@ void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float
     auto& l = leg.shapes;
     l.SetColor(look.trousers);
     Hanging(l, thigh, t, 0.035f);
+    Ball(l, t.x * 0.55f, {1, 1, t.y / t.x});
     if (look.topKind == Top::Dress)
     {
         l.SetColor(look.skin);
@@ -495,6 +525,7 @@ void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float
     const bool bareShin = look.shorts || look.topKind == Top::Dress;
     s.SetColor(bareShin ? look.skin : look.trousers);
     Hanging(s, shinLength, t * 0.86f, 0.03f);
+    Hinge(s, t.y * 0.5f, t.x * 0.97f);
     if (look.shorts || look.topKind == Top::Dress)
     {
         s.SetColor(kWound);
@@ -511,7 +542,9 @@ void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float
         s.Box({0, -shinLength * 0.62f, 0}, {t.x * 0.95f, shinLength * 0.76f, t.y * 0.95f}, 0.02f);
     }
     s.SetColor(look.barefoot ? Shade(look.skin, 0.9f) : look.shoes);
+    // The sole where it was; the foot's top reaches up round the ankle.
     s.Box({0, -shinLength - 0.04f, 0.045f}, {t.x * 0.92f, 0.08f, 0.27f * (0.8f + 0.2f * h)}, 0.025f);
+    s.Box({0, -shinLength - 0.005f, 0.0f}, {t.x * 0.9f, 0.09f, t.y * 0.84f}, 0.025f);
 }
 
 void BuildHips(ModelPart& hips, const ZombieLook& look, float h, float w)
