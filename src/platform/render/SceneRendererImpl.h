@@ -25,6 +25,7 @@ class GlyphAtlas;
 class InterpolatedTransform;
 struct Material;
 class Mesh;
+struct MeshCell;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
@@ -120,8 +121,9 @@ struct SceneRenderer::Impl
 
     // Passes.
     void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size);
+    /// Draws the mesh, or only `cell` of it.
     void DrawMesh(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& world,
-                  const CameraView& view);
+                  const CameraView& view, const MeshCell* cell = nullptr);
     /// The mesh to draw at `distance`: the low-detail one far enough away.
     const Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
@@ -137,6 +139,8 @@ struct SceneRenderer::Impl
 class Mesh;
 /// Makes or refreshes the mesh's GPU buffers in the current context.
 void UploadMesh(const Mesh& mesh);
+/// Draws the uploaded mesh's triangles, or those of one of its cells.
+void DrawElements(const Mesh& mesh, const MeshCell* cell = nullptr);
 
 /// Four bytes RGBA, red first in memory.
 std::uint32_t PackColor(const Color& c);

@@ -165,6 +165,30 @@ TEST_F(SceneTest, CullsWhatTheCameraCannotSee)
     EXPECT_LT(centre[2], 60) << ToString(centre);
 }
 
+// A mesh as large as a map's buildings is drawn by its cells in view: those behind the eye
+// and beyond the far plane are left out, the ones ahead still drawn.
+TEST_F(SceneTest, DrawsOnlyTheCellsOfALargeMeshInView)
+{
+    Sky();
+    MeshBuilder row;
+    for (int i = 0; i < 24; ++i)
+    {
+        // Along the view, from 85 m behind the eye to 145 m ahead.
+        row.PushTransform(MeshBuilder::Pose({0.0f, 0.0f, -85.0f + static_cast<float>(i) * 10}));
+        row.Sphere(1, 24, 16);
+        row.PopTransform();
+    }
+    auto& renderer = Shape("Row", row, {0, 0, 0}, Flat(Color::Rgb(0xFF0000)), 60);
+    MainCamera({0, 0, 0}).farClipPlane = 60;
+    RenderSettings::SetQualityLevel(4);
+    auto px = Draw();
+    const int whole = renderer.mesh->TriangleCount();
+    EXPECT_LT(m_Scene->Stats().triangles, whole / 2) << "of " << whole;
+    EXPECT_GT(m_Scene->Stats().triangles, whole / 6) << "of " << whole;
+    Pixel ahead = At(px, 640, 360);
+    EXPECT_GT(ahead[0], 100) << "the nearest ball ahead: " << ToString(ahead);
+}
+
 // The held weapon is drawn by a second camera after the world with its depth cleared: a wall
 // nearer than the weapon does not cut into it.
 TEST_F(SceneTest, HeldWeaponIsDrawnOverANearerWall)
