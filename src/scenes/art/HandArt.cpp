@@ -206,13 +206,11 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     Segment(b, {0, 0, -0.03f}, {0, 0, 0.026f}, y, x, 0.082f, 0.026f, 1);
     Segment(b, {-0.001f, -0.006f, -0.042f}, {-0.001f, -0.006f, -0.03f}, y, x, 0.064f, 0.023f,
             1); // the heel
-    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.5f));
-    // The knuckle ridge: four knuckles across the fingers' roots, in the glove's own leather.
-    for (int f = 0; f < 4; ++f)
-    {
-        const float k = kFingerSpacing * (1.5f - static_cast<float>(f));
-        Segment(b, {0.0035f, k, 0.028f}, {0.0035f, k, 0.033f}, y, x, 0.0178f, 0.016f, 1);
-    }
+    // The knuckle ridge: one padded roll across the fingers' roots, a shade darker than the
+    // glove; four separate knuckles read as a row of beads from behind.
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
+    const float ridge = kFingerSpacing * 1.5f;
+    Segment(b, {0.003f, ridge, 0.029f}, {0.003f, -ridge, 0.029f}, {0, 0, 1}, x, 0.017f, 0.015f, 1);
     // The padding over the back of the hand, low and rounded into the palm.
     b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
     Segment(b, {0.0085f, 0, -0.014f}, {0.0085f, 0, 0.018f}, y, x, 0.058f, 0.012f, 1);
