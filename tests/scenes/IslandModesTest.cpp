@@ -20,8 +20,13 @@
 #include "platform/ui/Text.h"
 #include "profile/GameResultData.h"
 #include "profile/PlayerDataManager.h"
+#include "scenes/art/IslandMap.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace engine;
 
@@ -279,5 +284,63 @@ TEST_F(GameTest, TheIslandsShoreKeepsThePlayerIn)
         const glm::vec3 p = body.Position();
         EXPECT_LT(std::sqrt(p.x * p.x + p.z * p.z), 50.0f);
         EXPECT_GT(p.y, -1.5f);
+    }
+}
+
+/// Hugging the ring all the way round, pressed outward while running along it in each
+/// direction, the real player neither gets past it nor sticks on it: the ring's radius changes
+/// fastest where the shore's bays meet its points, and that is where its walls could leave a
+/// gap or a ledge. A rock in the surf or the wading dead may bar the way along the ring; the
+/// runner then goes round inland, as a player would.
+TEST_F(GameTest, TheIslandsShoreHasNoGapAllRound)
+{
+    ASSERT_TRUE(BootToMenu());
+    Eng().LoadScene("sv_island");
+    ASSERT_TRUE(RunUntil([] { return Player::Instance() != nullptr; }));
+    // The waves come on meanwhile: their blows land but take nothing.
+    Player::Instance()->GetHealth()->SetDamageParameterFunction([](float) { return 0.0f; });
+    Seconds(1);
+    constexpr float kTurn = 2 * glm::pi<float>();
+    for (float way : {1.0f, -1.0f})
+    {
+        SCOPED_TRACE(way);
+        Transform& body = Player::Instance()->GetTransform();
+        body.SetPosition({30, 1, 0});
+        Frames(2);
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::W));
+        engine::Input::Push(engine::InputEvent::KeyDown(engine::Key::LeftShift));
+        float turned = 0, last = 0, beyond = -100, lowest = 1;
+        float checked = 0, checkedAt = 0, inlandUntil = -1;
+        RunUntil(
+            [&]
+            {
+                const glm::vec3 p = body.Position();
+                const float a = std::atan2(p.z, p.x);
+                turned += way * (std::remainder(a - last, kTurn));
+                last = a;
+                beyond = std::max(beyond, std::hypot(p.x, p.z) - IslandRingRadius(a));
+                lowest = std::min(lowest, p.y);
+                const auto now = static_cast<float>(engine::Time::GameTime());
+                if (now - checkedAt > 1)
+                {
+                    if (turned - checked < 0.02f)
+                        inlandUntil = now + 1.5f;
+                    checked = turned;
+                    checkedAt = now;
+                }
+                // Mostly along the ring, partly out to sea, or inland round what bars the way.
+                const glm::vec3 out{std::cos(a), 0, std::sin(a)},
+                    along{-std::sin(a) * way, 0, std::cos(a) * way};
+                const glm::vec3 go = now < inlandUntil ? along * 0.3f - out : out * 0.5f + along;
+                body.SetEulerAngles({0, glm::degrees(std::atan2(go.x, go.z)), 0});
+                return turned > kTurn || beyond > 1;
+            },
+            240);
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::LeftShift));
+        engine::Input::Push(engine::InputEvent::KeyUp(engine::Key::W));
+        Frames(2);
+        EXPECT_LT(beyond, 0.0f) << "past the ring at " << body.Position().x << ", " << body.Position().z;
+        EXPECT_GT(turned, kTurn) << "stuck at " << body.Position().x << ", " << body.Position().z;
+        EXPECT_GT(lowest, -1.5f);
     }
 }

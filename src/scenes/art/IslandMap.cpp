@@ -410,11 +410,12 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
 {
     // A timber hut on a low deck: walls with a doorway at the front (+Z) and a window on each
     // side, a thatched roof with deep eaves. Walls are solid; the doorway and the windows are
-    // open.
+    // open. The doorway is wide enough for the dead to follow a player inside: the navigation
+    // mesh keeps half a metre from every wall, and a narrower one closed in some bakes.
     at.y = GroundHeight(at.x, at.z);
     MeshBuilder walls, roof;
     walls.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.4f;
+    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.8f;
     walls.SetColor(kDarkTimber);
     walls.Box({0, 0.08f, 0}, {kSide + 0.6f, 0.16f, kSide + 0.6f}, 0.03f); // the deck
     walls.SetColor(kTimber);
@@ -1280,15 +1281,20 @@ void IslandBuilder::GroundDetail(const std::vector<glm::vec3>& huts)
 void IslandBuilder::Shoreline()
 {
     // An invisible ring in the knee-deep surf, just beyond the spawn points, keeps everyone in
-    // the shallows.
-    constexpr int kSegments = 36;
-    for (int i = 0; i < kSegments; ++i)
+    // the shallows. It is a closed polygon: each wall runs from one corner on the ring's line to
+    // the next and a little past both, so that where the shore turns fast (a bay beside a
+    // point) the walls still meet.
+    constexpr int kCorners = 72;
+    auto corner = [](int i)
     {
-        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / kSegments;
-        const float r = ShoreRadius(a) + 7.5f;
-        const float chord = 2 * r * std::sin(kPi / kSegments) + 1.5f;
-        const glm::vec3 c{r * std::cos(a), 1, r * std::sin(a)};
-        Solid(c, {0.5f, 4, chord}, glm::degrees(-a), "Shore");
+        const float a = 2 * kPi * static_cast<float>(i) / kCorners;
+        return IslandRingRadius(a) * glm::vec3(std::cos(a), 0, std::sin(a));
+    };
+    for (int i = 0; i < kCorners; ++i)
+    {
+        const glm::vec3 from = corner(i), to = corner(i + 1), along = to - from;
+        Solid((from + to) / 2.0f + glm::vec3(0, 1, 0), {0.5f, 4, glm::length(along) + 0.8f},
+              glm::degrees(std::atan2(along.x, along.z)), "Shore");
     }
 }
 
@@ -1746,6 +1752,11 @@ void IslandBuilder::Camp()
     Rock({6, 0, -3}, 0.8f, s);
     Rock({-14, 0, 10}, 1.3f, s);
     BakeOcclusion();
+}
+
+float IslandRingRadius(float angle)
+{
+    return ShoreRadius(angle) + 7.5f;
 }
 
 MapLayout BuildIslandMap(engine::Scene& scene, MatchMode mode)

@@ -11,6 +11,10 @@
 /// ammunition places.
 MapLayout BuildIslandMap(engine::Scene& scene, MatchMode mode = MatchMode::Survival);
 
+/// How far from the clearing, at an angle (radians, from +X toward +Z), the invisible ring in
+/// the surf stands that no one walks past.
+float IslandRingRadius(float angle);
+
 /// The campfire of the island's clearing with two huts, palms, crates and an upturned boat on
 /// open sand, under the island's dusk sky, sun, fog and ambience: the menu's backdrop. Nothing
 /// is solid and nothing walks there; the fire sits at the origin.
