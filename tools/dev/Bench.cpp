@@ -221,6 +221,16 @@ BenchResult PlayBench(const BenchOptions& options)
         {
             frames.push_back(play(true));
             stats.Sample(engine::Time::GameTime() - startTime);
+            if (drawing)
+            {
+                result.triangles += drawing->scene.Stats().triangles;
+                result.drawCalls += drawing->scene.Stats().drawCalls;
+            }
+        }
+        if (!frames.empty())
+        {
+            result.triangles /= static_cast<double>(frames.size());
+            result.drawCalls /= static_cast<double>(frames.size());
         }
         if (frames.size() < static_cast<std::size_t>(count))
             engine::Log::Error("The bench's match ended after {} of {} frames ({}, the player {})",
@@ -248,9 +258,9 @@ std::string BenchResult::Json() const
     return fmt::format("{{\"zombies\": {}, \"frame_ms_mean\": {:.3f}, \"frame_ms_p99\": {:.3f}, "
                        "\"load_ms\": {:.1f}, \"rss_mb\": {:.1f}, \"frame_ms_max\": {:.3f}, "
                        "\"menu_ms\": {:.1f}, \"load_frame_max_ms\": {:.1f}, \"zombies_min\": {}, "
-                       "\"kills\": {}, \"errors\": {}}}",
+                       "\"triangles\": {:.0f}, \"draw_calls\": {:.0f}, \"kills\": {}, \"errors\": {}}}",
                        zombies, frameMsMean, frameMsP99, loadMs, rssMb, frameMsMax, menuMs, loadFrameMaxMs,
-                       zombiesMin, kills, errors);
+                       zombiesMin, triangles, drawCalls, kills, errors);
 }
 
 int RunBench(const BenchOptions& options)

@@ -33,6 +33,9 @@ struct BenchResult
     double loadFrameMaxMs = 0;
     /// The fewest live zombies at the start of a measured frame (the rest were being replaced).
     int zombiesMin = 0;
+    /// With drawing: the mean triangles and draw calls of the 3D scene per measured frame.
+    double triangles = 0;
+    double drawCalls = 0;
     int kills = 0;
     /// Errors logged over the whole run.
     int errors = 0;

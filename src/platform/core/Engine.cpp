@@ -47,6 +47,7 @@ Engine::~Engine()
     DestroyPending();
     m_Routines.clear();
     m_Delayed.clear();
+    JoinBeside();
     m_Staged.reset();
     m_Active.reset();
     m_Persistent.reset();
@@ -94,6 +95,7 @@ void Engine::LoadScene(const std::string& name)
 {
     m_PendingLoad = name;
     m_PendingAsync.reset();
+    JoinBeside();
     m_Staged.reset();
 }
 
@@ -101,8 +103,25 @@ std::shared_ptr<AsyncLoad> Engine::LoadSceneAsync(const std::string& name)
 {
     m_PendingAsync = std::make_shared<AsyncLoad>();
     m_PendingAsync->sceneName = name;
+    JoinBeside();
     m_Staged.reset();
     return m_PendingAsync;
+}
+
+void Engine::RunBeside(std::function<void()> work)
+{
+    if (m_BuildingStaged)
+        m_BesideQueue.push_back(std::move(work));
+    else
+        work();
+}
+
+void Engine::JoinBeside()
+{
+    if (!m_Beside.valid())
+        return;
+    if (std::string error = m_Beside.get(); !error.empty())
+        Log::Error("The work beside the frames failed: {}", error);
 }
 
 void Engine::DontDestroyOnLoad(GameObject& object)
@@ -203,12 +222,34 @@ void Engine::ChangeScenes()
             return;
         }
         m_Staged = std::make_unique<Scene>(load->sceneName);
+        m_BuildingStaged = true;
         BuildInto(*m_Staged);
+        m_BuildingStaged = false;
+        if (!m_BesideQueue.empty())
+        {
+            m_Beside = std::async(std::launch::async,
+                                  [work = std::exchange(m_BesideQueue, {})]() -> std::string
+                                  {
+                                      try
+                                      {
+                                          for (const auto& w : work)
+                                              w();
+                                      }
+                                      catch (const std::exception& e)
+                                      {
+                                          return e.what();
+                                      }
+                                      return {};
+                                  });
+        }
         load->progress = 0.9f;
         return; // activation comes at the earliest in the next frame
     }
     if (!load->allowSceneActivation)
         return;
+    // Held loads wait seconds for activation, which the work beside has to fill; only when it
+    // has not ended by then does this frame wait for it.
+    JoinBeside();
     m_PendingAsync.reset();
     UnloadActive();
     m_Active = std::move(m_Staged);

@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,13 @@ public:
     void LoadScene(const std::string& name);
     /// Builds the scene in the background of the next frames and holds it until activation.
     std::shared_ptr<AsyncLoad> LoadSceneAsync(const std::string& name);
+    /// Called by a scene's builder: runs `work` beside the frames when the scene is being built
+    /// for `LoadSceneAsync` (in the order given, on one worker thread, while the frames and the
+    /// wait for activation go on), and at once otherwise. The scene goes live only after the
+    /// work has ended, in the same frame as without it, so a run repeats exactly. The work may
+    /// touch only data of the built scene that nothing reads before it is live (its meshes'
+    /// baked occlusion), and no engine state.
+    void RunBeside(std::function<void()> work);
     Scene& ActiveScene() { return *m_Active; }
     Scene& PersistentScene() { return *m_Persistent; }
     /// Moves a root object (with its children) to the scene that survives scene changes.
@@ -163,6 +171,8 @@ private:
     void DestroyNow(GameObject& object);
     void ChangeScenes();
     void BuildInto(Scene& scene);
+    /// Waits for the work beside the frames, if any, and logs its error.
+    void JoinBeside();
     void MakeLive(Scene& scene);
     void UnloadActive();
     void Compact();
@@ -174,6 +184,10 @@ private:
     std::string m_PendingLoad;
     std::shared_ptr<AsyncLoad> m_PendingAsync;
     std::unique_ptr<Scene> m_Staged;
+    bool m_BuildingStaged = false;
+    std::vector<std::function<void()>> m_BesideQueue;
+    /// The staged scene's work beside the frames; its result is an error message or empty.
+    std::future<std::string> m_Beside;
 
     std::vector<Component*> m_Components;
     std::vector<Component*> m_PendingCreate;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/MeshCells.h"
 
 #include <glm/glm.hpp>
 
@@ -53,6 +54,8 @@ public:
         int generation = 0;
         int version = -1;
         bool wideIndices = false;
+        /// The triangles' runs by ground cell, in the uploaded index order; empty: drawn whole.
+        std::vector<MeshCell> cells;
     };
     Gpu& GpuState() const { return m_Gpu; }
     void ReleaseGpu() const;

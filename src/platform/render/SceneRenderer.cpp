@@ -177,6 +177,21 @@ GlProgram& SceneRenderer::Impl::Surface(int key)
     return *slot;
 }
 
+namespace
+{
+/// Under a dark sky the figures' edge light is raised to `kRim` and their light kept above
+/// `kFloor` (both as luminance, in the sky's own tint), so that a zombie reads against a night
+/// street at the distance it attacks from; a bright sky already gives both, and is left alone.
+void FigureLight(FrameLighting& l)
+{
+    constexpr float kRim = 0.5f, kFloor = 0.5f;
+    const float lum = glm::dot(l.ambientSky, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+    const glm::vec3 tint = lum > 0.02f ? l.ambientSky / lum : glm::vec3(1);
+    l.figureRim = lum < kRim ? tint * kRim : l.ambientSky;
+    l.figureFloor = lum < kFloor ? tint * kFloor : glm::vec3(0);
+}
+} // namespace
+
 void SceneRenderer::Impl::BeginFrame()
 {
     quality = QualityPreset::ForLevel(RenderSettings::QualityLevel());
@@ -214,6 +229,7 @@ void SceneRenderer::Impl::BeginFrame()
         l.ambientSky = ToVec(s.ambientSky, s.ambientIntensity);
         l.ambientGround = ToVec(s.ambientGround, s.ambientIntensity);
     }
+    FigureLight(l);
     lighting = l;
 }
 
@@ -276,6 +292,8 @@ void SceneRenderer::Impl::SetShared(GlProgram& p, const CameraView& view)
     v3(Uniform::SunColor, l.hasSun ? l.sunColor : glm::vec3(0));
     v3(Uniform::AmbientSky, l.ambientSky);
     v3(Uniform::AmbientGround, l.ambientGround);
+    v3(Uniform::FigureRim, l.figureRim);
+    v3(Uniform::FigureFloor, l.figureFloor);
     v3(Uniform::SkyZenith, l.zenith);
     v3(Uniform::SkyHorizon, l.horizon);
     v3(Uniform::SkyGround, l.ground);
@@ -326,6 +344,12 @@ struct GpuVertex
     float u, v;
 };
 
+// Meshes at least this large are drawn by ground cells of this many metres: a map's buildings
+// are one mesh, mostly behind the camera or past the draw distance. Smaller cells cull more
+// and cost more draw calls: 6, 10 and 16 m drew the city alike fast, 16 with the fewest calls.
+constexpr float kCellSize = 16;
+constexpr int kCellMinTriangles = 4096;
+
 std::uint32_t PackNormal(const glm::vec3& n)
 {
     auto q = [](float v)
@@ -375,12 +399,15 @@ void UploadMesh(const Mesh& mesh)
     glGenBuffers(1, &gpu.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
     gpu.wideIndices = n > 65535;
+    std::vector<std::uint32_t> byCell;
+    gpu.cells = SortIntoCells(mesh, kCellSize, kCellMinTriangles, byCell);
+    const std::vector<std::uint32_t>& indices = gpu.cells.empty() ? mesh.indices : byCell;
     if (gpu.wideIndices)
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * 4),
-                     mesh.indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 4), indices.data(),
+                     GL_STATIC_DRAW);
     else
     {
-        std::vector<std::uint16_t> narrow(mesh.indices.begin(), mesh.indices.end());
+        std::vector<std::uint16_t> narrow(indices.begin(), indices.end());
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(narrow.size() * 2), narrow.data(),
                      GL_STATIC_DRAW);
     }
@@ -398,7 +425,7 @@ const Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance
 }
 
 void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, const glm::mat4& world,
-                                   const CameraView& view)
+                                   const CameraView& view, const MeshCell* cell)
 {
     const Material& m = *r.material;
     int key = 0;
@@ -442,11 +469,19 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, cons
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    glBindVertexArray(mesh.GpuState().vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
-                   mesh.GpuState().wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
+    DrawElements(mesh, cell);
     ++stats->drawCalls;
-    stats->triangles += mesh.TriangleCount();
+    stats->triangles += cell ? static_cast<int>(cell->count / 3) : mesh.TriangleCount();
+}
+
+void DrawElements(const Mesh& mesh, const MeshCell* cell)
+{
+    const Mesh::Gpu& gpu = mesh.GpuState();
+    const std::uintptr_t indexSize = gpu.wideIndices ? 4 : 2;
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cell ? cell->count : mesh.indices.size()),
+                   gpu.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(cell ? cell->first * indexSize : 0));
 }
 
 void SceneRenderer::Impl::DrawSky(const CameraView& view)
@@ -513,6 +548,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         const Mesh* mesh;
         glm::mat4 world;
         float distance;
+        const MeshCell* cell = nullptr;
     };
     std::vector<Item> opaque, blended;
     for (const MeshRenderer* r : RenderRegistry::Get().renderers)
@@ -531,8 +567,27 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
             continue;
         }
         float sortDistance = glm::length((b.Empty() ? glm::vec3(world[3]) : b.Center()) - view.position);
-        (r->material->blend == BlendMode::Opaque ? opaque : blended)
-            .push_back({r, &DetailFor(*r, sortDistance), world, sortDistance});
+        const Mesh* mesh = &DetailFor(*r, sortDistance);
+        if (r->material->blend != BlendMode::Opaque)
+        {
+            blended.push_back({r, mesh, world, sortDistance});
+            continue;
+        }
+        UploadMesh(*mesh);
+        if (mesh->GpuState().cells.empty())
+        {
+            opaque.push_back({r, mesh, world, sortDistance});
+            continue;
+        }
+        // A large mesh by its cells: those in view, each at its own distance in the order.
+        for (const MeshCell& cell : mesh->GpuState().cells)
+        {
+            Bounds cb = cell.bounds.Transformed(world);
+            if (glm::length(glm::clamp(view.position, cb.min, cb.max) - view.position) > view.farPlane ||
+                !view.Visible(cb))
+                continue;
+            opaque.push_back({r, mesh, world, glm::length(cb.Center() - view.position), &cell});
+        }
     }
     std::stable_sort(opaque.begin(), opaque.end(),
                      [](const Item& a, const Item& b) { return a.distance < b.distance; });
@@ -547,7 +602,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     glBindTexture(GL_TEXTURE_2D, shadowValid ? shadowTexture : 0);
     glActiveTexture(GL_TEXTURE0);
     for (const Item& item : opaque)
-        DrawMesh(*item.renderer, *item.mesh, item.world, view);
+        DrawMesh(*item.renderer, *item.mesh, item.world, view, item.cell);
     if (skyPass)
         DrawSky(view);
     stats->opaqueMs += Lap();

@@ -25,6 +25,7 @@ class GlyphAtlas;
 class InterpolatedTransform;
 struct Material;
 class Mesh;
+struct MeshCell;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh;
@@ -39,6 +40,8 @@ struct FrameLighting
     bool hasSun = false;
     bool sunShadows = false;
     glm::vec3 ambientSky{0.5f}, ambientGround{0.35f};
+    /// The edge light and the least light of the figures (materials with a rim).
+    glm::vec3 figureRim{0.5f}, figureFloor{0};
     glm::vec3 zenith{0.45f}, horizon{0.6f}, ground{0.35f}, sunGlow{0};
     float gradientPower = 1, glowStrength = 0, sunCos = 1;
     bool sunDisc = false;
@@ -120,8 +123,9 @@ struct SceneRenderer::Impl
 
     // Passes.
     void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size);
+    /// Draws the mesh, or only `cell` of it.
     void DrawMesh(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& world,
-                  const CameraView& view);
+                  const CameraView& view, const MeshCell* cell = nullptr);
     /// The mesh to draw at `distance`: the low-detail one far enough away.
     const Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
@@ -137,6 +141,8 @@ struct SceneRenderer::Impl
 class Mesh;
 /// Makes or refreshes the mesh's GPU buffers in the current context.
 void UploadMesh(const Mesh& mesh);
+/// Draws the uploaded mesh's triangles, or those of one of its cells.
+void DrawElements(const Mesh& mesh, const MeshCell* cell = nullptr);
 
 /// Four bytes RGBA, red first in memory.
 std::uint32_t PackColor(const Color& c);

@@ -1,5 +1,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/BlobShadow.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/render/SceneRendererImpl.h"
@@ -114,10 +115,21 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
             r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? *r->lowDetailMesh : *r->mesh;
         UploadMesh(mesh);
         glUniformMatrix4fv(depth->Location(Uniform::Model), 1, GL_FALSE, &world[0][0]);
-        glBindVertexArray(mesh.GpuState().vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
-                       mesh.GpuState().wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
-        ++stats->drawCalls;
+        const auto& cells = mesh.GpuState().cells;
+        if (cells.empty())
+        {
+            DrawElements(mesh);
+            ++stats->drawCalls;
+        }
+        for (const MeshCell& cell : cells)
+        {
+            Bounds cb = cell.bounds.Transformed(world);
+            if (!light.Visible(cb) ||
+                glm::length(glm::clamp(center, cb.min, cb.max) - center) > radius + kCasterReach)
+                continue;
+            DrawElements(mesh, &cell);
+            ++stats->drawCalls;
+        }
         ++stats->shadowCasters;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

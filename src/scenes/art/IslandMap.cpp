@@ -1720,12 +1720,17 @@ MapLayout IslandBuilder::Build(MatchMode mode)
     // Occlusion between everything that stands on the island, sand included; then the paths.
     Finish(mode == MatchMode::Defense ? "df_island" : mode == MatchMode::Offense ? "of_island" : "sv_island");
     // What lies on the sand takes the sand's own shade, so that it does not stand out lighter.
-    std::vector<engine::OcclusionBaker::Item> overlays, occluders;
-    for (auto& mesh : m_Overlays)
-        overlays.push_back({mesh.get(), glm::mat4(1)});
-    for (auto& mesh : m_Meshes)
-        occluders.push_back({mesh.get(), glm::mat4(1)});
-    engine::OcclusionBaker::Bake(overlays, {.rays = 12, .distance = 2.0f, .strength = 0.75f}, occluders);
+    RunBeside(
+        [overlayMeshes = m_Overlays, occluderMeshes = m_Meshes]
+        {
+            std::vector<engine::OcclusionBaker::Item> overlays, occluders;
+            for (const auto& mesh : overlayMeshes)
+                overlays.push_back({mesh.get(), glm::mat4(1)});
+            for (const auto& mesh : occluderMeshes)
+                occluders.push_back({mesh.get(), glm::mat4(1)});
+            engine::OcclusionBaker::Bake(overlays, {.rays = 12, .distance = 2.0f, .strength = 0.75f},
+                                         occluders);
+        });
 
     for (auto& p : layout.pickupPlaces)
         p.y += std::max(GroundHeight(p.x, p.z), 0.0f);

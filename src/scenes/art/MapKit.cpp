@@ -1,5 +1,6 @@
 #include "scenes/art/MapKit.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -63,10 +64,23 @@ std::shared_ptr<engine::Material> MapKit::Surfaced(const char* name, engine::Sur
 
 void MapKit::BakeOcclusion(float occlusionDistance)
 {
-    std::vector<engine::OcclusionBaker::Item> items;
-    for (auto& mesh : m_Meshes)
-        items.push_back({mesh.get(), glm::mat4(1)});
-    engine::OcclusionBaker::Bake(items, {.rays = 12, .distance = occlusionDistance, .strength = 0.75f});
+    RunBeside(
+        [meshes = m_Meshes, occlusionDistance]
+        {
+            std::vector<engine::OcclusionBaker::Item> items;
+            for (const auto& mesh : meshes)
+                items.push_back({mesh.get(), glm::mat4(1)});
+            engine::OcclusionBaker::Bake(items,
+                                         {.rays = 12, .distance = occlusionDistance, .strength = 0.75f});
+        });
+}
+
+void MapKit::RunBeside(std::function<void()> work)
+{
+    if (engine::Engine::Exists())
+        engine::Engine::Current().RunBeside(std::move(work));
+    else
+        work();
 }
 
 void MapKit::Finish(const char* map, float occlusionDistance)

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,12 @@ public:
     /// A material with a world-mapped surface texture.
     static std::shared_ptr<engine::Material> Surfaced(const char* name, engine::Surface surface, float scale,
                                                       float strength);
-    /// Bakes the occlusion between all drawn meshes.
+    /// Bakes the occlusion between all drawn meshes: beside the frames when the map is loaded
+    /// behind the loading screen, so that the window keeps answering.
     void BakeOcclusion(float occlusionDistance = 2.0f);
+    /// Runs a bake of the map's meshes after those asked for before it, beside the frames when
+    /// the engine loads the map in the background (see `Engine::RunBeside`).
+    static void RunBeside(std::function<void()> work);
     /// Bakes the occlusion between all drawn meshes, then the navigation mesh; an empty one is
     /// logged as an error naming `map`.
     void Finish(const char* map, float occlusionDistance = 2.0f);

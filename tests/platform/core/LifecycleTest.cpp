@@ -2,7 +2,11 @@
 
 #include "platform/core/Event.h"
 
+#include <atomic>
+#include <future>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -144,6 +148,58 @@ TEST_F(EngineTest, HeldAsyncLoadWaitsForActivation)
     Frames(1);
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(Eng().ActiveScene().Name(), "A");
+}
+
+// A builder's work beside the frames: the load is ready in the frame it always is and the
+// frames go on while the work runs; the scene goes live after it has ended, in the order asked.
+// A failure is logged and the scene goes live all the same. Outside a background load the work
+// runs at once.
+TEST_F(EngineTest, WorkBesideTheFramesEndsBeforeTheSceneGoesLive)
+{
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    auto baked = std::make_shared<std::atomic<int>>(0);
+    Eng().RegisterScene("A",
+                        [open, baked](Scene& s)
+                        {
+                            s.CreateObject("a");
+                            Engine::Current().RunBeside(
+                                [open, baked]
+                                {
+                                    open.wait();
+                                    *baked = 1;
+                                });
+                            Engine::Current().RunBeside([baked] { *baked = *baked * 10; });
+                            Engine::Current().RunBeside([] { throw std::runtime_error("no rays"); });
+                        });
+    auto load = Eng().LoadSceneAsync("A");
+    load->allowSceneActivation = false;
+    Frames(1);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    Frames(30);
+    EXPECT_EQ(*baked, 0) << "still held by the gate";
+    EXPECT_EQ(Eng().ActiveScene().Name(), "");
+    // Released on a thread of its own a little later: the activating frame waits for the work.
+    std::thread release(
+        [&gate]
+        {
+            std::this_thread::yield();
+            gate.set_value();
+        });
+    load->allowSceneActivation = true;
+    Frames(1);
+    release.join();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(Eng().ActiveScene().Name(), "A");
+    EXPECT_EQ(*baked, 10) << "in the order asked";
+    EXPECT_EQ(Log::ErrorCount(), 1) << "the failure is logged";
+    Log::ResetCounters();
+
+    bool now = false;
+    Eng().RegisterScene("B", [&now](Scene&) { Engine::Current().RunBeside([&now] { now = true; }); });
+    Eng().LoadScene("B");
+    Frames(1);
+    EXPECT_TRUE(now);
 }
 
 TEST_F(EngineTest, EventListenersChangeDuringRaiseAndDieWithOwner)
