@@ -3,6 +3,7 @@
 #include "platform/core/StaticReset.h"
 #include "platform/models/Model.h"
 #include "scenes/art/BruteFigure.h"
+#include "scenes/art/ZombieWounds.h"
 
 #include <map>
 #include <string>
@@ -13,6 +14,8 @@ using engine::Model;
 using engine::ModelPart;
 using Top = ZombieLook::Top;
 using Hat = ZombieLook::Hat;
+using ZombieWounds::Splash;
+using ZombieWounds::Wound;
 
 namespace
 {
@@ -21,7 +24,6 @@ const Color kBone = Color::Rgb(0xCFC4A4);
 const Color kWebbing = Color::Rgb(0xC0AA74);
 const Color kLightstick = Color::Rgb(0x8CFF5A);
 
-using ZombiePaint::kBlood;
 using ZombiePaint::kTeeth;
 using ZombiePaint::kWound;
 using ZombiePaint::Shade;
@@ -112,11 +114,10 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     {
     case Top::TornShirt:
         // Rips show the skin and the wounds beneath; a ragged hem hangs below.
-        s.SetColor(look.skin);
-        s.Box({0.08f * w, tall * 0.62f, deep / 2 + 0.004f}, {0.12f * w, 0.1f, 0.01f});
-        s.Box({-0.12f * w, tall * 0.3f, deep / 2 + 0.004f}, {0.09f * w, 0.14f, 0.01f});
-        s.SetColor(kWound);
-        s.Box({0.08f * w, tall * 0.62f, deep / 2 + 0.01f}, {0.07f * w, 0.05f, 0.01f});
+        ZombieWounds::Patch(s, {0.08f * w, tall * 0.62f, deep / 2}, {0.13f * w, 0.11f}, 17, look.skin);
+        ZombieWounds::Patch(s, {-0.12f * w, tall * 0.3f, deep / 2}, {0.1f * w, 0.15f}, 18, look.skin);
+        Wound(s, {0.08f * w, tall * 0.62f, deep / 2 + 0.004f}, {0.08f * w, 0.07f}, 1);
+        Wound(s, {-0.12f * w, tall * 0.28f, deep / 2 + 0.004f}, {0.06f * w, 0.08f}, 2);
         s.SetColor(look.top);
         for (int i = 0; i < 6; ++i)
         {
@@ -151,8 +152,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
             s.SetColor(petals[(i * 7 + row) % 3]);
             s.Box({x, y, z}, {0.04f, 0.036f, 0.01f}); // flat: prints are many and small
         }
-        s.SetColor(kWound);
-        s.Box({-0.1f * w, tall * 0.45f, deep / 2 + 0.01f}, {0.08f, 0.1f, 0.012f});
+        Wound(s, {-0.1f * w, tall * 0.45f, deep / 2 + 0.005f}, {0.09f, 0.1f}, 3);
         break;
     }
     case Top::Vest:
@@ -176,12 +176,11 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         break;
     case Top::Bare:
         // Bare chest: the ribs of a bite that went deep, the lifeguard's whistle on its cord.
-        s.SetColor(kWound);
-        s.Box({-0.08f * w, tall * 0.55f, deep / 2 + 0.004f}, {0.13f * w, 0.15f, 0.012f}, 0.01f);
+        Wound(s, {-0.08f * w, tall * 0.55f, deep / 2}, {0.15f * w, 0.17f}, 4);
         s.SetColor(kBone);
         for (int i = 0; i < 3; ++i)
-            s.Box({-0.08f * w, tall * (0.5f + 0.05f * static_cast<float>(i)), deep / 2 + 0.012f},
-                  {0.1f * w, 0.014f, 0.01f});
+            s.Box({-0.08f * w, tall * (0.5f + 0.05f * static_cast<float>(i)), deep / 2 + 0.006f},
+                  {0.1f * w, 0.014f, 0.008f});
         if (look.name == "Zombie6")
         {
             s.SetColor(look.accent);
@@ -200,8 +199,7 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
         // The apron, hanging from the belly down over the hips.
         s.Box({0, tall * 0.05f, deep / 2 + 0.05f * look.belly + 0.035f}, {wide * 0.7f, tall * 0.42f, 0.02f},
               0.005f);
-        s.SetColor(kBlood);
-        s.Box({0.05f, tall * 0.1f, deep / 2 + 0.05f * look.belly + 0.047f}, {0.1f, 0.09f, 0.006f});
+        Splash(s, {0.05f, tall * 0.12f, deep / 2 + 0.05f * look.belly + 0.045f}, {0.11f, 0.09f}, 5);
         break;
     case Top::Cardigan:
         s.SetColor(look.accent);
@@ -279,8 +277,8 @@ void BuildTrunk(ModelPart& spine, const ZombieLook& look, float h, float w)
     s.PushTransform(MeshBuilder::Pose({0, tall * 1.07f, 0.01f}));
     s.Cylinder(0.055f * (0.6f + 0.4f * w), 0.12f, 6);
     s.PopTransform();
-    s.SetColor(kWound);
-    s.Box({0.04f, tall * 1.06f, 0.04f}, {0.04f, 0.05f, 0.03f}, 0.005f);
+    const float neck = 0.055f * (0.6f + 0.4f * w);
+    Wound(s, {neck * 0.68f, tall * 1.06f, 0.01f + neck * 0.68f}, {0.045f, 0.05f}, 6, {0, 45, 0});
     // The stump, hidden under the head until a killing head shot takes it off.
     s.SetColor(kWound);
     s.Box({0, tall * 1.07f + 0.06f, 0.01f}, {0.1f, 0.02f, 0.1f});
@@ -305,9 +303,8 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     s.Box({-0.05f, 0.17f, 0.108f}, {0.065f, 0.05f, 0.02f}, 0.01f); // sunken sockets
     s.Box({0.05f, 0.17f, 0.108f}, {0.065f, 0.05f, 0.02f}, 0.01f);
     s.SetColor(Shade(look.skin, 0.7f));
-    s.Box({0, 0.205f, 0.11f}, {0.19f, 0.025f, 0.03f}, 0.008f); // heavy brow
-    s.SetColor(kWound);
-    s.Box({0.1f, 0.15f, 0.03f}, {0.025f, 0.07f, 0.08f}, 0.008f); // torn cheek
+    s.Box({0, 0.205f, 0.11f}, {0.19f, 0.025f, 0.03f}, 0.008f);        // heavy brow
+    Wound(s, {0.105f, 0.14f, 0.035f}, {0.08f, 0.07f}, 7, {0, 90, 0}); // torn cheek
     s.SetColor(kTeeth);
     for (int t = 0; t < 4; ++t) // a broken row of upper teeth
         if (t != 2)
@@ -437,8 +434,7 @@ void BuildHead(ModelPart& head, const ZombieLook& look, const std::shared_ptr<en
     jaw.shapes.SetColor(kTeeth);
     for (int t = 0; t < 3; ++t)
         jaw.shapes.Box({-0.024f + 0.024f * static_cast<float>(t), 0.0f, 0.085f}, {0.015f, 0.018f, 0.012f});
-    jaw.shapes.SetColor(kBlood);
-    jaw.shapes.Box({0.02f, -0.04f, 0.094f}, {0.05f, 0.04f, 0.01f});
+    Splash(jaw.shapes, {0.02f, -0.03f, 0.095f}, {0.055f, 0.03f}, 8);
     jaw.shapes.SetColor(Color::Rgb(0x2A0808));
     jaw.shapes.Box({0, 0.008f, 0.06f}, {0.1f, 0.01f, 0.06f}); // the dark of the mouth
 }
@@ -469,8 +465,7 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
         a.SetColor(look.topKind == Top::Armour ? look.marker : look.accent);
         a.Box({side * 0.01f, -0.05f, 0}, {t.x * 1.5f, 0.12f, t.y * 1.4f}, 0.03f); // shoulder guard
     }
-    a.SetColor(kWound);
-    a.Box({side * t.x * 0.45f, -upper * 0.5f, 0.02f}, {0.02f, 0.06f, 0.05f}, 0.006f);
+    Wound(a, {side * t.x * 0.5f, -upper * 0.5f, 0.01f}, {0.06f, 0.08f}, left ? 9 : 10, {0, side * 90, 0});
 
     ModelPart& fore = arm.Add(left ? "LeftForearm" : "RightForearm", {0, -upper, 0}, {-8, 0, 0});
     auto& f = fore.shapes;
@@ -496,10 +491,11 @@ void BuildArm(ModelPart& spine, const ZombieLook& look, bool left, float h, floa
                   {0.012f, 0.09f, 0.012f});
     }
     // A bite on the forearm, blood on the hand.
-    f.SetColor(left ? kBlood : kWound);
-    f.Box({0, -lower * 0.45f, ft.y * 0.5f}, {ft.x * 0.6f, 0.06f, 0.012f}, 0.004f);
-    f.SetColor(kBlood);
-    f.Box({0, -lower - 0.08f * h, 0.01f + ft.y * 0.3f}, {ft.x * 0.8f, 0.04f, 0.012f});
+    if (left)
+        Splash(f, {0, -lower * 0.4f, ft.y * 0.5f}, {ft.x * 0.7f, 0.06f}, 11);
+    else
+        Wound(f, {0, -lower * 0.45f, ft.y * 0.5f}, {ft.x * 0.7f, 0.07f}, 12);
+    Splash(f, {0, -lower - 0.06f * h, 0.005f + ft.y * 0.35f}, {ft.x * 0.8f, 0.04f}, left ? 13 : 14);
 }
 
 void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float w)
@@ -528,8 +524,7 @@ void BuildLeg(ModelPart& hips, const ZombieLook& look, bool left, float h, float
     Hinge(s, t.y * 0.5f, t.x * 0.97f);
     if (look.shorts || look.topKind == Top::Dress)
     {
-        s.SetColor(kWound);
-        s.Box({side * 0.02f, -shinLength * 0.4f, t.y * 0.44f}, {0.05f, 0.07f, 0.01f}, 0.004f);
+        Wound(s, {side * 0.02f, -shinLength * 0.4f, t.y * 0.43f}, {0.06f, 0.08f}, left ? 15 : 16);
     }
     if (look.topKind == Top::Armour || look.topKind == Top::Camouflage)
     {
