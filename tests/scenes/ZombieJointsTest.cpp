@@ -204,10 +204,7 @@ TEST_F(EngineTest, EveryZombieHoldsTogetherInEveryPoseAndFallsOntoTheGround)
                 Frames(1, 1.0f / 1000);
                 const Sampled s = Sample(root);
                 std::string loose;
-                if (name != "Brute") // whose spine's spurs and stump stand loose of it in places
-                {
-                    EXPECT_EQ(Pieces(s, &loose), 1) << "apart:" << loose;
-                }
+                EXPECT_EQ(Pieces(s, &loose), 1) << "apart:" << loose;
                 for (const auto& [parent, child] : kJoints)
                     EXPECT_TRUE(Meet(s, parent, child)) << parent << " and " << child;
                 const bool fallen = std::string(moment.state).rfind("Death", 0) == 0 && at == 1.0f;
@@ -228,15 +225,7 @@ TEST_F(EngineTest, EveryZombieHoldsTogetherInEveryPoseAndFallsOntoTheGround)
                     else
                         raised += " " + std::string(end);
                 }
-                // The bomber's belly and the brute's and the hunter's hunch still hold their
-                // limbs up when they land on their front or side.
-                const bool propped =
-                    (name == "Bomber" || name == "Brute" || name == "Hunter") &&
-                    (moment.state == std::string("Death2") || moment.state == std::string("Death3"));
-                if (!propped)
-                {
-                    EXPECT_GE(down, 2) << "in the air:" << raised;
-                }
+                EXPECT_GE(down, 2) << "in the air:" << raised;
             }
         root.SetActive(false);
     }

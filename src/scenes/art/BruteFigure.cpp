@@ -2,6 +2,7 @@
 
 #include "platform/models/Model.h"
 #include "scenes/art/ZombieModel.h"
+#include "scenes/art/ZombieWounds.h"
 
 #include <vector>
 
@@ -62,8 +63,9 @@ void Spur(MeshBuilder& s, glm::vec3 at, glm::vec3 euler, float length, float rad
     Blob(s, at, {radius * 1.5f, radius * 0.6f, radius * 1.5f}, euler, 6, 3);
     s.SetColor(kBone);
     s.PushTransform(MeshBuilder::Pose(at, euler));
-    s.PushTransform(MeshBuilder::Pose({0, length / 2, 0}));
-    s.Cone(radius, 0.004f, length, 5);
+    // Its root runs back into the flesh, so that it stands out of the body, not off it.
+    s.PushTransform(MeshBuilder::Pose({0, length / 2 - 0.03f, 0}));
+    s.Cone(radius, 0.004f, length + 0.03f, 5);
     s.PopTransform();
     s.PopTransform();
 }
@@ -146,13 +148,8 @@ void Trunk(ModelPart& spine, const Skin& skin)
         s.Box({x, 0, 0.026f}, {0.018f, 0.06f, 0.02f});
     s.PopTransform();
     Stitches(s, {-0.12f, 0.14f, 0.3f}, 0.2f, 14);
-    for (glm::vec3 at : {glm::vec3{0.22f, 0.52f, 0.34f}, glm::vec3{-0.3f, 0.22f, 0.26f}})
-    {
-        s.SetColor(kWound);
-        s.Box(at, {0.05f, 0.05f, 0.02f}, 0.01f);
-        s.SetColor(kDark);
-        s.Box(at + glm::vec3(0, 0, 0.008f), {0.022f, 0.022f, 0.01f});
-    }
+    ZombieWounds::Wound(s, {0.22f, 0.52f, 0.335f}, {0.07f, 0.065f}, 31, {-20, 10, 0});
+    ZombieWounds::Wound(s, {-0.3f, 0.22f, 0.205f}, {0.07f, 0.07f}, 32, {0, -40, 0});
     s.SetColor(kRaw);
     s.Box({-0.16f, 0.34f, -0.3f}, {0.24f, 0.2f, 0.05f}, 0.02f);
     s.SetColor(kBone);
@@ -165,7 +162,7 @@ void Trunk(ModelPart& spine, const Skin& skin)
     for (int i = 0; i < 4; ++i)
     {
         const float y = 0.26f + 0.13f * static_cast<float>(i);
-        Spur(s, {0, y, -0.31f - 0.02f * static_cast<float>(i)},
+        Spur(s, {0, y, -0.27f - 0.01f * static_cast<float>(i)},
              {-100.0f + 8.0f * static_cast<float>(i), 0, 0}, 0.09f + 0.02f * static_cast<float>(i), 0.028f);
     }
     Spur(s, {0.14f, 0.76f, -0.16f}, {-60, 0, -25}, 0.14f, 0.032f);

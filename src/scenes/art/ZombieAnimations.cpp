@@ -258,7 +258,10 @@ ClipPtr Dazed()
     return c;
 }
 
-ClipPtr Death(int which, float lift = 0)
+/// A fall; `lift` raises where the body lands, and the limbs slump `slump` degrees further
+/// towards the ground when they land on the front or the side, where a belly or a hunch holds
+/// the body up off it.
+ClipPtr Death(int which, float lift = 0, float slump = 0)
 {
     // Each fall ends limp on the ground: the limbs that the body lands on lie flat along the
     // floor, those on top slump down onto it, the elbows and knees give, the head rolls aside.
@@ -297,9 +300,9 @@ ClipPtr Death(int which, float lift = 0)
         Track(*c, "Body", "pz", {{0, 0}, {0.9f, 0.15f}});
         Track(*c, "LeftShin", "x", {{0, 3}, {0.3f, 44}, {0.9f, 14}, {1.25f, 8}});
         Track(*c, "RightShin", "x", {{0, 3}, {0.3f, 38}, {0.9f, 30}, {1.25f, 12}});
-        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -30}, {0.9f, -4}, {1.25f, -6}});
+        Track(*c, "LeftLeg", "x", {{0, 0}, {0.3f, -30}, {0.9f, -4}, {1.25f, -6 - slump * 0.7f}});
         Track(*c, "LeftLeg", "z", {{0, -2}, {1.25f, -12}});
-        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -26}, {0.9f, 6}, {1.25f, -4}});
+        Track(*c, "RightLeg", "x", {{0, 0}, {0.3f, -26}, {0.9f, 6}, {1.25f, -4 - slump * 0.7f}});
         Track(*c, "RightLeg", "z", {{0, 2}, {1.25f, 6}});
         Track(*c, "Spine", "x", {{0, 10}, {0.45f, 34}, {0.9f, 4}, {1.1f, 0}});
         Track(*c, "Spine", "y", {{0, 0}, {1.2f, -8}});
@@ -308,7 +311,7 @@ ClipPtr Death(int which, float lift = 0)
         Track(*c, "LeftArm", "x", {{0, -82}, {0.6f, -120}, {0.9f, -165}, {1.2f, -172}});
         Track(*c, "LeftArm", "z", {{0, -7}, {0.9f, -20}, {1.2f, -26}});
         Track(*c, "LeftForearm", "x", {{0, -8}, {0.9f, -20}, {1.2f, -12}});
-        Track(*c, "RightArm", "x", {{0, -66}, {0.6f, -40}, {0.9f, 8}, {1.2f, 2}});
+        Track(*c, "RightArm", "x", {{0, -66}, {0.6f, -40}, {0.9f, 8}, {1.2f, 2 - slump}});
         Track(*c, "RightArm", "z", {{0, 7}, {0.9f, 16}, {1.2f, 30}});
         Track(*c, "RightForearm", "x", {{0, -8}, {0.9f, -30}, {1.2f, -8}});
         Track(*c, "Jaw", "x", {{0, 14}, {0.9f, 30}});
@@ -320,19 +323,19 @@ ClipPtr Death(int which, float lift = 0)
         Track(*c, "Body", "py", {{0, 0}, {0.7f, 0.02f}, {1.0f, 0.3f + lift}});
         Track(*c, "LeftShin", "x", {{0, 3}, {0.4f, 42}, {1.0f, 24}, {1.3f, 40}});
         Track(*c, "LeftLeg", "x", {{0, 0}, {0.4f, -26}, {1.0f, -30}, {1.3f, -24}});
-        Track(*c, "LeftLeg", "z", {{0, -2}, {1.0f, -6}, {1.3f, -7}});
+        Track(*c, "LeftLeg", "z", {{0, -2}, {1.0f, -6}, {1.3f, -7 - slump * 0.7f}});
         Track(*c, "RightLeg", "x", {{0, 0}, {0.5f, 10}, {1.0f, 4}, {1.3f, -46}});
-        Track(*c, "RightLeg", "z", {{0, 2}, {1.0f, 2}, {1.3f, -22}});
+        Track(*c, "RightLeg", "z", {{0, 2}, {1.0f, 2}, {1.3f, -22 - slump * 0.7f}});
         Track(*c, "RightShin", "x", {{0, 3}, {1.0f, 10}, {1.3f, 44}});
         Track(*c, "Spine", "z", {{0, 0}, {0.4f, -16}, {1.0f, 10}, {1.3f, 4}});
         Track(*c, "Spine", "x", {{0, 10}, {1.0f, 16}, {1.3f, 22}});
         Track(*c, "Head", "z", {{0, 0}, {0.5f, 20}, {1.0f, -28}, {1.3f, -20}});
         Track(*c, "Head", "x", {{0, 6}, {1.3f, 18}});
         Track(*c, "LeftArm", "x", {{0, -82}, {0.5f, -40}, {1.0f, -70}, {1.3f, -96}});
-        Track(*c, "LeftArm", "z", {{0, -7}, {1.0f, -4}, {1.3f, 2}});
+        Track(*c, "LeftArm", "z", {{0, -7}, {1.0f, -4}, {1.3f, 2 - slump}});
         Track(*c, "LeftForearm", "x", {{0, -8}, {1.0f, -20}, {1.3f, -36}});
         Track(*c, "RightArm", "x", {{0, -66}, {0.5f, -100}, {1.0f, -90}, {1.3f, -60}});
-        Track(*c, "RightArm", "z", {{0, 7}, {1.0f, -10}, {1.3f, -58}});
+        Track(*c, "RightArm", "z", {{0, 7}, {1.0f, -10}, {1.3f, -58 - slump}});
         Track(*c, "RightForearm", "x", {{0, -8}, {1.0f, -30}, {1.3f, -18}});
         Track(*c, "Jaw", "x", {{0, 14}, {1.0f, 34}});
         fallen = 1.0f;
@@ -404,7 +407,13 @@ std::vector<ClipPtr> DeathsOf(std::string_view name)
     const engine::Model& model = ZombieModel::Shared(name);
     std::vector<ClipPtr> deaths;
     for (int which = 1; which <= 4; ++which)
-        deaths.push_back(Death(which, -LowestAtEnd(model, *Death(which))));
+    {
+        // Land it, let the limbs down by as much as the body was held up, and land it again.
+        const float lift = -LowestAtEnd(model, *Death(which));
+        const float slump =
+            which == 2 || which == 3 ? glm::degrees(std::atan2(std::max(0.0f, lift), 0.6f)) : 0;
+        deaths.push_back(Death(which, lift - LowestAtEnd(model, *Death(which, lift, slump)), slump));
+    }
     return deaths;
 }
 
