@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -338,12 +339,17 @@ std::uint32_t PackNormal(const glm::vec3& n)
 
 } // namespace
 
-void UploadMesh(const Mesh& mesh)
+void UploadMesh(Mesh& mesh)
 {
     Mesh::Gpu& gpu = mesh.GpuState();
     if (gpu.vao && gpu.generation == GraphicsContext::Generation() && gpu.version == mesh.Version())
         return;
     mesh.ReleaseGpu();
+    if (mesh.Released())
+    {
+        Log::Error("Mesh '{}' was let go after its upload and is drawn again in another context.", mesh.name);
+        return;
+    }
     std::size_t n = mesh.positions.size();
     std::vector<GpuVertex> vertices(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -387,17 +393,19 @@ void UploadMesh(const Mesh& mesh)
     glBindVertexArray(0);
     gpu.generation = GraphicsContext::Generation();
     gpu.version = mesh.Version();
+    if (mesh.releaseAfterUpload)
+        mesh.ReleaseArrays();
 }
 
-const Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance) const
+Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance) const
 {
-    if (r.lowDetailMesh && r.lowDetailDistance > 0 && !r.lowDetailMesh->indices.empty() &&
+    if (r.lowDetailMesh && r.lowDetailDistance > 0 && r.lowDetailMesh->IndexCount() > 0 &&
         distance > r.lowDetailDistance * quality.detailDistance)
         return *r.lowDetailMesh;
     return *r.mesh;
 }
 
-void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, const glm::mat4& world,
+void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, Mesh& mesh, const glm::mat4& world,
                                    const CameraView& view)
 {
     const Material& m = *r.material;
@@ -442,8 +450,10 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, cons
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    if (!mesh.GpuState().vao)
+        return;
     glBindVertexArray(mesh.GpuState().vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()),
                    mesh.GpuState().wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
     ++stats->drawCalls;
     stats->triangles += mesh.TriangleCount();
@@ -510,14 +520,14 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     struct Item
     {
         const MeshRenderer* renderer;
-        const Mesh* mesh;
+        Mesh* mesh;
         glm::mat4 world;
         float distance;
     };
     std::vector<Item> opaque, blended;
     for (const MeshRenderer* r : RenderRegistry::Get().renderers)
     {
-        if (!r->mesh || !r->material || r->mesh->indices.empty())
+        if (!r->mesh || !r->material || r->mesh->IndexCount() == 0)
             continue;
         if (!(view.mask >> (r->Owner().Layer() & 31) & 1u))
             continue;
@@ -569,7 +579,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         void* object;
         glm::mat4 world;
         float distance;
-        const Mesh* mesh = nullptr;
+        Mesh* mesh = nullptr;
     };
     std::vector<Blended> items;
     items.reserve(blended.size());

@@ -120,10 +120,9 @@ struct SceneRenderer::Impl
 
     // Passes.
     void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size);
-    void DrawMesh(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& world,
-                  const CameraView& view);
+    void DrawMesh(const MeshRenderer& renderer, Mesh& mesh, const glm::mat4& world, const CameraView& view);
     /// The mesh to draw at `distance`: the low-detail one far enough away.
-    const Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
+    Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
     void RenderShadowMap(const CameraView& view);
     void DrawBlobShadows(const CameraView& view);
@@ -136,7 +135,7 @@ struct SceneRenderer::Impl
 
 class Mesh;
 /// Makes or refreshes the mesh's GPU buffers in the current context.
-void UploadMesh(const Mesh& mesh);
+void UploadMesh(Mesh& mesh);
 
 /// Four bytes RGBA, red first in memory.
 std::uint32_t PackColor(const Color& c);

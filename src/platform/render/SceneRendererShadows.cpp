@@ -100,7 +100,7 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
     glUniformMatrix4fv(depth->Location(Uniform::ViewProj), 1, GL_FALSE, &lightViewProj[0][0]);
     for (const MeshRenderer* r : RenderRegistry::Get().renderers)
     {
-        if (!r->castShadows || !r->mesh || !r->material || r->mesh->indices.empty() ||
+        if (!r->castShadows || !r->mesh || !r->material || r->mesh->IndexCount() == 0 ||
             r->material->blend != BlendMode::Opaque || !(view.mask >> (r->Owner().Layer() & 31) & 1u))
             continue;
         glm::mat4 world = World(r->GetTransform());
@@ -110,12 +110,13 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
         if (!light.Visible(bounds) || glm::length(nearest - center) > radius + kCasterReach)
             continue;
         // Shadows are soft enough for the low-detail version at any distance.
-        const Mesh& mesh =
-            r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? *r->lowDetailMesh : *r->mesh;
+        Mesh& mesh = r->lowDetailMesh && r->lowDetailMesh->IndexCount() > 0 ? *r->lowDetailMesh : *r->mesh;
         UploadMesh(mesh);
+        if (!mesh.GpuState().vao)
+            continue;
         glUniformMatrix4fv(depth->Location(Uniform::Model), 1, GL_FALSE, &world[0][0]);
         glBindVertexArray(mesh.GpuState().vao);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.indices.size()),
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.IndexCount()),
                        mesh.GpuState().wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT, nullptr);
         ++stats->drawCalls;
         ++stats->shadowCasters;
