@@ -774,6 +774,8 @@ void SceneRenderer::Render()
                 leadSize.y > 0 ? static_cast<float>(leadSize.x) / static_cast<float>(leadSize.y) : 1.0f;
             m.RenderShadowMap(m.MakeView(*lead, aspect));
         }
+        else if (m.quality.shadowMapSize == 0)
+            m.DropShadowMap();
     }
     else
         m.shadowValid = false;

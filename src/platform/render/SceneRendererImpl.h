@@ -125,6 +125,9 @@ struct SceneRenderer::Impl
     Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
     void RenderShadowMap(const CameraView& view);
+    /// Lets the shadow map go at a level that draws none, so that what a higher level made
+    /// (16 MB at 2048) is not kept.
+    void DropShadowMap();
     void DrawBlobShadows(const CameraView& view);
     void DrawParticles(ParticleSystem& system, const glm::mat4& world, const CameraView& view, int& budget);
     void DrawText(TextMesh& text, const glm::mat4& world, const CameraView& view);

@@ -19,6 +19,16 @@ namespace
 constexpr float kCasterReach = 12;
 } // namespace
 
+void SceneRenderer::Impl::DropShadowMap()
+{
+    if (shadowFramebuffer)
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowTexture)
+        glDeleteTextures(1, &shadowTexture);
+    shadowFramebuffer = shadowTexture = 0;
+    shadowSize = 0;
+}
+
 void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
 {
     int size = quality.shadowMapSize;
