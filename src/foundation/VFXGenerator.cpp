@@ -21,18 +21,22 @@ PoolManager& Pools()
 
 HitSurface g_Ground = HitSurface::Earth;
 
+/// The last hit heard on each surface. Cleared when a match sets its ground: frame numbers
+/// start again with each engine, and a hit left over from an earlier run would silence one
+/// of the next on the same frame and spot, and so change what it draws from the random source.
+struct LastHeard
+{
+    std::int64_t frame = -1;
+    glm::vec3 position{0};
+};
+LastHeard g_LastHeard[kHitSurfaceCount];
+
 /// Whether a hit at `position` on `surface` is heard: a shotgun's pellets landing together on
 /// one surface make one impact, not a chorus of them.
 bool Heard(HitSurface surface, const glm::vec3& position)
 {
-    struct Last
-    {
-        std::int64_t frame = -1;
-        glm::vec3 position{0};
-    };
-    static Last last[kHitSurfaceCount];
     constexpr float kTogether = 1.5f;
-    Last& l = last[static_cast<std::size_t>(surface)];
+    LastHeard& l = g_LastHeard[static_cast<std::size_t>(surface)];
     const std::int64_t frame = engine::Time::FrameCount();
     if (l.frame == frame && glm::distance(l.position, position) < kTogether)
         return false;
@@ -83,6 +87,8 @@ HitSurface VFXGenerator::SurfaceOf(const engine::GameObject& struck)
 void VFXGenerator::SetGround(std::string_view ground)
 {
     g_Ground = HitSurfaceOfTag(ground, HitSurface::Earth);
+    for (LastHeard& last : g_LastHeard)
+        last = {};
 }
 
 void VFXGenerator::CreateExplosion(const glm::vec3& position, const glm::quat& rotation, float scale)

@@ -31,6 +31,7 @@ public:
     /// The surface of what a shot struck, untagged colliders counting as the map's ground.
     static HitSurface SurfaceOf(const engine::GameObject& struck);
     /// The surface that untagged colliders count as: the map's ground ("sand", "concrete", ...).
+    /// Set as a match is built, which also forgets the hits heard before it.
     static void SetGround(std::string_view ground);
     static void CreateExplosion(const glm::vec3& position, const glm::quat& rotation, float scale);
     static void CreateFlashbangExplosion(const glm::vec3& position, const glm::quat& rotation);

@@ -27,8 +27,8 @@ TEST_F(UIManagerTest, TheTextsComeFromTheLanguageOfTheMatch)
         const char* counter;
         const char* paused;
     };
-    for (const Case& c : {Case{Language::English, "Zombies: 12  Left: 8", "PAUSED"},
-                          Case{Language::Korean, "좀비: 12  남은 수: 8", "일시 정지"}})
+    for (const Case& c : {Case{Language::English, "Zombies: 12  To come: 8", "PAUSED"},
+                          Case{Language::Korean, "좀비: 12  대기: 8", "일시 정지"}})
     {
         SCOPED_TRACE(c.paused);
         LanguageManager::SetLanguage(c.language);

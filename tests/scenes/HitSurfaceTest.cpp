@@ -27,20 +27,20 @@ namespace
 const std::array<const char*, 5> kImpacts = {"impact_concrete", "impact_metal", "impact_wood", "impact_sand",
                                              "impact_flesh"};
 
-/// A muzzle placed `standOff` metres out from one face of a collider tagged `tag`, looking at it with nothing
-/// else in the way; none when no such face is found.
+/// A muzzle placed `standOff` metres out from one face of a collider tagged or named `what`, looking at it
+/// with nothing else in the way; none when no such face is found.
 struct Aim
 {
     glm::vec3 from;
     glm::vec3 direction;
 };
-std::optional<Aim> ClearShotAt(Scene& scene, const std::string& tag, int mask)
+std::optional<Aim> ClearShotAt(Scene& scene, const std::string& what, int mask)
 {
     constexpr float kStandOff = 1.5f;
     const glm::vec3 faces[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}};
     for (Collider* collider : scene.FindObjectsOfType<Collider>())
     {
-        if (collider->Owner().Tag() != tag || collider->isTrigger)
+        if ((collider->Owner().Tag() != what && collider->Owner().Name() != what) || collider->isTrigger)
             continue;
         glm::vec3 lo, hi;
         if (!collider->WorldBounds(lo, hi))
@@ -79,7 +79,8 @@ std::string ShotFrom(AudioSystem& audio, WeaponBase& gun, const Aim& aim, float 
 
 // A round of the player's own gun, fired through the weapon's hit rays into each kind of
 // surface of the shipped maps, plays that surface's impact from where it struck; untagged
-// ground sounds as the map's ground, and a zombie as flesh.
+// ground sounds as the map's ground, what stands on it as what it is made of (the island's
+// rocks as stone, its huts as wood, not as the sand round them), and a zombie as flesh.
 TEST_F(GameTest, AShotSoundsAsTheSurfaceItStrikes)
 {
     ASSERT_TRUE(BootToMenu());
@@ -87,21 +88,30 @@ TEST_F(GameTest, AShotSoundsAsTheSurfaceItStrikes)
     struct Case
     {
         const char* scene;
-        const char* tag;
+        const char* what; ///< a tag, or the name of the objects shot at
         const char* sound;
     };
     const Case cases[] = {
-        {"sv_urban", "Concrete", "impact_concrete"}, {"sv_urban", "Wood", "impact_wood"},
+        {"sv_urban", "Concrete", "impact_concrete"},
+        {"sv_urban", "Wood", "impact_wood"},
         {"sv_urban", "Untagged", "impact_concrete"}, // the town's streets and walls
-        {"sv_labs", "Metal", "impact_metal"},        {"sv_labs", "Tile", "impact_concrete"},
+        {"sv_urban", "Car", "impact_metal"},
+        {"sv_labs", "Metal", "impact_metal"},
+        {"sv_labs", "Tile", "impact_concrete"},
         {"sv_labs", "Untagged", "impact_sand"}, // the yard's earth and grass
-        {"sv_island", "Untagged", "impact_sand"},    {"sv_island", "Wood", "impact_wood"},
+        {"sv_labs", "Van", "impact_metal"},
+        {"sv_labs", "Wall", "impact_concrete"},
+        {"sv_island", "Untagged", "impact_sand"},
+        {"sv_island", "Wood", "impact_wood"},
+        {"sv_island", "Rock", "impact_concrete"},
+        {"sv_island", "HutWall", "impact_wood"},
+        {"sv_island", "Barrel", "impact_metal"},
     };
     std::string loaded;
     WeaponBase* gun = nullptr;
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(std::string(c.scene) + " " + c.tag);
+        SCOPED_TRACE(std::string(c.scene) + " " + c.what);
         if (loaded != c.scene)
         {
             Eng().LoadScene(c.scene);
@@ -114,7 +124,7 @@ TEST_F(GameTest, AShotSoundsAsTheSurfaceItStrikes)
         ASSERT_TRUE(gun && gun->shootPoint);
         ASSERT_NE(gun->weaponMask, 0);
         ASSERT_EQ(Playing(audio), "");
-        std::optional<Aim> aim = ClearShotAt(Eng().ActiveScene(), c.tag, gun->weaponMask);
+        std::optional<Aim> aim = ClearShotAt(Eng().ActiveScene(), c.what, gun->weaponMask);
         ASSERT_TRUE(aim) << "no clear face to shoot at";
         EXPECT_EQ(ShotFrom(audio, *gun, *aim, gun->range), c.sound);
     }

@@ -2,6 +2,8 @@
 
 #include "match/EnemySpawner.h"
 #include "match/SpawnPoint.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
 
@@ -37,6 +39,43 @@ TEST_F(WorldTest, EverySpawnPointOfTheIslandReachesThePlayerStart)
             << place.x << ", " << place.z;
     }
 }
+
+/// In every mode the dead can walk into each hut after a player who hides there: the doorway
+/// is wide enough for the navigation mesh to pass, whatever else the mode builds round it (at
+/// the old width it closed in one mode's bake and not another's).
+class IslandHutTest : public WorldTest, public ::testing::WithParamInterface<MatchMode>
+{
+};
+
+TEST_P(IslandHutTest, TheDeadFollowThePlayerIntoEveryHut)
+{
+    Eng().BeginBuild();
+    BuildIslandMap(Active(), GetParam());
+    Eng().EndBuild();
+    int huts = 0;
+    for (GameObject* object : Active().RootObjects())
+    {
+        if (object->Name() != "HutCot")
+            continue;
+        ++huts;
+        // The cot stands in the back corner; the middle of the floor is open.
+        const Transform& cot = object->GetTransform();
+        const glm::vec3 inside =
+            cot.Position() - cot.Rotation() * glm::vec3(1.45f, 0.5f, -1.2f) + glm::vec3(0, 0.2f, 0);
+        const glm::vec3 outside = inside + glm::normalize(glm::vec3(-inside.x, 0, -inside.z)) * 4.5f;
+        NavMeshHit in, out;
+        ASSERT_TRUE(NavMesh::SamplePosition(inside, in, 0.6f)) << inside.x << ", " << inside.z;
+        ASSERT_TRUE(NavMesh::SamplePosition(outside, out, 1.0f)) << outside.x << ", " << outside.z;
+        NavMeshPath path;
+        EXPECT_TRUE(NavMesh::CalculatePath(out.position, in.position, path) &&
+                    path.status == NavMeshPathStatus::PathComplete)
+            << "the hut at " << inside.x << ", " << inside.z;
+    }
+    EXPECT_EQ(huts, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, IslandHutTest,
+                         ::testing::Values(MatchMode::Survival, MatchMode::Defense, MatchMode::Offense));
 
 /// A zombie from its pool walks in from the surf to the player by the mesh, round what stands
 /// in the way, and a shot at head height finds its head zone, not its torso.

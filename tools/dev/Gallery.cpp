@@ -289,6 +289,9 @@ std::vector<glm::vec3> PlacesOf(engine::Engine& engine)
 /// then turns the player to the nearest zombie. False when the scene cannot be entered.
 bool FaceTheFight(GameRun& run, const std::string& name)
 {
+    // The range shows the weapon the armory sends there to be tried.
+    if (name == "ShootingRange" && !GlobalData::TestingWeaponName)
+        GlobalData::TestingWeaponName = "AKM";
     if (!run.Engine().HasScene(name) || !run.Enter(name))
     {
         engine::Log::Error("gallery: no scene {}", name);
@@ -448,6 +451,7 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
                     if (run.Engine().HasScene(std::string(prefix) + map))
                         names.push_back(std::string(prefix) + map);
             names.push_back("Tutorial");
+            names.push_back("ShootingRange");
         }
         if (views.empty())
             WriteSceneShots(run, root, names);

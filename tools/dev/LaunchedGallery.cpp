@@ -56,6 +56,49 @@ GameObject& Copy(Scene& scene, PoolManager& pools, const std::string& name, glm:
         body->isKinematic = true;
     return o;
 }
+
+/// The lowest points of `o`'s drawn meshes ahead of its origin and behind it, along its
+/// forward axis.
+std::pair<float, float> LowestEnds(GameObject& o)
+{
+    const glm::vec3 origin = o.GetTransform().Position();
+    const glm::vec3 forward = o.GetTransform().Forward();
+    float ahead = INFINITY, behind = INFINITY;
+    for (auto* shown : o.GetComponentsInChildren<MeshRenderer>())
+    {
+        if (!shown->mesh)
+            continue;
+        const glm::mat4 toWorld = shown->GetTransform().LocalToWorld();
+        for (const glm::vec3& p : shown->mesh->positions)
+        {
+            const glm::vec3 w = toWorld * glm::vec4(p, 1);
+            float& low = glm::dot(w - origin, forward) > 0 ? ahead : behind;
+            low = std::min(low, w.y);
+        }
+    }
+    return {ahead, behind};
+}
+
+/// Lays `o` on the ground at y = 0 as a body at rest lies: tipped nose down until its front
+/// and its back touch alike (a rocket on its open fins and its warhead), then lowered onto it.
+void RestOnGround(GameObject& o)
+{
+    Transform& t = o.GetTransform();
+    const glm::vec3 euler = t.EulerAngles();
+    float best = 0, gap = INFINITY;
+    for (float pitch = -15; pitch <= 15; pitch += 0.25f)
+    {
+        t.SetEulerAngles({pitch, euler.y, euler.z});
+        const auto [ahead, behind] = LowestEnds(o);
+        if (std::abs(ahead - behind) < gap)
+            gap = std::abs(ahead - behind), best = pitch;
+    }
+    t.SetEulerAngles({best, euler.y, euler.z});
+    const auto [ahead, behind] = LowestEnds(o);
+    const float lowest = std::min(ahead, behind);
+    if (std::isfinite(lowest))
+        t.SetPosition(t.Position() - glm::vec3(0, lowest, 0));
+}
 } // namespace
 
 int WriteLaunchedPictures(const std::string& dir)
@@ -86,18 +129,21 @@ int WriteLaunchedPictures(const std::string& dir)
             o.GetComponent<PooledGrenade>()->m_Rotate = false;
         }
         engine.Frame(1.0f / 240);
+        for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
+            RestOnGround(o->Owner());
         PlaceCamera(camera, {0.02f, 0.15f, -0.4f}, {0, 0.02f, 0});
         studio.Shoot("LauncherGrenade: 40 mm, 20 mm, STKGW", out + "/grenades.png");
         for (auto* o : scene.FindObjectsOfType<PooledGrenade>())
             o->Owner().SetActive(false);
 
-        // The three rockets, fins folded in front, open behind.
+        // The three rockets lying on the sand, fins folded in front, open behind; the open ones
+        // are rolled to rest on two fins.
         std::vector<PooledRocket*> rockets;
         for (int open = 0; open < 2; ++open)
             for (int i = 0; i < 3; ++i)
             {
-                GameObject& o =
-                    Copy(scene, pools, "LauncherRocket", {-0.5f + 0.5f * i, 0.08f, 0.5f * open}, {0, 80, 0});
+                GameObject& o = Copy(scene, pools, "LauncherRocket", {-0.5f + 0.5f * i, 0.08f, 0.5f * open},
+                                     {0, 80, 45.0f * open});
                 auto* rocket = o.GetComponent<PooledRocket>();
                 rocket->m_SmokeRef->SetActive(false);
                 rocket->m_CleanupAfterExplode[0]->SetActive(false);
@@ -108,6 +154,8 @@ int WriteLaunchedPictures(const std::string& dir)
             }
         for (int k = 0; k < 30; ++k)
             engine.Frame(1.0f / 60);
+        for (auto* r : rockets)
+            RestOnGround(r->Owner());
         PlaceCamera(camera, {0.1f, 0.9f, -1.2f}, {0, 0.05f, 0.25f});
         studio.Shoot("LauncherRocket: M72, PG-7, PG-7VR (fins folded, then open)", out + "/rockets.png");
         PlaceCamera(camera, {0.2f, 0.3f, -0.35f}, {-0.2f, 0.08f, 0.25f});

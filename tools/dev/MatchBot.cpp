@@ -742,13 +742,16 @@ bool MatchBot::GunsDry() const
 
 void MatchBot::ChooseWeapon()
 {
-    // Out of rounds for the gun in hand: the next gun of the loadout, and the knife last.
+    // Out of rounds for the gun in hand: the next gun of the loadout, and the knife last. And
+    // with the knife in hand outside a fight at arm's length, back to a gun as soon as one has
+    // rounds again (a dropped box refilled it): the dead that stop short of the blade's reach
+    // would otherwise stand there for good.
     WeaponManager* manager = WeaponManager::Instance();
     WeaponBase* weapon = manager ? manager->CurrentWeaponBase() : nullptr;
     if (m_InMelee || !weapon || m_Clock < m_NextSwitch)
         return;
-    if (weapon->bulletsInClip > 0 || weapon->bulletsLeft > 0 ||
-        weapon->weaponType == TessarokGame::Weapon::WeaponType::Melee)
+    const bool blade = weapon->weaponType == TessarokGame::Weapon::WeaponType::Melee;
+    if (!blade && (weapon->bulletsInClip > 0 || weapon->bulletsLeft > 0))
         return;
     m_NextSwitch = m_Clock + 2;
     auto hasRounds = [](const engine::Ref<engine::GameObject>& slot)
@@ -760,7 +763,7 @@ void MatchBot::ChooseWeapon()
         Tap(Key::Alpha2);
     else if (manager->currentWeapon != manager->primaryWeapon && hasRounds(manager->primaryWeapon))
         Tap(Key::Alpha1);
-    else
+    else if (!blade)
         Tap(Key::Alpha3);
 }
 

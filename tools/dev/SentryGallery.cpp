@@ -77,6 +77,9 @@ int WriteSentryPictures(const std::string& dir)
             studio.Shoot(std::string(name) + " - front, 3 m", out + "/" + name + "_front.png");
             PlaceCamera(camera, {2.0f, 1.5f, 1.6f}, {0, 0.6f, 0});
             studio.Shoot(std::string(name) + " - three-quarter, 3 m", out + "/" + name + "_quarter.png");
+            const float head = object == &built ? 1.0f : 0.72f;
+            PlaceCamera(camera, {-0.75f, head + 0.35f, 0.9f}, {0, head, 0.05f});
+            studio.Shoot(std::string(name) + " - its left, 1.2 m", out + "/" + name + "_close.png");
         }
 
         // Firing at a zombie 6 m away, up and to the right; low on ammunition.

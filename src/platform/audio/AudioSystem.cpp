@@ -325,6 +325,24 @@ int AudioSystem::VoiceCount(const AudioClip& clip) const
                                           [&](auto& v) { return v.clip.get() == &clip; }));
 }
 
+float AudioSystem::HeardGain(const AudioSource& owner) const
+{
+    float gain = 0;
+    for (const auto& v : m_Impl->voices)
+        if (v.owner == &owner && v.hardware >= 0)
+            gain = std::max(gain, v.heard);
+    return gain;
+}
+
+float AudioSystem::HeardGain(const AudioClip& clip) const
+{
+    float gain = 0;
+    for (const auto& v : m_Impl->voices)
+        if (v.clip.get() == &clip && v.hardware >= 0)
+            gain = std::max(gain, v.heard);
+    return gain;
+}
+
 int AudioSystem::AudibleVoiceCount(const AudioSource& owner) const
 {
     return static_cast<int>(std::count_if(m_Impl->voices.begin(), m_Impl->voices.end(),

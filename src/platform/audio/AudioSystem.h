@@ -74,6 +74,10 @@ public:
     int AudibleVoiceCount(const AudioSource& owner) const;
     /// The voices that play `clip`, from any source.
     int VoiceCount(const AudioClip& clip) const;
+    /// The gain that the mix takes a source's or a clip's loudest heard voice at now (its
+    /// volume, distance falloff and share of the world's headroom); 0 when none is heard.
+    float HeardGain(const AudioSource& owner) const;
+    float HeardGain(const AudioClip& clip) const;
 
     /// Loopback mode: the mix rendered since opening or the last `ClearRendered`, as
     /// interleaved stereo float samples.

@@ -9,17 +9,16 @@ namespace engine
 {
 namespace
 {
-constexpr const char* kUniformNames[] = {"u_model",        "u_normalMatrix", "u_viewProj",
-                                         "u_invViewProj",  "u_cameraPos",    "u_sunDir",
-                                         "u_sunColor",     "u_ambientSky",   "u_ambientGround",
-                                         "u_skyZenith",    "u_skyHorizon",   "u_skyGround",
-                                         "u_skyParams",    "u_sunGlow",      "u_fogParams",
-                                         "u_fogHeight",    "u_pointCount",   "u_pointPos",
-                                         "u_pointColor",   "u_baseColor",    "u_useVertexColor",
-                                         "u_texScale",     "u_texStrength",  "u_emission",
-                                         "u_specular",     "u_rim",          "u_fogOn",
-                                         "u_texture",      "u_shadowMap",    "u_shadowMatrix",
-                                         "u_shadowParams", "u_texel",        "u_tint"};
+constexpr const char* kUniformNames[] = {
+    "u_model",          "u_normalMatrix", "u_viewProj",     "u_invViewProj",
+    "u_cameraPos",      "u_sunDir",       "u_sunColor",     "u_ambientSky",
+    "u_ambientGround",  "u_skyZenith",    "u_skyHorizon",   "u_skyGround",
+    "u_skyParams",      "u_sunGlow",      "u_fogParams",    "u_fogHeight",
+    "u_pointCount",     "u_pointPos",     "u_pointColor",   "u_baseColor",
+    "u_useVertexColor", "u_texScale",     "u_texStrength",  "u_emission",
+    "u_specular",       "u_rim",          "u_fogOn",        "u_texture",
+    "u_shadowMap",      "u_shadowMatrix", "u_shadowParams", "u_texel",
+    "u_tint",           "u_figureRim",    "u_figureFloor"};
 static_assert(sizeof(kUniformNames) / sizeof(kUniformNames[0]) == static_cast<int>(Uniform::Count));
 
 GLuint Compile(GLenum type, const std::string& source)

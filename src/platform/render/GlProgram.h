@@ -42,6 +42,8 @@ enum class Uniform
     ShadowParams,
     Texel,
     Tint,
+    FigureRim,
+    FigureFloor,
     Count
 };
 

@@ -178,6 +178,21 @@ GlProgram& SceneRenderer::Impl::Surface(int key)
     return *slot;
 }
 
+namespace
+{
+/// Under a dark sky the figures' edge light is raised to `kRim` and their light kept above
+/// `kFloor` (both as luminance, in the sky's own tint), so that a zombie reads against a night
+/// street at the distance it attacks from; a bright sky already gives both, and is left alone.
+void FigureLight(FrameLighting& l)
+{
+    constexpr float kRim = 0.5f, kFloor = 0.5f;
+    const float lum = glm::dot(l.ambientSky, glm::vec3(0.2126f, 0.7152f, 0.0722f));
+    const glm::vec3 tint = lum > 0.02f ? l.ambientSky / lum : glm::vec3(1);
+    l.figureRim = lum < kRim ? tint * kRim : l.ambientSky;
+    l.figureFloor = lum < kFloor ? tint * kFloor : glm::vec3(0);
+}
+} // namespace
+
 void SceneRenderer::Impl::BeginFrame()
 {
     quality = QualityPreset::ForLevel(RenderSettings::QualityLevel());
@@ -215,6 +230,7 @@ void SceneRenderer::Impl::BeginFrame()
         l.ambientSky = ToVec(s.ambientSky, s.ambientIntensity);
         l.ambientGround = ToVec(s.ambientGround, s.ambientIntensity);
     }
+    FigureLight(l);
     lighting = l;
 }
 
@@ -277,6 +293,8 @@ void SceneRenderer::Impl::SetShared(GlProgram& p, const CameraView& view)
     v3(Uniform::SunColor, l.hasSun ? l.sunColor : glm::vec3(0));
     v3(Uniform::AmbientSky, l.ambientSky);
     v3(Uniform::AmbientGround, l.ambientGround);
+    v3(Uniform::FigureRim, l.figureRim);
+    v3(Uniform::FigureFloor, l.figureFloor);
     v3(Uniform::SkyZenith, l.zenith);
     v3(Uniform::SkyHorizon, l.horizon);
     v3(Uniform::SkyGround, l.ground);

@@ -39,6 +39,8 @@ struct FrameLighting
     bool hasSun = false;
     bool sunShadows = false;
     glm::vec3 ambientSky{0.5f}, ambientGround{0.35f};
+    /// The edge light and the least light of the figures (materials with a rim).
+    glm::vec3 figureRim{0.5f}, figureFloor{0};
     glm::vec3 zenith{0.45f}, horizon{0.6f}, ground{0.35f}, sunGlow{0};
     float gradientPower = 1, glowStrength = 0, sunCos = 1;
     bool sunDisc = false;

@@ -9,6 +9,10 @@ uniform vec3 u_sunDir;
 uniform vec3 u_sunColor;
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
+// What materials with a rim (the figures) get on dark maps: the edge light's colour, and the
+// least light that they are lit by, so that a zombie stands off a night street.
+uniform vec3 u_figureRim;
+uniform vec3 u_figureFloor;
 uniform vec3 u_skyZenith;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_skyGround;
@@ -122,9 +126,12 @@ void main()
 #ifdef UNLIT
     v_lit = vec4(albedo, FogAmount(d, toP.y));
 #else
-    v_lit = vec4(albedo * Lighting(n, world.xyz, a_color.a, 1.0), FogAmount(d, toP.y));
+    vec3 light = Lighting(n, world.xyz, a_color.a, 1.0);
     if (u_rim > 0.0)
-        v_lit.rgb += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -toP / max(d, 1e-4)), 0.0), 3.0));
+        light = max(light, u_figureFloor);
+    v_lit = vec4(albedo * light, FogAmount(d, toP.y));
+    if (u_rim > 0.0)
+        v_lit.rgb += u_figureRim * (u_rim * pow(1.0 - max(dot(n, -toP / max(d, 1e-4)), 0.0), 3.0));
 #endif
 #endif
     gl_Position = u_viewProj * world;
@@ -196,14 +203,17 @@ void main()
     if (dot(n, u_sunDir) < 0.0)
         shadow = ShadowAt(v_worldPos, n, dist);
 #endif
-    vec3 col = albedo * Lighting(n, v_worldPos, v_color.a, shadow) + u_emission;
+    vec3 light = Lighting(n, v_worldPos, v_color.a, shadow);
+    if (u_rim > 0.0)
+        light = max(light, u_figureFloor);
+    vec3 col = albedo * light + u_emission;
     if (u_specular > 0.0)
     {
         vec3 h = normalize(-view - u_sunDir);
         col += u_sunColor * (u_specular * pow(max(dot(n, h), 0.0), 24.0) * shadow);
     }
     if (u_rim > 0.0)
-        col += u_ambientSky * (u_rim * pow(1.0 - max(dot(n, -view), 0.0), 3.0));
+        col += u_figureRim * (u_rim * pow(1.0 - max(dot(n, -view), 0.0), 3.0));
 #endif
     vec4 fog = vec4(SkyColor(view, false), FogAmount(dist, toP.y));
 #else

@@ -206,31 +206,44 @@ glm::vec3 AddGripHand(MeshBuilder& b, const GripHand& given, const GlovePalette&
     Segment(b, {0, 0, -0.03f}, {0, 0, 0.026f}, y, x, 0.082f, 0.026f, 1);
     Segment(b, {-0.001f, -0.006f, -0.042f}, {-0.001f, -0.006f, -0.03f}, y, x, 0.064f, 0.023f,
             1); // the heel
-    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.5f));
-    // The knuckle ridge: four knuckles across the fingers' roots, in the glove's own leather.
-    for (int f = 0; f < 4; ++f)
-    {
-        const float k = kFingerSpacing * (1.5f - static_cast<float>(f));
-        Segment(b, {0.0035f, k, 0.028f}, {0.0035f, k, 0.033f}, y, x, 0.0178f, 0.016f, 1);
-    }
+    // The knuckle ridge: one padded roll across the fingers' roots, a shade darker than the
+    // glove; four separate knuckles read as a row of beads from behind.
+    b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
+    const float ridge = kFingerSpacing * 1.5f;
+    Segment(b, {0.003f, ridge, 0.029f}, {0.003f, -ridge, 0.029f}, {0, 0, 1}, x, 0.017f, 0.015f, 1);
     // The padding over the back of the hand, low and rounded into the palm.
     b.SetColor(engine::Lerp(palette.glove, palette.knuckles, 0.4f));
     Segment(b, {0.0085f, 0, -0.014f}, {0.0085f, 0, 0.018f}, y, x, 0.058f, 0.012f, 1);
     b.PopTransform();
 
-    // The thumb: from the web behind the index finger round the back of the handle to the far
-    // side, lying along it.
+    // The thumb: from the web behind the index finger, forward along the near side or round
+    // the back of the handle to the far side, lying along it.
     b.SetColor(palette.glove);
-    const float thumbStart = -1.2f;
-    const float thumbEnd = thumbStart - 2 * kPi * hand.thumbWrap;
-    const glm::vec3 thumbBase = round(thumbStart + 0.15f, hand.along + 0.03f, r + 0.013f);
-    // Held a little off the handle, so that it lies along a flat-sided frame instead of in it.
-    const glm::vec3 thumbMid =
-        round((thumbStart + thumbEnd) * 0.5f - 0.1f, hand.along + 0.046f, ring + 0.005f);
-    const glm::vec3 thumbTip = round(thumbEnd, hand.along + 0.05f, ring + 0.004f);
-    const glm::vec3 thumbOut = glm::normalize(thumbMid - Apply(hand.frame, {0, hand.along + 0.046f, 0}));
-    Segment(b, thumbBase, thumbMid, axis, thumbOut, 0.021f * size, 0.017f * size, 0.35f);
-    Segment(b, thumbMid, thumbTip, axis, thumbOut, 0.018f * size, 0.015f * size, 0.45f);
+    if (hand.thumbForward)
+    {
+        // From the web at the back of the palm's side forward along the handle's side, above
+        // the fingers, its tip past the handle's front.
+        const glm::vec3 thumbBase = Apply(hand.frame, {side * (r + 0.012f), hand.along + 0.032f, -r * 0.3f});
+        const glm::vec3 thumbMid = Apply(hand.frame, {side * (ring + 0.002f), hand.along + 0.044f, r * 0.8f});
+        const glm::vec3 thumbTip =
+            Apply(hand.frame, {side * (ring + 0.001f), hand.along + 0.048f, r * 0.8f + 0.03f});
+        const glm::vec3 outward = glm::normalize(glm::vec3(hand.frame * glm::vec4(side, 0, 0, 0)));
+        Segment(b, thumbBase, thumbMid, axis, outward, 0.021f * size, 0.017f * size, 0.35f);
+        Segment(b, thumbMid, thumbTip, axis, outward, 0.018f * size, 0.015f * size, 0.45f);
+    }
+    else
+    {
+        const float thumbStart = -1.2f;
+        const float thumbEnd = thumbStart - 2 * kPi * hand.thumbWrap;
+        const glm::vec3 thumbBase = round(thumbStart + 0.15f, hand.along + 0.03f, r + 0.013f);
+        // Held a little off the handle, so that it lies along a flat-sided frame instead of in it.
+        const glm::vec3 thumbMid =
+            round((thumbStart + thumbEnd) * 0.5f - 0.1f, hand.along + 0.046f, ring + 0.005f);
+        const glm::vec3 thumbTip = round(thumbEnd, hand.along + 0.05f, ring + 0.004f);
+        const glm::vec3 thumbOut = glm::normalize(thumbMid - Apply(hand.frame, {0, hand.along + 0.046f, 0}));
+        Segment(b, thumbBase, thumbMid, axis, thumbOut, 0.021f * size, 0.017f * size, 0.35f);
+        Segment(b, thumbMid, thumbTip, axis, thumbOut, 0.018f * size, 0.015f * size, 0.45f);
+    }
 
     // The wrist lies behind the heel of the palm.
     return palmCenter - around * 0.052f * size - radial * 0.003f * size;

@@ -49,6 +49,9 @@ struct GripHand
     float wrap = 0.55f;
     /// How far the thumb comes round the far side, likewise.
     float thumbWrap = 0.3f;
+    /// The thumb lies forward along the near side of the handle instead of round its back (a
+    /// handgun's support thumb along the frame, pointing at the target).
+    bool thumbForward = false;
     /// The palm's distance along the handle: 0 centres the four fingers on the origin.
     float along = 0;
     /// The hand's size against a grown man's glove (a handgun's hands are drawn a little

@@ -410,21 +410,24 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
 {
     // A timber hut on a low deck: walls with a doorway at the front (+Z) and a window on each
     // side, a thatched roof with deep eaves. Walls are solid; the doorway and the windows are
-    // open.
+    // open. The doorway is wide enough for the dead to follow a player inside: the navigation
+    // mesh keeps half a metre from every wall, and a narrower one closed in some bakes.
     at.y = GroundHeight(at.x, at.z);
     MeshBuilder walls, roof;
     walls.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.4f;
+    constexpr float kSide = 5, kHeight = 2.5f, kThick = 0.2f, kDoor = 1.8f;
     walls.SetColor(kDarkTimber);
     walls.Box({0, 0.08f, 0}, {kSide + 0.6f, 0.16f, kSide + 0.6f}, 0.03f); // the deck
     walls.SetColor(kTimber);
     const float h = kHeight / 2 + 0.16f;
     // Back wall.
-    SolidBox(walls, at, yaw, {0, h, -kSide / 2}, {kSide, kHeight, kThick}, 0.02f);
+    SolidBox(walls, at, yaw, {0, h, -kSide / 2}, {kSide, kHeight, kThick}, 0.02f, "Wood", "HutWall");
     // Front wall either side of the door, and the lintel.
     const float part = (kSide - kDoor) / 2;
-    SolidBox(walls, at, yaw, {-(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
-    SolidBox(walls, at, yaw, {(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f);
+    SolidBox(walls, at, yaw, {-(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f, "Wood",
+             "HutWall");
+    SolidBox(walls, at, yaw, {(kDoor + part) / 2, h, kSide / 2}, {part, kHeight, kThick}, 0.02f, "Wood",
+             "HutWall");
     walls.Box({0, 0.16f + kHeight - 0.3f, kSide / 2}, {kDoor, 0.6f, kThick}, 0.02f);
     // Side walls with a window: below, above and either side of it. The pieces under and over
     // the window are drawn across the opening only: drawn the wall's length, their faces lay in
@@ -435,10 +438,10 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     {
         const float x = side * kSide / 2;
         walls.Box({x, 0.16f + 0.5f, 0}, {kThick, 1.0f, kWindow}, 0.02f);
-        Solid(at + Turned(yaw, {x, 0.16f + 0.5f, 0}), {kThick, 1.0f, kSide}, yaw);
+        Solid(at + Turned(yaw, {x, 0.16f + 0.5f, 0}), {kThick, 1.0f, kSide}, yaw, "HutWall", "Wood");
         walls.Box({x, 0.16f + kHeight - 0.35f, 0}, {kThick, 0.7f, kWindow}, 0.02f);
-        SolidBox(walls, at, yaw, {x, h, -1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
-        SolidBox(walls, at, yaw, {x, h, 1.55f}, {kThick, kHeight, 1.9f}, 0.02f);
+        SolidBox(walls, at, yaw, {x, h, -1.55f}, {kThick, kHeight, 1.9f}, 0.02f, "Wood", "HutWall");
+        SolidBox(walls, at, yaw, {x, h, 1.55f}, {kThick, kHeight, 1.9f}, 0.02f, "Wood", "HutWall");
         walls.SetColor(trim); // painted shutters, thrown open
         walls.Box({x + side * 0.15f, 1.45f, -0.95f}, {0.06f, 0.75f, 0.55f}, 0.01f);
         walls.Box({x + side * 0.15f, 1.45f, 0.95f}, {0.06f, 0.75f, 0.55f}, 0.01f);
@@ -464,7 +467,7 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
         for (float z : {-0.32f, 0.32f})
             walls.Box({x, 0.36f, z}, {0.07f, 0.72f, 0.07f});
     walls.PopTransform();
-    Solid(at + Turned(yaw, {-1.25f, 0.55f, -1.1f}), {1.2f, 0.8f, 0.8f}, yaw + 14, "HutTable");
+    Solid(at + Turned(yaw, {-1.25f, 0.55f, -1.1f}), {1.2f, 0.8f, 0.8f}, yaw + 14, "HutTable", "Wood");
     walls.SetColor(kTimber);
     walls.Box({1.45f, 0.36f, -1.2f}, {0.85f, 0.4f, 1.9f}, 0.02f);
     walls.SetColor(trim);
@@ -544,7 +547,7 @@ void IslandBuilder::Hut(glm::vec3 at, float yaw, Color trim)
     walls.Lathe({{0, 0}, {0.16f, 0}, {0.22f, 0.22f}, {0.14f, 0.44f}, {0.1f, 0.5f}, {0, 0.5f}}, 9);
     walls.PopTransform();
     walls.PopTransform();
-    Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot");
+    Solid(at + Turned(yaw, {1.45f, 0.5f, -1.2f}), {0.85f, 0.7f, 1.9f}, yaw, "HutCot", "Wood");
     // The table lamp's chimney glows; the room's light comes from the lantern.
     {
         auto chimney = Material::Make("HutTableLamp", Color::Rgb(0xFFE0A8));
@@ -649,7 +652,7 @@ void IslandBuilder::Palm(glm::vec3 at, float height, float leanYaw, Scatter& s)
         trunk.PopTransform();
         p += dir * seg;
     }
-    Solid(at + glm::vec3(0, 1.5f, 0), {0.45f, 3, 0.45f}, 0, "PalmTrunk");
+    Solid(at + glm::vec3(0, 1.5f, 0), {0.45f, 3, 0.45f}, 0, "PalmTrunk", "Wood");
     // A crown of drooping fronds, each a spine of quads with leaflets, and coconuts.
     trunk.SetColor(Color::Rgb(0x5A4426));
     for (int c = 0; c < 3; ++c)
@@ -705,7 +708,7 @@ void IslandBuilder::Rock(glm::vec3 at, float size, Scatter& s)
         b.Sphere(r, 7, 4);
         b.PopTransform();
         if (k == 0)
-            Solid(at + glm::vec3(0, r * 0.4f, 0), {r * 1.6f, r * 1.0f, r * 1.6f}, 0, "Rock");
+            Solid(at + glm::vec3(0, r * 0.4f, 0), {r * 1.6f, r * 1.0f, r * 1.6f}, 0, "Rock", "Concrete");
     }
     Visual("Rock", b, m_Stone, 0);
 }
@@ -727,7 +730,7 @@ void IslandBuilder::Crates(glm::vec3 at, float yaw, int count)
         if (i == 2)
             b.Box(c, glm::vec3(s), 0.03f);
         else
-            SolidBox(b, at, yaw, c, glm::vec3(s), 0.03f);
+            SolidBox(b, at, yaw, c, glm::vec3(s), 0.03f, "Wood");
         b.SetColor(Color::Rgb(0x6E4526));
         b.Box(c, {s * 1.03f, s * 0.14f, s * 1.03f}, 0.01f);
         b.Box(c, {s * 0.14f, s * 1.03f, s * 1.03f}, 0.01f);
@@ -752,7 +755,7 @@ void IslandBuilder::Barrel(glm::vec3 at)
         b.PopTransform();
     }
     b.PopTransform();
-    Solid(at + glm::vec3(0, 0.47f, 0), {0.62f, 0.95f, 0.62f}, 0, "Barrel");
+    Solid(at + glm::vec3(0, 0.47f, 0), {0.62f, 0.95f, 0.62f}, 0, "Barrel", "Metal");
     Visual("Barrel", b, m_Plain, 35);
 }
 
@@ -782,7 +785,7 @@ void IslandBuilder::Fence(glm::vec3 from, glm::vec3 to)
         b.Cylinder(0.045f, length, 6);
         b.PopTransform();
     }
-    Solid(mid + glm::vec3(0, 0.55f, 0), {0.2f, 1.1f, length}, yaw, "Fence");
+    Solid(mid + glm::vec3(0, 0.55f, 0), {0.2f, 1.1f, length}, yaw, "Fence", "Wood");
     Visual("Fence", b, m_Plain, 40);
 }
 
@@ -813,7 +816,8 @@ void IslandBuilder::Pier()
     for (float z : {-kWidth / 2, kWidth / 2})
     {
         b.Box({kStart + length / 2 + 0.5f, kTop + 0.9f, z}, {length - 1, 0.1f, 0.1f});
-        Solid({kStart + length / 2 + 0.5f, kTop + 0.55f, z}, {length - 1, 1.1f, 0.15f}, 0, "PierRail");
+        Solid({kStart + length / 2 + 0.5f, kTop + 0.55f, z}, {length - 1, 1.1f, 0.15f}, 0, "PierRail",
+              "Wood");
     }
     // A short ramp down to the sand.
     b.SetColor(Color::Rgb(0x8A6644));
@@ -863,7 +867,7 @@ void IslandBuilder::Boat(glm::vec3 at, float yaw, bool upturned)
     b.Cylinder(0.86f, 0.07f, 10);
     b.PopTransform();
     b.PopTransform();
-    Solid(at + glm::vec3(0, 0.45f, 0), {1.6f, 0.9f, 4.2f}, yaw, "Boat");
+    Solid(at + glm::vec3(0, 0.45f, 0), {1.6f, 0.9f, 4.2f}, yaw, "Boat", "Wood");
     Visual("Boat", b, m_Plain, 40);
 }
 
@@ -981,7 +985,7 @@ void IslandBuilder::Lookout(glm::vec3 at, float yaw)
             wood.PushTransform(MeshBuilder::Pose({x, kDeck / 2, z}, {z * -4, 0, x * 4}));
             wood.Box({0, 0, 0}, {0.26f, kDeck + 0.3f, 0.26f}, 0.03f);
             wood.PopTransform();
-            Solid(at + Turned(yaw, {x, kDeck / 2, z}), {0.3f, kDeck, 0.3f}, yaw, "LookoutLeg");
+            Solid(at + Turned(yaw, {x, kDeck / 2, z}), {0.3f, kDeck, 0.3f}, yaw, "LookoutLeg", "Wood");
         }
     // Cross braces between the legs.
     wood.SetColor(kTimber);
@@ -1010,7 +1014,8 @@ void IslandBuilder::Lookout(glm::vec3 at, float yaw)
     for (int r = 1; r < 12; ++r)
         wood.Box({0, 0.38f * static_cast<float>(r), kHalf + 0.5f}, {0.66f, 0.06f, 0.06f});
     wood.PopTransform();
-    Solid(at + glm::vec3(0, kDeck, 0), {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, yaw, "LookoutDeck");
+    Solid(at + glm::vec3(0, kDeck, 0), {kHalf * 2 + 0.6f, 0.16f, kHalf * 2 + 0.6f}, yaw, "LookoutDeck",
+          "Wood");
 
     roof.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, kDeck + 2.1f, 0), {0, yaw + 45, 0}));
     roof.SetColor(kThatch);
@@ -1073,7 +1078,7 @@ void IslandBuilder::Driftwood(float angleDegrees, float length)
     b.PushTransform(MeshBuilder::Pose(at + Turned(yaw, {0.1f, 0.15f, length * 0.3f}), {40, yaw + 35, 0}));
     b.Cylinder(0.07f, 0.9f, 5);
     b.PopTransform();
-    Solid(at, {0.45f, 0.4f, length}, yaw, "Driftwood");
+    Solid(at, {0.45f, 0.4f, length}, yaw, "Driftwood", "Wood");
     Visual("Driftwood", b, m_Plain, 40);
 }
 
@@ -1303,7 +1308,7 @@ void IslandBuilder::Shop(ShopType type, glm::vec3 at)
     const float yaw = glm::degrees(std::atan2(-at.x, -at.z));
     BuildShopStand(m_Scene, type, at, yaw);
     const glm::vec3 size = ShopStandSize(type);
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
 }
 
 void IslandBuilder::SpawnPoints()
@@ -1431,7 +1436,8 @@ void IslandBuilder::Palisade(glm::vec3 from, glm::vec3 to, float tall)
         b.PopTransform();
     }
     // Solid to the logs' shoulders: a shot that clears them flies on.
-    Solid({mid.x, ground + tall / 2 - 0.15f, mid.z}, {0.42f, tall + 0.3f, length + 0.1f}, yaw, "Palisade");
+    Solid({mid.x, ground + tall / 2 - 0.15f, mid.z}, {0.42f, tall + 0.3f, length + 0.1f}, yaw, "Palisade",
+          "Wood");
     Visual("Palisade", b, m_Wood, 40);
 }
 
@@ -1454,7 +1460,7 @@ void IslandBuilder::GatePosts(glm::vec3 left, glm::vec3 right)
     b.Cylinder(0.16f, glm::length(d) + 0.6f, 8);
     b.PopTransform();
     for (glm::vec3 p : {left, right})
-        Solid({p.x, GroundHeight(p.x, p.z) + 1.7f, p.z}, {0.48f, 3.4f, 0.48f}, 0, "GatePost");
+        Solid({p.x, GroundHeight(p.x, p.z) + 1.7f, p.z}, {0.48f, 3.4f, 0.48f}, 0, "GatePost", "Wood");
     Visual("Gate", b, m_Wood, 40);
 }
 
@@ -1522,7 +1528,7 @@ void IslandBuilder::OffenseWalls()
     b.PushTransform(MeshBuilder::Pose({0, 1.8f, 0}));
     b.Cylinder(0.5f, 3.6f, 10);
     b.PopTransform();
-    Solid({0, 1.8f, 0}, {1, 3.6f, 1}, 0, "Hub");
+    Solid({0, 1.8f, 0}, {1, 3.6f, 1}, 0, "Hub", "Wood");
     Visual("Hub", b, m_Wood, 40);
 }
 

@@ -109,18 +109,31 @@ public:
     MapLayout Build(MatchMode mode);
 
 private:
+    /// What a solid drawn into `b` is made of, as its collider's tag: the concrete, tile and
+    /// metal meshes' own; none for the others.
+    const char* SurfaceOf(const MeshBuilder& b) const
+    {
+        if (&b == &m_Metal)
+            return "Metal";
+        if (&b == &m_Tile)
+            return "Tile";
+        return &b == &m_Concrete ? "Concrete" : nullptr;
+    }
     /// An axis-aligned box between two corners, drawn into `b` and solid (a source of the
-    /// navigation mesh); `surface` tags it for the footsteps.
+    /// navigation mesh); tagged `surface`, or else as what `b` draws.
     void Block(MeshBuilder& b, glm::vec3 lo, glm::vec3 hi, Color c, const char* surface = nullptr)
     {
         b.SetColor(c);
         b.Box((lo + hi) * 0.5f, hi - lo);
-        Solid((lo + hi) * 0.5f, hi - lo, 0, "Solid", surface);
+        Solid((lo + hi) * 0.5f, hi - lo, 0, "Solid", surface ? surface : SurfaceOf(b));
     }
-    /// A collider that nobody walks on: kept out of the navigation mesh.
-    engine::GameObject& Barrier(glm::vec3 lo, glm::vec3 hi, const char* name = "Ceiling")
+    /// A collider that nobody walks on: kept out of the navigation mesh. Ceilings, lintels and
+    /// the rock round the shafts are concrete to a shot.
+    engine::GameObject& Barrier(glm::vec3 lo, glm::vec3 hi, const char* name = "Ceiling",
+                                const char* surface = "Concrete")
     {
         auto& object = m_Scene.CreateObject(name);
+        object.SetTag(surface);
         object.GetTransform().SetPosition((lo + hi) * 0.5f);
         object.AddComponent<engine::BoxCollider>().size = hi - lo;
         return object;
@@ -205,7 +218,7 @@ void LabsBuilder::Wall(MeshBuilder& b, bool alongX, float at, float a, float bEn
             b.Box((bl + bh3) * 0.5f, bh3 - bl);
         }
         if (solid)
-            Solid((l + h) * 0.5f, h - l, 0, "Wall");
+            Solid((l + h) * 0.5f, h - l, 0, "Wall", SurfaceOf(b));
     };
     float cursor = a;
     for (auto [g0, g1] : gaps)
@@ -413,7 +426,7 @@ void LabsBuilder::Fence()
         // against it cannot squeeze him through.
         const glm::vec2 out = glm::vec2(dir.y, -dir.x);
         const glm::vec2 mid = (run.from + run.to) * 0.5f + out * 1.3f;
-        Solid({mid.x, 2, mid.y}, {3.0f, 4, length + 6}, yaw, "FenceLine");
+        Solid({mid.x, 2, mid.y}, {3.0f, 4, length + 6}, yaw, "FenceLine", "Metal");
     }
     // The gate at the south: two closed leaves and a guard booth beside it.
     m_Metal.SetColor(Color::Rgb(0x5C6468));
@@ -459,10 +472,10 @@ void LabsBuilder::Crates(glm::vec3 at, float yaw, int count)
     }
     const int base = std::min(count, 2);
     Solid(at + Turned(yaw, {0.575f * static_cast<float>(base - 1), 0.5f, 0}),
-          {1.15f * static_cast<float>(base) - 0.1f, 1.0f, 1.05f}, yaw, "Crates");
+          {1.15f * static_cast<float>(base) - 0.1f, 1.0f, 1.05f}, yaw, "Crates", "Wood");
     if (count > 2)
         Solid(at + Turned(yaw, {0.55f + 0.575f * static_cast<float>(count - 3), 1.5f, 0}),
-              {1.15f * static_cast<float>(count - 2) - 0.1f, 1.0f, 1.05f}, yaw, "Crates");
+              {1.15f * static_cast<float>(count - 2) - 0.1f, 1.0f, 1.05f}, yaw, "Crates", "Wood");
 }
 
 void LabsBuilder::YardProps()
@@ -500,7 +513,7 @@ void LabsBuilder::YardProps()
                 m_Metal.PopTransform();
             }
         m_Metal.PopTransform();
-        Solid(at + Turned(yaw, {0, 1.2f, 0.3f}), {2.1f, 2.4f, 5.6f}, yaw, "Van");
+        Solid(at + Turned(yaw, {0, 1.2f, 0.3f}), {2.1f, 2.4f, 5.6f}, yaw, "Van", "Metal");
     }
     // Jersey barriers, crates and a generator: cover on the way to the door.
     for (auto [at, yaw] : {std::pair{glm::vec3(6, 0, -8), 80.0f}, std::pair{glm::vec3(-7, 0, 0), 100.0f},
@@ -514,7 +527,7 @@ void LabsBuilder::YardProps()
         m_Concrete.SetColor(kHazardRed);
         m_Concrete.Box({0, 0.75f, 0}, {3.22f, 0.12f, 0.42f});
         m_Concrete.PopTransform();
-        Solid(at + glm::vec3(0, 0.4f, 0), {3.2f, 0.8f, 0.7f}, yaw, "JerseyBarrier");
+        Solid(at + glm::vec3(0, 0.4f, 0), {3.2f, 0.8f, 0.7f}, yaw, "JerseyBarrier", "Concrete");
     }
     Crates({-24, 0, 28}, 20, 3);
     Crates({14, 0, -2}, -15, 2);
@@ -530,7 +543,7 @@ void LabsBuilder::YardProps()
         m_Metal.PushTransform(MeshBuilder::Pose(at + glm::vec3(1.0f, 1.8f, 0)));
         m_Metal.Cylinder(0.08f, 0.9f, 6);
         m_Metal.PopTransform();
-        Solid(at + glm::vec3(0, 0.8f, 0), {3.0f, 1.6f, 1.6f}, 0, "Generator");
+        Solid(at + glm::vec3(0, 0.8f, 0), {3.0f, 1.6f, 1.6f}, 0, "Generator", "Metal");
     }
     // A dumpster behind the building.
     {
@@ -539,7 +552,7 @@ void LabsBuilder::YardProps()
         m_Metal.Box(at + glm::vec3(0, 0.7f, 0), {2.6f, 1.4f, 1.5f}, 0.04f);
         m_Metal.SetColor(Color::Rgb(0x22262A));
         m_Metal.Box(at + glm::vec3(0, 1.45f, -0.1f), {2.6f, 0.08f, 1.6f});
-        Solid(at + glm::vec3(0, 0.75f, 0), {2.6f, 1.5f, 1.5f}, 0, "Dumpster");
+        Solid(at + glm::vec3(0, 0.75f, 0), {2.6f, 1.5f, 1.5f}, 0, "Dumpster", "Metal");
     }
     // The guard booth inside the gate.
     {
@@ -550,7 +563,7 @@ void LabsBuilder::YardProps()
         m_Glass.Box(at + glm::vec3(0, 1.6f, 0), {2.3f, 1.2f, 2.3f});
         m_Concrete.SetColor(kAccent);
         m_Concrete.Box(at + glm::vec3(0, 2.35f, 0), {2.8f, 0.3f, 2.8f});
-        Solid(at + glm::vec3(0, 1.2f, 0), {2.4f, 2.4f, 2.4f}, 0, "Booth");
+        Solid(at + glm::vec3(0, 1.2f, 0), {2.4f, 2.4f, 2.4f}, 0, "Booth", "Concrete");
     }
     // Lamp posts with sodium lamps along the path.
     for (glm::vec3 at :
@@ -565,7 +578,7 @@ void LabsBuilder::YardProps()
         m_Metal.Box(head, {0.5f, 0.16f, 0.3f});
         m_Glow.SetColor(Color::Rgb(0xFFB060));
         m_Glow.Box(head - glm::vec3(0, 0.1f, 0), {0.42f, 0.04f, 0.24f});
-        Solid(at + glm::vec3(0, 1.5f, 0), {0.2f, 3, 0.2f}, 0, "LampPost");
+        Solid(at + glm::vec3(0, 1.5f, 0), {0.2f, 3, 0.2f}, 0, "LampPost", "Metal");
         auto& lamp = m_Scene.CreateObject("YardLamp", &m_Outside->GetTransform());
         lamp.GetTransform().SetPosition(head - glm::vec3(0, 0.4f, 0));
         auto& l = lamp.AddComponent<engine::Light>();
@@ -1151,7 +1164,7 @@ void LabsBuilder::Building()
     for (float x : {-2.6f, 2.6f})
     {
         m_Metal.Box({x, 1.5f, 21.3f}, {0.14f, 3.0f, 0.14f});
-        Solid({x, 1.5f, 21.3f}, {0.2f, 3, 0.2f}, 0, "CanopyPost");
+        Solid({x, 1.5f, 21.3f}, {0.2f, 3, 0.2f}, 0, "CanopyPost", "Metal");
     }
     m_Metal.SetColor(Color::Rgb(0x1A222A));
     m_Metal.Box({0, 3.4f, 21.14f}, {3.9f, 0.5f, 0.04f});
@@ -1203,12 +1216,12 @@ void LabsBuilder::Building()
     m_Plain.Box({-5.5f, 0.55f, 28}, {3.6f, 1.1f, 0.9f}, 0.04f);
     m_Plain.SetColor(kAccent);
     m_Plain.Box({-5.5f, 1.12f, 28}, {3.7f, 0.06f, 1.0f});
-    Solid({-5.5f, 0.55f, 28}, {3.6f, 1.1f, 0.9f}, 0, "Desk");
+    Solid({-5.5f, 0.55f, 28}, {3.6f, 1.1f, 0.9f}, 0, "Desk", "Wood");
     for (float x : {4.0f, 7.0f})
     {
         m_Plain.SetColor(Color::Rgb(0x3A4A54));
         m_Plain.Box({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0.04f);
-        Solid({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0, "Bench");
+        Solid({x, 0.25f, 27}, {2.2f, 0.5f, 0.7f}, 0, "Bench", "Wood");
     }
     // The front two stand right in the corners: a gap between a pot and the walls narrower than
     // a body would be a way on the navigation mesh that a player cannot pass.
@@ -1222,12 +1235,12 @@ void LabsBuilder::Building()
         m_Leaves.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, 1.0f, 0)));
         m_Leaves.Sphere(0.55f, 7, 5);
         m_Leaves.PopTransform();
-        Solid(at + glm::vec3(0, 0.5f, 0), {0.7f, 1.0f, 0.7f}, 0, "Plant");
+        Solid(at + glm::vec3(0, 0.5f, 0), {0.7f, 1.0f, 0.7f}, 0, "Plant", "Concrete");
     }
     Pane({5.5f, 1.2f, 31}, {4, 2.4f, 0.05f}, 0);
     m_Metal.SetColor(kSteel);
     m_Metal.Box({5.5f, 0.05f, 31}, {4.05f, 0.1f, 0.12f});
-    Solid({5.5f, 1.2f, 31}, {4, 2.4f, 0.12f}, 0, "GlassScreen");
+    Solid({5.5f, 1.2f, 31}, {4, 2.4f, 0.12f}, 0, "GlassScreen", "Tile");
 }
 
 void LabsBuilder::Elevator(MatchMode mode)
@@ -1496,6 +1509,7 @@ void LabsBuilder::Elevator(MatchMode mode)
         for (float side : {-1.0f, 1.0f})
         {
             auto& leaf = m_Scene.CreateObject(side < 0 ? "LeftDoor" : "RightDoor", &frame.GetTransform());
+            leaf.SetTag("Metal");
             leaf.GetTransform().SetLocalPosition({side * kDoorHalf / 2, 0, 0});
             MeshBuilder panel;
             panel.SetColor(Color::Rgb(0xA4ACB0));
@@ -1550,7 +1564,7 @@ void LabsBuilder::Elevator(MatchMode mode)
         return;
     // The blocker in the lobby's doorway: nobody follows the car down the shaft.
     auto& blocker =
-        Barrier({-kDoorHalf, 0, front - 0.15f}, {kDoorHalf, 2.4f, front + 0.15f}, "ElevatorBlocker");
+        Barrier({-kDoorHalf, 0, front - 0.15f}, {kDoorHalf, 2.4f, front + 0.15f}, "ElevatorBlocker", "Metal");
     auto* box = blocker.GetComponent<engine::BoxCollider>();
     box->SetEnabled(false);
     m_Opening.elevatorBlocker = box;
@@ -1700,7 +1714,7 @@ void LabsBuilder::StairShaft(MatchMode mode)
         m_Metal.PushTransform(MeshBuilder::Pose({(d0 + d1) / 2, y + 1.1f, south - 0.12f}, {0, 0, 30}));
         m_Metal.Box({0, 0, 0}, {d1 - d0 - 0.1f, 0.05f, 0.05f});
         m_Metal.PopTransform();
-        Solid({(d0 + d1) / 2, y + 1.3f, south}, {d1 - d0 + 0.1f, 2.6f, 0.3f}, 0, name);
+        Solid({(d0 + d1) / 2, y + 1.3f, south}, {d1 - d0 + 0.1f, 2.6f, 0.3f}, 0, name, "Metal");
     }
 }
 
@@ -1753,7 +1767,7 @@ void LabsBuilder::LabShell()
     Block(m_Tile, {kHallWest - 0.15f, kLab, kHallSouth - 0.15f},
           {kHallEast + 0.15f, kLab + 1.0f, kHallSouth + 0.15f}, kWallBand);
     Pane({0, kLab + 2.6f, kHallSouth}, {20, 3.2f, 0.05f}, kLab);
-    Solid({0, kLab + 2.6f, kHallSouth}, {20.3f, 3.2f, 0.3f}, 0, "HallGlass");
+    Solid({0, kLab + 2.6f, kHallSouth}, {20.3f, 3.2f, 0.3f}, 0, "HallGlass", "Tile");
     m_Metal.SetColor(kSteel);
     for (float x = -9.9f; x <= 10; x += 2.5f)
         m_Metal.Box({x, kLab + 2.6f, kHallSouth}, {0.08f, 3.2f, 0.1f});
@@ -1849,7 +1863,8 @@ void LabsBuilder::Tank(glm::vec3 at, float radius, float height)
     m_Plain.PushTransform(MeshBuilder::Pose(at + glm::vec3(0, height * 0.5f + radius * 0.6f, 0.05f)));
     m_Plain.Sphere(radius * 0.25f, 6, 4);
     m_Plain.PopTransform();
-    Solid(at + glm::vec3(0, height / 2, 0), {2 * radius + 0.3f, height, 2 * radius + 0.3f}, 0, "Tank");
+    Solid(at + glm::vec3(0, height / 2, 0), {2 * radius + 0.3f, height, 2 * radius + 0.3f}, 0, "Tank",
+          "Metal");
 }
 
 void LabsBuilder::Rack(glm::vec3 at, float length, bool alongZ)
@@ -1882,7 +1897,7 @@ void LabsBuilder::Rack(glm::vec3 at, float length, bool alongZ)
             }
         }
     }
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, 0, "Rack");
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, 0, "Rack", "Metal");
 }
 
 void LabsBuilder::LabBench(glm::vec3 at, float yaw, float length)
@@ -1906,7 +1921,7 @@ void LabsBuilder::LabBench(glm::vec3 at, float yaw, float length)
         m_Glass.PopTransform();
     }
     m_Glass.PopTransform();
-    Solid(at + glm::vec3(0, 0.5f, 0), {length, 1.0f, 0.9f}, yaw, "Bench");
+    Solid(at + glm::vec3(0, 0.5f, 0), {length, 1.0f, 0.9f}, yaw, "Bench", "Metal");
 }
 
 void LabsBuilder::Hall()
@@ -1922,7 +1937,7 @@ void LabsBuilder::Hall()
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, 12.5f}, {3.3f, 0.2f, 0.14f});
         m_Metal.Box({x, kLab + 2.45f, 12.5f}, {3.3f, 0.08f, 0.1f});
-        Solid({x, kLab + 1.2f, 12.5f}, {3.2f, 2.4f, 0.16f}, 0, "Partition");
+        Solid({x, kLab + 1.2f, 12.5f}, {3.2f, 2.4f, 0.16f}, 0, "Partition", "Metal");
     }
     LabBench({-5.5f, kLab, 6.5f}, 0, 3.2f);
     LabBench({5.5f, kLab, 6.5f}, 0, 3.2f);
@@ -1942,7 +1957,7 @@ void LabsBuilder::ServerRoom()
     // A cooling unit on the west wall.
     m_Metal.SetColor(Color::Rgb(0xB8C0C4));
     m_Metal.Box({-29.3f, kLab + 1.1f, 18.5f}, {1.2f, 2.2f, 2.4f}, 0.03f);
-    Solid({-29.3f, kLab + 1.1f, 18.5f}, {1.2f, 2.2f, 2.4f}, 0, "Cooler");
+    Solid({-29.3f, kLab + 1.1f, 18.5f}, {1.2f, 2.2f, 2.4f}, 0, "Cooler", "Metal");
 }
 
 void LabsBuilder::TankRoom()
@@ -1954,7 +1969,7 @@ void LabsBuilder::TankRoom()
                 Tank({x, kLab, z}, 0.8f, 2.8f);
     Crates({26, kLab, 12}, 90, 3);
     Pane({19, kLab + 1.2f, 10}, {3, 2.4f, 0.05f}, kLab);
-    Solid({19, kLab + 1.2f, 10}, {3, 2.4f, 0.14f}, 0, "Partition");
+    Solid({19, kLab + 1.2f, 10}, {3, 2.4f, 0.14f}, 0, "Partition", "Metal");
     m_Metal.SetColor(kSteel);
     m_Metal.Box({19, kLab + 0.1f, 10}, {3.1f, 0.2f, 0.14f});
 }
@@ -1969,7 +1984,7 @@ void LabsBuilder::BenchLabs()
         Pane({x, kLab + 1.3f, -4}, {0.05f, 2.4f, 4}, kLab);
         m_Metal.SetColor(kSteel);
         m_Metal.Box({x, kLab + 0.1f, -4}, {0.14f, 0.2f, 4.1f});
-        Solid({x, kLab + 1.2f, -4}, {0.16f, 2.4f, 4}, 0, "Partition");
+        Solid({x, kLab + 1.2f, -4}, {0.16f, 2.4f, 4}, 0, "Partition", "Metal");
     }
     for (float x : {-17.0f, 17.0f})
     {
@@ -1977,7 +1992,7 @@ void LabsBuilder::BenchLabs()
         m_Metal.Box({x, kLab + 1.2f, kLabSouth + 0.5f}, {2.2f, 2.4f, 1.0f}, 0.03f);
         m_Glow.SetColor(Color::Rgb(0xC8E8D8));
         m_Glow.Box({x, kLab + 1.5f, kLabSouth + 1.01f}, {1.8f, 0.8f, 0.02f});
-        Solid({x, kLab + 1.2f, kLabSouth + 0.5f}, {2.2f, 2.4f, 1.0f}, 0, "FumeHood");
+        Solid({x, kLab + 1.2f, kLabSouth + 0.5f}, {2.2f, 2.4f, 1.0f}, 0, "FumeHood", "Metal");
     }
 }
 
@@ -1992,7 +2007,7 @@ void LabsBuilder::ColdStore(float x, float z)
         m_Metal.Box({x + side, kLab + 1.15f, z - 0.53f}, {0.05f, 0.5f, 0.04f});
     m_Glow.SetColor(Color::Rgb(0x7AD8FF));
     m_Glow.Box({x, kLab + 1.7f, z - 0.51f}, {0.5f, 0.2f, 0.02f});
-    Solid({x, kLab + 1.1f, z}, {2.6f, 2.2f, 1.0f}, 0, "ColdStore");
+    Solid({x, kLab + 1.1f, z}, {2.6f, 2.2f, 1.0f}, 0, "ColdStore", "Metal");
 }
 
 void LabsBuilder::Landing()
@@ -2005,7 +2020,7 @@ void LabsBuilder::Landing()
     for (float x : {-2.4f, 2.4f})
     {
         m_Metal.Box({x, kLab + 1.3f, 24}, {0.4f, 2.6f, 1.2f}, 0.04f);
-        Solid({x, kLab + 1.3f, 24}, {0.4f, 2.6f, 1.2f}, 0, "ArchPost");
+        Solid({x, kLab + 1.3f, 24}, {0.4f, 2.6f, 1.2f}, 0, "ArchPost", "Concrete");
     }
     m_Metal.Box({0, kLab + 2.75f, 24}, {5.2f, 0.3f, 1.2f}, 0.04f);
     m_Glow.SetColor(Color::Rgb(0xFFB040));
@@ -2018,7 +2033,7 @@ void LabsBuilder::Shop(ShopType type, glm::vec3 at, float yaw)
 {
     BuildShopStand(m_Scene, type, at, yaw);
     const glm::vec3 size = ShopStandSize(type);
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
 }
 
 void LabsBuilder::Spawn(glm::vec3 at, SpawnType type)
@@ -2054,7 +2069,7 @@ void LabsBuilder::Shutter(bool alongX, float at, float a, float b)
     for (float side : {-1.0f, 1.0f})
         draw(side * 0.12f, kLab + 0.3f, 0.02f, 0.3f);
     auto [centre, size] = box(0, kLab + kLabHeight / 2, 0.3f, kLabHeight);
-    Solid(centre, size, 0, "Shutter");
+    Solid(centre, size, 0, "Shutter", "Metal");
 }
 
 void LabsBuilder::SurvivalLayout(MapLayout& layout)

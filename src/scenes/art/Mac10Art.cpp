@@ -147,11 +147,12 @@ void Hands(ModelPart& pivot)
     h.grip = kGrip;
     h.gripRadius = 0.019f;
     h.indexY = -0.046f;
-    // The support hand under the receiver's front, by its strap loop.
-    h.support = AxisFrame({0, -0.036f, 0.075f}, {0, 0, 1}, {1, 0, 0});
+    // The support hand cups the receiver's front by its strap loop, the palm under it and the
+    // fingers closed up round its side: a handle as wide as the receiver.
+    h.support = AxisFrame({0, -0.022f, 0.072f}, {0, 0, 1}, {1, 0, 0});
     h.supportRadius = 0.03f;
-    h.wrap = 0.34f;
-    h.thumbWrap = 0.2f;
+    h.wrap = 0.37f;
+    h.thumbWrap = 0.14f;
     h.leftElbow = {-0.26f, -0.3f, -0.12f};
     SmgKit::AddHands(pivot, h);
     SmgKit::AddForegripHand(*pivot.Find("Grip"), {0, -0.085f, 0.004f}, {0, -0.01f, 0.0f}, 0.016f,

@@ -33,10 +33,10 @@ engine::GameObject& MapKit::Solid(glm::vec3 center, glm::vec3 size, float yaw, c
 }
 
 void MapKit::SolidBox(engine::MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,
-                      float bevel)
+                      float bevel, const char* surface, const char* name)
 {
     b.Box(local, size, bevel);
-    Solid(origin + Turned(yaw, local), size, yaw);
+    Solid(origin + Turned(yaw, local), size, yaw, name, surface);
 }
 
 engine::MeshRenderer& MapKit::Visual(const char* name, const engine::MeshBuilder& b,

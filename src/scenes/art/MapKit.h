@@ -41,12 +41,14 @@ public:
     explicit MapKit(engine::Scene& scene) : m_Scene(scene) {}
 
     /// An invisible solid box, also an obstacle of the navigation mesh (and walkable on top).
-    /// `surface` tags its collider with the ground's kind for the footsteps ("Wood", "Metal"…).
+    /// `surface` tags its collider with what it is made of ("Wood", "Metal"…), for the steps on
+    /// it and the shots into it; untagged, it sounds as the map's ground.
     engine::GameObject& Solid(glm::vec3 center, glm::vec3 size, float yaw = 0, const char* name = "Solid",
                               const char* surface = nullptr);
-    /// A box drawn into `b` (at `local` in the frame of `origin`/`yaw`) and made solid.
+    /// A box drawn into `b` (at `local` in the frame of `origin`/`yaw`) and made solid, its
+    /// collider named and tagged with `surface` as `Solid` does.
     void SolidBox(engine::MeshBuilder& b, glm::vec3 origin, float yaw, glm::vec3 local, glm::vec3 size,
-                  float bevel = 0);
+                  float bevel = 0, const char* surface = nullptr, const char* name = "Solid");
     /// A drawn object of the built mesh, counted for the occlusion bake.
     engine::MeshRenderer& Visual(const char* name, const engine::MeshBuilder& b,
                                  std::shared_ptr<engine::Material> material, float crease = 30,

@@ -268,6 +268,7 @@ engine::GameObject& BuildOffenseBlock(engine::Scene& scene, glm::vec3 at, float 
     Lamp(scene, t, {0, height + 0.3f, -0.6f}, kAlarm, 6);
 
     auto& solid = scene.CreateObject("BlockSolid", &t);
+    solid.SetTag("Metal"); // the steel shutter is what a shot strikes
     solid.GetTransform().SetLocalPosition({0, height / 2, -0.15f});
     solid.AddComponent<engine::BoxCollider>().size = {width, height, 0.9f};
     // The way is cut out of the navigation mesh until the barrier goes.

@@ -66,13 +66,14 @@ Clip Reload(const ModelPart& pivot, const SlideMotion& m, const std::string& nam
     const float t = m.reloadLength + (empty ? 0.45f : 0);
     ClipMaker c(name, t, false, pivot);
     const float settle = t - 0.35f;
-    // Up and rolled so that the butt faces the support hand, within about 25 degrees.
+    // Up and rolled so that the butt faces the support hand: the roll, the tip and the turn
+    // add up on a gun already turned to show its side, so each stays small.
     c.Move("", 'y',
            {{0, 0}, {0.25f, 0.03f}, {seat, 0.035f}, {seat + 0.05f, 0.028f}, {settle, 0.02f}, {t, 0}});
     c.Move("", 'x', {{0, 0}, {0.25f, -0.025f}, {settle, -0.02f}, {t, 0}});
-    c.Turn("", 'z', {{0, 0}, {0.25f, -24}, {seat, -26}, {seat + 0.05f, -20}, {settle, -14}, {t, 0}});
-    c.Turn("", 'x', {{0, 0}, {0.25f, -8}, {seat, -10}, {seat + 0.05f, -13}, {settle, -5}, {t, 0}});
-    c.Turn("", 'y', {{0, 0}, {0.25f, 10}, {settle, 6}, {t, 0}});
+    c.Turn("", 'z', {{0, 0}, {0.25f, -13}, {seat, -15}, {seat + 0.05f, -11}, {settle, -7}, {t, 0}});
+    c.Turn("", 'x', {{0, 0}, {0.25f, -5}, {seat, -6}, {seat + 0.05f, -8}, {settle, -3}, {t, 0}});
+    c.Turn("", 'y', {{0, 0}, {0.25f, 6}, {settle, 4}, {t, 0}});
     // The catch is pressed and the magazine falls; the support hand fetches the new one from
     // below, brings it up the grip in its fingers and slaps it home; from empty its thumb then
     // comes up over the slide and trips the catch.

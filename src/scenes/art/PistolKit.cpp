@@ -149,13 +149,13 @@ void AddHandgunHands(ModelPart& pivot, const Grip& g, float handleRadius, float 
 
     // The support hand wraps the firing hand: its palm over the right fingertips on the left of
     // the grip, its fingers round the front of the right ones under the trigger guard, as round
-    // a handle as thick as the grip in the right fingers.
+    // a handle as thick as the grip in the right fingers, its thumb forward along the frame.
     GripHand support;
     support.left = true;
     support.frame = AxisFrame(middle + glm::vec3(0, 0, 0.002f), axis, {0, 0, 1});
     support.handleRadius = handleRadius + kFingerDepth * kHandgunHand + 0.0015f;
     support.wrap = 0.4f;
-    support.thumbWrap = 0.08f;
+    support.thumbForward = true;
     support.along = along - 0.6f * kFingerSpacing * kHandgunHand;
     support.scale = kHandgunHand;
     AddArm(pivot, "LeftArm", support, {-0.24f, -0.3f, -0.2f}, glove);

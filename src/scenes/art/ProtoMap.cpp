@@ -289,7 +289,7 @@ void ProtoBuilder::Fence()
         posts.PopTransform();
         mesh.PopTransform();
         const glm::vec3 centre = Turned(yaw, {0, 2, kFence + 0.2f});
-        Solid(centre, {2 * kFence + 1, 4, 0.4f}, yaw, "Fence");
+        Solid(centre, {2 * kFence + 1, 4, 0.4f}, yaw, "Fence", "Metal");
     }
     Visual("FencePosts", posts, m_Metal, 30);
     Visual("FenceMesh", mesh, m_Mesh, 0, false);
@@ -348,7 +348,7 @@ void ProtoBuilder::BlastWall(glm::vec2 a, glm::vec2 b)
         m_Walls.Box({0, kWallHeight + 0.08f, z}, {0.08f, 0.16f, 0.3f});
     }
     m_Walls.PopTransform();
-    Solid(mid + glm::vec3(0, kWallHeight / 2, 0), {1.0f, kWallHeight, length}, yaw, "BlastWall");
+    Solid(mid + glm::vec3(0, kWallHeight / 2, 0), {1.0f, kWallHeight, length}, yaw, "BlastWall", "Concrete");
 }
 
 void ProtoBuilder::Jersey(glm::vec2 a, glm::vec2 b)
@@ -370,7 +370,8 @@ void ProtoBuilder::Jersey(glm::vec2 a, glm::vec2 b)
         m_Walls.Box({0, 0.85f, z}, {0.42f, 0.14f, w - 0.3f});
     }
     m_Walls.PopTransform();
-    Solid(mid + glm::vec3(0, kJerseyHeight / 2, 0), {0.8f, kJerseyHeight, length}, yaw, "Barrier");
+    Solid(mid + glm::vec3(0, kJerseyHeight / 2, 0), {0.8f, kJerseyHeight, length}, yaw, "Barrier",
+          "Concrete");
 }
 
 void ProtoBuilder::Compound(MatchMode mode)
@@ -476,8 +477,8 @@ void ProtoBuilder::Headquarters()
     }
     Visual("Headquarters", b, m_Concrete, 30);
     Visual("HeadquartersGlass", glass, m_Glass, 30);
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, 0, "Headquarters");
-    Solid(at + glm::vec3(0, 1.3f, size.z / 2 + 1.5f), {2.5f, 2.6f, 0.2f}, 0, "CanopyPosts");
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, 0, "Headquarters", "Concrete");
+    Solid(at + glm::vec3(0, 1.3f, size.z / 2 + 1.5f), {2.5f, 2.6f, 0.2f}, 0, "CanopyPosts", "Metal");
 }
 
 void ProtoBuilder::FlagPole(glm::vec3 at, Color flag, float height)
@@ -506,7 +507,7 @@ void ProtoBuilder::FlagPole(glm::vec3 at, Color flag, float height)
         b.Quad(p0, p3, p2, p1);
     }
     Visual("FlagPole", b, m_Canvas, 20);
-    Solid(at + glm::vec3(0, 1.5f, 0), {0.8f, 3, 0.8f}, 0, "FlagPole");
+    Solid(at + glm::vec3(0, 1.5f, 0), {0.8f, 3, 0.8f}, 0, "FlagPole", "Metal");
 }
 
 void ProtoBuilder::Hangar(glm::vec3 at)
@@ -578,10 +579,10 @@ void ProtoBuilder::Hangar(glm::vec3 at)
     // Solid sides where the arch meets the ground, the end walls beside the doors.
     for (float s : {-1.0f, 1.0f})
     {
-        Solid(at + glm::vec3(s * (kRadius - 0.45f), 2, 0), {0.9f, 4, kLength}, 0, "HangarSide");
+        Solid(at + glm::vec3(s * (kRadius - 0.45f), 2, 0), {0.9f, 4, kLength}, 0, "HangarSide", "Metal");
         for (float e : {-1.0f, 1.0f})
             Solid(at + glm::vec3(s * (kDoorHalf + kRadius) / 2, 2.3f, e * (kLength / 2 - 0.1f)),
-                  {kRadius - kDoorHalf, 4.6f, 0.3f}, 0, "HangarEnd");
+                  {kRadius - kDoorHalf, 4.6f, 0.3f}, 0, "HangarEnd", "Metal");
     }
     // Inside: a workbench, crates, drums and a tow tractor.
     Crates(at + glm::vec3(-4.5f, 0, 5), 90, 4);
@@ -595,7 +596,7 @@ void ProtoBuilder::Hangar(glm::vec3 at)
     bench.SetColor(kRed);
     bench.Box(at + glm::vec3(-5.6f, 1.1f, -4.6f), {0.5f, 0.3f, 0.35f}, 0.03f);
     Visual("Workbench", bench, m_Metal, 30);
-    Solid(at + glm::vec3(-5.6f, 0.5f, -4), {1.0f, 1.0f, 3.2f}, 0, "Workbench");
+    Solid(at + glm::vec3(-5.6f, 0.5f, -4), {1.0f, 1.0f, 3.2f}, 0, "Workbench", "Metal");
 }
 
 void ProtoBuilder::Container(MeshBuilder& b, glm::vec3 at, float yaw, Color colour, bool open, bool solid)
@@ -700,7 +701,7 @@ void ProtoBuilder::Ramp(glm::vec3 foot, float yaw, float rise, float length, flo
     TiltedSolid(mid, {width, 0.12f, length}, {pitch, yaw, 0}, "Ramp", "Metal");
     for (float s : {-1.0f, 1.0f})
         TiltedSolid(mid + Turned(yaw, {s * (width / 2 + 0.05f), 0.5f, 0}), {0.1f, 1.0f, length},
-                    {pitch, yaw, 0}, "RampRail", nullptr);
+                    {pitch, yaw, 0}, "RampRail", "Metal");
 }
 
 void ProtoBuilder::ContainerYard()
@@ -795,7 +796,7 @@ void ProtoBuilder::Tower(glm::vec3 at)
     lamp.PopTransform();
     Visual("TowerBeacon", lamp, beacon, 30, false);
     m_Meshes.pop_back();
-    Solid(at + glm::vec3(0, kHeight / 2, 0), {kShaft + 1.2f, kHeight, kShaft + 1.2f}, 0, "Tower");
+    Solid(at + glm::vec3(0, kHeight / 2, 0), {kShaft + 1.2f, kHeight, kShaft + 1.2f}, 0, "Tower", "Concrete");
 
     // A windsock on a mast beside it.
     MeshBuilder sock, mastParts;
@@ -819,7 +820,7 @@ void ProtoBuilder::Tower(glm::vec3 at)
     }
     Visual("Windsock", sock, m_Canvas, 30);
     Visual("WindsockMast", mastParts, m_Metal, 30);
-    Solid(mast + glm::vec3(0, 1.5f, 0), {0.3f, 3, 0.3f}, 0, "WindsockMast");
+    Solid(mast + glm::vec3(0, 1.5f, 0), {0.3f, 3, 0.3f}, 0, "WindsockMast", "Metal");
 }
 
 void ProtoBuilder::Gallery(glm::vec3 at)
@@ -855,7 +856,7 @@ void ProtoBuilder::Gallery(glm::vec3 at)
                     frame.Box({0, 0, 0}, {0.07f, 0.8f, 0.07f});
                     frame.PopTransform();
                 }
-            Solid(at + glm::vec3(x, 1.5f, z), {0.2f, 3, 0.2f}, 0, "GalleryPost");
+            Solid(at + glm::vec3(x, 1.5f, z), {0.2f, 3, 0.2f}, 0, "GalleryPost", "Metal");
         }
     frame.SetColor(kPaleSteel);
     for (float z : {-2.0f, 2.0f})
@@ -931,7 +932,7 @@ void ProtoBuilder::Gallery(glm::vec3 at)
         wood.Box(bench + glm::vec3(0, 0.905f, 0), {2.6f, 0.07f, 0.7f}, 0.01f);
         wood.SetColor(Color::Rgb(0x9A7650));
         wood.Box(bench + glm::vec3(0, 0.255f, 0), {2.42f, 0.03f, 0.5f});
-        Solid({x, 0.45f, at.z + 1.0f}, {2.6f, 0.9f, 0.7f}, 0, "GalleryCounter");
+        Solid({x, 0.45f, at.z + 1.0f}, {2.6f, 0.9f, 0.7f}, 0, "GalleryCounter", "Wood");
         // Down range: a silhouette plate at each distance, on a steel post in a footing.
         for (int d = 0; d < 3; ++d)
         {
@@ -950,7 +951,7 @@ void ProtoBuilder::Gallery(glm::vec3 at)
             targets.PopTransform();
             targets.SetColor(kRed);
             targets.Box(p + glm::vec3(0, 1.4f, -0.03f), {0.18f, 0.18f, 0.02f});
-            Solid(p + glm::vec3(0, 0.5f, 0), {0.3f, 1, 0.3f}, 0, "TargetPost");
+            Solid(p + glm::vec3(0, 0.5f, 0), {0.3f, 1, 0.3f}, 0, "TargetPost", "Metal");
         }
     }
     Visual("GalleryFrame", frame, m_Metal, 30);
@@ -958,7 +959,9 @@ void ProtoBuilder::Gallery(glm::vec3 at)
     Visual("GalleryBenches", b, m_Metal, 30);
     Visual("GalleryBenchTops", wood, m_Wood, 30);
     Visual("GalleryTargets", targets, m_Metal, 30);
-    Berm(at + glm::vec3(0, 0, 24), 0, {22, 7}, 2.4f, 2.8f);
+    // The range's backstop, too steep to climb (50°): its ridge was a perch out of the dead's
+    // reach, too narrow and too near the fence for their walking ground.
+    Berm(at + glm::vec3(0, 0, 24), 0, {22, 7}, 2.4f, 2.0f);
 }
 
 void ProtoBuilder::ShootHouse(glm::vec3 at)
@@ -977,7 +980,7 @@ void ProtoBuilder::ShootHouse(glm::vec3 at)
         b.Box(mid, size, 0.03f);
         b.SetColor(kSignal);
         b.Box(mid + glm::vec3(0, kH / 2 - 0.1f, 0), size + glm::vec3(0.02f, -kH + 0.2f, 0.02f));
-        Solid(mid, size, 0, "ShootHouse");
+        Solid(mid, size, 0, "ShootHouse", "Concrete");
     };
     const float d = kDoor / 2;
     // South and north walls with a door off centre, east and west with one in the middle.
@@ -997,8 +1000,8 @@ void ProtoBuilder::ShootHouse(glm::vec3 at)
 
 void ProtoBuilder::Berm(glm::vec3 at, float yaw, glm::vec2 base, float height, float slopeRun)
 {
-    // A bank of packed earth: a flat-topped mound with slopes a body can climb (under 45°),
-    // ground for everyone.
+    // A bank of packed earth: a flat-topped mound, ground for everyone where its slopes are
+    // under 45° (`slopeRun` over `height`), a wall where they are steeper.
     const glm::vec2 top = base - glm::vec2(2 * slopeRun);
     const glm::vec3 b0[] = {{-base.x / 2, 0, -base.y / 2},
                             {base.x / 2, 0, -base.y / 2},
@@ -1076,7 +1079,7 @@ void ProtoBuilder::Truck(glm::vec3 at, float yaw, Color body)
         }
     Visual("Truck", b, m_Painted, 30);
     Visual("TruckWheels", wheels, m_Painted, 40);
-    Solid(at + Turned(yaw, {0, 1.3f, 0.2f}), {2.4f, 2.6f, 6.6f}, yaw, "Truck");
+    Solid(at + Turned(yaw, {0, 1.3f, 0.2f}), {2.4f, 2.6f, 6.6f}, yaw, "Truck", "Metal");
 }
 
 void ProtoBuilder::Tank(glm::vec3 at, float yaw)
@@ -1102,16 +1105,18 @@ void ProtoBuilder::Tank(glm::vec3 at, float yaw)
     b.PopTransform();
     b.PopTransform();
     Visual("Tank", b, m_Painted, 30);
-    Solid(at + glm::vec3(0, 1.1f, 0), {3.8f, 2.2f, 7.0f}, yaw, "Tank");
+    Solid(at + glm::vec3(0, 1.1f, 0), {3.8f, 2.2f, 7.0f}, yaw, "Tank", "Metal");
 }
 
 void ProtoBuilder::VehicleRange()
 {
-    // The vehicle range west of the compound: target hulks among earth berms.
-    Berm({-34, 0, -2}, 0, {6.5f, 14}, 1.6f, 2.6f);
-    Berm({-42, 0, -26}, 60, {6.5f, 12}, 1.6f, 2.6f);
-    Berm({-26, 0, -40}, 0, {12, 6}, 1.5f, 2.5f);
-    Berm({-44, 0, 4}, 90, {6, 10}, 1.6f, 2.4f);
+    // The vehicle range west of the compound: target hulks among earth berms. Each berm's top
+    // is over two metres across, so that the dead walk up after a player who climbs it (their
+    // walking ground keeps half a metre from every edge).
+    Berm({-34, 0, -2}, 0, {7.7f, 14}, 1.6f, 2.6f);
+    Berm({-42, 0, -26}, 60, {7.7f, 12}, 1.6f, 2.6f);
+    Berm({-26, 0, -40}, 0, {12, 7.2f}, 1.5f, 2.5f);
+    Berm({-44, 0, 4}, 90, {7.2f, 10}, 1.6f, 2.4f);
     Tank({-26, 0, -16}, 35);
     Truck({-42, 0, -12}, -20, kOlive);
     Truck({-30, 0, 8}, 100, Color::Rgb(0x7A6A4A));
@@ -1132,7 +1137,7 @@ void ProtoBuilder::Crates(glm::vec3 at, float yaw, int count)
         if (i == 2)
             b.Box(c, {1.1f, 1.0f, 1.0f}, 0.03f);
         else
-            SolidBox(b, at, yaw, c, {1.1f, 1.0f, 1.0f}, 0.03f);
+            SolidBox(b, at, yaw, c, {1.1f, 1.0f, 1.0f}, 0.03f, "Wood");
         b.SetColor(kDarkSteel);
         b.Box(c, {1.13f, 0.1f, 1.03f});
         b.SetColor(kWhite);
@@ -1178,7 +1183,7 @@ void ProtoBuilder::Drums(glm::vec3 at, int count)
             b.PopTransform();
         }
         b.PopTransform();
-        Solid(p + glm::vec3(0, 0.45f, 0), {0.6f, 0.9f, 0.6f}, 0, "Drum");
+        Solid(p + glm::vec3(0, 0.45f, 0), {0.6f, 0.9f, 0.6f}, 0, "Drum", "Metal");
     }
     Visual("Drums", b, m_Metal, 40);
 }
@@ -1217,7 +1222,7 @@ void ProtoBuilder::Shop(ShopType type, glm::vec3 at, float yaw)
 {
     BuildShopStand(m_Scene, type, at, yaw);
     const glm::vec3 size = ShopStandSize(type);
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
 }
 
 void ProtoBuilder::SpawnPoints(MatchMode mode)

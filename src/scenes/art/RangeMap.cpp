@@ -104,6 +104,7 @@ public:
         MapLayout layout;
         layout.playerStart = {0, 0, -1.6f};
         layout.playerYaw = 0;
+        layout.groundSurface = "grass";
         return layout;
     }
 
@@ -181,7 +182,7 @@ private:
         // Behind the firing line: a block wall with the range's sign.
         b.SetColor(kConcrete);
         b.Box({0, 1.5f, -7.5f}, {2 * kBerm + 6, 3, 0.5f}, 0.02f);
-        Solid({0, 1.5f, -7.5f}, {2 * kBerm + 6, 3, 0.5f}, 0, "BackWall");
+        Solid({0, 1.5f, -7.5f}, {2 * kBerm + 6, 3, 0.5f}, 0, "BackWall", "Concrete");
         Visual("Berms", b, m_Stone, 50);
     }
 
@@ -202,7 +203,7 @@ private:
             for (float z : {-6.4f, 0.6f})
             {
                 steel.Box({x, 1.6f, z}, {0.16f, 3.2f, 0.16f});
-                Solid({x, 1.6f, z}, {0.16f, 3.2f, 0.16f}, 0, "RoofPost");
+                Solid({x, 1.6f, z}, {0.16f, 3.2f, 0.16f}, 0, "RoofPost", "Metal");
             }
         Visual("RoofPosts", steel, m_Metal);
 
@@ -223,13 +224,13 @@ private:
         for (int i = 1; i < kLanes; ++i)
         {
             const float x = -kHalfWidth + kLaneWidth * static_cast<float>(i);
-            SolidBox(wood, {0, 0, 0}, 0, {x, 1.1f, -1.3f}, {0.08f, 2.0f, 3.4f}, 0.01f);
+            SolidBox(wood, {0, 0, 0}, 0, {x, 1.1f, -1.3f}, {0.08f, 2.0f, 3.4f}, 0.01f, "Wood");
         }
         for (int i = 0; i < kLanes; ++i)
         {
             // A bench against the booth's left wall: a place for the ammunition, not a barrier.
             const float x = -kHalfWidth + kLaneWidth * static_cast<float>(i) + 0.55f;
-            SolidBox(wood, {0, 0, 0}, 0, {x, 0.95f, -0.6f}, {0.8f, 0.06f, 1.0f});
+            SolidBox(wood, {0, 0, 0}, 0, {x, 0.95f, -0.6f}, {0.8f, 0.06f, 1.0f}, 0, "Wood");
             wood.Box({x, 0.48f, -0.6f}, {0.06f, 0.9f, 0.06f});
             wood.SetColor(Color::Rgb(0x3C4A2C)); // an ammunition can on the bench
             wood.Box({x, 1.09f, -0.75f}, {0.28f, 0.22f, 0.16f}, 0.01f);
@@ -351,7 +352,7 @@ private:
     {
         BuildShopStand(m_Scene, type, at, yaw);
         const glm::vec3 size = ShopStandSize(type);
-        Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+        Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
     }
 
     void SpawnPoints()

@@ -539,6 +539,13 @@ glm::vec3 ShopStandSize(ShopType type)
     return type == ShopType::Ammo ? glm::vec3(1.3f, 0.82f, 0.76f) : glm::vec3(1.2f, 2.0f, 0.62f);
 }
 
+const char* ShopStandSurface(ShopType type)
+{
+    if (type == ShopType::Sentry)
+        return "Concrete";
+    return type == ShopType::Ammo ? "Wood" : "Metal";
+}
+
 engine::GameObject& BuildShopStand(engine::Scene& scene, ShopType type, glm::vec3 at, float yaw)
 {
     const bool crate = type == ShopType::Ammo;

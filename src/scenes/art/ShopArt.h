@@ -21,3 +21,6 @@ engine::GameObject& BuildShopStand(engine::Scene& scene, ShopType type, glm::vec
 
 /// The solid body of a shop stand, centred above its foot: the size of its box.
 glm::vec3 ShopStandSize(ShopType type);
+/// What that body is made of, as the tag of its collider: a wooden crate, a steel locker, a
+/// concrete pad.
+const char* ShopStandSurface(ShopType type);

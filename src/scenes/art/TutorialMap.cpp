@@ -71,6 +71,7 @@ public:
         Finish("Tutorial", 2.5f);
         m_Layout.map.playerStart = {0, 0, -3};
         m_Layout.map.playerYaw = 0;
+        m_Layout.map.groundSurface = "concrete"; // the grid-textured yard
         return m_Layout;
     }
 
@@ -162,7 +163,8 @@ private:
         }
         const glm::vec3 mid = (from + to) / 2.0f;
         Solid({mid.x, 2.5f, mid.z},
-              alongX ? glm::vec3(length + 0.4f, 5, 0.4f) : glm::vec3(0.4f, 5, length + 0.4f), 0, "YardWall");
+              alongX ? glm::vec3(length + 0.4f, 5, 0.4f) : glm::vec3(0.4f, 5, length + 0.4f), 0, "YardWall",
+              "Concrete");
     }
 
     void Walls()
@@ -207,11 +209,11 @@ private:
                 const float x = side * 8.5f;
                 Container(b, {x, 0, z}, 0, colors[k++ % 4]);
                 Container(b, {x + side * 0.4f, 2.6f, z + 0.3f}, 4 * side, colors[(k + 1) % 4]);
-                Solid({x, 2.6f, z}, {6.4f, 5.2f, 2.8f}, 0, "Containers");
+                Solid({x, 2.6f, z}, {6.4f, 5.2f, 2.8f}, 0, "Containers", "Metal");
             }
         // One in the start area as a backdrop behind the start pad.
         Container(b, {-9, 0, -5.5f}, 0, kTeal);
-        Solid({-9, 1.3f, -5.5f}, {6.2f, 2.6f, 2.6f}, 0, "Container");
+        Solid({-9, 1.3f, -5.5f}, {6.2f, 2.6f, 2.6f}, 0, "Container", "Metal");
         Visual("Containers", b, m_Metal, 40);
     }
 
@@ -229,7 +231,7 @@ private:
         b.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
         b.Box({0, 0.78f, 0}, {3.02f, 0.12f, 0.26f});
         b.PopTransform();
-        Solid(at + glm::vec3(0, 0.5f, 0), {3, 1, 0.7f}, yaw, "Barrier");
+        Solid(at + glm::vec3(0, 0.5f, 0), {3, 1, 0.7f}, yaw, "Barrier", "Concrete");
     }
 
     void FightYard()
@@ -246,11 +248,11 @@ private:
             // SolidBox draws in the builder's current frame: the crate's own.
             wood.SetColor(kCrate);
             wood.PushTransform(MeshBuilder::Pose(at));
-            SolidBox(wood, at, 0, {0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, 0.03f);
+            SolidBox(wood, at, 0, {0, 0.6f, 0}, {1.2f, 1.2f, 1.2f}, 0.03f, "Wood");
             wood.PopTransform();
             wood.SetColor(engine::Lerp(kCrate, kBlack, 0.2f));
             wood.PushTransform(MeshBuilder::Pose(at, {0, 15, 0}));
-            SolidBox(wood, at, 15, {0.2f, 1.6f, 0.1f}, {0.8f, 0.8f, 0.8f}, 0.03f);
+            SolidBox(wood, at, 15, {0.2f, 1.6f, 0.1f}, {0.8f, 0.8f, 0.8f}, 0.03f, "Wood");
             wood.PopTransform();
         }
         // Target frames along the far wall: what the range fires at on other days.
@@ -271,7 +273,7 @@ private:
             {
                 steel.SetColor(kSteel);
                 steel.PushTransform(MeshBuilder::Pose({x, 0, z}));
-                SolidBox(steel, {x, 0, z}, 0, {0, 3, 0}, {0.2f, 6, 0.2f});
+                SolidBox(steel, {x, 0, z}, 0, {0, 3, 0}, {0.2f, 6, 0.2f}, 0, "Metal");
                 steel.PopTransform();
                 steel.SetColor(kBlack);
                 steel.Box({x, 6.1f, z}, {0.9f, 0.5f, 0.3f}, 0.03f);
@@ -336,7 +338,7 @@ private:
         steel.SetColor(kOrange);
         steel.PushTransform(MeshBuilder::Pose(end));
         for (float dx : {-1.8f, 1.8f})
-            SolidBox(steel, end, 0, {dx, 1.6f, 0}, {0.2f, 3.2f, 0.2f});
+            SolidBox(steel, end, 0, {dx, 1.6f, 0}, {0.2f, 3.2f, 0.2f}, 0, "Metal");
         steel.PopTransform();
         steel.Box(end + glm::vec3(0, 3.3f, 0), {3.8f, 0.25f, 0.25f});
         Visual("FinishArch", steel, m_Metal, 40);
@@ -420,7 +422,7 @@ private:
         if (type != ShopType::Ammo)
             m_Layout.weaponShop = &marker;
         const glm::vec3 size = ShopStandSize(type);
-        Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand");
+        Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
     }
 
     std::shared_ptr<engine::Material> m_Grid, m_Stone, m_Metal, m_Wood, m_Paint, m_Glow;

@@ -876,7 +876,7 @@ void UrbanBuilder::Lamp(glm::vec3 at, float yaw)
     glow->unlit = true;
     Visual("LampPool", pool, glow, 0, false);
     m_Meshes.pop_back();
-    Solid(at + glm::vec3(0, 3.3f, 0), {0.3f, 6.6f, 0.3f}, yaw, "LampPost");
+    Solid(at + glm::vec3(0, 3.3f, 0), {0.3f, 6.6f, 0.3f}, yaw, "LampPost", "Metal");
 }
 
 void UrbanBuilder::Lamps()
@@ -951,7 +951,7 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
         m_Glow.Box({0.35f, 1.52f, -0.2f}, {0.6f, 0.14f, 0.28f});
     }
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.5f}, yaw, "Car");
+    Solid(at + glm::vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.5f}, yaw, "Car", "Metal");
 }
 
 void UrbanBuilder::Bus(glm::vec3 at, float yaw)
@@ -1212,7 +1212,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     // NOLINTEND(readability-suspicious-call-argument)
     b.PopTransform();
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus");
+    Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus", "Metal");
 }
 
 void UrbanBuilder::Monument()
@@ -1412,9 +1412,9 @@ void UrbanBuilder::Shelter(glm::vec3 at, float yaw)
     m_Glow.SetColor(Color::Rgb(0xD8E4F0));
     m_Glow.Box({1.9f, 1.35f, 0}, {0.1f, 1.8f, 1.1f});
     m_Glow.PopTransform();
-    Solid(at + Turned(yaw, {0, 1.25f, -0.62f}), {3.9f, 2.5f, 0.2f}, yaw, "Shelter");
-    Solid(at + Turned(yaw, {1.9f, 1.25f, 0}), {0.3f, 2.5f, 1.3f}, yaw, "Shelter");
-    Solid(at + Turned(yaw, {0, 0.3f, -0.35f}), {3.2f, 0.6f, 0.45f}, yaw, "ShelterSeat");
+    Solid(at + Turned(yaw, {0, 1.25f, -0.62f}), {3.9f, 2.5f, 0.2f}, yaw, "Shelter", "Metal");
+    Solid(at + Turned(yaw, {1.9f, 1.25f, 0}), {0.3f, 2.5f, 1.3f}, yaw, "Shelter", "Metal");
+    Solid(at + Turned(yaw, {0, 0.3f, -0.35f}), {3.2f, 0.6f, 0.45f}, yaw, "ShelterSeat", "Metal");
 }
 
 void UrbanBuilder::Kiosk(glm::vec3 at, float yaw)
@@ -1436,7 +1436,7 @@ void UrbanBuilder::Kiosk(glm::vec3 at, float yaw)
     m_Glow.SetColor(Color::Rgb(0xFFD49A));
     m_Glow.Box({0, 1.7f, 0.79f}, {1.7f, 0.8f, 0.04f});
     m_Glow.PopTransform();
-    Solid(at + glm::vec3(0, 1.2f, 0), {2.2f, 2.4f, 1.6f}, yaw, "Kiosk");
+    Solid(at + glm::vec3(0, 1.2f, 0), {2.2f, 2.4f, 1.6f}, yaw, "Kiosk", "Metal");
 }
 
 void UrbanBuilder::Dumpster(glm::vec3 at, float yaw, Color paint)
@@ -1454,7 +1454,7 @@ void UrbanBuilder::Dumpster(glm::vec3 at, float yaw, Color paint)
         for (float z : {-0.4f, 0.4f})
             b.Box({x, 0.06f, z}, {0.1f, 0.12f, 0.1f});
     b.PopTransform();
-    Solid(at + glm::vec3(0, 0.65f, 0), {1.9f, 1.3f, 1.1f}, yaw, "Dumpster");
+    Solid(at + glm::vec3(0, 0.65f, 0), {1.9f, 1.3f, 1.1f}, yaw, "Dumpster", "Metal");
 }
 
 void UrbanBuilder::Crates(glm::vec3 at, float yaw)
@@ -1622,8 +1622,7 @@ void UrbanBuilder::Shop(ShopType type, glm::vec3 at, float yaw)
 {
     BuildShopStand(m_Scene, type, at, yaw);
     const glm::vec3 size = ShopStandSize(type);
-    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand",
-          type == ShopType::Sentry ? "Concrete" : nullptr);
+    Solid(at + glm::vec3(0, size.y / 2, 0), size, yaw, "ShopStand", ShopStandSurface(type));
 }
 
 engine::Transform& UrbanBuilder::Spawn(glm::vec3 at, SpawnType type)

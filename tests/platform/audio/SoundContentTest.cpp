@@ -1,3 +1,5 @@
+#include "SoundColour.h"
+
 #include "platform/audio/SignalOps.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WavFile.h"
@@ -7,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -114,5 +118,32 @@ TEST(SoundContent, EverySoundIsCleanAndEveryLoopSeamless)
                         clip->Length(), Db(peak), Db(rms), ms);
             WriteWav(std::string(dump) + "/" + expected.name + ".wav", {channels, clip->Frequency(), s});
         }
+    }
+}
+
+/// Each kind of zombie is told apart by ear in every cry: any two kinds' hurt, attack or death
+/// cries differ by several decibels in some octave of their first 0.7 s.
+TEST(SoundContent, EachKindOfZombieCriesInItsOwnVoice)
+{
+    SoundLibrary library;
+    std::string folder = TESSAROK_CONTENT_DIR;
+    folder += "/sounds";
+    library.LoadFolder(folder);
+    const std::vector<std::vector<const char*>> cues = {
+        {"zombie_hurt", "zombie_hurt_high", "brute_hurt", "bomber_hurt", "hunter_hurt", "swat_hurt",
+         "commando_hurt"},
+        {"zombie_attack", "brute_attack", "bomber_attack", "hunter_attack", "swat_attack", "commando_attack"},
+        {"zombie_death", "zombie_death_high", "brute_death", "bomber_death", "hunter_death", "swat_death",
+         "commando_death"},
+    };
+    for (const auto& cries : cues)
+    {
+        std::vector<std::vector<float>> colours;
+        for (const char* cry : cries)
+            colours.push_back(OctaveColour(*library.Get(cry), 0.7f));
+        for (std::size_t a = 0; a < cries.size(); ++a)
+            for (std::size_t b = a + 1; b < cries.size(); ++b)
+                EXPECT_GE(ColoursApart(colours[a], colours[b]), 4.0f)
+                    << cries[a] << " and " << cries[b] << " sound alike";
     }
 }

@@ -1,5 +1,5 @@
-#include "platform/audio/Biquad.h"
-#include "platform/audio/Curve.h"
+#include "SoundColour.h"
+
 #include "platform/audio/SignalOps.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/audio/WavFile.h"
@@ -66,11 +66,13 @@ Signal SignalOf(const char* name)
     return s;
 }
 
-/// The loudest 10 ms of a sound, in dBFS of RMS: how loud a shot strikes the ear.
-float LoudestWindowDb(const char* name)
+/// The loudest `seconds` of a sound, in dBFS of RMS: how loud a shot strikes the ear (10 ms, its
+/// crack) and how long it keeps striking (50 ms, its boom).
+float LoudestWindowDb(const char* name, float seconds = 0.01f)
 {
     Signal s = SignalOf(name);
-    const auto window = static_cast<std::size_t>(s.rate / 100) * static_cast<std::size_t>(s.channels);
+    const auto window =
+        static_cast<std::size_t>(static_cast<float>(s.rate) * seconds) * static_cast<std::size_t>(s.channels);
     float loudest = 0;
     for (std::size_t i = 0; i + window <= s.samples.size(); i += window / 2)
     {
@@ -82,21 +84,10 @@ float LoudestWindowDb(const char* name)
     return Db(loudest);
 }
 
-/// The colour of a shot's first 100 ms: its level in octave bands from 250 Hz to 8 kHz, each
-/// against the whole.
-std::vector<float> OctaveColour(const char* name)
+/// The colour of a shot's first 100 ms.
+std::vector<float> ShotColour(const char* name)
 {
-    Signal s = SignalOf(name);
-    s.samples.resize(std::min(s.samples.size(), static_cast<std::size_t>(s.rate / 10 * s.channels)));
-    const float whole = signal_ops::Rms(s);
-    std::vector<float> bands;
-    for (float hz = 250; hz <= 8000; hz *= 2)
-    {
-        Signal band = s;
-        Biquad::Filter(band, Biquad::Type::BandPass, Curve(hz), 1.4f, 0, 2);
-        bands.push_back(Db(signal_ops::Rms(band)) - Db(whole));
-    }
-    return bands;
+    return OctaveColour(*Library().Get(name), 0.1f);
 }
 
 } // namespace
@@ -142,8 +133,8 @@ TEST(WeaponSounds, EverySoundIsCleanAndVariesPerPlay)
 }
 
 /// Every shot is normalised to one peak, so weight is in how loud its body strikes: rifles,
-/// snipers, shotguns and launchers well over a service pistol, a suppressor well under the open
-/// shot of its gun.
+/// snipers, shotguns and launchers well over a service pistol, shotguns over rifles, a
+/// suppressor well under the open shot of its gun.
 TEST(WeaponSounds, EachClassCarriesItsWeight)
 {
     struct Pair
@@ -163,6 +154,16 @@ TEST(WeaponSounds, EachClassCarriesItsWeight)
         SCOPED_TRACE(std::string(louder) + " over " + quieter);
         EXPECT_GE(LoudestWindowDb(louder) - LoudestWindowDb(quieter), kAtLeastDb);
     }
+    // A shotgun's full, low boom over a rifle's crack: louder at its loudest instant, and
+    // much louder over the 50 ms that its body lasts and a rifle's crack does not.
+    for (auto [shotgun, rifle] : {Pair{"m3_shot_1", "m16a4_shot_1"}, Pair{"aa12_shot_1", "akm_shot_1"},
+                                  Pair{"saiga_shot_1", "ak12_shot_1"}, Pair{"dbl_shot_1", "m14_shot_1"},
+                                  Pair{"six12_shot_1", "g3_shot_1"}, Pair{"ksg_shot_2", "akm_shot_1"}})
+    {
+        SCOPED_TRACE(std::string(shotgun) + " over " + rifle);
+        EXPECT_GE(LoudestWindowDb(shotgun) - LoudestWindowDb(rifle), 2.0f);
+        EXPECT_GE(LoudestWindowDb(shotgun, 0.05f) - LoudestWindowDb(rifle, 0.05f), 5.0f);
+    }
 }
 
 /// The submachine guns are told apart by ear: any two of them differ by several decibels in
@@ -173,14 +174,12 @@ TEST(WeaponSounds, SubmachineGunsSoundApart)
                           "thompson_shot_1", "mac10_shot_1", "kriss_shot_1"};
     std::vector<std::vector<float>> colours;
     for (const char* gun : guns)
-        colours.push_back(OctaveColour(gun));
+        colours.push_back(ShotColour(gun));
     for (std::size_t a = 0; a < colours.size(); ++a)
         for (std::size_t b = a + 1; b < colours.size(); ++b)
         {
-            float apart = 0;
-            for (std::size_t k = 0; k < colours[a].size(); ++k)
-                apart = std::max(apart, std::abs(colours[a][k] - colours[b][k]));
-            EXPECT_GE(apart, 3.0f) << guns[a] << " and " << guns[b] << " sound alike";
+            EXPECT_GE(ColoursApart(colours[a], colours[b]), 3.0f)
+                << guns[a] << " and " << guns[b] << " sound alike";
         }
 }
 

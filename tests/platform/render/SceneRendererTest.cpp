@@ -328,3 +328,47 @@ TEST_F(SceneTest, ARimLightsTheEdgesOfAFigure)
         EXPECT_GT(rimEdge, Luma(At(px, rimX, 360)) + 15) << "level " << level;
     }
 }
+
+// Under a dark sky a figure (a material with a rim) is lit at least as a dim sky would light it,
+// where a plain surface keeps the night's own light; under a bright sky the two draw alike.
+TEST_F(SceneTest, AFigureKeepsALeastLightUnderADarkSkyOnly)
+{
+    auto& sky = Sky({90, 0, 0}); // overhead, lighting both balls alike
+    sky.zenith = sky.horizon = sky.ground = Color::Rgb(0x080808);
+    sky.sunGlowStrength = 0;
+    MeshBuilder ball;
+    ball.SetColor(Color::Rgb(0x808080));
+    ball.Sphere(1, 32, 16);
+    auto plain = Material::Make("Plain", Color::White());
+    auto rimmed = Material::Make("Rimmed", Color::White());
+    rimmed->rim = 0.01f; // a figure, but with next to no edge light of its own
+    Shape("Plain", ball, {-1.3f, 0, 6}, plain);
+    Shape("Rimmed", ball, {1.3f, 0, 6}, rimmed);
+    MainCamera({0, 0, 0});
+    const int plainX = 640 - 138, rimX = 640 + 138;
+    struct Case
+    {
+        const char* name;
+        Color ambientSky, ambientGround;
+        float sun;
+        bool lifted;
+    };
+    for (const Case& c : {Case{"night", Color::Rgb(0x30405A), Color::Rgb(0x101010), 0, true},
+                          Case{"day", Color::Rgb(0xA8C0E0), Color::Rgb(0x807060), 1, false}})
+    {
+        sky.ambientSky = c.ambientSky;
+        sky.ambientGround = c.ambientGround;
+        m_Sun->intensity = c.sun;
+        for (int level : {4, 0})
+        {
+            SCOPED_TRACE(std::string(c.name) + ", level " + std::to_string(level));
+            RenderSettings::SetQualityLevel(level);
+            auto px = Draw();
+            const int plainMiddle = Luma(At(px, plainX, 360)), rimMiddle = Luma(At(px, rimX, 360));
+            if (c.lifted)
+                EXPECT_GT(rimMiddle, plainMiddle + 25);
+            else
+                EXPECT_NEAR(rimMiddle, plainMiddle, 3);
+        }
+    }
+}
