@@ -9,6 +9,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/StaticReset.h"
 #include "platform/models/Model.h"
+#include "platform/render/Mesh.h"
 
 #include <glm/glm.hpp>
 
@@ -369,7 +370,8 @@ ClipPtr Death(int which, float lift = 0, float slump = 0)
     return c;
 }
 
-/// How high the lowest point of `model` lies at the end of `clip`: below 0 it is in the ground.
+/// How high the lowest point of `model` lies at the end of `clip`: below 0 it is in the ground
+/// (0 for a model with nothing in it).
 float LowestAtEnd(const engine::Model& model, const AnimationClip& clip)
 {
     float lowest = std::numeric_limits<float>::max();
@@ -391,13 +393,14 @@ float LowestAtEnd(const engine::Model& model, const AnimationClip& clip)
                 angles[axis] = value;
         }
         const glm::mat4 m = parent * engine::MeshBuilder::Pose(position, angles, part.scale);
-        for (const auto& corner : part.shapes.Corners())
-            lowest = std::min(lowest, (m * glm::vec4(corner.position, 1)).y);
+        if (part.mesh) // a finished model is its meshes
+            for (const glm::vec3& p : part.mesh->positions)
+                lowest = std::min(lowest, (m * glm::vec4(p, 1)).y);
         for (const auto& child : part.children)
             visit(*child, path + "/" + child->name, m);
     };
     visit(model.Root(), model.Root().name, glm::mat4(1));
-    return lowest;
+    return lowest == std::numeric_limits<float>::max() ? 0 : lowest;
 }
 
 /// The four falls of a kind, each landing with the figure's lowest point on the ground: a
