@@ -36,6 +36,10 @@ void GraphicManager::OnStart()
     m_ActiveCamera = engine::Camera::Main();
     Init();
     Load();
+    // The level the player chose is the renderer's from the start, the menu's too (`Apply`
+    // leaves the menu's settings alone): a lower level never first makes what a higher one
+    // needs, its shadow map and shaders, to keep them for the rest of the run.
+    engine::RenderSettings::SetQualityLevel(static_cast<int>(m_Quality));
     Apply();
     DependencyController::SetLoaded(kClassName, DependencyType::Global);
 }

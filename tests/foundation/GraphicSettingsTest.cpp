@@ -57,6 +57,19 @@ TEST_F(GraphicSettingsTest, FirstRunStoresMediumButAMissingKeyReadsLong)
     EXPECT_EQ(GraphicManager::Instance()->RenderingDistance(), GraphicRenderingDistance::Long);
 }
 
+TEST_F(GraphicSettingsTest, TheChosenQualityHoldsFromTheStartInTheMenuToo)
+{
+    Boot();
+    Ready();
+    EXPECT_EQ(engine::RenderSettings::QualityLevel(), 4) << "the first run's level";
+    GraphicManager::Instance()->SetQuality(GraphicQuality::VeryLow);
+    GraphicManager::Instance()->Save();
+    Restart();
+    Ready();
+    ASSERT_TRUE(RunUntil([&] { return ActiveScene() == "Main"; }));
+    EXPECT_EQ(engine::RenderSettings::QualityLevel(), 0);
+}
+
 TEST_F(GraphicSettingsTest, AppliedAfterEverySceneLoadButNotInTheMenu)
 {
     Boot();

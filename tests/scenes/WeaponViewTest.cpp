@@ -3,6 +3,7 @@
 #include "scenes/art/HandArt.h"
 
 #include "platform/models/Model.h"
+#include "platform/render/Mesh.h"
 
 #include <functional>
 
@@ -82,17 +83,18 @@ TEST_F(WeaponViewTest, UnknownWeaponIsAnError)
 
 namespace
 {
-/// The corners of `part` and everything below it, in the space of `part`'s parent, leaving
-/// out the parts named in `skip`; `keep` chooses corners by their colour.
+/// The vertices of `part` and everything below it, in the space of `part`'s parent, leaving
+/// out the parts named in `skip`; `keep` chooses vertices by their colour.
 void Gather(const ModelPart& part, const glm::mat4& parent, const std::vector<std::string>& skip,
             const std::function<bool(const Color&)>& keep, std::vector<glm::vec3>& out)
 {
     if (std::find(skip.begin(), skip.end(), part.name) != skip.end())
         return;
     const glm::mat4 m = parent * part.LocalMatrix();
-    for (const auto& corner : part.shapes.Corners())
-        if (keep(corner.color))
-            out.push_back(glm::vec3(m * glm::vec4(corner.position, 1)));
+    if (part.mesh)
+        for (std::size_t i = 0; i < part.mesh->positions.size(); ++i)
+            if (keep(part.mesh->colors[i]))
+                out.push_back(glm::vec3(m * glm::vec4(part.mesh->positions[i], 1)));
     for (const auto& child : part.children)
         Gather(*child, m, skip, keep, out);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,9 +20,10 @@ struct PlayVariation
     float gainDbMax = 0;
 };
 
-/// A named, immutable piece of sound: interleaved float samples, mono or stereo, at its own
-/// sample rate. Shared by every source that plays it; the audio device keeps its own copy while
-/// the clip lives.
+/// A named, immutable piece of sound: interleaved samples, mono or stereo, at its own sample
+/// rate. Made from float samples and kept as 16-bit ones, the depth the mixer plays them at,
+/// so that minutes of music cost half what float would. Shared by every source that plays it;
+/// the audio device keeps its own copy while the clip lives.
 class AudioClip
 {
 public:
@@ -39,17 +41,20 @@ public:
     int Channels() const { return m_Channels; }
     int Frequency() const { return m_Frequency; }
     /// Sample frames (one sample per channel each).
-    std::size_t Frames() const { return m_Samples.size() / static_cast<std::size_t>(m_Channels); }
+    std::size_t Frames() const { return m_Pcm.size() / static_cast<std::size_t>(m_Channels); }
     /// Seconds at pitch 1.
     float Length() const { return static_cast<float>(Frames()) / static_cast<float>(m_Frequency); }
-    const std::vector<float>& Samples() const { return m_Samples; }
+    /// The samples as float, -1 to 1 (a copy: the clip keeps 16 bits).
+    std::vector<float> Samples() const;
+    /// The samples as kept: a 16-bit value v stands for v / 32768.
+    const std::vector<std::int16_t>& Pcm() const { return m_Pcm; }
     const PlayVariation& Variation() const { return m_Variation; }
 
 private:
     std::string m_Name;
     int m_Channels;
     int m_Frequency;
-    std::vector<float> m_Samples;
+    std::vector<std::int16_t> m_Pcm;
     PlayVariation m_Variation;
 };
 

@@ -190,19 +190,19 @@ unsigned AudioDevice::BufferFor(const AudioClipPtr& clip, bool duplicateMono)
     if (id)
         return id;
     alGenBuffers(1, &id);
-    const auto& samples = clip->Samples();
+    const auto& samples = clip->Pcm();
     if (&id == &it->duplicated)
     {
-        std::vector<float> both(samples.size() * 2);
+        std::vector<std::int16_t> both(samples.size() * 2);
         for (std::size_t i = 0; i < samples.size(); ++i)
             both[2 * i] = both[2 * i + 1] = samples[i];
-        alBufferData(id, AL_FORMAT_STEREO_FLOAT32, both.data(),
-                     static_cast<ALsizei>(both.size() * sizeof(float)), clip->Frequency());
+        alBufferData(id, AL_FORMAT_STEREO16, both.data(), static_cast<ALsizei>(both.size() * sizeof(both[0])),
+                     clip->Frequency());
     }
     else
     {
-        ALenum format = clip->Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32;
-        alBufferData(id, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
+        ALenum format = clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+        alBufferData(id, format, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(samples[0])),
                      clip->Frequency());
     }
     CheckError("loading a clip");

@@ -44,6 +44,8 @@ Model::Model(std::string name) : material(Material::Make(name, Color::White()))
 
 void Model::Finish(const OcclusionSettings& occlusion)
 {
+    if (m_Finished)
+        return;
     std::vector<OcclusionBaker::Item> items, lowItems;
     std::function<void(ModelPart&, const glm::mat4&)> build = [&](ModelPart& part, const glm::mat4& parent)
     {
@@ -61,6 +63,8 @@ void Model::Finish(const OcclusionSettings& occlusion)
                 part.lowDetailMesh->name = part.name;
             }
         }
+        // The meshes hold all that is drawn and baked from here on.
+        part.shapes = MeshBuilder();
         if (part.lowDetailMesh)
             lowItems.push_back({part.lowDetailMesh.get(), world});
         else if (part.mesh)

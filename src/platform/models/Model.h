@@ -70,7 +70,9 @@ public:
     /// quality level; lower levels switch nearer); 0 never, and then none are made.
     float lowDetailDistance = 12;
 
-    /// Builds every part's mesh and bakes occlusion between all parts in their rest pose.
+    /// Builds every part's mesh and bakes occlusion between all parts in their rest pose, then
+    /// lets the parts' shapes go, which cost more than the meshes made of them: a finished model
+    /// is its meshes. Finishing it again does nothing.
     void Finish(const OcclusionSettings& occlusion = {});
     bool Finished() const { return m_Finished; }
     int TriangleCount() const;

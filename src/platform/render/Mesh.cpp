@@ -28,10 +28,27 @@ Mesh::~Mesh()
 
 void Mesh::Changed()
 {
+    m_Released = false;
     m_Bounds = {};
     for (const auto& p : positions)
         m_Bounds.Add(p);
     ++m_Version;
+}
+
+void Mesh::ReleaseArrays()
+{
+    if (m_Released)
+        return;
+    m_ReleasedIndices = indices.size();
+    m_ReleasedVertices = static_cast<int>(positions.size());
+    m_Released = true;
+    // Swapped with empty ones, so that the memory goes and not only the contents.
+    std::vector<glm::vec3>().swap(positions);
+    std::vector<glm::vec3>().swap(normals);
+    std::vector<Color>().swap(colors);
+    std::vector<float>().swap(occlusion);
+    std::vector<glm::vec2>().swap(uvs);
+    std::vector<std::uint32_t>().swap(indices);
 }
 
 void Mesh::ReleaseGpu() const

@@ -40,12 +40,24 @@ public:
     /// cross(b - a, c - a) points to; seen from there it winds clockwise on screen.
     std::vector<std::uint32_t> indices;
 
+    /// Empties the arrays once the mesh is on the GPU, for a mesh that nothing reads again and
+    /// that one drawing context draws for all its life: a map's scenery, built, baked and then
+    /// only drawn with its scene. Its bounds and counts stay. A mesh let go so is not drawn
+    /// again in a later context (there is nothing left to upload), and is an error there.
+    bool releaseAfterUpload = false;
+
     /// Call after changing the arrays: recomputes the bounds and uploads the mesh again.
     void Changed();
     const Bounds& LocalBounds() const { return m_Bounds; }
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-    int VertexCount() const { return static_cast<int>(positions.size()); }
+    /// What is drawn: the indices, or as many as there were when the arrays were let go.
+    std::size_t IndexCount() const { return m_Released ? m_ReleasedIndices : indices.size(); }
+    int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
+    int VertexCount() const { return m_Released ? m_ReleasedVertices : static_cast<int>(positions.size()); }
     int Version() const { return m_Version; }
+    /// Whether the arrays were let go after upload.
+    bool Released() const { return m_Released; }
+    /// Used by the scene renderer once the GPU holds the mesh and `releaseAfterUpload` is set.
+    void ReleaseArrays();
 
     /// GPU state, used by the scene renderer only.
     struct Gpu
@@ -64,6 +76,9 @@ private:
     Bounds m_Bounds;
     int m_Version = 0;
     mutable Gpu m_Gpu;
+    bool m_Released = false;
+    std::size_t m_ReleasedIndices = 0;
+    int m_ReleasedVertices = 0;
 };
 
 } // namespace engine

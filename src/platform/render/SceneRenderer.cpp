@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Errors.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/StaticReset.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
@@ -362,12 +363,17 @@ std::uint32_t PackNormal(const glm::vec3& n)
 
 } // namespace
 
-void UploadMesh(const Mesh& mesh)
+void UploadMesh(Mesh& mesh)
 {
     Mesh::Gpu& gpu = mesh.GpuState();
     if (gpu.vao && gpu.generation == GraphicsContext::Generation() && gpu.version == mesh.Version())
         return;
     mesh.ReleaseGpu();
+    if (mesh.Released())
+    {
+        Log::Error("Mesh '{}' was let go after its upload and is drawn again in another context.", mesh.name);
+        return;
+    }
     std::size_t n = mesh.positions.size();
     std::vector<GpuVertex> vertices(n);
     for (std::size_t i = 0; i < n; ++i)
@@ -414,17 +420,19 @@ void UploadMesh(const Mesh& mesh)
     glBindVertexArray(0);
     gpu.generation = GraphicsContext::Generation();
     gpu.version = mesh.Version();
+    if (mesh.releaseAfterUpload)
+        mesh.ReleaseArrays();
 }
 
-const Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance) const
+Mesh& SceneRenderer::Impl::DetailFor(const MeshRenderer& r, float distance) const
 {
-    if (r.lowDetailMesh && r.lowDetailDistance > 0 && !r.lowDetailMesh->indices.empty() &&
+    if (r.lowDetailMesh && r.lowDetailDistance > 0 && r.lowDetailMesh->IndexCount() > 0 &&
         distance > r.lowDetailDistance * quality.detailDistance)
         return *r.lowDetailMesh;
     return *r.mesh;
 }
 
-void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, const glm::mat4& world,
+void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, Mesh& mesh, const glm::mat4& world,
                                    const CameraView& view, const MeshCell* cell)
 {
     const Material& m = *r.material;
@@ -469,6 +477,8 @@ void SceneRenderer::Impl::DrawMesh(const MeshRenderer& r, const Mesh& mesh, cons
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
+    if (!mesh.GpuState().vao)
+        return;
     DrawElements(mesh, cell);
     ++stats->drawCalls;
     stats->triangles += cell ? static_cast<int>(cell->count / 3) : mesh.TriangleCount();
@@ -479,7 +489,7 @@ void DrawElements(const Mesh& mesh, const MeshCell* cell)
     const Mesh::Gpu& gpu = mesh.GpuState();
     const std::uintptr_t indexSize = gpu.wideIndices ? 4 : 2;
     glBindVertexArray(gpu.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cell ? cell->count : mesh.indices.size()),
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cell ? cell->count : mesh.IndexCount()),
                    gpu.wideIndices ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(cell ? cell->first * indexSize : 0));
 }
@@ -545,7 +555,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     struct Item
     {
         const MeshRenderer* renderer;
-        const Mesh* mesh;
+        Mesh* mesh;
         glm::mat4 world;
         float distance;
         const MeshCell* cell = nullptr;
@@ -553,7 +563,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
     std::vector<Item> opaque, blended;
     for (const MeshRenderer* r : RenderRegistry::Get().renderers)
     {
-        if (!r->mesh || !r->material || r->mesh->indices.empty())
+        if (!r->mesh || !r->material || r->mesh->IndexCount() == 0)
             continue;
         if (!(view.mask >> (r->Owner().Layer() & 31) & 1u))
             continue;
@@ -567,7 +577,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
             continue;
         }
         float sortDistance = glm::length((b.Empty() ? glm::vec3(world[3]) : b.Center()) - view.position);
-        const Mesh* mesh = &DetailFor(*r, sortDistance);
+        Mesh* mesh = &DetailFor(*r, sortDistance);
         if (r->material->blend != BlendMode::Opaque)
         {
             blended.push_back({r, mesh, world, sortDistance});
@@ -624,7 +634,7 @@ void SceneRenderer::Impl::DrawCamera(Camera& camera, unsigned framebuffer, glm::
         void* object;
         glm::mat4 world;
         float distance;
-        const Mesh* mesh = nullptr;
+        Mesh* mesh = nullptr;
     };
     std::vector<Blended> items;
     items.reserve(blended.size());
@@ -819,6 +829,8 @@ void SceneRenderer::Render()
                 leadSize.y > 0 ? static_cast<float>(leadSize.x) / static_cast<float>(leadSize.y) : 1.0f;
             m.RenderShadowMap(m.MakeView(*lead, aspect));
         }
+        else if (m.quality.shadowMapSize == 0)
+            m.DropShadowMap();
     }
     else
         m.shadowValid = false;

@@ -124,12 +124,15 @@ struct SceneRenderer::Impl
     // Passes.
     void DrawCamera(Camera& camera, unsigned framebuffer, glm::ivec2 size);
     /// Draws the mesh, or only `cell` of it.
-    void DrawMesh(const MeshRenderer& renderer, const Mesh& mesh, const glm::mat4& world,
-                  const CameraView& view, const MeshCell* cell = nullptr);
+    void DrawMesh(const MeshRenderer& renderer, Mesh& mesh, const glm::mat4& world, const CameraView& view,
+                  const MeshCell* cell = nullptr);
     /// The mesh to draw at `distance`: the low-detail one far enough away.
-    const Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
+    Mesh& DetailFor(const MeshRenderer& renderer, float distance) const;
     void DrawSky(const CameraView& view);
     void RenderShadowMap(const CameraView& view);
+    /// Lets the shadow map go at a level that draws none, so that what a higher level made
+    /// (16 MB at 2048) is not kept.
+    void DropShadowMap();
     void DrawBlobShadows(const CameraView& view);
     void DrawParticles(ParticleSystem& system, const glm::mat4& world, const CameraView& view, int& budget);
     void DrawText(TextMesh& text, const glm::mat4& world, const CameraView& view);
@@ -140,7 +143,7 @@ struct SceneRenderer::Impl
 
 class Mesh;
 /// Makes or refreshes the mesh's GPU buffers in the current context.
-void UploadMesh(const Mesh& mesh);
+void UploadMesh(Mesh& mesh);
 /// Draws the uploaded mesh's triangles, or those of one of its cells.
 void DrawElements(const Mesh& mesh, const MeshCell* cell = nullptr);
 

@@ -20,6 +20,16 @@ namespace
 constexpr float kCasterReach = 12;
 } // namespace
 
+void SceneRenderer::Impl::DropShadowMap()
+{
+    if (shadowFramebuffer)
+        glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowTexture)
+        glDeleteTextures(1, &shadowTexture);
+    shadowFramebuffer = shadowTexture = 0;
+    shadowSize = 0;
+}
+
 void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
 {
     int size = quality.shadowMapSize;
@@ -101,7 +111,7 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
     glUniformMatrix4fv(depth->Location(Uniform::ViewProj), 1, GL_FALSE, &lightViewProj[0][0]);
     for (const MeshRenderer* r : RenderRegistry::Get().renderers)
     {
-        if (!r->castShadows || !r->mesh || !r->material || r->mesh->indices.empty() ||
+        if (!r->castShadows || !r->mesh || !r->material || r->mesh->IndexCount() == 0 ||
             r->material->blend != BlendMode::Opaque || !(view.mask >> (r->Owner().Layer() & 31) & 1u))
             continue;
         glm::mat4 world = World(r->GetTransform());
@@ -111,9 +121,10 @@ void SceneRenderer::Impl::RenderShadowMap(const CameraView& view)
         if (!light.Visible(bounds) || glm::length(nearest - center) > radius + kCasterReach)
             continue;
         // Shadows are soft enough for the low-detail version at any distance.
-        const Mesh& mesh =
-            r->lowDetailMesh && !r->lowDetailMesh->indices.empty() ? *r->lowDetailMesh : *r->mesh;
+        Mesh& mesh = r->lowDetailMesh && r->lowDetailMesh->IndexCount() > 0 ? *r->lowDetailMesh : *r->mesh;
         UploadMesh(mesh);
+        if (!mesh.GpuState().vao)
+            continue;
         glUniformMatrix4fv(depth->Location(Uniform::Model), 1, GL_FALSE, &world[0][0]);
         const auto& cells = mesh.GpuState().cells;
         if (cells.empty())

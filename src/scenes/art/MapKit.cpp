@@ -44,6 +44,8 @@ engine::MeshRenderer& MapKit::Visual(const char* name, const engine::MeshBuilder
                                      std::shared_ptr<engine::Material> material, float crease, bool shadows)
 {
     auto mesh = b.Build(crease);
+    // Baked in `Finish` and then only drawn: the scenery is the bulk of a map's vertices.
+    mesh->releaseAfterUpload = true;
     auto& object = m_Scene.CreateObject(name);
     auto& renderer = object.AddComponent<engine::MeshRenderer>(mesh, std::move(material));
     renderer.castShadows = shadows;

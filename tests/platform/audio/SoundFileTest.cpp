@@ -232,8 +232,10 @@ TEST(SoundFile, WavFilesRoundTripAndBadOnesNameTheFile)
         EXPECT_EQ(clip->Channels(), 2);
         EXPECT_EQ(clip->Frequency(), 44100);
         ASSERT_EQ(clip->Frames(), 3u);
+        // A clip keeps 16 bits, whatever the file held.
+        auto samples = clip->Samples();
         for (std::size_t i = 0; i < data.samples.size(); ++i)
-            EXPECT_NEAR(clip->Samples()[i], data.samples[i], pcm16 ? 1.0 / 16384 : 0.0);
+            EXPECT_NEAR(samples[i], data.samples[i], 1.0 / 16384);
     }
     std::string junk = (folder / "junk.wav").string();
     std::ofstream(junk) << "not a wave";
