@@ -246,23 +246,19 @@ void ProtoBuilder::Ground()
     // A tree line of dark conifers along the foot and up the ridge, thicker further out.
     MeshBuilder trees;
     Scatter s{4127};
-    for (int k = 0; k < 170; ++k)
+    for (int k = 0; k < 150; ++k)
     {
         const float side = std::floor(s.Range(0, 4));
         const float along = s.Range(-118, 118), out = 78 + 40 * std::sqrt(s.Next());
         const glm::vec3 p0 = Turned(90 * side, {along, 0, out});
         const glm::vec3 p{p0.x, rise({p0.x, p0.z}) - 0.3f, p0.z};
-        const float h = s.Range(7, 12);
-        trees.SetColor(Color::Rgb(0x4A3C2C));
-        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 0.9f, 0)));
-        trees.Cone(0.35f, 0.25f, 1.8f, 5);
-        trees.PopTransform();
+        const float h = s.Range(8, 13);
         trees.SetColor(engine::Lerp(Color::Rgb(0x2E4A2C), Color::Rgb(0x46603A), s.Next()));
-        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 1.4f + h * 0.3f, 0), {0, s.Range(0, 90), 0}));
-        trees.Cone(h * 0.3f, h * 0.12f, h * 0.6f, 6);
+        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, h * 0.3f, 0), {0, s.Range(0, 90), 0}));
+        trees.Cone(h * 0.3f, h * 0.12f, h * 0.6f, 5);
         trees.PopTransform();
-        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 1.4f + h * 0.75f, 0), {0, s.Range(0, 90), 0}));
-        trees.Cone(h * 0.2f, 0.0f, h * 0.5f, 6);
+        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, h * 0.75f, 0), {0, s.Range(0, 90), 0}));
+        trees.Cone(h * 0.2f, 0.0f, h * 0.5f, 5);
         trees.PopTransform();
     }
     Visual("TreeLine", trees, m_Canvas, 35, false);
@@ -373,6 +369,23 @@ void ProtoBuilder::Ground()
     for (float z = -12; z <= 40; z += 4)
         flat({25.6f, z}, {2.5f, 0.15f}, 0, 0.034f);
     flat({24.35f, 14}, {0.15f, 52}, 0, 0.034f);
+    // The perimeter track that the patrols drive between the spokes and the fence: two ruts
+    // worn into the rolled ground, under the aprons where it crosses them.
+    for (int side = 0; side < 4; ++side)
+        for (float along = -44; along < 44; along += 4)
+            for (float rut : {-0.9f, 0.9f})
+            {
+                const float yaw = 90.0f * static_cast<float>(side);
+                auto edge = [&](float t, float across)
+                {
+                    const float wobble = 0.5f * std::sin(t * 0.13f + static_cast<float>(side) * 1.9f);
+                    return Turned(yaw, {t, 0.012f, 44 + rut + wobble + across});
+                };
+                paint.SetColor(
+                    engine::Lerp(kFieldDark, kEarthDark, 0.7f + 0.3f * std::sin(along * 0.4f + rut)));
+                paint.Quad(edge(along, -0.45f), edge(along, 0.45f), edge(along + 4, 0.45f),
+                           edge(along + 4, -0.45f));
+            }
     // Tyre marks: pairs of dark arcs where trucks swung round on the aprons.
     struct Swing
     {
@@ -489,7 +502,7 @@ void ProtoBuilder::Fence()
             {
                 masts.PushTransform(MeshBuilder::Pose({lx, 12.25f, -0.3f}, {25, 0, 0}));
                 masts.SetColor(kDarkSteel);
-                masts.Box({0, 0, 0}, {0.36f, 0.36f, 0.22f}, 0.02f);
+                masts.Box({0, 0, 0}, {0.36f, 0.36f, 0.22f});
                 masts.SetColor(Color::Rgb(0xF4F0D8));
                 masts.Box({0, 0, -0.115f}, {0.28f, 0.28f, 0.02f});
                 masts.PopTransform();
@@ -832,10 +845,7 @@ void ProtoBuilder::Container(MeshBuilder& b, glm::vec3 at, float yaw, Color colo
             b.Box({0, H + 0.005f, z}, {W - 0.3f, 0.03f, 0.4f});
         b.SetColor(kSteel);
         for (float x : {-0.8f, -0.3f, 0.3f, 0.8f})
-        {
             b.Box({x, H / 2, L / 2 + 0.03f}, {0.05f, H - 0.4f, 0.05f});
-            b.Box({x, H / 2 - 0.2f, L / 2 + 0.06f}, {0.12f, 0.22f, 0.04f});
-        }
         b.SetColor(frame);
         b.Box({0, H / 2, L / 2 + 0.012f}, {0.03f, H - 0.3f, 0.02f});
     }
@@ -846,8 +856,8 @@ void ProtoBuilder::Container(MeshBuilder& b, glm::vec3 at, float yaw, Color colo
     {
         const float x = s * (W / 2 + 0.045f);
         b.SetColor(stencil);
-        for (int k = 0; k < 4; ++k)
-            b.Box({x, H - 0.55f, -L / 2 + 0.9f + 0.42f * static_cast<float>(k)}, {0.01f, 0.34f, 0.3f});
+        for (int k = 0; k < 2; ++k)
+            b.Box({x, H - 0.55f, -L / 2 + 1.05f + 0.72f * static_cast<float>(k)}, {0.01f, 0.34f, 0.6f});
         b.Box({x, H - 0.55f, -L / 2 + 3.3f}, {0.01f, 0.34f, 1.2f});
         b.Box({x, 0.62f, L / 2 - 1.1f}, {0.01f, 0.3f, 0.9f});
         b.SetColor(kSignal);
@@ -1443,7 +1453,7 @@ void ProtoBuilder::FenceStore(glm::vec3 at, float yaw, int kind)
     b.Box({-2.2f, 0.55f, -0.7f}, {0.96f, 0.76f, 1.14f}, 0.06f);
     b.SetColor(kSignal);
     b.Box({-2.2f, 0.6f, -1.28f}, {0.5f, 0.24f, 0.01f});
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 3; ++i)
         pallet({-0.9f, 0.15f * static_cast<float>(i), -0.7f});
     // Drums on a pallet and one standing by.
     pallet({0.4f, 0, -0.7f});
