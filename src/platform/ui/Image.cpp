@@ -12,7 +12,9 @@ void Image::Draw(DrawContext& ctx)
     Color c = DrawColor();
     c.a *= ctx.alpha;
     Color border = borderColor.WithAlpha(borderColor.a * ctx.alpha);
-    if (c.a <= 0 && border.a <= 0)
+    // A gradient may fade in from nothing: it is skipped only when both its ends are clear.
+    const float far = gradientBottom ? gradientBottom->a : gradientRight ? gradientRight->a : 0.0f;
+    if (c.a <= 0 && border.a <= 0 && far * ctx.alpha <= 0)
         return;
     Rect r = ctx.ToPixels(GetRect());
     float radius = cornerRadius * ctx.scale;

@@ -229,6 +229,27 @@ TEST_F(GalleryTest, WideAndDenseScreensKeepTheirEdges)
     EventSystem::Current()->SetRenderer(m_Renderer.get(), m_Target.get());
 }
 
+/// A shade that fades in from clear (a dark band at a picture's foot) still draws: only a
+/// gradient clear at both ends is skipped.
+TEST_F(GalleryTest, AGradientFromClearStillDraws)
+{
+    Canvas& canvas = CreateCanvas(m_Engine->ActiveScene());
+    canvas.sortOrder = 10;
+    Image& white = Child<Image>(canvas.GetTransform(), "White");
+    white.Place({0, 0}, {0, 0}, {600, 600});
+    white.color = Color::White();
+    Image& shade = Child<Image>(white.GetTransform(), "Shade");
+    shade.Fill();
+    shade.color = Color::Rgb(0x000000, 0);
+    shade.gradientBottom = Color::Rgb(0x000000, 1);
+    m_Engine->Frame(1.0f / 60);
+    auto px = m_Renderer->ReadPixels();
+    const Pixel top = At(px, Px({300, 10}).x, Px({300, 10}).y),
+                foot = At(px, Px({300, 590}).x, Px({300, 590}).y);
+    EXPECT_GT(top[0], 230) << ToString(top);
+    EXPECT_LT(foot[0], 30) << ToString(foot);
+}
+
 /// The gallery in a real window, for driving by hand or by a script that moves the pointer:
 /// runs for TESSAROK_UI_WINDOW_SECONDS seconds, prints what the controls hear, and saves the
 /// last frame as ui-window.png. This is also the shape of the game's main loop.
