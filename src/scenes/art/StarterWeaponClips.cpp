@@ -1,4 +1,6 @@
 #include "scenes/art/ClipMaker.h"
+#include "scenes/art/EquipmentParts.h"
+#include "scenes/art/HandArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 #include "scenes/art/WeaponParts.h"
@@ -63,7 +65,7 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     // one up in the same grasp and seats it; from empty it goes on to the charging handle.
     WeaponClipKit::MagazineCarry carry;
     carry.magazines = {"Weapon/Magazine"};
-    carry.handToMag = {-0.004f, -0.118f, -0.123f};
+    carry.handToMag = kColtHandToMagazine;
     carry.out = {0, -1, -0.1f};
     carry.drop = 0.34f;
     carry.rest = {0, grip ? kAway : 0.0f, 0};
@@ -97,7 +99,13 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(t - 0.15f, "OnReloadFinish");
     ForegripHandAway(c, grip, t, 0.3f, empty ? 2.35f : 1.75f);
-    return c.Finish();
+    // From the grasp until the fresh magazine is seated the hand closed on it stands in for the
+    // open one.
+    auto clip = c.Finish();
+    const float closes = carry.grasp, opens = carry.seat + 0.06f;
+    clip->AddCurve("Pivot/LeftArm/Carry/localScale", ShownBetween(closes, opens, t));
+    HideOpenHand(*clip, "Pivot/LeftArm/Hold", {{closes, opens}});
+    return clip;
 }
 
 } // namespace
