@@ -15,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -72,9 +73,6 @@ protected:
         GlTest::SetUp();
         if (IsSkipped())
             return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-hud-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_DataDir = pattern;
         GameOptions options;
         options.dataDir = m_DataDir;
         options.contentDir = TESSAROK_CONTENT_DIR;
@@ -99,8 +97,6 @@ protected:
         m_Engine.reset();
         m_Scene.reset();
         m_Bootstrap.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_DataDir, ignored);
         GlTest::TearDown();
     }
     void Frames(int n)
@@ -155,7 +151,9 @@ protected:
         return m_Renderer->ReadPixels();
     }
 
-    std::filesystem::path m_DataDir;
+    /// A fresh data folder for each test, removed with everything in it.
+    TempFolder m_DataFolder;
+    const std::filesystem::path& m_DataDir = m_DataFolder.Path();
     std::unique_ptr<GameBootstrap> m_Bootstrap;
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<Engine> m_Engine;

@@ -13,6 +13,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widget.h"
 #include "scenes/GameBootstrap.h"
@@ -31,9 +32,6 @@ protected:
         GlTest::SetUp();
         if (IsSkipped())
             return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_DataDir = pattern;
         GameOptions options;
         options.dataDir = m_DataDir;
         options.contentDir = TESSAROK_CONTENT_DIR;
@@ -51,8 +49,6 @@ protected:
         m_Engine.reset();
         m_Scene.reset();
         m_Bootstrap.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_DataDir, ignored);
         GlTest::TearDown();
     }
     void Frames(int n)
@@ -78,7 +74,9 @@ protected:
         Size(1280, 720);
     }
 
-    std::filesystem::path m_DataDir;
+    /// A fresh data folder for each test, removed with everything in it.
+    TempFolder m_DataFolder;
+    const std::filesystem::path& m_DataDir = m_DataFolder.Path();
     std::unique_ptr<GameBootstrap> m_Bootstrap;
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<Engine> m_Engine;

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/online/HouseAdverts.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Style.h"
@@ -24,9 +25,6 @@ protected:
         GlTest::SetUp();
         if (IsSkipped())
             return;
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-result-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_DataDir = pattern;
         GameOptions options;
         options.dataDir = m_DataDir;
         options.contentDir = TESSAROK_CONTENT_DIR;
@@ -41,8 +39,6 @@ protected:
     {
         m_Engine.reset();
         m_Bootstrap.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_DataDir, ignored);
         GlTest::TearDown();
     }
     void RunUntil(const std::function<bool()>& done, double seconds = 60)
@@ -62,7 +58,9 @@ protected:
         return m_Renderer->ReadPixels();
     }
 
-    std::filesystem::path m_DataDir;
+    /// A fresh data folder for each test, removed with everything in it.
+    TempFolder m_DataFolder;
+    const std::filesystem::path& m_DataDir = m_DataFolder.Path();
     std::unique_ptr<GameBootstrap> m_Bootstrap;
     std::unique_ptr<engine::Engine> m_Engine;
 };

@@ -7,9 +7,6 @@
 
 void GameTest::SetUp()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    m_DataDir = pattern;
     engine::Log::ResetCounters();
 }
 
@@ -17,8 +14,6 @@ void GameTest::TearDown()
 {
     m_Engine.reset();
     m_Bootstrap.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_DataDir, ignored);
 }
 
 bool GameTest::BootToMenu()

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/storage/TempFolder.h"
 #include "scenes/GameBootstrap.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,9 @@ protected:
     std::string ActiveScene() const { return m_Engine->ActiveScene().Name(); }
     engine::Engine& Eng() { return *m_Engine; }
 
-    std::filesystem::path m_DataDir;
+    /// A fresh data folder for each test, removed with everything in it.
+    TempFolder m_DataFolder;
+    const std::filesystem::path& m_DataDir = m_DataFolder.Path();
     std::unique_ptr<GameBootstrap> m_Bootstrap;
     std::unique_ptr<engine::Engine> m_Engine;
     int m_ErrorsAtStart = 0;

@@ -2,6 +2,7 @@
 
 #include "ContactSheet.h"
 #include "GalleryStudio.h"
+#include "GameRun.h"
 #include "WeaponGallery.h"
 #include "ZombieGallery.h"
 
@@ -421,14 +422,6 @@ void WriteViewShots(GameRun& run, const fs::path& dir, const std::vector<std::st
         }
     }
 }
-/// A fresh temporary data folder, so that a run starts as a new player's game.
-fs::path TemporaryDataDir(const char* prefix)
-{
-    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary data folder");
-    return pattern;
-}
 } // namespace
 
 int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scenes,
@@ -436,7 +429,7 @@ int RunSceneGallery(const std::string& dir, const std::vector<std::string>& scen
 {
     const fs::path root = fs::path(dir) / "scenes";
     fs::create_directories(root);
-    const fs::path dataDir = TemporaryDataDir("tessarok-gallery");
+    const fs::path dataDir = MakeTempDataDir("tessarok-gallery");
     engine::Window window(OffscreenWindow());
     {
         GameRun run(dataDir);
@@ -468,7 +461,7 @@ int RunScreenshots(const std::string& dir)
 {
     const fs::path root(dir);
     fs::create_directories(root);
-    const fs::path dataDir = TemporaryDataDir("tessarok-screenshots");
+    const fs::path dataDir = MakeTempDataDir("tessarok-screenshots");
     engine::Window window(OffscreenWindow());
     {
         GameRun run(dataDir);
@@ -513,7 +506,7 @@ int RunGallery(const std::string& dir, const std::vector<std::string>& weapons, 
     }
     for (const char* folder : {"scenes", "weapons", "zombies", "screens"})
         fs::create_directories(root / folder);
-    const fs::path dataDir = TemporaryDataDir("tessarok-gallery");
+    const fs::path dataDir = MakeTempDataDir("tessarok-gallery");
 
     // Each writer opens its own off-screen window; only one is open at a time.
     if (!screensOnly)

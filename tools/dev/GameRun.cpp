@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <stdexcept>
 
-std::filesystem::path MakeTempDataDir()
+std::filesystem::path MakeTempDataDir(const char* prefix)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tessarok-autoplay-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary data folder");
     return pattern;

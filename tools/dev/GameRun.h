@@ -10,8 +10,9 @@
 // What the runs of the real game share (autoplay, bench): a data folder of their own, the
 // choice of match the menu would have made, and an off-screen window with both drawing passes.
 
-/// A fresh folder under the system's temporary folder; the caller removes it.
-std::filesystem::path MakeTempDataDir();
+/// A fresh folder under the system's temporary folder, named after `prefix`; the caller removes
+/// it.
+std::filesystem::path MakeTempDataDir(const char* prefix = "tessarok-autoplay");
 
 /// Sets the mode and map as the menu would for a match scene's name ("sv_island"); other names
 /// change nothing.
