@@ -22,7 +22,7 @@ std::vector<WeaponState> Colt9mmSMGStates(const engine::ModelPart& pivot);
 /// Where the SMG's support hand holds the handguard, and how far its arm moves from there to
 /// close round the seated magazine's lower half.
 inline const glm::vec3 kColtSupport{0, -0.002f, 0.135f};
-inline const glm::vec3 kColtHandToMagazine{0, -0.15f, -0.088f};
+inline const glm::vec3 kColtHandToMagazine{0, -0.128f, -0.088f};
 
 void BuildM36(engine::ModelPart& weapon);
 void AddM36Hands(engine::ModelPart& pivot);
