@@ -2,6 +2,7 @@
 
 #include "platform/core/StaticReset.h"
 #include "platform/render/GraphicsContext.h"
+#include "platform/render/StreetSheet.h"
 
 #include <GLES3/gl3.h>
 
@@ -22,8 +23,8 @@ const bool g_Registered = StaticReset::Register(
             t.reset();
     });
 
-constexpr const char* kNames[] = {"none",  "noise", "grain", "planks",  "sand",  "concrete",
-                                  "metal", "grid",  "brick", "plaster", "panels"};
+constexpr const char* kNames[] = {"none",  "noise", "grain", "planks",  "sand",   "concrete",
+                                  "metal", "grid",  "brick", "plaster", "panels", "street"};
 
 /// A fixed hash of lattice points: the same picture in every run.
 float Hash(int x, int y, int seed)
@@ -301,7 +302,8 @@ const SurfaceTexture* SurfaceTexture::Get(Surface surface)
         return nullptr;
     auto& slot = g_Textures[static_cast<std::size_t>(surface)];
     if (!slot)
-        slot = std::make_unique<SurfaceTexture>(surface, kSize);
+        slot = std::make_unique<SurfaceTexture>(surface,
+                                                surface == Surface::Street ? street::kSheetSize : kSize);
     return slot.get();
 }
 
@@ -321,6 +323,12 @@ const char* SurfaceTexture::Name(Surface surface)
 
 SurfaceTexture::SurfaceTexture(Surface surface, int size) : m_Surface(surface), m_Size(size)
 {
+    if (surface == Surface::Street)
+    {
+        m_Size = street::kSheetSize;
+        m_Pixels = PaintStreetSheet();
+        return;
+    }
     m_Pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     auto byte = [](float v)
     { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

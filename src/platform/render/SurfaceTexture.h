@@ -27,6 +27,9 @@ enum class Surface
     Plaster,
     /// Precast concrete panels: seams, tie holes and the stains that run down from each joint.
     Panels,
+    /// Not a tiling detail but a sheet of pictures for a night street's lit glass and print
+    /// (see `street` in StreetSheet.h), painted in colour: mid-grey vertices show it as it is.
+    Street,
     Count
 };
 

@@ -129,6 +129,9 @@ private:
     void Crates(glm::vec3 at, float yaw, int count);
     void Sandbags(glm::vec3 at, float yaw, int length, int rows);
     void Drums(glm::vec3 at, int count);
+    /// A store of pallets, wrapped loads, drums and a crate along the fence: drawn only, it
+    /// stands where nobody walks.
+    void FenceStore(glm::vec3 at, float yaw, int kind);
     void Shop(ShopType type, glm::vec3 at, float yaw);
     void SpawnPoints(MatchMode mode);
     void DefenseLayout();
@@ -151,7 +154,7 @@ void ProtoBuilder::Environment()
     auto& sky = env.AddComponent<engine::Skybox>();
     sky.zenith = Color::Rgb(0x1E58B8);
     sky.horizon = Color::Rgb(0xC4DAEC);
-    sky.ground = Color::Rgb(0x8C8272);
+    sky.ground = Color::Rgb(0x56643A);
     sky.gradientPower = 0.45f;
     sky.sunGlow = Color::Rgb(0xF4F6FF);
     sky.sunGlowStrength = 0.35f;
@@ -182,8 +185,9 @@ void ProtoBuilder::Ground()
     // drifting in broad patches of darker, driven ground (per triangle, so the patches are
     // large and soft).
     Solid({0, -0.5f, 0}, {2 * kFence + 10, 1, 2 * kFence + 10}, 0, "GroundSlab");
-    constexpr float kHalf = 130, kCell = 4;
-    constexpr int kCells = static_cast<int>(2 * kHalf / kCell);
+    // The surveyed ground ends at the fence; both grids meet there (52 m is 13 outer cells).
+    constexpr float kInside = kFence, kCell = 4, kOuter = 156, kOuterCell = 8;
+    constexpr int kCells = static_cast<int>(2 * kInside / kCell);
     MeshBuilder b;
     auto tone = [](glm::vec2 p)
     {
@@ -194,8 +198,8 @@ void ProtoBuilder::Ground()
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j)
         {
-            const float x0 = -kHalf + kCell * static_cast<float>(i),
-                        z0 = -kHalf + kCell * static_cast<float>(j);
+            const float x0 = -kInside + kCell * static_cast<float>(i),
+                        z0 = -kInside + kCell * static_cast<float>(j);
             const glm::vec3 a{x0, 0, z0}, c{x0, 0, z0 + kCell}, d{x0 + kCell, 0, z0},
                 e{x0 + kCell, 0, z0 + kCell};
             b.SetColor(tone({x0 + 1, z0 + 1}));
@@ -204,6 +208,60 @@ void ProtoBuilder::Ground()
             b.Triangle(d, c, e);
         }
     Visual("Ground", b, m_Field, 60, false);
+
+    // Outside the fence the survey grid stops: scrub and bare earth run flat past the light
+    // masts, then rise into a wooded ridge that closes the view on every side. Nobody walks
+    // here (the fence is solid), so it is drawn only.
+    MeshBuilder outside;
+    auto rise = [](glm::vec2 p)
+    {
+        const float r = std::max(std::abs(p.x), std::abs(p.y));
+        const float t = glm::clamp((r - 74) / 40, 0.0f, 1.0f);
+        const float wobble = 1.0f + 0.35f * std::sin(p.x * 0.07f + 0.8f) * std::cos(p.y * 0.06f);
+        return 16 * t * t * (3 - 2 * t) * wobble;
+    };
+    auto scrub = [](glm::vec2 p, float h)
+    {
+        const float n = 0.5f + 0.5f * std::sin(p.x * 0.13f + 2.1f) * std::sin(p.y * 0.1f + 0.4f);
+        const Color low = engine::Lerp(kEarth, Color::Rgb(0x7A7A4E), n * 0.7f);
+        return engine::Lerp(low, Color::Rgb(0x56643A), glm::clamp(h / 10, 0.0f, 0.8f));
+    };
+    constexpr int kOuterCells = static_cast<int>(2 * kOuter / kOuterCell);
+    for (int i = 0; i < kOuterCells; ++i)
+        for (int j = 0; j < kOuterCells; ++j)
+        {
+            const float x0 = -kOuter + kOuterCell * static_cast<float>(i),
+                        z0 = -kOuter + kOuterCell * static_cast<float>(j);
+            if (x0 >= -kInside && x0 + kOuterCell <= kInside && z0 >= -kInside && z0 + kOuterCell <= kInside)
+                continue;
+            auto at = [&](float x, float z) { return glm::vec3(x, rise({x, z}), z); };
+            const glm::vec3 a = at(x0, z0), c = at(x0, z0 + kOuterCell), d = at(x0 + kOuterCell, z0),
+                            e = at(x0 + kOuterCell, z0 + kOuterCell);
+            outside.SetColor(scrub({x0 + 2, z0 + 2}, (a.y + c.y + d.y) / 3));
+            outside.Triangle(a, c, d);
+            outside.SetColor(scrub({x0 + 6, z0 + 6}, (d.y + c.y + e.y) / 3));
+            outside.Triangle(d, c, e);
+        }
+    Visual("OuterGround", outside, m_Earth, 60, false);
+    // A tree line of dark conifers along the foot and up the ridge, thicker further out.
+    MeshBuilder trees;
+    Scatter s{4127};
+    for (int k = 0; k < 150; ++k)
+    {
+        const float side = std::floor(s.Range(0, 4));
+        const float along = s.Range(-118, 118), out = 78 + 40 * std::sqrt(s.Next());
+        const glm::vec3 p0 = Turned(90 * side, {along, 0, out});
+        const glm::vec3 p{p0.x, rise({p0.x, p0.z}) - 0.3f, p0.z};
+        const float h = s.Range(8, 13);
+        trees.SetColor(engine::Lerp(Color::Rgb(0x2E4A2C), Color::Rgb(0x46603A), s.Next()));
+        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, h * 0.3f, 0), {0, s.Range(0, 90), 0}));
+        trees.Cone(h * 0.3f, h * 0.12f, h * 0.6f, 5);
+        trees.PopTransform();
+        trees.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, h * 0.75f, 0), {0, s.Range(0, 90), 0}));
+        trees.Cone(h * 0.2f, 0.0f, h * 0.5f, 5);
+        trees.PopTransform();
+    }
+    Visual("TreeLine", trees, m_Canvas, 35, false);
 
     // Concrete aprons with their survey grid: the parade square, the hangar apron, the
     // container yard's hard standing and the firing line.
@@ -255,6 +313,127 @@ void ProtoBuilder::Ground()
         paint.Box({0, 0, 0}, {0.2f, 0.01f, 1.0f});
         paint.PopTransform();
     }
+    // What the vehicles left: the bays, numbers and lane lines painted on the hard standing,
+    // tyre marks where trucks turned, and oil dripped where they stood.
+    auto flat = [&paint](glm::vec2 centre, glm::vec2 size, float yaw, float y)
+    {
+        paint.PushTransform(MeshBuilder::Pose({centre.x, y, centre.y}, {0, yaw, 0}));
+        const float x = size.x / 2, z = size.y / 2;
+        paint.Quad({-x, 0, -z}, {-x, 0, z}, {x, 0, z}, {x, 0, -z});
+        paint.PopTransform();
+    };
+    // A painted figure of seven bars, `h` tall, upright as read from the -Z side.
+    auto digit = [&flat](glm::vec2 at, int n, float h)
+    {
+        static constexpr unsigned char kBars[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+        const float w = h * 0.55f, t = h * 0.13f;
+        const glm::vec2 bars[] = {{0, h / 2},       {w / 2, h / 4},  {w / 2, -h / 4}, {0, -h / 2},
+                                  {-w / 2, -h / 4}, {-w / 2, h / 4}, {0, 0}};
+        for (int k = 0; k < 7; ++k)
+            if (kBars[n] & (1 << k))
+            {
+                const bool across = k == 0 || k == 3 || k == 6;
+                flat(at + glm::vec2(bars[k].x, bars[k].y), across ? glm::vec2(w, t) : glm::vec2(t, h / 2), 0,
+                     0.036f);
+            }
+    };
+    auto number = [&digit](glm::vec2 at, int n, float h)
+    {
+        digit(at + glm::vec2(-h * 0.4f, 0), n / 10, h);
+        digit(at + glm::vec2(h * 0.4f, 0), n % 10, h);
+    };
+    paint.SetColor(kWhite);
+    // The container yard's bays: a white end line and a number before each container of the
+    // first and third rows, dashed yellow centre lines down the lanes.
+    int bay = 1;
+    for (float x : {-6.0f, 6.0f, 14.0f, 22.0f, 30.0f})
+    {
+        for (float s : {-1.0f, 1.0f})
+            flat({x + s * 3.4f, -27.0f}, {0.15f, 3.2f}, 0, 0.034f);
+        number({x, -27.6f}, bay++, 1.4f);
+    }
+    for (float x : {-4.0f, 10.0f, 26.0f, 40.0f})
+    {
+        for (float s : {-1.0f, 1.0f})
+            flat({x + s * 3.4f, -37.0f}, {0.15f, 3.2f}, 0, 0.034f);
+        number({x, -37.2f}, bay++, 1.4f);
+    }
+    paint.SetColor(kYellow);
+    for (float z : {-28.2f, -43.2f})
+        for (float x = -12; x < 49; x += 3)
+            flat({x, z}, {1.6f, 0.15f}, 0, 0.034f);
+    // Hangar bays, numbered before each door, and parking bays along the apron's west edge.
+    paint.SetColor(kWhite);
+    number({30.5f, 10.2f}, 1, 2.4f);
+    number({30.5f, 17.8f}, 2, 2.4f);
+    for (float z = -12; z <= 40; z += 4)
+        flat({25.6f, z}, {2.5f, 0.15f}, 0, 0.034f);
+    flat({24.35f, 14}, {0.15f, 52}, 0, 0.034f);
+    // The perimeter track that the patrols drive between the spokes and the fence: two ruts
+    // worn into the rolled ground, under the aprons where it crosses them.
+    for (int side = 0; side < 4; ++side)
+        for (float along = -44; along < 44; along += 4)
+            for (float rut : {-0.9f, 0.9f})
+            {
+                const float yaw = 90.0f * static_cast<float>(side);
+                auto edge = [&](float t, float across)
+                {
+                    const float wobble = 0.5f * std::sin(t * 0.13f + static_cast<float>(side) * 1.9f);
+                    return Turned(yaw, {t, 0.012f, 44 + rut + wobble + across});
+                };
+                paint.SetColor(
+                    engine::Lerp(kFieldDark, kEarthDark, 0.7f + 0.3f * std::sin(along * 0.4f + rut)));
+                paint.Quad(edge(along, -0.45f), edge(along, 0.45f), edge(along + 4, 0.45f),
+                           edge(along + 4, -0.45f));
+            }
+    // Tyre marks: pairs of dark arcs where trucks swung round on the aprons.
+    struct Swing
+    {
+        glm::vec2 centre;
+        float radius, from, to;
+    };
+    const Color rubber = Color::Rgb(0x5C5E5A);
+    for (const Swing& w :
+         {Swing{{4, -2}, 7.5f, 20, 150}, Swing{{30, 14}, 6, -80, 60}, Swing{{38, 26}, 9, 160, 250},
+          Swing{{16, -28}, 5.5f, 200, 320}, Swing{{34, -36}, 7, 30, 140}, Swing{{-4, 4}, 10, 200, 260}})
+        for (float track : {-0.9f, 0.9f})
+        {
+            const float r = w.radius + track;
+            const int pieces = static_cast<int>((w.to - w.from) / 12);
+            for (int i = 0; i < pieces; ++i)
+            {
+                const float a = glm::radians(w.from + (w.to - w.from) * (static_cast<float>(i) + 0.5f) /
+                                                          static_cast<float>(pieces));
+                const float fade =
+                    std::sin(kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(pieces));
+                paint.SetColor(engine::Lerp(Color::Rgb(0x767976), rubber, 0.3f + 0.7f * fade));
+                const glm::vec2 p = w.centre + r * glm::vec2(std::cos(a), std::sin(a));
+                flat(p, {0.32f, r * glm::radians(w.to - w.from) / static_cast<float>(pieces) + 0.05f},
+                     -glm::degrees(a), 0.03f + 0.0005f * static_cast<float>(i % 2));
+            }
+        }
+    // Oil stains: ragged dark pools, each with a darker heart.
+    Scatter stains{811};
+    for (const glm::vec2 at : {glm::vec2{24.5f, 11}, glm::vec2{27, 30}, glm::vec2{30, -6}, glm::vec2{6, -6},
+                               glm::vec2{-7, 7}, glm::vec2{2, -22}, glm::vec2{20, -36}, glm::vec2{44, -28},
+                               glm::vec2{-9, -34}, glm::vec2{38, 3}, glm::vec2{-30, 4}, glm::vec2{-40, -16}})
+        for (int layer = 0; layer < 2; ++layer)
+        {
+            paint.SetColor(layer ? Color::Rgb(0x585A56) : Color::Rgb(0x6A6C68));
+            const float size = stains.Range(0.5f, 1.0f) * (layer ? 0.5f : 1.0f);
+            constexpr int kRim = 9;
+            glm::vec3 rim[kRim];
+            for (int k = 0; k < kRim; ++k)
+            {
+                const float a = 2 * kPi * static_cast<float>(k) / kRim;
+                const float r = size * stains.Range(0.7f, 1.3f);
+                rim[k] = {at.x + r * std::cos(a), 0.032f + 0.002f * static_cast<float>(layer),
+                          at.y + r * std::sin(a)};
+            }
+            const glm::vec3 mid{at.x, rim[0].y, at.y};
+            for (int k = 0; k < kRim; ++k)
+                paint.Triangle(mid, rim[(k + 1) % kRim], rim[k]);
+        }
     Visual("Markings", paint, m_Painted, 30, false);
 }
 
@@ -310,7 +489,7 @@ void ProtoBuilder::Fence()
             masts.Box(p + glm::vec3(0, 0.52f, 0), {0.56f, 0.04f, 0.56f});
             masts.SetColor(kSteel);
             Pole(masts, p + glm::vec3(0, 0.5f, 0), 11.5f, 0.22f, 0.12f, 8);
-            masts.PushTransform(MeshBuilder::Pose(p));
+            masts.PushTransform(MeshBuilder::Pose(p, {0, yaw, 0}));
             // The access hatch and the cable box low on the shaft.
             masts.SetColor(kDarkSteel);
             masts.Box({0, 1.4f, 0.2f}, {0.16f, 0.5f, 0.04f});
@@ -318,6 +497,16 @@ void ProtoBuilder::Fence()
             masts.Box({0, 2.0f, 0}, {0.46f, 0.08f, 0.46f});
             masts.SetColor(kDarkSteel);
             masts.Box({0, 12.2f, 0}, {1.6f, 0.5f, 0.3f}, 0.03f);
+            // Four floodlights on the head frame, tilted down at the ground inside.
+            for (float lx : {-0.6f, -0.2f, 0.2f, 0.6f})
+            {
+                masts.PushTransform(MeshBuilder::Pose({lx, 12.25f, -0.3f}, {25, 0, 0}));
+                masts.SetColor(kDarkSteel);
+                masts.Box({0, 0, 0}, {0.36f, 0.36f, 0.22f});
+                masts.SetColor(Color::Rgb(0xF4F0D8));
+                masts.Box({0, 0, -0.115f}, {0.28f, 0.28f, 0.02f});
+                masts.PopTransform();
+            }
             masts.PopTransform();
         }
     }
@@ -494,18 +683,32 @@ void ProtoBuilder::FlagPole(glm::vec3 at, Color flag, float height)
     b.PopTransform();
     // The flag out on the wind, in a few folds.
     b.SetColor(flag);
-    const int folds = 6;
+    // The flag out on the wind, in folds that sag towards the fly end: the field in the
+    // flag's colour with a white band across it, the halyard down the pole.
+    const int folds = 8;
     for (int i = 0; i < folds; ++i)
     {
-        const float x0 = 0.1f + 0.33f * static_cast<float>(i), x1 = x0 + 0.33f;
-        const float z0 = 0.12f * std::sin(static_cast<float>(i) * 1.7f),
-                    z1 = 0.12f * std::sin(static_cast<float>(i + 1) * 1.7f);
-        const float top = height - 0.15f, bottom = height - 1.3f + 0.03f * static_cast<float>(i);
-        const glm::vec3 p0 = at + glm::vec3(x0, top, z0), p1 = at + glm::vec3(x1, top, z1),
-                        p2 = at + glm::vec3(x1, bottom, z1), p3 = at + glm::vec3(x0, bottom, z0);
-        b.Quad(p0, p1, p2, p3);
-        b.Quad(p0, p3, p2, p1);
+        const float fi = static_cast<float>(i);
+        const float x0 = 0.1f + 0.36f * fi, x1 = x0 + 0.36f;
+        const float z0 = 0.16f * std::sin(fi * 1.5f), z1 = 0.16f * std::sin((fi + 1) * 1.5f);
+        const float top0 = height - 0.12f - 0.05f * fi, top1 = top0 - 0.05f;
+        const float bottom0 = height - 1.85f + 0.04f * fi, bottom1 = bottom0 + 0.04f;
+        const float band0 = glm::mix(top0, bottom0, 0.42f), band1 = glm::mix(top1, bottom1, 0.42f);
+        const float band2 = glm::mix(top0, bottom0, 0.58f), band3 = glm::mix(top1, bottom1, 0.58f);
+        auto strip = [&](float a0, float a1, float b0, float b1, Color c)
+        {
+            b.SetColor(c);
+            const glm::vec3 p0 = at + glm::vec3(x0, a0, z0), p1 = at + glm::vec3(x1, a1, z1),
+                            p2 = at + glm::vec3(x1, b1, z1), p3 = at + glm::vec3(x0, b0, z0);
+            b.Quad(p0, p1, p2, p3);
+            b.Quad(p0, p3, p2, p1);
+        };
+        strip(top0, top1, band0, band1, flag);
+        strip(band0, band1, band2, band3, kWhite);
+        strip(band2, band3, bottom0, bottom1, flag);
     }
+    b.SetColor(kPaleSteel);
+    b.Box(at + glm::vec3(0.1f, height / 2, 0), {0.015f, height - 0.3f, 0.015f});
     Visual("FlagPole", b, m_Canvas, 20);
     Solid(at + glm::vec3(0, 1.5f, 0), {0.8f, 3, 0.8f}, 0, "FlagPole", "Metal");
 }
@@ -623,11 +826,44 @@ void ProtoBuilder::Container(MeshBuilder& b, glm::vec3 at, float yaw, Color colo
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
             b.Box({x * (W / 2 - 0.06f), H / 2, z * (L / 2 - 0.06f)}, {0.16f, H + 0.02f, 0.16f});
+    // The frame: rails along the top and bottom of each side, cast corner blocks with their
+    // twist-lock holes, and a roof panel pressed in shallow ribs.
+    const Color frame = engine::Lerp(colour, kBlack, 0.4f);
+    b.SetColor(frame);
+    for (float s : {-1.0f, 1.0f})
+        for (float y : {0.08f, H - 0.08f})
+            b.Box({s * (W / 2 - 0.02f), y, 0}, {0.1f, 0.16f, L - 0.2f});
+    b.SetColor(kDarkSteel);
+    for (float x : {-1.0f, 1.0f})
+        for (float y : {0.09f, H - 0.09f})
+            for (float z : {-1.0f, 1.0f})
+                b.Box({x * (W / 2 - 0.08f), y, z * (L / 2 - 0.08f)}, {0.22f, 0.2f, 0.22f});
     if (!open)
     {
+        b.SetColor(rib);
+        for (float z = -L / 2 + 0.9f; z < L / 2 - 0.4f; z += 1.4f)
+            b.Box({0, H + 0.005f, z}, {W - 0.3f, 0.03f, 0.4f});
         b.SetColor(kSteel);
         for (float x : {-0.8f, -0.3f, 0.3f, 0.8f})
             b.Box({x, H / 2, L / 2 + 0.03f}, {0.05f, H - 0.4f, 0.05f});
+        b.SetColor(frame);
+        b.Box({0, H / 2, L / 2 + 0.012f}, {0.03f, H - 0.3f, 0.02f});
+    }
+    // Stencils on both sides: the owner's code in large letters near the top, the size and
+    // weight plate low at the door end, and a warning diamond.
+    const Color stencil = colour == kWhite ? kDarkSteel : kWhite;
+    for (float s : {-1.0f, 1.0f})
+    {
+        const float x = s * (W / 2 + 0.045f);
+        b.SetColor(stencil);
+        for (int k = 0; k < 2; ++k)
+            b.Box({x, H - 0.55f, -L / 2 + 1.05f + 0.72f * static_cast<float>(k)}, {0.01f, 0.34f, 0.6f});
+        b.Box({x, H - 0.55f, -L / 2 + 3.3f}, {0.01f, 0.34f, 1.2f});
+        b.Box({x, 0.62f, L / 2 - 1.1f}, {0.01f, 0.3f, 0.9f});
+        b.SetColor(kSignal);
+        b.PushTransform(MeshBuilder::Pose({x, 1.2f, L / 2 - 1.1f}, {45, 0, 0}));
+        b.Box({0, 0, 0}, {0.01f, 0.32f, 0.32f});
+        b.PopTransform();
     }
     b.PopTransform();
     if (!solid)
@@ -1188,6 +1424,57 @@ void ProtoBuilder::Drums(glm::vec3 at, int count)
     Visual("Drums", b, m_Metal, 40);
 }
 
+void ProtoBuilder::FenceStore(glm::vec3 at, float yaw, int kind)
+{
+    // Local +Z is the fence behind the store, X runs along it.
+    MeshBuilder b, wood;
+    b.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    wood.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    auto pallet = [&wood](glm::vec3 p)
+    {
+        wood.SetColor(Color::Rgb(0xA8865A));
+        for (float x : {-0.5f, 0.0f, 0.5f})
+            wood.Box(p + glm::vec3(x, 0.05f, 0), {0.1f, 0.1f, 1.2f});
+        wood.SetColor(Color::Rgb(0xB89868));
+        wood.Box(p + glm::vec3(0, 0.12f, 0), {1.0f, 0.04f, 1.2f});
+    };
+    auto drum = [&b](glm::vec3 p, Color c)
+    {
+        b.SetColor(c);
+        b.PushTransform(MeshBuilder::Pose(p + glm::vec3(0, 0.45f, 0)));
+        b.Cylinder(0.3f, 0.9f, 8);
+        b.SetColor(kDarkSteel);
+        b.Cylinder(0.31f, 0.05f, 8);
+        b.PopTransform();
+    };
+    // A pallet of wrapped sacks two high, and an empty stack of pallets.
+    pallet({-2.2f, 0, -0.7f});
+    b.SetColor(Color::Rgb(0xD8D4C4));
+    b.Box({-2.2f, 0.55f, -0.7f}, {0.96f, 0.76f, 1.14f}, 0.06f);
+    b.SetColor(kSignal);
+    b.Box({-2.2f, 0.6f, -1.28f}, {0.5f, 0.24f, 0.01f});
+    for (int i = 0; i < 3; ++i)
+        pallet({-0.9f, 0.15f * static_cast<float>(i), -0.7f});
+    // Drums on a pallet and one standing by.
+    pallet({0.4f, 0, -0.7f});
+    const Color drums[] = {kNavy, kSignal, kOlive};
+    for (int i = 0; i < 4; ++i)
+        drum({0.1f + 0.6f * static_cast<float>(i % 2), 0.14f, -0.4f - 0.6f * static_cast<float>(i / 2)},
+             drums[(i + kind) % 3]);
+    drum({1.3f, 0, -1.5f}, drums[kind % 3]);
+    // A crate with its stencil and steel corners.
+    b.SetColor(kind % 2 ? kOlive : Color::Rgb(0x6E7450));
+    b.Box({2.1f, 0.5f, -0.6f}, {1.1f, 1.0f, 1.0f}, 0.03f);
+    b.SetColor(kDarkSteel);
+    b.Box({2.1f, 0.5f, -0.6f}, {1.13f, 0.1f, 1.03f});
+    b.SetColor(kWhite);
+    b.Box({2.1f, 0.72f, -1.105f}, {0.6f, 0.2f, 0.01f});
+    b.PopTransform();
+    wood.PopTransform();
+    Visual("FenceStore", b, m_Metal, 40);
+    Visual("FenceStorePallets", wood, m_Wood, 40);
+}
+
 void ProtoBuilder::Spokes(MatchMode mode)
 {
     // Four blast-wall runs from the compound's corners to the fence, each with two gaps.
@@ -1390,6 +1677,14 @@ MapLayout ProtoBuilder::Build(MatchMode mode)
     Drums({22, 0, 44}, 4);
     Crates({-24, 0, 26}, -20, 4);
     Sandbags({-25, 0, 38}, 70, 5, 3);
+    // Stores along the fence in the quiet stretches between the spawn points.
+    FenceStore({8, 0, 50.6f}, 0, 0);
+    FenceStore({26, 0, 50.6f}, 0, 1);
+    FenceStore({50.6f, 0, 36}, 90, 2);
+    FenceStore({-30, 0, -50.6f}, 180, 1);
+    FenceStore({38, 0, -50.6f}, 180, 0);
+    FenceStore({-50.6f, 0, -36}, -90, 2);
+    FenceStore({-50.6f, 0, 32}, -90, 0);
     Visual("BlastWalls", m_Walls, m_Concrete, 30);
 
     // The compound holds the ammunition, the pistols, the sub-machine guns and the two

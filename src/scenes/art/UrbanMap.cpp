@@ -13,6 +13,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Skybox.h"
+#include "platform/render/StreetSheet.h"
 #include "scenes/GameContent.h"
 #include "scenes/art/MapKit.h"
 #include "scenes/art/ModeProps.h"
@@ -65,6 +66,23 @@ const Color kNeon[] = {Color::Rgb(0xFF3C8C), Color::Rgb(0x3CE0FF), Color::Rgb(0x
 const Color kCarPaint[] = {Color::Rgb(0x8A2A22), Color::Rgb(0x2A4A7A), Color::Rgb(0xB8B4A8),
                            Color::Rgb(0xD8A82A), Color::Rgb(0x3A5A3A), Color::Rgb(0x4A4A50),
                            Color::Rgb(0x6A3A5A)};
+
+/// A picture of the street sheet on the quad from `bl` (its bottom left as seen from the side it
+/// faces) up to `tl`, across to `tr` and down to `br`; `across` of the tile's width is used, from
+/// its left edge.
+void Picture(MeshBuilder& b, glm::vec3 bl, glm::vec3 tl, glm::vec3 tr, glm::vec3 br, engine::SheetTile t,
+             float across = 1)
+{
+    // Half a texel in from the tile's edges, so that the mips do not take in its neighbours.
+    constexpr float kInset = 0.5f / engine::street::kSheetSize;
+    const float u0 = t.u0 + kInset, u1 = t.u0 + (t.u1 - t.u0) * across - kInset;
+    const float v0 = t.v0 + kInset, v1 = t.v1 - kInset;
+    b.Triangle(bl, tl, tr, {u0, v1}, {u0, v0}, {u1, v0});
+    b.Triangle(bl, tr, br, {u0, v1}, {u1, v0}, {u1, v1});
+}
+
+/// Vertices of this grey show the street sheet as it is painted.
+const Color kAsPainted = Color::Rgb(0x808080);
 
 /// What a building's walls are made of.
 enum class WallKind
@@ -252,6 +270,8 @@ private:
     /// The trims, frames and shop fronts in stone; the walls themselves in their own surfaces.
     MeshBuilder m_Walls, m_BrickWalls, m_PlasterWalls, m_PanelWalls, m_Glow, m_Props, m_MetalParts, m_Crates,
         m_Trees, m_BusParts;
+    /// The street sheet's pictures: lit glass and print (unlit), and the bus's windows (lit).
+    MeshBuilder m_Pictures, m_BusGlass;
 };
 
 void UrbanBuilder::Environment()
@@ -260,7 +280,9 @@ void UrbanBuilder::Environment()
     auto& sky = env.AddComponent<engine::Skybox>();
     // Night over the city: deep blue overhead, a low haze lit orange-grey by the streets.
     sky.zenith = Color::Rgb(0x080C20);
-    sky.horizon = Color::Rgb(0x3E3848);
+    // The haze a shade lighter than the figures in the street, so that they stand off it
+    // as they come out of it.
+    sky.horizon = Color::Rgb(0x4A4658);
     sky.ground = Color::Rgb(0x18161A);
     sky.gradientPower = 0.7f;
     sky.sunGlow = Color::Rgb(0x9AAAD8);
@@ -439,6 +461,7 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, Wal
     m_Walls.PushTransform(pose);
     m_Glow.PushTransform(pose);
     m_MetalParts.PushTransform(pose);
+    m_Pictures.PushTransform(pose);
     auto quad = [](MeshBuilder& b, float x0, float x1, float y0, float y1, float z) {
         b.Quad({x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z});
     };
@@ -492,10 +515,12 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, Wal
             const float roll = s.Next();
             if (roll < 0.2f)
             {
-                m_Glow.SetColor(roll < 0.04f   ? Color::Rgb(0x9AC0FF)
-                                : roll < 0.12f ? Color::Rgb(0xFFC478)
-                                               : Color::Rgb(0xE8B070));
-                quad(m_Glow, x - 0.6f, x + 0.6f, y, y + 1.6f, 0.04f);
+                // A room behind its curtains, lit warm, or blue by a screen.
+                m_Pictures.SetColor(roll < 0.04f   ? Color::Rgb(0x6A7CA0)
+                                    : roll < 0.12f ? Color::Rgb(0x8A8070)
+                                                   : kAsPainted);
+                Picture(m_Pictures, {x + 0.6f, y, 0.04f}, {x + 0.6f, y + 1.6f, 0.04f},
+                        {x - 0.6f, y + 1.6f, 0.04f}, {x - 0.6f, y, 0.04f}, engine::street::kRoom);
             }
             else
             {
@@ -594,15 +619,24 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, Wal
             quad(m_Walls, x0 - 0.1f, x1 + 0.1f, 0, 3.1f, 0.02f);
             m_Walls.SetColor(engine::Lerp(signColor, Color::Black(), 0.4f));
             m_Walls.Box({(x0 + door - 0.2f) / 2, 0.25f, 0.08f}, {door - 0.2f - x0, 0.5f, 0.16f});
-            if (lit)
+            // The display window, a pane between each pair of mullions: the shop inside lit
+            // (a grocer's, a boutique, a bar) or looted and dark with the street in the glass.
             {
-                m_Glow.SetColor(s.Next() < 0.5f ? Color::Rgb(0xC8985A) : Color::Rgb(0x8AA2B8));
-                quad(m_Glow, x0, door - 0.2f, 0.5f, 2.8f, 0.05f);
-            }
-            else
-            {
-                m_Walls.SetColor(Color::Rgb(0x10141C));
-                quad(m_Walls, x0, door - 0.2f, 0.5f, 2.8f, 0.05f);
+                const float look = lit ? s.Next() : 0;
+                const engine::SheetTile inside = !lit          ? engine::street::kLooted
+                                                 : look < 0.3f ? engine::street::kGrocer
+                                                 : look < 0.6f ? engine::street::kBar
+                                                               : engine::street::kBoutique;
+                m_Pictures.SetColor(!lit          ? Color::Rgb(0x707070)
+                                    : look < 0.6f ? Color::Rgb(0x8A8274)
+                                                  : Color::Rgb(0x7C8088));
+                constexpr float kPaneWidth = 1.3f;
+                for (float a = x0; a < door - 0.2f - 0.01f; a += kPaneWidth)
+                {
+                    const float bEnd = std::min(a + kPaneWidth, door - 0.2f);
+                    Picture(m_Pictures, {bEnd, 0.5f, 0.05f}, {bEnd, 2.8f, 0.05f}, {a, 2.8f, 0.05f},
+                            {a, 0.5f, 0.05f}, inside, (bEnd - a) / kPaneWidth);
+                }
             }
             // Mullions across the glass.
             m_Walls.SetColor(Color::Rgb(0x2A2622));
@@ -658,6 +692,7 @@ void UrbanBuilder::Facade(const Rect& r, int face, float height, Color wall, Wal
     m_Walls.PopTransform();
     m_Glow.PopTransform();
     m_MetalParts.PopTransform();
+    m_Pictures.PopTransform();
 }
 
 void UrbanBuilder::Building(Rect r, float height, Color wall, int faces, int shops, std::uint32_t seed)
@@ -943,14 +978,29 @@ void UrbanBuilder::Car(glm::vec3 at, float yaw, Color paint, bool police, float 
         m_Glow.Box({x, 0.72f, -2.21f}, {0.3f, 0.12f, 0.04f});
     m_Glow.SetColor(Color::Rgb(0xD8D0B0));
     m_Glow.Box({-0.65f, 0.7f, 2.21f}, {0.3f, 0.14f, 0.04f});
+    m_Glow.PopTransform();
     if (police)
     {
-        m_Glow.SetColor(Color::Rgb(0xFF2A2A));
-        m_Glow.Box({-0.35f, 1.52f, -0.2f}, {0.6f, 0.14f, 0.28f});
-        m_Glow.SetColor(Color::Rgb(0x2A6AFF));
-        m_Glow.Box({0.35f, 1.52f, -0.2f}, {0.6f, 0.14f, 0.28f});
+        // The light bar on its feet: a black base, and the lamps behind their ribbed lenses all
+        // round, red on the near side and blue on the off side.
+        b.PushTransform(MeshBuilder::Pose(at, {tilt, yaw, 0}));
+        b.SetColor(Color::Rgb(0x1A1C22));
+        b.Box({0, 1.475f, -0.2f}, {1.36f, 0.05f, 0.34f}, 0.01f);
+        b.PopTransform();
+        using engine::street::kLightBar;
+        const engine::SheetTile red{kLightBar.u0, kLightBar.v0, kLightBar.u0 + 0.05f, kLightBar.v1};
+        const engine::SheetTile blue{kLightBar.u1 - 0.05f, kLightBar.v0, kLightBar.u1, kLightBar.v1};
+        const engine::SheetTile mirrored{kLightBar.u1, kLightBar.v0, kLightBar.u0, kLightBar.v1};
+        m_Pictures.PushTransform(MeshBuilder::Pose(at, {tilt, yaw, 0}));
+        m_Pictures.SetColor(kAsPainted);
+        constexpr float x = 0.66f, y0 = 1.5f, y1 = 1.62f, z0 = -0.34f, z1 = -0.06f;
+        Picture(m_Pictures, {-x, y0, z0}, {-x, y1, z0}, {x, y1, z0}, {x, y0, z0}, kLightBar); // the back
+        Picture(m_Pictures, {x, y0, z1}, {x, y1, z1}, {-x, y1, z1}, {-x, y0, z1}, mirrored);  // the front
+        Picture(m_Pictures, {-x, y1, z0}, {-x, y1, z1}, {x, y1, z1}, {x, y1, z0}, kLightBar); // the top
+        Picture(m_Pictures, {-x, y0, z1}, {-x, y1, z1}, {-x, y1, z0}, {-x, y0, z0}, red);     // the ends
+        Picture(m_Pictures, {x, y0, z0}, {x, y1, z0}, {x, y1, z1}, {x, y0, z1}, blue);
+        m_Pictures.PopTransform();
     }
-    m_Glow.PopTransform();
     Solid(at + glm::vec3(0, 0.75f, 0), {1.9f, 1.5f, 4.5f}, yaw, "Car", "Metal");
 }
 
@@ -966,6 +1016,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     const glm::mat4 pose = MeshBuilder::Pose(at + glm::vec3(0, 0.04f, 0), {0, yaw + 180, kRoll});
     b.PushTransform(pose);
     m_Glow.PushTransform(pose);
+    m_BusGlass.PushTransform(pose);
     const Color paint = Color::Rgb(0xC89E2A), cream = Color::Rgb(0xD6CCB2), band = Color::Rgb(0x24446A);
     const Color rubber = Color::Rgb(0x161616), trim = Color::Rgb(0x26282A), rust = Color::Rgb(0x6A3A1C);
 
@@ -1042,29 +1093,25 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
             b.Box({face, (winLo + winHi) / 2, z0}, {0.04f, winHi - winLo + 0.1f, 0.14f}); // the pillar
             if (door)
                 continue;
+            // The glass in its rubber: the seats inside, or crazed white round a blow.
             const float roll = s.Next();
-            if (roll < 0.3f)
-            {
-                b.SetColor(Color::Rgb(0x07080A));
-                b.Box({face, (winLo + winHi) / 2, zc}, {0.02f, winHi - winLo, z1 - z0 - 0.12f});
-                b.SetColor(Color::Rgb(0x3A4A5E));
-                const float f = face + x * 0.012f, w = (z1 - z0) / 2 - 0.06f;
-                for (float t : {-0.7f, -0.1f, 0.5f})
-                {
-                    const float zt = zc + w * t, tall = 0.15f + 0.35f * s.Next();
-                    b.Triangle({f, winHi, zt}, {f, winHi, zt + 0.3f}, {f, winHi - tall, zt + 0.12f});
-                    b.Triangle({f, winHi, zt}, {f, winHi - tall, zt + 0.12f}, {f, winHi, zt + 0.3f});
-                }
-                b.Triangle({f, winLo, zc - w}, {f, winLo + 0.3f, zc - w}, {f, winLo, zc - w + 0.45f});
-                b.Triangle({f, winLo, zc - w}, {f, winLo, zc - w + 0.45f}, {f, winLo + 0.3f, zc - w});
-            }
+            b.SetColor(rubber);
+            b.Box({face, (winLo + winHi) / 2, zc}, {0.02f, winHi - winLo, z1 - z0 - 0.1f});
+            const float f = face + x * 0.012f, w = (z1 - z0) / 2 - 0.06f;
+            m_BusGlass.SetColor(roll < 0.45f && roll >= 0.3f ? Color::Rgb(0x8A8E96) : kAsPainted);
+            const engine::SheetTile glass =
+                roll < 0.3f ? engine::street::kBusCrazed : engine::street::kBusWindow;
+            if (x > 0)
+                Picture(m_BusGlass, {f, winLo, zc - w}, {f, winHi, zc - w}, {f, winHi, zc + w},
+                        {f, winLo, zc + w}, glass);
             else
+                Picture(m_BusGlass, {f, winLo, zc + w}, {f, winHi, zc + w}, {f, winHi, zc - w},
+                        {f, winLo, zc - w}, glass);
+            if (roll >= 0.3f)
             {
-                b.SetColor(roll < 0.45f ? Color::Rgb(0x263244) : kDarkGlass);
-                b.Box({face, (winLo + winHi) / 2, zc}, {0.02f, winHi - winLo, z1 - z0 - 0.12f});
                 // The opening top light of each pane.
                 b.SetColor(Color::Rgb(0x303438));
-                b.Box({face + x * 0.01f, winHi - 0.3f, zc}, {0.02f, 0.04f, z1 - z0 - 0.14f});
+                b.Box({face + x * 0.02f, winHi - 0.3f, zc}, {0.02f, 0.04f, z1 - z0 - 0.14f});
             }
         }
         // The pillar behind the driver's window.
@@ -1212,6 +1259,7 @@ void UrbanBuilder::Bus(glm::vec3 at, float yaw)
     // NOLINTEND(readability-suspicious-call-argument)
     b.PopTransform();
     m_Glow.PopTransform();
+    m_BusGlass.PopTransform();
     Solid(at + glm::vec3(0, 1.7f, 0), {2.6f, 3.4f, 11.2f}, yaw, "Bus", "Metal");
 }
 
@@ -1408,10 +1456,19 @@ void UrbanBuilder::Shelter(glm::vec3 at, float yaw)
     pane.PopTransform();
     Visual("ShelterGlass", pane, glass, 0, false);
     m_Meshes.pop_back();
-    m_Glow.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    m_Glow.SetColor(Color::Rgb(0xD8E4F0));
-    m_Glow.Box({1.9f, 1.35f, 0}, {0.1f, 1.8f, 1.1f});
-    m_Glow.PopTransform();
+    // The lit advertisement in its case, the same poster on both faces.
+    b.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    b.SetColor(Color::Rgb(0x3A4248));
+    b.Box({1.9f, 1.35f, 0}, {0.12f, 1.92f, 1.22f}, 0.02f);
+    b.PopTransform();
+    m_Pictures.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    m_Pictures.SetColor(kAsPainted);
+    constexpr float kNear = 1.9f - 0.062f, kFar = 1.9f + 0.062f, kLo = 0.45f, kHi = 2.25f, kHalf = 0.55f;
+    Picture(m_Pictures, {kFar, kLo, -kHalf}, {kFar, kHi, -kHalf}, {kFar, kHi, kHalf}, {kFar, kLo, kHalf},
+            engine::street::kPoster);
+    Picture(m_Pictures, {kNear, kLo, kHalf}, {kNear, kHi, kHalf}, {kNear, kHi, -kHalf}, {kNear, kLo, -kHalf},
+            engine::street::kPoster);
+    m_Pictures.PopTransform();
     Solid(at + Turned(yaw, {0, 1.25f, -0.62f}), {3.9f, 2.5f, 0.2f}, yaw, "Shelter", "Metal");
     Solid(at + Turned(yaw, {1.9f, 1.25f, 0}), {0.3f, 2.5f, 1.3f}, yaw, "Shelter", "Metal");
     Solid(at + Turned(yaw, {0, 0.3f, -0.35f}), {3.2f, 0.6f, 0.45f}, yaw, "ShelterSeat", "Metal");
@@ -1428,14 +1485,27 @@ void UrbanBuilder::Kiosk(glm::vec3 at, float yaw)
     b.PushTransform(MeshBuilder::Pose({0, 2.55f, 0.25f}, {-10, 0, 0}));
     b.Box({0, 0, 0}, {2.5f, 0.1f, 2.3f}, 0.03f);
     b.PopTransform();
-    b.SetColor(Color::Rgb(0xB8B0A0));
-    for (float x = -0.8f; x < 0.9f; x += 0.4f)
+    // The day's papers clipped to the front under the hatch, their front pages in the
+    // colours of the titles.
+    const Color papers[] = {Color::Rgb(0xD8D2C4), Color::Rgb(0xC83A2E), Color::Rgb(0xD8D2C4),
+                            Color::Rgb(0x2A5A9A), Color::Rgb(0xE8C84A)};
+    int k = 0;
+    for (float x = -0.8f; x < 0.9f; x += 0.4f, ++k)
+    {
+        b.SetColor(papers[k % 5]);
         b.Box({x, 0.9f, 0.82f}, {0.3f, 0.4f, 0.04f});
+        b.SetColor(Color::Rgb(0x1A1A1C));
+        b.Box({x, 1.04f, 0.845f}, {0.24f, 0.06f, 0.01f});
+        b.SetColor(Color::Rgb(0x6A6862));
+        for (float y : {0.78f, 0.84f, 0.9f})
+            b.Box({x, y, 0.845f}, {0.22f, 0.02f, 0.01f});
+    }
     b.PopTransform();
-    m_Glow.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
-    m_Glow.SetColor(Color::Rgb(0xFFD49A));
-    m_Glow.Box({0, 1.7f, 0.79f}, {1.7f, 0.8f, 0.04f});
-    m_Glow.PopTransform();
+    m_Pictures.PushTransform(MeshBuilder::Pose(at, {0, yaw, 0}));
+    m_Pictures.SetColor(kAsPainted);
+    Picture(m_Pictures, {0.85f, 1.3f, 0.81f}, {0.85f, 2.1f, 0.81f}, {-0.85f, 2.1f, 0.81f},
+            {-0.85f, 1.3f, 0.81f}, engine::street::kKiosk);
+    m_Pictures.PopTransform();
     Solid(at + glm::vec3(0, 1.2f, 0), {2.2f, 2.4f, 1.6f}, yaw, "Kiosk", "Metal");
 }
 
@@ -1912,6 +1982,16 @@ MapLayout UrbanBuilder::Build(MatchMode mode)
     Visual("Trees", m_Trees, m_Leaves, 40);
     Visual("Lights", m_Glow, m_Lit, 0, false);
     m_Meshes.pop_back(); // light of its own: nothing to darken
+    auto pictures = Material::Make("StreetPictures", Color::White());
+    pictures->unlit = true;
+    pictures->texture = engine::Surface::Street;
+    Visual("LitPictures", m_Pictures, pictures, 0, false);
+    m_Meshes.pop_back();
+    auto busGlass = Material::Make("BusGlass", Color::White());
+    busGlass->texture = engine::Surface::Street;
+    busGlass->specular = 0.6f;
+    Visual("BusGlass", m_BusGlass, busGlass, 0, false);
+    m_Meshes.pop_back();
     Finish("urban");
     return layout;
 }

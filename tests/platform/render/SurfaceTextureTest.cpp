@@ -1,5 +1,6 @@
 #include "GlFixture.h"
 
+#include "platform/render/StreetSheet.h"
 #include "platform/render/SurfaceTexture.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ TEST(SurfaceTexture, TilesSeamlesslyAroundMidGrey)
     std::vector<std::uint8_t> strip;
     std::vector<Surface> all;
     for (int i = 1; i < static_cast<int>(Surface::Count); ++i)
-        all.push_back(static_cast<Surface>(i));
+        if (static_cast<Surface>(i) != Surface::Street)
+            all.push_back(static_cast<Surface>(i));
     strip.resize(static_cast<std::size_t>(n) * n * all.size() * 4);
     for (std::size_t k = 0; k < all.size(); ++k)
     {
@@ -47,4 +49,34 @@ TEST(SurfaceTexture, TilesSeamlesslyAroundMidGrey)
     std::filesystem::create_directories(dir);
     stbi_write_png((dir / "surfaces.png").string().c_str(), static_cast<int>(n * all.size()), n, 4,
                    strip.data(), static_cast<int>(n * all.size() * 4));
+}
+
+// The street sheet is a picture in each of its tiles, not a flat pane: every tile spans a wide
+// range of brightness. The sheet is written beside the tests to look at.
+TEST(SurfaceTexture, StreetSheetHoldsAPictureInEachTile)
+{
+    const SurfaceTexture* t = SurfaceTexture::Get(Surface::Street);
+    ASSERT_NE(t, nullptr);
+    const int n = street::kSheetSize;
+    ASSERT_EQ(t->Size(), n);
+    ASSERT_EQ(t->Pixels().size(), static_cast<std::size_t>(n) * n * 4);
+    for (const SheetTile& tile :
+         {street::kGrocer, street::kBoutique, street::kBar, street::kLooted, street::kPoster, street::kKiosk,
+          street::kLightBar, street::kBusWindow, street::kBusCrazed, street::kRoom})
+    {
+        int lo = 255, hi = 0;
+        for (int y = static_cast<int>(tile.v0 * n); y < static_cast<int>(tile.v1 * n); ++y)
+            for (int x = static_cast<int>(tile.u0 * n); x < static_cast<int>(tile.u1 * n); ++x)
+            {
+                const auto* p =
+                    &t->Pixels()[(static_cast<std::size_t>(y) * n + static_cast<std::size_t>(x)) * 4];
+                const int luma = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+                lo = std::min(lo, luma);
+                hi = std::max(hi, luma);
+            }
+        EXPECT_GT(hi - lo, 24) << "tile at " << tile.u0 << ", " << tile.v0 << " is flat";
+    }
+    auto dir = std::filesystem::current_path() / "pictures";
+    std::filesystem::create_directories(dir);
+    stbi_write_png((dir / "street_sheet.png").string().c_str(), n, n, 4, t->Pixels().data(), n * 4);
 }
