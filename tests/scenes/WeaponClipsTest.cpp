@@ -402,7 +402,7 @@ TEST_F(WeaponClipsTest, TheLoadingShellIsInTheHandOnlyWhileLoading)
 }
 
 // A left hand that changes its grasp to load is never drawn twice: while the hand closed on the
-// shell, round or bolt shows, the open hand on the fore-end is hidden or down out of the view,
+// shell, round, bolt or magazine shows, the open hand on the fore-end is hidden or down out of the view,
 // and every reload does show the closed hand at some point.
 TEST_F(WeaponClipsTest, TheLoadingHandStandsInForTheOpenOne)
 {
@@ -411,9 +411,10 @@ TEST_F(WeaponClipsTest, TheLoadingHandStandsInForTheOpenOne)
         const char* weapon;
         bool tube; // the fore-end hand goes down out of the view instead of being hidden
     };
-    for (const Case& c : {Case{"SG500", true}, Case{"M3", true}, Case{"M4", true}, Case{"KSG", true},
-                          Case{"M79", false}, Case{"M320", false}, Case{"GrenadePistol", false},
-                          Case{"STKGW", false}, Case{"DblShotgun", false}, Case{"Crossbow", false}})
+    for (const Case& c :
+         {Case{"SG500", true}, Case{"M3", true}, Case{"M4", true}, Case{"KSG", true}, Case{"M79", false},
+          Case{"M320", false}, Case{"GrenadePistol", false}, Case{"STKGW", false}, Case{"DblShotgun", false},
+          Case{"Crossbow", false}, Case{"Colt9mmSMG", false}})
     {
         SCOPED_TRACE(c.weapon);
         auto view = Hold(c.weapon);

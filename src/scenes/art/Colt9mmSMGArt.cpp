@@ -226,14 +226,18 @@ void BuildColt9mmSMG(ModelPart& weapon)
 void AddColt9mmSMGHands(ModelPart& pivot)
 {
     // Right hand on the pistol grip, index finger along the guard to the trigger.
-    // Left hand under the handguard, fingers up its right side.
+    // Left hand under the rear half of the handguard, fingers up its right side, well behind
+    // the front sight so that aimed they stay under the post instead of round it.
     ModelPart& left = AddLongGunArms(pivot, {.gripTop = {0, -0.048f, -0.03f},
                                              .gripBottom = {0, -0.13f, -0.06f},
                                              .gripRadius = 0.017f,
                                              .rightElbow = {0.12f, -0.33f, -0.3f},
-                                             .support = {0, -0.002f, 0.17f},
+                                             .support = kColtSupport,
                                              .supportRadius = 0.03f,
                                              .leftElbow = {-0.26f, -0.3f, -0.12f}});
+    // The same hand closed round the magazine's lower half, shown while it carries one; the
+    // reload brings the arm there by `kColtHandToMagazine`.
+    AddMagazineHand(left, kColtSupport, 0.017f, {-0.13f, -0.2f, -0.12f});
 
     // The same hand on the foregrip: it shows with the grip, and the grip states move the
     // handguard hand out of sight.

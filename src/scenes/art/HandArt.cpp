@@ -376,6 +376,26 @@ engine::ModelPart& AddClosedLeftHand(engine::ModelPart& part, glm::vec3 at, floa
     return hand;
 }
 
+engine::ModelPart& AddMagazineHand(engine::ModelPart& arm, glm::vec3 at, float radius, glm::vec3 forearm)
+{
+    SplitOpenHand(arm);
+    engine::ModelPart& carry = arm.Add("Carry");
+    carry.creaseDegrees = 40;
+    carry.material = arm.material;
+    carry.scale = glm::vec3(0);
+    GripHand grip;
+    grip.left = true;
+    // The magazine runs from the little finger up to the index finger; the fingers come round
+    // its front, turned a little towards the eye so that they show from behind the gun.
+    grip.frame = AxisFrame(at, {0, 1, 0}, {0.35f, 0, 1});
+    grip.handleRadius = radius;
+    grip.wrap = 0.5f;
+    grip.thumbWrap = 0.3f;
+    const glm::vec3 wrist = AddGripHand(carry.shapes, grip);
+    AddForearm(carry.shapes, wrist, wrist + forearm);
+    return carry;
+}
+
 void HideOpenHand(engine::AnimationClip& clip, const std::string& hold,
                   const std::vector<std::pair<float, float>>& windows)
 {

@@ -121,6 +121,12 @@ engine::ModelPart& SplitOpenHand(engine::ModelPart& arm);
 /// `wrist + forearm`; in the part's own new child "Hand", in `glove`.
 engine::ModelPart& AddClosedLeftHand(engine::ModelPart& part, glm::vec3 at, float radius, glm::vec3 forearm,
                                      const std::shared_ptr<engine::Material>& glove);
+/// The left hand closed round a magazine that hangs straight down from the well: the fingers
+/// round its front and right side, the palm on its left, the four fingers centred on `at` (in
+/// `arm`'s space), the grasp `radius` thick, the forearm out to `wrist + forearm`.
+/// Splits the arm's open hand off into "Hold" and puts the closed one in the arm's new child
+/// "Carry", scaled to nothing until a clip shows it.
+engine::ModelPart& AddMagazineHand(engine::ModelPart& arm, glm::vec3 at, float radius, glm::vec3 forearm);
 /// Hides the "Hold" part at `hold` (a path from the view's root, such as "Pivot/LeftArm/Hold")
 /// in `clip` from each window's start to its end.
 void HideOpenHand(engine::AnimationClip& clip, const std::string& hold,

@@ -7,10 +7,11 @@ namespace
 {
 WeaponArtEntry Colt9mmSMG()
 {
-    // Aimed: the sight line (0.062 above the bore) on the eye's axis, centred.
+    // Aimed: the sight line (0.062 above the bore) on the eye's axis, centred, with the eye a
+    // hand's breadth behind the rear aperture so that its ring frames the front post.
     WeaponArtEntry e =
         GunArtEntry("Colt9mmSMG", BuildColt9mmSMG, AddColt9mmSMGHands, Colt9mmSMGStates,
-                    SightPose({0.125f, -0.155f, 0.43f}, {1, -8, -3}, 0.062f, -0.03f, 0.052f, -0.06f), 1);
+                    SightPose({0.125f, -0.155f, 0.43f}, {1, -8, -3}, 0.062f, -0.2f, 0.052f, -0.06f), 1);
     e.upgradeParts = {"ForeGrip", "HolographicSight"};
     e.replacedParts = {"DefaultSight"};
     e.partNames = {

@@ -1,4 +1,6 @@
 #include "scenes/art/ClipMaker.h"
+#include "scenes/art/EquipmentParts.h"
+#include "scenes/art/HandArt.h"
 #include "scenes/art/WeaponArtRegistry.h"
 #include "scenes/art/WeaponClipKit.h"
 #include "scenes/art/WeaponParts.h"
@@ -51,11 +53,12 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     const float t = empty ? 2.7f : 2.05f;
     ClipMaker c(name, t, false, pivot);
     const float settle = empty ? 2.35f : 1.7f;
-    // The gun comes up and turns its magazine well a little towards the eye, staying in the
-    // lower right of the view.
-    c.Move("", 'y', {{0, 0}, {0.3f, 0.04f}, {1.3f, 0.045f}, {1.36f, 0.038f}, {settle, 0.03f}, {t, 0}});
-    c.Move("", 'x', {{0, 0}, {0.3f, -0.01f}, {settle, -0.01f}, {t, 0}});
-    c.Move("", 'z', {{0, 0}, {0.3f, -0.015f}, {settle, -0.015f}, {t, 0}});
+    // The gun comes up and nearer and turns its magazine well a little towards the eye, so that
+    // the well and the hand working it show above the bottom of the view, staying in the lower
+    // right.
+    c.Move("", 'y', {{0, 0}, {0.3f, 0.09f}, {1.3f, 0.095f}, {1.36f, 0.088f}, {settle, 0.06f}, {t, 0}});
+    c.Move("", 'x', {{0, 0}, {0.3f, -0.02f}, {settle, -0.02f}, {t, 0}});
+    c.Move("", 'z', {{0, 0}, {0.3f, -0.05f}, {settle, -0.04f}, {t, 0}});
     c.Turn("", 'z', {{0, 0}, {0.3f, -18}, {1.3f, -20}, {1.36f, -16}, {settle, -12}, {t, 0}});
     c.Turn("", 'x', {{0, 0}, {0.3f, -4}, {1.3f, -5}, {1.36f, -7}, {settle, -3}, {t, 0}});
     c.Turn("", 'y', {{0, 0}, {0.3f, -8}, {settle, -5}, {t, 0}});
@@ -63,9 +66,9 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     // one up in the same grasp and seats it; from empty it goes on to the charging handle.
     WeaponClipKit::MagazineCarry carry;
     carry.magazines = {"Weapon/Magazine"};
-    carry.handToMag = {-0.004f, -0.118f, -0.123f};
+    carry.handToMag = kColtHandToMagazine;
     carry.out = {0, -1, -0.1f};
-    carry.drop = 0.34f;
+    carry.drop = 0.3f;
     carry.rest = {0, grip ? kAway : 0.0f, 0};
     carry.leave = 0.1f;
     carry.grasp = 0.36f;
@@ -97,7 +100,13 @@ Clip ColtReload(const ModelPart& pivot, const std::string& name, bool empty, boo
     WeaponClipKit::Along(c, "LeftArm", hand);
     c.Event(t - 0.15f, "OnReloadFinish");
     ForegripHandAway(c, grip, t, 0.3f, empty ? 2.35f : 1.75f);
-    return c.Finish();
+    // From the grasp until the fresh magazine is seated the hand closed on it stands in for the
+    // open one.
+    auto clip = c.Finish();
+    const float closes = carry.grasp, opens = carry.seat + 0.06f;
+    clip->AddCurve("Pivot/LeftArm/Carry/localScale", ShownBetween(closes, opens, t));
+    HideOpenHand(*clip, "Pivot/LeftArm/Hold", {{closes, opens}});
+    return clip;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 #include <vector>
 
 namespace engine
@@ -17,6 +19,10 @@ struct WeaponState;
 void BuildColt9mmSMG(engine::ModelPart& weapon);
 void AddColt9mmSMGHands(engine::ModelPart& pivot);
 std::vector<WeaponState> Colt9mmSMGStates(const engine::ModelPart& pivot);
+/// Where the SMG's support hand holds the handguard, and how far its arm moves from there to
+/// close round the seated magazine's lower half.
+inline const glm::vec3 kColtSupport{0, -0.002f, 0.135f};
+inline const glm::vec3 kColtHandToMagazine{0, -0.128f, -0.088f};
 
 void BuildM36(engine::ModelPart& weapon);
 void AddM36Hands(engine::ModelPart& pivot);
