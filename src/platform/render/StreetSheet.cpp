@@ -1,5 +1,7 @@
 #include "platform/render/StreetSheet.h"
 
+#include "platform/render/LatticeHash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -22,17 +24,6 @@ Rgb Hex(std::uint32_t c)
 {
     return {static_cast<float>((c >> 16) & 0xFF) / 255.0f, static_cast<float>((c >> 8) & 0xFF) / 255.0f,
             static_cast<float>(c & 0xFF) / 255.0f};
-}
-
-/// A fixed hash: the same picture in every run.
-float Hash(int x, int y, int seed)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
 /// The sheet being painted, in full colour; each picture is painted in its own window of it.
@@ -113,7 +104,7 @@ public:
         for (int y = 0; y < m_H; ++y)
             for (int x = 0; x < m_W; ++x)
             {
-                const float k = 1 + (Hash(x, y, seed) - 0.5f) * amount;
+                const float k = 1 + (LatticeHash(x, y, seed) - 0.5f) * amount;
                 Rgb& p = At(x, y);
                 p = {p.r * k, p.g * k, p.b * k};
             }
@@ -134,7 +125,7 @@ public:
                 const float shade = frameShade * std::max(0.0f, 1 - static_cast<float>(edge) / 6.0f);
                 Rgb& p = At(x, y);
                 const float dark = (1 - 0.25f * fy) * (1 - shade);
-                const float lift = sheen * band * (0.8f + 0.4f * Hash(x / 3, y / 7, seed));
+                const float lift = sheen * band * (0.8f + 0.4f * LatticeHash(x / 3, y / 7, seed));
                 p = {p.r * dark + lift * 0.8f, p.g * dark + lift * 0.85f, p.b * dark + lift};
             }
     }
@@ -228,9 +219,9 @@ void Grocer(Canvas& c)
     {
         for (int x = 2; x < c.W() - 2;)
         {
-            const int w = 6 + static_cast<int>(Hash(x, shelf, seed) * 9);
-            const int h = 14 + static_cast<int>(Hash(x, shelf, seed + 1) * 20);
-            const Rgb g = goods[static_cast<int>(Hash(x, shelf, seed + 2) * 6) % 6];
+            const int w = 6 + static_cast<int>(LatticeHash(x, shelf, seed) * 9);
+            const int h = 14 + static_cast<int>(LatticeHash(x, shelf, seed + 1) * 20);
+            const Rgb g = goods[static_cast<int>(LatticeHash(x, shelf, seed + 2) * 6) % 6];
             c.Rect(x, shelf - h, x + w - 1, shelf, g);
             c.Rect(x, shelf - h, x + w - 1, shelf - h + 3, Mix(g, Hex(0xFFFFFF), 0.5f));
             c.Rect(x, shelf - h + 5, x + w - 1, shelf - h + 8, Mix(g, Hex(0xFFFFFF), 0.7f));
@@ -260,8 +251,8 @@ void Boutique(Canvas& c)
                          Hex(0x3A6A5A), Hex(0x1A1A1E), Hex(0xC89A4A)};
     for (int x = 2, k = 0; x < c.W() - 6; x += 9, ++k)
     {
-        const Rgb g = cloth[static_cast<int>(Hash(x, 7, 5) * 6) % 6];
-        const int len = 40 + static_cast<int>(Hash(x, 8, 5) * 30);
+        const Rgb g = cloth[static_cast<int>(LatticeHash(x, 7, 5) * 6) % 6];
+        const int len = 40 + static_cast<int>(LatticeHash(x, 8, 5) * 30);
         c.Line(static_cast<float>(x + 4), 58, static_cast<float>(x + 4), 64, Hex(0x5A5A5A));
         c.Rect(x, 64, x + 8, 64 + len, g);
         c.Rect(x + 7, 64, x + 8, 64 + len, Mix(g, Hex(0x000000), 0.5f));
@@ -308,12 +299,12 @@ void Bar(Canvas& c)
         c.Glow(64, static_cast<float>(shelf), 70, Hex(0x503018), 0.5f);
         for (int x = 3; x < c.W() - 4; x += 7)
         {
-            const float r = Hash(x, shelf, 9);
+            const float r = LatticeHash(x, shelf, 9);
             const Rgb glass = r < 0.3f   ? Hex(0x2A6A3A)
                               : r < 0.6f ? Hex(0x8A4A1A)
                               : r < 0.8f ? Hex(0xD8D0B0)
                                          : Hex(0x6A1A2A);
-            const int h = 16 + static_cast<int>(Hash(x, shelf, 10) * 10);
+            const int h = 16 + static_cast<int>(LatticeHash(x, shelf, 10) * 10);
             c.Rect(x, shelf - h + 7, x + 5, shelf, glass);
             c.Rect(x + 1, shelf - h, x + 4, shelf - h + 7, glass);
             c.Rect(x + 1, shelf - h + 9, x + 2, shelf - 2, Mix(glass, Hex(0xFFFFFF), 0.6f));
@@ -349,8 +340,9 @@ void Looted(Canvas& c)
                static_cast<int>(160 + 70 * t), Hex(0x22242A));
     for (int k = 0; k < 40; ++k)
     {
-        const int x = static_cast<int>(Hash(k, 1, 21) * 128), y = 225 + static_cast<int>(Hash(k, 2, 21) * 30);
-        c.Rect(x, y, x + 3 + static_cast<int>(Hash(k, 3, 21) * 6), y + 2, Hex(0x3A3C40));
+        const int x = static_cast<int>(LatticeHash(k, 1, 21) * 128),
+                  y = 225 + static_cast<int>(LatticeHash(k, 2, 21) * 30);
+        c.Rect(x, y, x + 3 + static_cast<int>(LatticeHash(k, 3, 21) * 6), y + 2, Hex(0x3A3C40));
     }
     c.Glow(90, 60, 40, Hex(0xB06020), 0.45f);
     c.Glow(20, 150, 26, Hex(0x4060A0), 0.25f);
@@ -389,7 +381,8 @@ void Poster(Canvas& c)
     c.Rect(static_cast<int>(cx) - 15, 116, static_cast<int>(cx) + 15, 140, Hex(0xF4EEE2));
     c.Rect(static_cast<int>(cx) - 15, 124, static_cast<int>(cx) + 15, 132, Hex(0xC82A22));
     for (int k = 0; k < 24; ++k) // cold beads on the glass
-        c.Disc(cx - 12 + Hash(k, 4, 31) * 24, 70 + Hash(k, 5, 31) * 100, 1.1f, Hex(0xF0E0D0), 0.8f);
+        c.Disc(cx - 12 + LatticeHash(k, 4, 31) * 24, 70 + LatticeHash(k, 5, 31) * 100, 1.1f, Hex(0xF0E0D0),
+               0.8f);
     Text(c, 18, 12, "ICE", 3, Hex(0xFFFFFF));
     Text(c, 10, 182, "KOLA", 3, Hex(0xFFE8A0));
     c.Rect(14, 36, 114, 38, Hex(0xFFFFFF), 0.8f);
@@ -408,8 +401,8 @@ void Kiosk(Canvas& c)
         const int y0 = 6 + row * 38;
         for (int x = 4, k = 0; x + 22 < c.W(); x += 25, ++k)
         {
-            const Rgb cover = covers[static_cast<int>(Hash(k, row, 41) * 7) % 7];
-            const Rgb mast = covers[static_cast<int>(Hash(k, row, 42) * 7) % 7];
+            const Rgb cover = covers[static_cast<int>(LatticeHash(k, row, 41) * 7) % 7];
+            const Rgb mast = covers[static_cast<int>(LatticeHash(k, row, 42) * 7) % 7];
             c.Rect(x + 1, y0 + 1, x + 23, y0 + 33, Hex(0x3A2A1A), 0.5f); // its shadow
             c.Rect(x, y0, x + 22, y0 + 32, cover);
             c.Rect(x, y0, x + 22, y0 + 7, Mix(mast, Hex(0xFFFFFF), 0.2f));
@@ -480,8 +473,8 @@ void BusCrazed(Canvas& c)
         for (int x = 0; x < c.W(); ++x)
         {
             const float d = std::hypot(static_cast<float>(x) - hx, static_cast<float>(y) - hy);
-            const float cell = Hash(x / 3, y / 3, 12) < 0.5f ? 1.0f : 0.0f;
-            const bool crack = (x % 3 == 0) != (y % 3 == 0) && Hash(x, y, 13) < 0.55f;
+            const float cell = LatticeHash(x / 3, y / 3, 12) < 0.5f ? 1.0f : 0.0f;
+            const bool crack = (x % 3 == 0) != (y % 3 == 0) && LatticeHash(x, y, 13) < 0.55f;
             const float a = std::clamp(1.1f - d / 90, 0.0f, 1.0f);
             if (crack)
                 c.Blend(x, y, Hex(0xD8E0E8), a * 0.7f);
@@ -491,12 +484,12 @@ void BusCrazed(Canvas& c)
     // Long cracks running out from it and rings round it.
     for (int k = 0; k < 11; ++k)
     {
-        const float angle = 6.2831853f * (static_cast<float>(k) + Hash(k, 0, 14) * 0.6f) / 11;
+        const float angle = 6.2831853f * (static_cast<float>(k) + LatticeHash(k, 0, 14) * 0.6f) / 11;
         float x = hx, y = hy;
-        const float len = 50 + Hash(k, 1, 14) * 70;
+        const float len = 50 + LatticeHash(k, 1, 14) * 70;
         for (float t = 0; t < len; t += 6)
         {
-            const float bend = (Hash(k, static_cast<int>(t), 15) - 0.5f) * 0.5f;
+            const float bend = (LatticeHash(k, static_cast<int>(t), 15) - 0.5f) * 0.5f;
             const float nx = x + std::cos(angle + bend) * 6, ny = y + std::sin(angle + bend) * 6;
             c.Line(x, y, nx, ny, Hex(0xF0F4F8), 0.9f);
             x = nx;
@@ -507,7 +500,7 @@ void BusCrazed(Canvas& c)
         for (int k = 0; k < 48; ++k)
         {
             const float a0 = 6.2831853f * static_cast<float>(k) / 48, a1 = a0 + 6.2831853f / 48;
-            if (Hash(k, static_cast<int>(r), 16) < 0.35f)
+            if (LatticeHash(k, static_cast<int>(r), 16) < 0.35f)
                 continue;
             c.Line(hx + std::cos(a0) * r, hy + std::sin(a0) * r, hx + std::cos(a1) * r, hy + std::sin(a1) * r,
                    Hex(0xE0E8F0), 0.7f);
@@ -517,7 +510,7 @@ void BusCrazed(Canvas& c)
         for (int x = 0; x < c.W(); ++x)
         {
             const float a = std::atan2(static_cast<float>(y) - hy, static_cast<float>(x) - hx);
-            const float r = 7 + 3 * Hash(static_cast<int>((a + 3.2f) * 4), 0, 17);
+            const float r = 7 + 3 * LatticeHash(static_cast<int>((a + 3.2f) * 4), 0, 17);
             if (std::hypot(static_cast<float>(x) - hx, static_cast<float>(y) - hy) < r)
                 c.Blend(x, y, Hex(0x050608), 1);
         }

@@ -1,5 +1,7 @@
 #include "platform/render/SurfaceTexture.h"
 
+#include "platform/render/LatticeHash.h"
+
 #include "platform/core/StaticReset.h"
 #include "platform/render/GraphicsContext.h"
 #include "platform/render/StreetSheet.h"
@@ -26,17 +28,6 @@ const bool g_Registered = StaticReset::Register(
 constexpr const char* kNames[] = {"none",  "noise", "grain", "planks",  "sand",   "concrete",
                                   "metal", "grid",  "brick", "plaster", "panels", "street"};
 
-/// A fixed hash of lattice points: the same picture in every run.
-float Hash(int x, int y, int seed)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2246822519u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-}
-
 /// 0 below `a`, 1 above `b`, smooth between.
 float Ramp(float a, float b, float x)
 {
@@ -58,7 +49,7 @@ float ValueNoise2(float x, float y, int px, int py, int seed)
     {
         ix = ((ix % px) + px) % px;
         iy = ((iy % py) + py) % py;
-        return Hash(ix, iy, seed);
+        return LatticeHash(ix, iy, seed);
     };
     float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
@@ -89,7 +80,7 @@ float ValueNoise(float x, float y, int period, int seed)
     {
         ix = ((ix % period) + period) % period;
         iy = ((iy % period) + period) % period;
-        return Hash(ix, iy, seed);
+        return LatticeHash(ix, iy, seed);
     };
     float a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
@@ -130,16 +121,16 @@ Rgb Generate(Surface s, float u, float v)
         return Grey(0.5f + (Fbm(u, v, 4, 5, 11) - 0.5f) * 0.5f);
     case Surface::Grain:
         return Grey(0.5f + (Fbm(u, v, 32, 3, 21) - 0.5f) * 0.35f +
-                    (Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 5) - 0.5f) * 0.08f);
+                    (LatticeHash(static_cast<int>(u * 256), static_cast<int>(v * 256), 5) - 0.5f) * 0.08f);
     case Surface::Planks:
     {
         // Four boards across, their ends staggered; long grain streaks and dark seams.
         float fu = u * 4;
         int board = static_cast<int>(std::floor(fu));
         float across = fu - static_cast<float>(board);
-        float shifted = v + Hash(board, 0, 31) * 0.7f;
+        float shifted = v + LatticeHash(board, 0, 31) * 0.7f;
         float along = shifted - std::floor(shifted);
-        float tone = 0.88f + Hash(board, static_cast<int>(std::floor(shifted)), 32) * 0.22f;
+        float tone = 0.88f + LatticeHash(board, static_cast<int>(std::floor(shifted)), 32) * 0.22f;
         float grain = Streaks(u, v, 8, 1, 3, 33);
         float streak = 0.5f + 0.5f * std::sin((across * 9 + grain * 6) * 3.14159f);
         float value = tone * (0.46f + 0.06f * streak + (Fbm(u, v, 16, 2, 34) - 0.5f) * 0.06f);
@@ -150,7 +141,7 @@ Rgb Generate(Surface s, float u, float v)
         else if (seam < 3)
             value *= 0.85f;
         // A knot now and then.
-        float kx = Hash(board, 7, 35), ky = Hash(board, 8, 35);
+        float kx = LatticeHash(board, 7, 35), ky = LatticeHash(board, 8, 35);
         float kd = std::hypot((across - kx) * 1.0f, (along - ky) * 4.0f);
         if (kd < 0.12f)
             value *= 0.8f + kd * 1.5f;
@@ -159,7 +150,7 @@ Rgb Generate(Surface s, float u, float v)
     case Surface::Sand:
     {
         float ripple = 0.5f + 0.5f * std::sin((v * 10 + Fbm(u, v, 4, 3, 41) * 3) * 6.28318f);
-        float speck = Hash(static_cast<int>(u * 256), static_cast<int>(v * 256), 42);
+        float speck = LatticeHash(static_cast<int>(u * 256), static_cast<int>(v * 256), 42);
         float value = 0.47f + ripple * 0.04f + (Fbm(u, v, 16, 3, 43) - 0.5f) * 0.08f + (speck - 0.5f) * 0.1f;
         return {value * 1.02f, value, value * 0.96f};
     }
@@ -167,7 +158,7 @@ Rgb Generate(Surface s, float u, float v)
     {
         float blotch = Fbm(u, v, 4, 5, 51);
         float value = 0.44f + (blotch - 0.5f) * 0.24f;
-        float pits = Hash(static_cast<int>(u * 128), static_cast<int>(v * 128), 52);
+        float pits = LatticeHash(static_cast<int>(u * 128), static_cast<int>(v * 128), 52);
         if (pits > 0.985f)
             value *= 0.7f;
         // A thin crack where a stretched noise crosses its middle.
@@ -220,15 +211,15 @@ Rgb Generate(Surface s, float u, float v)
         // Texels to the nearest bed and head joint; a ragged edge so that the joints are not ruled.
         const float bed = std::min(inCourse, 1 - inCourse) * 256.0f / kCourses;
         const float head = std::min(inBrick, 1 - inBrick) * 256.0f / kAcross;
-        const float ragged = Hash(px, py, 85) * 0.7f;
-        const float grain = (Fbm(u, v, 32, 2, 83) - 0.5f) * 0.08f + (Hash(px, py, 84) - 0.5f) * 0.05f;
+        const float ragged = LatticeHash(px, py, 85) * 0.7f;
+        const float grain = (Fbm(u, v, 32, 2, 83) - 0.5f) * 0.08f + (LatticeHash(px, py, 84) - 0.5f) * 0.05f;
         Rgb c;
         if (bed < 0.8f + ragged || head < 1.0f + ragged)
             c = Grey(0.64f + grain * 0.6f);
         else
         {
-            const float tone = 0.38f + 0.14f * Hash(brick, course, 81) + grain;
-            const float hue = Hash(brick, course, 82) - 0.5f;
+            const float tone = 0.38f + 0.14f * LatticeHash(brick, course, 81) + grain;
+            const float hue = LatticeHash(brick, course, 82) - 0.5f;
             // The arrises catch a little shade where they meet the joint.
             const float edge = bed < 2.0f || head < 2.2f ? 0.9f : 1.0f;
             c = {tone * edge * (1 + 0.1f * hue), tone * edge, tone * edge * (1 - 0.12f * hue)};
@@ -245,8 +236,8 @@ Rgb Generate(Surface s, float u, float v)
         // 0.8 m long as ashlar, with hairline cracks and stains that run down from the joints.
         constexpr int kCourses = 8, kAcross = 4;
         const int px = static_cast<int>(u * 256), py = static_cast<int>(v * 256);
-        float value = 0.5f + (Fbm(u, v, 24, 3, 91) - 0.5f) * 0.14f + (Hash(px, py, 92) - 0.5f) * 0.07f +
-                      (Fbm(u, v, 3, 4, 93) - 0.5f) * 0.2f;
+        float value = 0.5f + (Fbm(u, v, 24, 3, 91) - 0.5f) * 0.14f +
+                      (LatticeHash(px, py, 92) - 0.5f) * 0.07f + (Fbm(u, v, 3, 4, 93) - 0.5f) * 0.2f;
         const float fv = v * kCourses;
         const int course = static_cast<int>(std::floor(fv));
         const float inCourse = fv - static_cast<float>(course);
@@ -254,7 +245,7 @@ Rgb Generate(Surface s, float u, float v)
         const float inBlock = fu - std::floor(fu);
         const float bed = std::min(inCourse, 1 - inCourse) * 256.0f / kCourses;
         const float head = std::min(inBlock, 1 - inBlock) * 256.0f / kAcross;
-        value *= 0.96f + 0.08f * Hash(static_cast<int>(std::floor(fu)) % kAcross, course, 96);
+        value *= 0.96f + 0.08f * LatticeHash(static_cast<int>(std::floor(fu)) % kAcross, course, 96);
         if (bed < 1.0f || head < 1.0f)
             value *= 0.6f;
         else if (inCourse > 0.5f && bed < 2.2f)
@@ -273,9 +264,9 @@ Rgb Generate(Surface s, float u, float v)
         const float pu = u * 2, pv = v * 2;
         const int iu = static_cast<int>(std::floor(pu)), iv = static_cast<int>(std::floor(pv));
         const float fu = pu - static_cast<float>(iu), fv = pv - static_cast<float>(iv);
-        float value = 0.46f + 0.07f * Hash(iu, iv, 101) + (Fbm(u, v, 8, 4, 102) - 0.5f) * 0.12f +
-                      (Hash(px, py, 104) - 0.5f) * 0.05f;
-        if (Hash(px / 2, py / 2, 105) > 0.988f)
+        float value = 0.46f + 0.07f * LatticeHash(iu, iv, 101) + (Fbm(u, v, 8, 4, 102) - 0.5f) * 0.12f +
+                      (LatticeHash(px, py, 104) - 0.5f) * 0.05f;
+        if (LatticeHash(px / 2, py / 2, 105) > 0.988f)
             value *= 0.72f;
         const float seamU = std::min(fu, 1 - fu) * 128, seamV = std::min(fv, 1 - fv) * 128;
         if (seamU < 1.2f || seamV < 1.2f)
