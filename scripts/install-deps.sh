@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
+# Installs the Debian packages that building, running, testing and profiling the game need.
 # Prints the ones it installs; does nothing when all are present.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libssl-dev
   librsvg2-bin libstb-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick sox openssl
+  heaptrack linux-perf
   python3
 )
 
